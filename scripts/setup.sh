@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package Vornidex needs to build, run and test.
+# Safe to run again: apt skips what is already installed.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config git
+  # Qt 5
+  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qt5-image-formats-plugins libqt5svg5-dev
+  # libraries
+  libfreetype-dev libqrencode-dev libzint-dev libjbig-dev libstb-dev libfreexl-dev
+  libcurl4-openssl-dev
+  # fonts the build turns into the built-in font data
+  fonts-wqy-microhei unifont xfonts-wqy xfonts-base
+  # tests and benchmarks
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  zbar-tools jbigkit-bin zint imagemagick python3 python3-xlwt python3-xlrd
+  # display for whole-program runs
+  xvfb xauth
+)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq || true
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
