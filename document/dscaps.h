@@ -1,0 +1,62 @@
+#ifndef DSCAPS_H
+#define DSCAPS_H
+
+// Limits on values that drive geometry and allocation. Label files and form text read back
+// from a printer are outside input: readers and setters clamp to these instead of trusting them.
+
+#include <cmath>
+#include <cstdint>
+
+namespace DSCaps {
+
+constexpr double kMaxSizeMM = 10000.0;       // sizes 0 .. 10,000 mm
+constexpr double kMinPosMM = -10000.0;       // positions -10,000 .. 10,000 mm
+constexpr double kMaxPosMM = 10000.0;
+constexpr double kMinDPI = 1.0;              // resolution 1 .. 2,400 dpi
+constexpr double kMaxDPI = 2400.0;
+constexpr int kMaxImageSide = 16384;         // images at most 16,384 dots a side
+constexpr int kMinFontSize = 1;              // font sizes 1 .. 1,000
+constexpr int kMaxFontSize = 1000;
+constexpr int kMinScale = 1;                 // text scales 1 .. 10
+constexpr int kMaxScale = 10;
+constexpr int kMinSpacing = -1000;           // spacings and paddings -1,000 .. 1,000
+constexpr int kMaxSpacing = 1000;
+constexpr int kMaxGridLines = 256;           // table grid lines each way
+constexpr int kMinBarWidth = 1;              // bar and module widths 1 .. 64
+constexpr int kMaxBarWidth = 64;
+constexpr int kMaxFieldLength = 4096;        // variable and counter field lengths
+
+template <typename T>
+constexpr T clamp(T v, T lo, T hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// A double read from outside: non-finite becomes the fallback, the rest is clamped.
+inline double clampFinite(double v, double lo, double hi, double fallback)
+{
+    if (!std::isfinite(v))
+        return fallback;
+    return clamp(v, lo, hi);
+}
+
+// Millimetres to printer dots, trunc(mm / 25.4 * dpi + 0.5), computed in 64 bits and capped to
+// the image side so that a size from a file can never ask for a giant image.
+inline int mmToDots(double mm, double dpi)
+{
+    if (!std::isfinite(mm) || !std::isfinite(dpi))
+        return 0;
+    const double dots = mm / 25.4 * dpi + 0.5;
+    if (dots <= 0.0)
+        return 0;
+    if (dots >= double(kMaxImageSide))
+        return kMaxImageSide;
+    return int(std::int64_t(dots));
+}
+
+// True when a w x h image stays within the cap on both sides (and so its byte size fits).
+inline bool imageSizeOk(std::int64_t w, std::int64_t h)
+{
+    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
+}
+
+} // namespace DSCaps
+
+#endif
