@@ -24,10 +24,7 @@ constexpr double kFallbackScreenDpi = 96.0;
 
 double primaryScreenPhysicalDpi()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return kFallbackScreenDpi;
-    return screen->physicalDotsPerInch();
+    return DSContentRectGraphicsItem::physicalDpiOfScreen(QGuiApplication::primaryScreen());
 }
 
 DSContentRectGraphicsItem::ScreenDpiSource gScreenDpiSource = &primaryScreenPhysicalDpi;
@@ -88,6 +85,14 @@ constexpr MovedEdges kMovedEdges[9] = {
 };
 
 } // namespace
+
+double DSContentRectGraphicsItem::physicalDpiOfScreen(const QScreen *screen)
+{
+    // Without a screen (no display yet, or the last one unplugged) handles keep a usable size.
+    if (!screen)
+        return kFallbackScreenDpi;
+    return screen->physicalDotsPerInch();
+}
 
 void DSContentRectGraphicsItem::setScreenDpiSource(ScreenDpiSource source)
 {

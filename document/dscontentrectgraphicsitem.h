@@ -10,6 +10,7 @@ class DSContentControllerBoxGraphicsItem;
 class DSContentControllerLineGraphicsItem;
 class DSContentControllerPointGraphicsItem;
 class QGraphicsSceneHoverEvent;
+class QScreen;
 
 // Handle identities: 0 rotation, 1 to 8 the item's corners and edges, 9 item move, 10 to 17 the
 // same eight for the content rectangle, 18 content move.
@@ -78,11 +79,14 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // Test seam: the screen resolution behind the handle sizes. nullptr restores the primary
     // screen's physical resolution (96 dpi when there is no screen).
     static void setScreenDpiSource(ScreenDpiSource source);
     static double screenPhysicalDpi();
+    // The physical resolution of a screen; 96 dpi for none.
+    static double physicalDpiOfScreen(const QScreen *screen);
 
 signals:
     void itemControllerReleased(const DSContentControllerPointID &controllor);
@@ -113,7 +117,6 @@ protected:
     virtual void initControl();
     virtual void updateControl();
 
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
