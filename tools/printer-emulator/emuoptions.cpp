@@ -197,6 +197,8 @@ std::string EmuOptions_HelpText()
         "Plays a label printer on a pseudo-terminal and a loopback TCP port.\n"
         "Standard output: line 1 the pseudo-terminal path (open it as the USB printer device),\n"
         "line 2 \"tcp 127.0.0.1:PORT\", line 3 \"log FILE\", line 4 \"firmware FILE\".\n"
+        "Log lines: \"<seconds since start> <pty|tcpN|-> RX|TX <hex bytes>\" for every byte received and\n"
+        "sent, \"<seconds> <connection> EV <text>\" for what the printer did.\n"
         "Runs until SIGINT or SIGTERM.\n\nOptions:\n";
     for (const OptionRow& row : kOptions) {
         std::string head = std::string("  ") + row.name;
