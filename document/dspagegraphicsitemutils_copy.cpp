@@ -1,0 +1,87 @@
+#include "document/dspagegraphicsitemutils.h"
+
+#include "document/dscontentrectgraphicsitem.h"
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_items.h"
+
+namespace {
+
+void copyGeometry(const DSContentBaseRectGraphicsItem *from, DSContentBaseRectGraphicsItem *to,
+                  const DSPageGraphicsItem *target, const QPointF &offset)
+{
+    to->setItemScale(target->pageScale, target->pageScale);
+    to->setItemDPI(target->widthDPI, target->heightDPI);
+    to->setItemPosMM(from->itemPosMM + offset);
+    to->setItemSizeMM(from->itemSizeMM);
+    to->setRotation(from->rotation());
+    to->setContentPosMM(from->contentPosMM);
+    to->setContentSizeMM(from->contentSizeMM);
+    if (to->contentLayoutToItemFlag != from->contentLayoutToItemFlag) {
+        to->contentLayoutToItemFlag = from->contentLayoutToItemFlag;
+        to->checkContentLayoutToItem();
+    }
+}
+
+} // namespace
+
+QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphicsItem *target,
+                                                                  const QList<QGraphicsItem *> &sources,
+                                                                  const QPointF &offset)
+{
+    QList<QGraphicsItem *> copies;
+    if (!target)
+        return copies;
+    for (QGraphicsItem *entry : sources) {
+        auto *source = dynamic_cast<DSContentBaseGraphicsItem *>(entry);
+        if (!source || source->itemType >= 14)
+            continue;
+        DSContentBaseGraphicsItem *copy = DSPageGraphicsItemUtils_CreateItemOfType(source->itemType, target);
+        if (!copy)
+            continue;
+        copies.append(copy);
+        copy->itemName = source->itemName;
+        copy->itemVersion = source->itemVersion;
+        copy->itemProperties = source->itemProperties;
+
+        auto *fromRect = dynamic_cast<DSContentBaseRectGraphicsItem *>(source);
+        auto *toRect = dynamic_cast<DSContentBaseRectGraphicsItem *>(copy);
+        if (fromRect && toRect)
+            copyGeometry(fromRect, toRect, target, offset);
+        auto *fromColour = dynamic_cast<DSContentRectGraphicsItem *>(source);
+        auto *toColour = dynamic_cast<DSContentRectGraphicsItem *>(copy);
+        if (fromColour && toColour)
+            toColour->setRectColor(fromColour->rectColor);
+        if (fromRect && toRect && fromRect->itemUpdateEnabled && !toRect->itemUpdateEnabled) {
+            toRect->itemUpdateEnabled = true;
+            toRect->updateItem();
+        }
+    }
+    return copies;
+}
+
+QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(DSPageGraphicsItem *target,
+                                                                            const QList<QGraphicsItem *> &sources)
+{
+    return DSPageGraphicsItemUtils_CopyPageChildItems(target, sources, QPointF(3.0, 3.0));
+}
+
+QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageToRect(DSPageGraphicsItem *source,
+                                                              DSPageGraphicsItem *target, const QRectF &rect)
+{
+    if (!source || !target)
+        return QList<QGraphicsItem *>();
+    const QList<QGraphicsItem *> copies =
+        DSPageGraphicsItemUtils_CopyPageChildItems(target, source->childItems(), QPointF(0.0, 0.0));
+    double dx = rect.x();
+    double dy = rect.y();
+    if (source->widthMM > rect.width() || source->heightMM > rect.height()) {
+        const QRectF b = DSPageGraphicsItemUtils_GetItemsBoundingRect(copies);
+        if (source->widthMM > rect.width())
+            dx = rect.width() >= b.width() ? rect.x() - b.x() + (rect.width() - b.width()) / 2.0 : rect.x() - b.x();
+        if (source->heightMM > rect.height())
+            dy = rect.height() >= b.height() ? rect.y() - b.y() + (rect.height() - b.height()) / 2.0
+                                             : rect.y() - b.y();
+    }
+    DSPageGraphicsItemUtils_MoveItemsInMM(copies, dx, dy);
+    return copies;
+}

@@ -1,0 +1,231 @@
+#include "document/dspagegraphicsitemutils.h"
+
+#include "document/dscaps.h"
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_items.h"
+#include "document/dspagegraphicsitemutils_xmlblocks.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/nzlogtimeutils.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <cmath>
+
+namespace {
+
+using namespace DSCaps;
+
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+QString newUuidText()
+{
+    return QUuid::createUuid().toString();
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("DSPageGraphicsItemUtils", text);
+}
+
+void appendIdentityBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseGraphicsItem *item)
+{
+    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemType"),
+                                                  DSPageGraphicsItemUtils_IntToText(item->itemType));
+    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemName"), item->itemName);
+    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemVersion"), item->itemVersion);
+    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemUUID"), item->itemUUID);
+    DSPageGraphicsItemUtils_AppendKeyValueMapElement(doc, e, QStringLiteral("itemProperties"), item->itemProperties);
+}
+
+void loadItem(const QDomElement &e, DSPageGraphicsItem *page)
+{
+    const int type = DSPageGraphicsItemUtils_GetElementInt(e, QStringLiteral("itemType"), 0);
+    const QString name = DSPageGraphicsItemUtils_GetElementValue(e, QStringLiteral("itemName"), QString());
+    const QString version = DSPageGraphicsItemUtils_GetElementValue(e, QStringLiteral("itemVersion"), QString());
+    const QString uuid = DSPageGraphicsItemUtils_GetElementValue(e, QStringLiteral("itemUUID"), newUuidText());
+    DSContentBaseGraphicsItem *item = DSPageGraphicsItemUtils_CreateItemOfType(type, page);
+    if (!item)
+        return;
+    item->itemName = name;
+    item->itemVersion = version;
+    item->itemUUID = uuid;
+    item->itemProperties = DSPageGraphicsItemUtils_GetElementMap(e, QStringLiteral("itemProperties"));
+    NZLogTimeUtils log;
+    DSPageGraphicsItemUtils_ReadItemBlocks(e, item, page, log);
+    log.printOverUsedTime(10);
+}
+
+} // namespace
+
+QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page, QString *errorMessage)
+{
+    if (!DSPageGraphicsItemUtils_CheckMapKeys(page->pageProperties, errorMessage))
+        return QString();
+    const QList<QGraphicsItem *> children = page->childItems();
+    for (QGraphicsItem *child : children) {
+        auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child);
+        if (item && !DSPageGraphicsItemUtils_CheckMapKeys(item->itemProperties, errorMessage))
+            return QString();
+    }
+
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QLatin1String(page->metaObject()->className()));
+    auto value = [&](const char *key, const QString &text) {
+        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, root, QLatin1String(key), text);
+    };
+    value("widthMM", DSPageGraphicsItemUtils_RealToText(page->widthMM));
+    value("heightMM", DSPageGraphicsItemUtils_RealToText(page->heightMM));
+    value("widthDPI", DSPageGraphicsItemUtils_RealToText(page->widthDPI));
+    value("heightDPI", DSPageGraphicsItemUtils_RealToText(page->heightDPI));
+    value("pageName", page->pageName);
+    value("pageVersion", page->pageVersion);
+    value("pageUUID", page->pageUUID);
+    value("pageRotation", DSPageGraphicsItemUtils_RealToText(page->rotation()));
+    value("backgroundImage", DSPageGraphicsItemUtils_ImageToText(page->backgroundImage));
+    DSPageGraphicsItemUtils_AppendKeyValueMapElement(doc, root, QStringLiteral("pageProperties"), page->pageProperties);
+    page->variableInterfaceManager.saveToDomElement(doc, root);
+
+    QDomElement items = doc.createElement(QStringLiteral("childItems"));
+    for (QGraphicsItem *child : children) {
+        auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child);
+        if (!item)
+            continue;
+        QDomElement e = doc.createElement(QLatin1String(item->metaObject()->className()));
+        appendIdentityBlock(doc, e, item);
+        DSPageGraphicsItemUtils_WriteItemBlocks(doc, e, item);
+        items.appendChild(e);
+    }
+    root.appendChild(items);
+    doc.appendChild(root);
+
+    if (!DSPageGraphicsItemUtils_EncodeDocumentValues(doc, errorMessage))
+        return QString();
+    return doc.toString(1);
+}
+
+bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page, const QString &xml)
+{
+    // Everything that can fail happens before the first change to the page: a file that does not
+    // load leaves the page exactly as it was.
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!DSPageGraphicsItemUtils_ParseXmlDocument(xml, &doc, &message, &line, &column)) {
+        qDebug().noquote() << message + QString::asprintf(" line %d column %d", line, column);
+        return false;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String(page->metaObject()->className()))
+        return false;
+    DSPageGraphicsItemUtils_DecodeDocumentValues(doc);
+
+    auto size = [&](const char *key, double def) {
+        return DSPageGraphicsItemUtils_GetElementReal(root, QLatin1String(key), def, 0.0, kMaxSizeMM);
+    };
+    auto dpi = [&](const char *key) {
+        return DSPageGraphicsItemUtils_GetElementReal(root, QLatin1String(key), 203.0, kMinDPI, kMaxDPI);
+    };
+    const double widthMM = size("widthMM", 48.0);
+    const double heightMM = size("heightMM", 30.0);
+    const double widthDPI = dpi("widthDPI");
+    const double heightDPI = dpi("heightDPI");
+    const QString pageName = DSPageGraphicsItemUtils_GetElementValue(root, QStringLiteral("pageName"), QString());
+    const QString pageVersion = DSPageGraphicsItemUtils_GetElementValue(root, QStringLiteral("pageVersion"), QString());
+    const QString pageUUID = DSPageGraphicsItemUtils_GetElementValue(root, QStringLiteral("pageUUID"), newUuidText());
+    const double rotation = DSPageGraphicsItemUtils_GetElementReal(root, QStringLiteral("pageRotation"), 0.0,
+                                                                  -HUGE_VAL, HUGE_VAL);
+    const QImage background = DSPageGraphicsItemUtils_GetElementImage(root, QStringLiteral("backgroundImage"));
+
+    page->widthMM = widthMM;
+    page->resize();
+    page->heightMM = heightMM;
+    page->resize();
+    page->widthDPI = widthDPI;
+    page->resize();
+    page->heightDPI = heightDPI;
+    page->resize();
+    page->pageName = pageName;
+    page->pageVersion = pageVersion;
+    page->pageUUID = pageUUID;
+    page->setPageScale(1.0);
+    page->setPos(0, 0);
+    page->setRotation(rotation);
+    page->backgroundImage = background;
+    page->update();
+
+    page->pageProperties = DSPageGraphicsItemUtils_GetElementMap(root, QStringLiteral("pageProperties"));
+    page->variableInterfaceManager.loadFromDomElement(root);
+
+    const QDomElement items = DSPageGraphicsItemUtils_GetElementByKey(root, QStringLiteral("childItems"));
+    for (QDomNode n = items.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement())
+            loadItem(n.toElement(), page);
+    }
+    return true;
+}
+
+bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, const QString &filePath,
+                                                   QString *errorMessage)
+{
+    QString message;
+    const QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page, &message);
+    if (text.isNull()) {
+        if (errorMessage)
+            *errorMessage = message;
+        return false;
+    }
+    QByteArray bytes(kByteOrderMark);
+    bytes.append(text.toUtf8());
+
+    // The old file is replaced only by a complete new one: a full disk or a failing device
+    // leaves the previous label in place.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorMessage)
+            *errorMessage = translated("Cannot open \"%1\" for writing: %2").arg(filePath, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (errorMessage)
+            *errorMessage = translated("Cannot write \"%1\": %2").arg(filePath, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (errorMessage)
+            *errorMessage = translated("Cannot write \"%1\": %2").arg(filePath, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(kByteOrderMark))
+        bytes.remove(0, 3);
+    return QString::fromUtf8(bytes);
+}
+
+bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath)
+{
+    const QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(filePath);
+    if (text.isEmpty())
+        return false;
+    return DSPageGraphicsItemUtils_LoadPageItemFromXmlString(page, text);
+}
+
+void DSPageGraphicsItemUtils_LoadPageItemFromPageItem(DSPageGraphicsItem *source, DSPageGraphicsItem *target)
+{
+    DSPageGraphicsItemUtils_LoadPageItemFromXmlString(target, DSPageGraphicsItemUtils_SavePageItemToXmlString(source));
+}

@@ -1,0 +1,114 @@
+#include "document/dspagegraphicsitemutils_xmlblocks.h"
+
+#include "document/dscaps.h"
+#include "document/dscontentrectgraphicsitem.h"
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/nzlogtimeutils.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace DSCaps;
+
+QString blockLabel(const QObject *item, const char *blockClass)
+{
+    return QString::asprintf("%s.%s", item->metaObject()->className(), blockClass);
+}
+
+void writeGeometryBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseRectGraphicsItem *item)
+{
+    auto real = [&](const char *key, double v) {
+        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QLatin1String(key), DSPageGraphicsItemUtils_RealToText(v));
+    };
+    auto integer = [&](const char *key, int v) {
+        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QLatin1String(key), DSPageGraphicsItemUtils_IntToText(v));
+    };
+    real("itemPosMMx", item->itemPosMM.x());
+    real("itemPosMMy", item->itemPosMM.y());
+    real("itemSizeMMwidth", item->itemSizeMM.width());
+    real("itemSizeMMheight", item->itemSizeMM.height());
+    real("itemRotation", item->rotation());
+    real("itemAlignToParentPosMMx", item->itemAlignToParentPosMM.x());
+    real("itemAlignToParentPosMMy", item->itemAlignToParentPosMM.y());
+    integer("itemAlignToParentFlag", item->itemAlignToParentFlag);
+    real("contentPosMMx", item->contentPosMM.x());
+    real("contentPosMMy", item->contentPosMM.y());
+    real("contentSizeMMwidth", item->contentSizeMM.width());
+    real("contentSizeMMheight", item->contentSizeMM.height());
+    integer("contentLayoutToItemFlag", item->contentLayoutToItemFlag);
+}
+
+void readGeometryBlock(const QDomElement &e, DSContentBaseRectGraphicsItem *item, const DSPageGraphicsItem *page)
+{
+    auto pos = [&](const char *key) {
+        return DSPageGraphicsItemUtils_GetElementReal(e, QLatin1String(key), 0.0, kMinPosMM, kMaxPosMM);
+    };
+    auto size = [&](const char *key, double def) {
+        return DSPageGraphicsItemUtils_GetElementReal(e, QLatin1String(key), def, 0.0, kMaxSizeMM);
+    };
+    auto integer = [&](const char *key) {
+        return DSPageGraphicsItemUtils_GetElementInt(e, QLatin1String(key), 0);
+    };
+    const QPointF itemPos(pos("itemPosMMx"), pos("itemPosMMy"));
+    const QSizeF itemSize(size("itemSizeMMwidth", 10.0), size("itemSizeMMheight", 5.0));
+    const double rotation = DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("itemRotation"), 0.0,
+                                                                  -HUGE_VAL, HUGE_VAL);
+    const QPointF alignPos(pos("itemAlignToParentPosMMx"), pos("itemAlignToParentPosMMy"));
+    const int alignFlag = integer("itemAlignToParentFlag");
+    const QPointF contentPos(pos("contentPosMMx"), pos("contentPosMMy"));
+    const QSizeF contentSize(size("contentSizeMMwidth", 0.0), size("contentSizeMMheight", 0.0));
+    const int layoutFlag = integer("contentLayoutToItemFlag");
+
+    item->setItemScale(page->pageScale, page->pageScale);
+    item->setItemDPI(page->widthDPI, page->heightDPI);
+    item->setItemPosMM(itemPos);
+    item->setItemSizeMM(itemSize);
+    item->setRotation(rotation);
+    if (std::fabs(alignPos.x() - item->itemAlignToParentPosMM.x()) > 1e-12
+        || std::fabs(alignPos.y() - item->itemAlignToParentPosMM.y()) > 1e-12) {
+        item->itemAlignToParentPosMM = alignPos;
+        item->checkItemAlignToParent();
+    }
+    if (alignFlag != item->itemAlignToParentFlag) {
+        item->itemAlignToParentFlag = alignFlag;
+        item->checkItemAlignToParent();
+    }
+    item->setContentPosMM(contentPos);
+    item->setContentSizeMM(contentSize);
+    if (layoutFlag != item->contentLayoutToItemFlag) {
+        item->contentLayoutToItemFlag = layoutFlag;
+        item->checkContentLayoutToItem();
+    }
+}
+
+} // namespace
+
+void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &itemElement,
+                                             DSContentBaseGraphicsItem *item)
+{
+    if (auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(item))
+        writeGeometryBlock(doc, itemElement, rect);
+    if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, itemElement, QStringLiteral("rectColor"),
+                                                      DSPageGraphicsItemUtils_ColorToText(rect->rectColor));
+}
+
+void DSPageGraphicsItemUtils_ReadItemBlocks(const QDomElement &itemElement, DSContentBaseGraphicsItem *item,
+                                            DSPageGraphicsItem *page, NZLogTimeUtils &log)
+{
+    if (auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(item)) {
+        const QString label = blockLabel(item, "DSContentBaseRectGraphicsItem");
+        log.addBeginTime(label);
+        readGeometryBlock(itemElement, rect, page);
+        log.addEndTime(label);
+    }
+    if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item)) {
+        const QString label = blockLabel(item, "DSContentRectGraphicsItem");
+        log.addBeginTime(label);
+        rect->setRectColor(DSPageGraphicsItemUtils_GetElementColor(itemElement, QStringLiteral("rectColor"),
+                                                                   QStringLiteral("0xFF000000")));
+        log.addEndTime(label);
+    }
+}

@@ -1,0 +1,67 @@
+#ifndef DSPAGEGRAPHICSITEMUTILS_XMLDOM_H
+#define DSPAGEGRAPHICSITEMUTILS_XMLDOM_H
+
+// The element level of the label file, shared by the frame and the item blocks: parsing that
+// keeps every character of a value, the value encodings, and the single-match look-up.
+
+#include <QColor>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+// Parses a label file. Unlike QDomDocument::setContent it keeps whitespace-only text (a fill
+// character or text of " " must reload as " ") and it refuses a document type declaration: a
+// label file never has one, and refusing it rules out entity expansion. False with the parser's
+// message and position on any error.
+bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,
+                                              int *errorLine, int *errorColumn);
+
+// Makes a built document safe to serialise: every text that XML 1.0 cannot carry unchanged
+// (control characters, a carriage return, unpaired surrogates) is replaced by its Base64 form
+// and its element marked, so that it reads back exactly; an element name that is no XML name
+// makes it fail with a message naming it.
+bool DSPageGraphicsItemUtils_EncodeDocumentValues(QDomDocument &doc, QString *errorMessage);
+// Undoes the marking of DSPageGraphicsItemUtils_EncodeDocumentValues after parsing.
+void DSPageGraphicsItemUtils_DecodeDocumentValues(QDomDocument &doc);
+
+// False, with a message naming it, when a key of the map cannot be written as an element name
+// that reads back (an empty key would otherwise vanish from the file without a word).
+bool DSPageGraphicsItemUtils_CheckMapKeys(const QMap<QString, QString> &map, QString *errorMessage);
+
+void DSPageGraphicsItemUtils_AppendKeyValueElement(QDomDocument &doc, QDomElement &parent, const QString &key,
+                                                   const QString &value);
+void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomElement &parent, const QString &name,
+                                                      const QMap<QString, QString> &map);
+// The single element named key anywhere below element; null for none or several.
+QDomElement DSPageGraphicsItemUtils_GetElementByKey(const QDomElement &element, const QString &key);
+QString DSPageGraphicsItemUtils_GetElementValue(const QDomElement &element, const QString &key,
+                                                const QString &defaultValue);
+QMap<QString, QString> DSPageGraphicsItemUtils_GetElementMap(const QDomElement &element, const QString &name);
+
+// Value encodings: "%f" reals and "%d" integers whatever the locale, "0x%08X" opaque colours,
+// Base64 PNG images.
+QString DSPageGraphicsItemUtils_RealToText(double value);
+QString DSPageGraphicsItemUtils_IntToText(int value);
+QString DSPageGraphicsItemUtils_ColorToText(const QColor &color);
+QString DSPageGraphicsItemUtils_ImageToText(const QImage &image);
+
+// Readers of one key. Text that is no number reads as 0; a value that is not finite takes the
+// key's default; the result is then clamped to [lo, hi].
+double DSPageGraphicsItemUtils_GetElementReal(const QDomElement &element, const QString &key,
+                                              double defaultValue, double lo, double hi);
+int DSPageGraphicsItemUtils_GetElementInt(const QDomElement &element, const QString &key, int defaultValue);
+int DSPageGraphicsItemUtils_GetElementIntClamped(const QDomElement &element, const QString &key,
+                                                 int defaultValue, int lo, int hi);
+bool DSPageGraphicsItemUtils_GetElementBool(const QDomElement &element, const QString &key, bool defaultValue);
+// Opaque colour from hexadecimal text with every "0x" removed; opaque black for text that is no
+// number.
+QColor DSPageGraphicsItemUtils_GetElementColor(const QDomElement &element, const QString &key,
+                                               const QString &defaultValue);
+// Base64 image of any readable format; a null image when the key is missing, the data does not
+// decode, or the image's stated size is beyond the image cap (checked before decoding).
+QImage DSPageGraphicsItemUtils_GetElementImage(const QDomElement &element, const QString &key);
+QImage DSPageGraphicsItemUtils_TextToImage(const QString &text);
+
+#endif
