@@ -26,7 +26,7 @@ DSContentBitmapFontInterface::~DSContentBitmapFontInterface() = default;
 QImage DSContentBitmapFontInterface::getTextImage(QString text,
                                                   DSContentTextFontOptions fontOptions,
                                                   DSContentTextDrawOptions drawOptions,
-                                                  QList<DSContentPosTextPair> &positions)
+                                                  QList<DSContentPosTextPair> &positions) const
 {
     const int fontSize = TextRasterUtils_ClampFontSize(fontOptions.fontSize);
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
@@ -43,7 +43,7 @@ QImage DSContentBitmapFontInterface::getTextImage(QString text,
 
 QSize DSContentBitmapFontInterface::getTextSize(QString text,
                                                 DSContentTextFontOptions fontOptions,
-                                                DSContentTextDrawOptions drawOptions)
+                                                DSContentTextDrawOptions drawOptions) const
 {
     const int fontSize = TextRasterUtils_ClampFontSize(fontOptions.fontSize);
     return TextRasterUtils_GetImageSize(measureLines(text, fontSize), fontSize,

@@ -20,11 +20,11 @@ public:
     // included, width and height -1) to `positions`, which is not cleared first.
     QImage getTextImage(QString text, DSContentTextFontOptions fontOptions,
                         DSContentTextDrawOptions drawOptions,
-                        QList<DSContentPosTextPair> &positions);
+                        QList<DSContentPosTextPair> &positions) const;
 
     // The size of the image getTextImage gives for the same arguments.
     QSize getTextSize(QString text, DSContentTextFontOptions fontOptions,
-                      DSContentTextDrawOptions drawOptions);
+                      DSContentTextDrawOptions drawOptions) const;
 };
 
 #endif

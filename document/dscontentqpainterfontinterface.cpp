@@ -83,7 +83,7 @@ QFont DSContentQPainterFontInterface::textFont(const DSContentTextFontOptions &f
 
 QSize DSContentQPainterFontInterface::getTextSize(QString text,
                                                   DSContentTextFontOptions fontOptions,
-                                                  DSContentTextDrawOptions drawOptions)
+                                                  DSContentTextDrawOptions drawOptions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const LineBlock b = layout(text, textFont(fontOptions, o), o);
@@ -92,7 +92,7 @@ QSize DSContentQPainterFontInterface::getTextSize(QString text,
 
 QImage DSContentQPainterFontInterface::getTextImage(QString text,
                                                     DSContentTextFontOptions fontOptions,
-                                                    DSContentTextDrawOptions drawOptions)
+                                                    DSContentTextDrawOptions drawOptions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const QFont font = textFont(fontOptions, o);

@@ -17,11 +17,11 @@ public:
     virtual ~DSContentQPainterFontInterface();
 
     QImage getTextImage(QString text, DSContentTextFontOptions fontOptions,
-                        DSContentTextDrawOptions drawOptions);
+                        DSContentTextDrawOptions drawOptions) const;
 
     // The size of the image getTextImage gives for the same arguments.
     QSize getTextSize(QString text, DSContentTextFontOptions fontOptions,
-                      DSContentTextDrawOptions drawOptions);
+                      DSContentTextDrawOptions drawOptions) const;
 
     // The font the renderer draws with: family (if not empty), pixel size, absolute letter
     // spacing, bold and underline from the options.

@@ -96,7 +96,8 @@ QVector<TextRasterLine> measureLines(const QString &text, const DSContentTextDra
 DSContentTrueTypeFontInterface::~DSContentTrueTypeFontInterface() = default;
 
 QString DSContentTrueTypeFontInterface::PrivateUtils_GetLineWrappedString(
-    QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions)
+    QString text, DSContentTextFontOptions fontOptions,
+    DSContentTextDrawOptions drawOptions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     if (o.lineWrapMode == 0)
@@ -107,7 +108,7 @@ QString DSContentTrueTypeFontInterface::PrivateUtils_GetLineWrappedString(
 
 QSize DSContentTrueTypeFontInterface::getTextSize(QString text,
                                                   DSContentTextFontOptions fontOptions,
-                                                  DSContentTextDrawOptions drawOptions)
+                                                  DSContentTextDrawOptions drawOptions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const BuiltinFace face(TextRasterUtils_ClampFontSize(fontOptions.fontSize));
@@ -118,7 +119,7 @@ QSize DSContentTrueTypeFontInterface::getTextSize(QString text,
 QImage DSContentTrueTypeFontInterface::getTextImage(QString text,
                                                     DSContentTextFontOptions fontOptions,
                                                     DSContentTextDrawOptions drawOptions,
-                                                    QList<DSContentPosTextPair> &positions)
+                                                    QList<DSContentPosTextPair> &positions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const BuiltinFace face(TextRasterUtils_ClampFontSize(fontOptions.fontSize));
@@ -134,7 +135,8 @@ QImage DSContentTrueTypeFontInterface::getTextImage(QString text,
                                        FTUtils_GetFaceLineHeight(f), o, true, draw, positions);
 }
 
-QRect DSContentTrueTypeFontInterface::getTextRect(QString text, QString fontName, int pixelSize)
+QRect DSContentTrueTypeFontInterface::getTextRect(QString text, QString fontName,
+                                                  int pixelSize) const
 {
     long fontBytes = 0;
     const unsigned char *font = TrueTypeFontUtils_GetFontByName(fontName, &fontBytes);

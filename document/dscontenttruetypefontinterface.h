@@ -21,21 +21,21 @@ public:
     // The text with "\r\n" breaks inserted where a line would pass lineWrapWidth; the text
     // unchanged when lineWrapMode is 0.
     QString PrivateUtils_GetLineWrappedString(QString text, DSContentTextFontOptions fontOptions,
-                                              DSContentTextDrawOptions drawOptions);
+                                              DSContentTextDrawOptions drawOptions) const;
 
     // The size of the image getTextImage gives for the same arguments (wrapping included).
     QSize getTextSize(QString text, DSContentTextFontOptions fontOptions,
-                      DSContentTextDrawOptions drawOptions);
+                      DSContentTextDrawOptions drawOptions) const;
 
     // Renders the text; appends one position per UTF-16 code unit of every line, carrying the
     // drawn cell size, to `positions`, which is not cleared first.
     QImage getTextImage(QString text, DSContentTextFontOptions fontOptions,
                         DSContentTextDrawOptions drawOptions,
-                        QList<DSContentPosTextPair> &positions);
+                        QList<DSContentPosTextPair> &positions) const;
 
     // left 0, top the ascender, right the text's total advance, bottom the descender (in the
     // font's upward sense, so not a drawable rectangle); a null QRect when no character loads.
-    QRect getTextRect(QString text, QString fontName, int pixelSize);
+    QRect getTextRect(QString text, QString fontName, int pixelSize) const;
 };
 
 #endif

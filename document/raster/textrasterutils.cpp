@@ -12,6 +12,10 @@
 #include <memory>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Cells are at most a few thousand dots wide; a cell starting further off than this can never
@@ -75,6 +79,30 @@ qint64 lineTop(qint64 k, qint64 n, qint64 height, int lineHeight,
     default:
         return pt + k * (fs + ls) * sh;
     }
+}
+
+// One buffer row to ARGB32 premultiplied: 0 becomes opaque black, anything else transparent.
+// This pass touches every output pixel, so it is written for speed.
+void inkToArgb(const uchar *src, quint32 *dst, int width)
+{
+    int c = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    for (; c + 16 <= width; c += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + c));
+        const __m128i ink = _mm_cmpeq_epi8(bytes, zero);
+        const __m128i lo = _mm_unpacklo_epi8(ink, ink);
+        const __m128i hi = _mm_unpackhi_epi8(ink, ink);
+        auto *out = reinterpret_cast<__m128i *>(dst + c);
+        _mm_storeu_si128(out, _mm_and_si128(_mm_unpacklo_epi16(lo, lo), alpha));
+        _mm_storeu_si128(out + 1, _mm_and_si128(_mm_unpackhi_epi16(lo, lo), alpha));
+        _mm_storeu_si128(out + 2, _mm_and_si128(_mm_unpacklo_epi16(hi, hi), alpha));
+        _mm_storeu_si128(out + 3, _mm_and_si128(_mm_unpackhi_epi16(hi, hi), alpha));
+    }
+#endif
+    for (; c < width; ++c)
+        dst[c] = src[c] == 0 ? 0xFF000000u : 0u;
 }
 
 } // namespace
@@ -215,11 +243,8 @@ QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lin
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return QImage();
-    for (int r = 0; r < height; ++r) {
-        const uchar *src = buffer.get() + std::size_t(r) * std::size_t(width);
-        auto *dst = reinterpret_cast<quint32 *>(image.scanLine(r));
-        for (int c = 0; c < width; ++c)
-            dst[c] = src[c] == 0 ? 0xFF000000u : 0u;
-    }
+    for (int r = 0; r < height; ++r)
+        inkToArgb(buffer.get() + std::size_t(r) * std::size_t(width),
+                  reinterpret_cast<quint32 *>(image.scanLine(r)), width);
     return image;
 }

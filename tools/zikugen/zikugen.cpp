@@ -17,7 +17,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace ZikuGen;
@@ -123,29 +125,51 @@ int main(int argc, char **argv)
         }
     }
 
-    // All sizes share one order of the double-byte codes but for the 24-dot symbol gap.
-    for (const TableSpec &spec : kFullTables) {
-        GlyphTable table(spec.width, spec.height, spec.bytes);
-        bool fits = true;
-        GbkRegions_ForEachGlyph(spec.height, [&](int index, int lead, int trail) {
-            const std::uint32_t code = decodeGbk(gbk, lead, trail);
-            GlyphCell cell(spec.width, spec.height);
-            if (code != 0) {
-                if (spec.height == 16)
-                    unifont.draw(code, &cell);
-                else
-                    outline.drawFull(code, spec.height, &cell);
+    // The GBK codes of the full-width slots, decoded once: the size workers below only read this.
+    std::vector<std::uint32_t> gbkToUnicode(0x10000, 0);
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail)
+            gbkToUnicode[std::size_t(lead << 8 | trail)] = decodeGbk(gbk, lead, trail);
+
+    // One worker per size: the outline sizes dominate the run time and are independent (each
+    // worker opens its own FreeType face). The output does not depend on the order they finish in.
+    std::vector<std::string> failures(std::size(kFullTables));
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < std::size(kFullTables); ++t) {
+        workers.emplace_back([&, t] {
+            const TableSpec &spec = kFullTables[t];
+            OutlineSource ownOutline;
+            std::string openError;
+            if (spec.height != 16 && !ownOutline.open(argv[2], &openError)) {
+                failures[t] = openError;
+                return;
             }
-            fits = table.put(index, cell) && fits;
+            GlyphTable table(spec.width, spec.height, spec.bytes);
+            bool fits = true;
+            // All sizes share one order of the double-byte codes but for the 24-dot symbol gap.
+            GbkRegions_ForEachGlyph(spec.height, [&](int index, int lead, int trail) {
+                const std::uint32_t code = gbkToUnicode[std::size_t(lead << 8 | trail)];
+                GlyphCell cell(spec.width, spec.height);
+                if (code != 0) {
+                    if (spec.height == 16)
+                        unifont.draw(code, &cell);
+                    else
+                        ownOutline.drawFull(code, spec.height, &cell);
+                }
+                fits = table.put(index, cell) && fits;
+            });
+            if (!fits)
+                failures[t] = std::string(spec.name) + " is too small for its glyphs";
+            else if (!writeFile(outDir + "/" + spec.name + ".bin", table.bytes()))
+                failures[t] = std::string("cannot write ") + spec.name;
         });
-        if (!fits) {
-            std::fprintf(stderr, "zikugen: %s is too small for its glyphs\n", spec.name);
-            return 1;
-        }
-        if (!writeFile(outDir + "/" + spec.name + ".bin", table.bytes())) {
-            std::fprintf(stderr, "zikugen: cannot write %s\n", spec.name);
-            return 1;
-        }
     }
+    for (std::thread &w : workers)
+        w.join();
+    for (const std::string &failure : failures)
+        if (!failure.empty()) {
+            std::fprintf(stderr, "zikugen: %s\n", failure.c_str());
+            return 1;
+        }
     return 0;
 }
