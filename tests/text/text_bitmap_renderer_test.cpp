@@ -127,6 +127,11 @@ TEST(TextBitmapRenderer, GlyphCellsBoldScaleAndInverse)
         for (int x = 0; x < 24; ++x)
             ASSERT_EQ(isArgbInk(scaled, x, y), isArgbInk(plain, x / 2, y / 3)) << x << "," << y;
 
+    // Strike-out is kept with the options but not drawn.
+    O strike;
+    strike.deleteline = 1;
+    EXPECT_EQ(render(QStringLiteral("A"), 24, strike), plain);
+
     // Inverse: a black block with transparent characters.
     const QImage inverse = render(QStringLiteral("A"), 24, withInverse(O()));
     ASSERT_EQ(inverse.size(), plain.size());

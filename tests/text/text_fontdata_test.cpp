@@ -71,6 +71,7 @@ TEST(TextFontData, GlyphIndicesFollowTheGbkRegions)
         {0x254B, 24, true, true, 28368},
         {0x02CA, 16, true, true, 21854},     // A840, first of GBK/5
         {0x02CA, 24, true, true, 28384},
+        {0x00B0, 16, true, true, 21074},     // ° is A1E3 in GBK, as the printer receives it
         {0xE000, 24, true, false, -1},       // AAA1, user-defined area: blank full-width cell
         {0x0041, 24, false, true, 0x21},     // ASCII
         {0x0009, 16, false, true, -23},      // tab: a control code below the table
