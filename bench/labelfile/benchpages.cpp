@@ -1,0 +1,62 @@
+#include "benchpages.h"
+
+#include "document/dscontentrectgraphicsitem.h"
+
+#include <QPainter>
+
+namespace {
+
+std::unique_ptr<DSPageGraphicsItem> makePage()
+{
+    auto page = std::make_unique<DSPageGraphicsItem>();
+    page->widthMM = 100.0;
+    page->resize();
+    page->heightMM = 150.0;
+    page->resize();
+    page->setPageDPI(203.0, 203.0);
+    page->setPageScale(1.0);
+    page->variableInterfaceManager.variableInterfaceType = 1;
+    page->pageProperties.insert(QStringLiteral("PrintSpeed"), QStringLiteral("4"));
+    page->pageProperties.insert(QStringLiteral("PrintDensity"), QStringLiteral("6"));
+    page->pageProperties.insert(QStringLiteral("upsideDown"), QStringLiteral("0"));
+    return page;
+}
+
+template <typename T>
+T *place(T *item, DSPageGraphicsItem *page, int i)
+{
+    item->setItemScale(page->pageScale, page->pageScale);
+    item->setItemDPI(page->widthDPI, page->heightDPI);
+    item->setItemPosMM(QPointF((i % 10) * 9.5, (i / 10) * 7.0));
+    item->setItemSizeMM(QSizeF(8.0, 5.0));
+    item->setRectColor(QColor(Qt::black));
+    return item;
+}
+
+} // namespace
+
+std::unique_ptr<DSPageGraphicsItem> BenchPages_Make200ItemPage()
+{
+    auto page = makePage();
+    for (int i = 0; i < 200; ++i) {
+        auto *item = place(new DSContentRectGraphicsItem(page.get()), page.get(), i);
+        item->itemName = QString::asprintf("Rect%02d", i % 100);
+        item->itemUpdateEnabled = true;
+        item->updateItem();
+    }
+    return page;
+}
+
+std::unique_ptr<DSPageGraphicsItem> BenchPages_MakePicturePage()
+{
+    auto page = makePage();
+    // A gradient with detail, so that the PNG coder has real work to do.
+    QImage picture(2000, 1500, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb((x * 255) / 2000, (y * 255) / 1500, ((x ^ y) * 7) & 0xFF);
+    }
+    page->backgroundImage = picture;
+    return page;
+}
