@@ -4,6 +4,7 @@
 #include "labelfiletestutil.h"
 
 #include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/nzlogtimeutils.h"
 
 #include <gtest/gtest.h>
 
@@ -511,6 +512,33 @@ TEST(LabelFileFrame, AnOversizedPictureIsRefusedByItsStatedSize)
     const QImage back = DSPageGraphicsItemUtils_TextToImage(DSPageGraphicsItemUtils_ImageToText(small));
     EXPECT_EQ(back.size(), QSize(3, 2));
     EXPECT_EQ(back.pixel(2, 1), QColor(Qt::red).rgb());
+}
+
+} // namespace
+
+namespace {
+
+qint64 gTick = 0;
+qint64 elevenMillisecondsPerRead()
+{
+    gTick += 11;
+    return gTick;
+}
+
+TEST(LabelFileFrame, SlowBlocksAreLoggedPerItem)
+{
+    auto page = makeDefaultPage();
+    addRect(page.get(), 1, 1, 1, 1);
+    const QString text = saveString(page.get());
+    NZLogTimeUtils::setClock(&elevenMillisecondsPerRead);
+    DebugLogCapture capture;
+    DSPageGraphicsItem loaded;
+    const bool ok = DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&loaded, text);
+    NZLogTimeUtils::setClock(nullptr);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(capture.lines(),
+              QStringList({QStringLiteral("DSContentRectGraphicsItem.DSContentBaseRectGraphicsItem used 11 ms"),
+                           QStringLiteral("DSContentRectGraphicsItem.DSContentRectGraphicsItem used 11 ms")}));
 }
 
 } // namespace
