@@ -12,7 +12,7 @@ SceneMouse::SceneMouse(QGraphicsScene *scene)
 bool SceneMouse::send(int type, const QPointF &scenePos, Qt::MouseButton button, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers)
 {
-    QGraphicsSceneMouseEvent event(QEvent::Type(type));
+    QGraphicsSceneMouseEvent event{QEvent::Type(type)};
     event.setScenePos(scenePos);
     event.setScreenPos(scenePos.toPoint());
     event.setLastScenePos(last_);
