@@ -47,14 +47,22 @@ Qt::CursorShape controllerCursorShape(int id)
     }
 }
 
-// Two 120 degree arcs on a transparent 25 x 25 image. An ARGB image stands in for the one-bit
-// bitmap: the pointer looks the same and needs no mask handling. Made once; every item shares it.
+// Two 120 degree arcs on a transparent 25 x 25 one-bit image, hot spot in the centre. Made once;
+// every item shares it.
 const QCursor &rotationCursor()
 {
     static const QCursor cursor = [] {
-        QImage image(25, 25, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
+        QImage image(25, 25, QImage::Format_Mono);
+        const int ground = image.color(0) == 0xFF000000u ? 1 : 0;
+        image.setColor(ground, 0x00000000u);
+        image.fill(ground);
+        QPainter painter;
+        if (!painter.begin(&image)) {
+            // Where one-bit painting is not available an ARGB image looks the same.
+            image = QImage(25, 25, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            painter.begin(&image);
+        }
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(QBrush(QColor(0xFF000000u)), 5.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawArc(QRectF(5, 5, 15, 15), 0, 120 * 16);

@@ -146,6 +146,20 @@ TEST_F(RectItemHandles, KindsAndCursorsFollowTheIdTable)
     EXPECT_EQ(item->cursor().shape(), Qt::SizeAllCursor);
 }
 
+TEST_F(RectItemHandles, RotationCursorIsTwoArcsOnATransparentGround)
+{
+    auto item = makeItem();
+    const QCursor cursor = item->controllerPoints[ControllerRotate]->cursor();
+    EXPECT_EQ(cursor.hotSpot(), QPoint(12, 12));
+    const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(25, 25));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(12, 12)), 0);
+    EXPECT_EQ(image.pixel(16, 6), 0xFF000000u);    // first arc, 60 degrees
+    EXPECT_EQ(image.pixel(8, 19), 0xFF000000u);    // second arc, 240 degrees
+    EXPECT_EQ(qAlpha(image.pixel(6, 9)), 0);       // the gap at 150 degrees
+}
+
 TEST_F(RectItemHandles, BoundsAndShapeGrowWithTheFrame)
 {
     QGraphicsScene scene;
