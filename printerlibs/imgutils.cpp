@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "printerlibs/imgutils_p.h"
 
 // 16 x 16 Bayer index matrix (M2n = 4 Mn + 0, 2, 3, 1 by quadrant) with its single 255 turned
@@ -80,20 +84,71 @@ bool MethodOk(int method)
     return method == ImgUtilsMonoMethod_Dithering || method == ImgUtilsMonoMethod_Thresholding;
 }
 
-// Eight pixels to one byte, leftmost in the most significant bit: bit set when limit >= gray.
-inline unsigned char PackDots8(const unsigned char *limit, const unsigned char *gray)
+// One row of gray to mono: pixel x is a dot when limits[x mod 16] >= its gray. Dithering passes
+// a row of the dither table, thresholding sixteen copies of its limit.
+void PackDotsRow(const unsigned char *limits, const unsigned char *gray, int width, unsigned char *mono)
 {
-    return static_cast<unsigned char>(
-        (limit[0] >= gray[0]) << 7 | (limit[1] >= gray[1]) << 6 | (limit[2] >= gray[2]) << 5 |
-        (limit[3] >= gray[3]) << 4 | (limit[4] >= gray[4]) << 3 | (limit[5] >= gray[5]) << 2 |
-        (limit[6] >= gray[6]) << 1 | (limit[7] >= gray[7]));
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i limit = _mm_loadu_si128(reinterpret_cast<const __m128i *>(limits));
+    for (; x + 16 <= width; x += 16) {
+        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i *>(gray + x));
+        // gray <= limit  <=>  max(gray, limit) == limit (unsigned bytes)
+        const unsigned dots = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(g, limit), limit)));
+        // movemask puts the leftmost pixel in the lowest bit; printer rows want it highest.
+        mono[x >> 3] = BitReverseTable256[dots & 0xFF];
+        mono[(x >> 3) + 1] = BitReverseTable256[dots >> 8];
+    }
+#else
+    for (; x + 8 <= width; x += 8) {
+        const unsigned char *l = limits + (x & 15);
+        const unsigned char *g = gray + x;
+        mono[x >> 3] = static_cast<unsigned char>((l[0] >= g[0]) << 7 | (l[1] >= g[1]) << 6 | (l[2] >= g[2]) << 5 |
+                                                  (l[3] >= g[3]) << 4 | (l[4] >= g[4]) << 3 | (l[5] >= g[5]) << 2 |
+                                                  (l[6] >= g[6]) << 1 | (l[7] >= g[7]));
+    }
+#endif
+    for (; x < width; ++x) {
+        if (limits[x & 15] >= gray[x])
+            mono[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
+    }
 }
 
-inline unsigned char PackDots8(unsigned char limit, const unsigned char *gray)
+// Sum, darkest and lightest gray of one row.
+void GrayRowStats(const unsigned char *gray, int width, std::uint64_t *sum, unsigned char *lo, unsigned char *hi)
 {
-    return static_cast<unsigned char>(
-        (limit >= gray[0]) << 7 | (limit >= gray[1]) << 6 | (limit >= gray[2]) << 5 | (limit >= gray[3]) << 4 |
-        (limit >= gray[4]) << 3 | (limit >= gray[5]) << 2 | (limit >= gray[6]) << 1 | (limit >= gray[7]));
+    int x = 0;
+    std::uint64_t s = 0;
+    unsigned char l = *lo, h = *hi;
+#if defined(__SSE2__)
+    __m128i sums = _mm_setzero_si128();
+    __m128i mins = _mm_set1_epi8(static_cast<char>(l));
+    __m128i maxs = _mm_set1_epi8(static_cast<char>(h));
+    for (; x + 16 <= width; x += 16) {
+        const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i *>(gray + x));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(g, _mm_setzero_si128()));
+        mins = _mm_min_epu8(mins, g);
+        maxs = _mm_max_epu8(maxs, g);
+    }
+    alignas(16) std::uint64_t sumParts[2];
+    alignas(16) unsigned char minParts[16], maxParts[16];
+    _mm_store_si128(reinterpret_cast<__m128i *>(sumParts), sums);
+    _mm_store_si128(reinterpret_cast<__m128i *>(minParts), mins);
+    _mm_store_si128(reinterpret_cast<__m128i *>(maxParts), maxs);
+    s = sumParts[0] + sumParts[1];
+    for (int i = 0; i < 16; ++i) {
+        l = minParts[i] < l ? minParts[i] : l;
+        h = maxParts[i] > h ? maxParts[i] : h;
+    }
+#endif
+    for (; x < width; ++x) {
+        s += gray[x];
+        l = gray[x] < l ? gray[x] : l;
+        h = gray[x] > h ? gray[x] : h;
+    }
+    *sum += s;
+    *lo = l;
+    *hi = h;
 }
 
 // Shared entry checks of the gray-to-mono conversions; allocates the zeroed result.
@@ -184,20 +239,8 @@ unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseDithering(const unsigned 
     unsigned char *mono = BeginGrayToMono(gray, width, height, stride, outSize, outStride, &monoStride);
     if (!mono)
         return nullptr;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char *limits = Floyd16x16 + (y & 15) * 16;
-        const unsigned char *g = gray + std::int64_t(y) * stride;
-        unsigned char *m = mono + y * monoStride;
-        int x = 0;
-        for (; x + 16 <= width; x += 16) {
-            m[x >> 3] = PackDots8(limits, g + x);
-            m[(x >> 3) + 1] = PackDots8(limits + 8, g + x + 8);
-        }
-        for (; x < width; ++x) {
-            if (limits[x & 15] >= g[x])
-                m[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        PackDotsRow(Floyd16x16 + (y & 15) * 16, gray + std::int64_t(y) * stride, width, mono + y * monoStride);
     return mono;
 }
 
@@ -211,16 +254,8 @@ unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseThresholding(const unsign
         return nullptr;
     std::uint64_t sum = 0;
     unsigned char lo = 255, hi = 0;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char *g = gray + std::int64_t(y) * stride;
-        std::uint32_t rowSum = 0; // at most 16384 x 255
-        for (int x = 0; x < width; ++x) {
-            rowSum += g[x];
-            lo = g[x] < lo ? g[x] : lo;
-            hi = g[x] > hi ? g[x] : hi;
-        }
-        sum += rowSum;
-    }
+    for (int y = 0; y < height; ++y)
+        GrayRowStats(gray + std::int64_t(y) * stride, width, &sum, &lo, &hi);
     // A pixel is a dot when its gray is at most the mean. Grays are whole numbers, so that is
     // gray <= floor(mean), which integer division gives exactly.
     unsigned limit = unsigned(sum / (std::uint64_t(width) * std::uint64_t(height)));
@@ -231,18 +266,10 @@ unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseThresholding(const unsign
             return mono; // already all white
         limit = 255;
     }
-    const unsigned char t = static_cast<unsigned char>(limit);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char *g = gray + std::int64_t(y) * stride;
-        unsigned char *m = mono + y * monoStride;
-        int x = 0;
-        for (; x + 8 <= width; x += 8)
-            m[x >> 3] = PackDots8(t, g + x);
-        for (; x < width; ++x) {
-            if (t >= g[x])
-                m[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
-        }
-    }
+    unsigned char limits[16];
+    std::memset(limits, int(limit), sizeof limits);
+    for (int y = 0; y < height; ++y)
+        PackDotsRow(limits, gray + std::int64_t(y) * stride, width, mono + y * monoStride);
     return mono;
 }
 

@@ -156,6 +156,29 @@ TEST(RasterThreshold, UniformImages)
     }
 }
 
+// Wider random pictures, where rows run through whole 16-pixel blocks and a tail, against the
+// rules written out pixel by pixel.
+TEST(RasterMono, WideRowsFollowTheRules)
+{
+    for (int w : {16, 40, 53, 129}) {
+        const int h = 19;
+        std::uint32_t seed = 77u + unsigned(w);
+        Bytes gray(std::size_t(w) * h);
+        std::uint64_t sum = 0;
+        for (unsigned char &g : gray) {
+            g = static_cast<unsigned char>(NextRandom(seed));
+            sum += g;
+        }
+        const double mean = double(sum) / w / h;
+        const Bytes dithered = MonoImage(w, h, [&](int x, int y) {
+            return Bayer(16, y % 16, x % 16) - (y % 16 == 15 && x % 16 == 0) >= gray[std::size_t(y) * w + x];
+        });
+        const Bytes thresholded = MonoImage(w, h, [&](int x, int y) { return gray[std::size_t(y) * w + x] <= mean; });
+        EXPECT_EQ(dithered, GrayToMono(gray, w, h, ImgUtilsMonoMethod_Dithering).rows) << "width " << w;
+        EXPECT_EQ(thresholded, GrayToMono(gray, w, h, ImgUtilsMonoMethod_Thresholding).rows) << "width " << w;
+    }
+}
+
 TEST(RasterGray, Weights)
 {
     const struct {
