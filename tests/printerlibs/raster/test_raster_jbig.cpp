@@ -219,6 +219,21 @@ TEST(RasterJbig, TruncatedAndCorruptStreamsFail)
         EXPECT_LE(size, int(rows.size())) << n;
         EXPECT_GE(size, 0) << n;
     }
+    // Every header byte at its edge values.
+    for (std::size_t at = 0; at < 20; ++at) {
+        for (int value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+            Bytes bad = good;
+            bad[at] = static_cast<unsigned char>(value);
+            Bytes out(rows.size());
+            int bpl, w, h, size = -1;
+            const bool ok = ImgUtils_DecodeRasterImageFromJBIG5Data(bad.data(), int(bad.size()), &bpl, &w, &h,
+                                                                    out.data(), int(out.size()), &size);
+            EXPECT_GE(size, 0) << at << " = " << value;
+            if (ok) {
+                EXPECT_LE(std::int64_t(bpl) * h, std::int64_t(out.size())) << at << " = " << value;
+            }
+        }
+    }
     // Random damage: whatever comes out, nothing is written past the buffer and nothing hangs.
     std::uint32_t seed = 2024;
     for (int round = 0; round < 300; ++round) {
