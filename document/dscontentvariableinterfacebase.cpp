@@ -1,0 +1,34 @@
+#include "document/dscontentvariableinterfacebase.h"
+
+DSContentVariableInterfaceBase::~DSContentVariableInterfaceBase() = default;
+
+QString DSContentVariableInterfaceBase::translate(const QString &text) const
+{
+    return text;
+}
+
+void DSContentVariableInterfaceBase::saveToDomElement(QDomDocument &, QDomElement &) const {}
+
+void DSContentVariableInterfaceBase::loadFromDomElement(const QDomElement &) {}
+
+bool DSContentVariableInterfaceBase::isDecimalDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u < 128)
+        return u >= '0' && u <= '9';
+    return c.category() == QChar::Number_DecimalDigit;
+}
+
+int DSContentVariableInterfaceBase::digitRunValue(const QString &text, int from, int length)
+{
+    qint64 value = 0;
+    for (int i = from; i < from + length; ++i) {
+        const ushort u = text.at(i).unicode();
+        if (u < '0' || u > '9')
+            return 0;
+        value = value * 10 + (u - '0');
+        if (value > 2147483647LL)
+            return 0;
+    }
+    return int(value);
+}
