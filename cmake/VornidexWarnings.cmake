@@ -4,6 +4,10 @@ function(vornidex_set_warnings target)
   if(VORNIDEX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # With Ninja, automoc reruns only for headers it parsed before: a header added to a globbed
+  # folder (which reconfigures the tree) would never be moc'ed, and its Q_OBJECT class would
+  # fail to link. Dropping the autogen stamp at every configure makes automoc look again.
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
 endfunction()
 
 # Collects the sources of a subsystem folder (and optional sub-folders).

@@ -1,0 +1,63 @@
+#ifndef DSPAGEGRAPHICSITEM_H
+#define DSPAGEGRAPHICSITEM_H
+
+#include "document/dscontentvariableinterfacemanager.h"
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+class QGraphicsSceneMouseEvent;
+
+// The label page: its size in millimetres, the printer resolution per axis and the zoom
+// (pageScale screen pixels per printer dot), identity, background, variable dialect and printer
+// settings. Its graphics children are the content items; zoom and resolution flow from the page
+// to them, never back. All members are public: the label file, the command generation and the
+// editing operations read and write them directly and then call resize().
+class DSPageGraphicsItem : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    DSPageGraphicsItem();
+    ~DSPageGraphicsItem() override;
+
+    double widthMM = 0;
+    double heightMM = 0;
+    double widthDPI = 0;
+    double heightDPI = 0;
+    double pageScale = 0;
+    QString pageVersion;
+    QString pageName;
+    QString pageUUID;
+    double widthPixel = 0;
+    double heightPixel = 0;
+    QColor backgroundColor = QColor(Qt::white);
+    QImage backgroundImage;
+    DSContentVariableInterfaceManager variableInterfaceManager;
+    QMap<QString, QString> pageProperties;
+
+    // Recomputes the pixel size from size, resolution and zoom and emits onResized.
+    void resize();
+    // Sets both resolutions and pushes them to the rectangular content items.
+    void setPageDPI(double x, double y);
+    // Sets the zoom and pushes it to the rectangular content items.
+    void setPageScale(double s);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+signals:
+    void onResized(const double &w, const double &h);
+    void onMousePressed(const QPointF &pos);
+    void onMouseReleased(const QPointF &pos);
+
+protected:
+    bool sceneEvent(QEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+};
+
+#endif
