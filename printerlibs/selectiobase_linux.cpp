@@ -15,7 +15,7 @@ const int kReadWaitMs = 100;
 // poll() instead of select(): the same single-descriptor wait, without select's limit on
 // descriptor numbers of 1024 and above. Returns >0 ready, 0 time-out, <0 failure. A signal that
 // interrupts the wait counts as a time-out rather than a broken device.
-int WaitFor(int descriptor, short events, unsigned timeoutMs)
+int WaitFor(int descriptor, short events, unsigned timeoutMs, short *revents = nullptr)
 {
     struct pollfd p;
     p.fd = descriptor;
@@ -25,6 +25,8 @@ int WaitFor(int descriptor, short events, unsigned timeoutMs)
     int rc = poll(&p, 1, ms);
     if (rc < 0 && errno == EINTR)
         return 0;
+    if (revents)
+        *revents = p.revents;
     return rc;
 }
 
@@ -79,7 +81,8 @@ int SelectIOBase_linux::BaseReadCancelable(unsigned char *buffer, unsigned lengt
     int descriptor = fd.load();
     if (descriptor == -1)
         return -1;
-    int ready = WaitFor(descriptor, POLLIN, kReadWaitMs);
+    short revents = 0;
+    int ready = WaitFor(descriptor, POLLIN, kReadWaitMs, &revents);
     if (ready < 0)
         return -1;
     if (ready == 0)
@@ -87,6 +90,10 @@ int SelectIOBase_linux::BaseReadCancelable(unsigned char *buffer, unsigned lengt
     ssize_t r = read(descriptor, buffer, length);
     if (r < 0 && (errno == EAGAIN || errno == EINTR))
         return 0;
+    // A hung-up terminal (an unplugged USB serial adapter) reports end of file for ever instead
+    // of an error; treat it as the read failure it is, so the port closes itself.
+    if (r == 0 && (revents & (POLLHUP | POLLERR)))
+        return -1;
     return static_cast<int>(r);
 }
 

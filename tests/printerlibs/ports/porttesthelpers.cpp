@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#include <stdio.h>
 
 namespace porttest {
 
@@ -219,6 +220,40 @@ void FakeClock::Advance(unsigned long long seconds)
 unsigned long long FakeClock::Now()
 {
     return fakeSeconds.load();
+}
+
+StdoutCapture::StdoutCapture()
+{
+    fflush(stdout);
+    char name[] = "/tmp/vornidex-stdout-XXXXXX";
+    fd = mkstemp(name);
+    unlink(name);
+    saved = dup(1);
+    dup2(fd, 1);
+}
+
+StdoutCapture::~StdoutCapture()
+{
+    Finish();
+}
+
+std::string StdoutCapture::Finish()
+{
+    if (saved < 0)
+        return std::string();
+    fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    saved = -1;
+    std::string text;
+    lseek(fd, 0, SEEK_SET);
+    char buffer[1024];
+    ssize_t r;
+    while ((r = read(fd, buffer, sizeof(buffer))) > 0)
+        text.append(buffer, static_cast<size_t>(r));
+    close(fd);
+    fd = -1;
+    return text;
 }
 
 bool WaitUntil(const std::function<bool()> &condition, int timeoutSeconds)

@@ -110,6 +110,20 @@ public:
     static unsigned long long Now();
 };
 
+// Redirects standard output into a file until Finish(), which returns what was printed.
+class StdoutCapture {
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    StdoutCapture(const StdoutCapture &) = delete;
+    StdoutCapture &operator=(const StdoutCapture &) = delete;
+    std::string Finish();
+
+private:
+    int fd = -1;
+    int saved = -1;
+};
+
 // Polls the condition until it holds or about timeoutSeconds passed. Only a guard against a
 // hang: no test asserts on how long anything took.
 bool WaitUntil(const std::function<bool()> &condition, int timeoutSeconds = 10);

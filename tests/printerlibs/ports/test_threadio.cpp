@@ -18,6 +18,7 @@
 
 namespace {
 
+using porttest::StdoutCapture;
 using porttest::WaitUntil;
 
 // A device that hands out scripted chunks. It records, in order, what the reader thread does:
@@ -278,38 +279,6 @@ struct ClosedLog {
         self->onOtherThread = std::this_thread::get_id() != self->testThread;
         ++self->count;
     }
-};
-
-// Redirects standard output into a file for the lifetime of the object.
-class StdoutCapture {
-public:
-    StdoutCapture()
-    {
-        fflush(stdout);
-        char name[] = "/tmp/vornidex-stdout-XXXXXX";
-        fd = mkstemp(name);
-        unlink(name);
-        saved = dup(1);
-        dup2(fd, 1);
-    }
-    std::string Finish()
-    {
-        fflush(stdout);
-        dup2(saved, 1);
-        close(saved);
-        std::string text;
-        lseek(fd, 0, SEEK_SET);
-        char buffer[1024];
-        ssize_t r;
-        while ((r = read(fd, buffer, sizeof(buffer))) > 0)
-            text.append(buffer, static_cast<size_t>(r));
-        close(fd);
-        return text;
-    }
-
-private:
-    int fd = -1;
-    int saved = -1;
 };
 
 TEST(NZThreadIOTest, ReadFailureClosesThePortOnACloserThread)
