@@ -71,6 +71,24 @@ std::string Pty::ReceiveOnDevice(size_t length)
     return got;
 }
 
+void Pty::FillTowardsDevice()
+{
+    fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+    char block[4096];
+    memset(block, 'f', sizeof(block));
+    for (;;) {
+        while (write(slave, block, sizeof(block)) > 0) {
+        }
+        if (errno != EAGAIN)
+            return;
+        // The kernel moves bytes on to the master's side in the background; wait until that
+        // frees no more room.
+        struct pollfd p = {slave, POLLOUT, 0};
+        if (poll(&p, 1, 300) <= 0)
+            return;
+    }
+}
+
 void Pty::Unplug()
 {
     CloseTestSlave();

@@ -31,6 +31,9 @@ public:
     bool SendFromDevice(const void *data, size_t length);
     // Reads from the master until length bytes arrived or about 10 s passed.
     std::string ReceiveOnDevice(size_t length);
+    // Fills the line towards the device until no more room appears (the device never reads), so
+    // that the slave stays unwritable.
+    void FillTowardsDevice();
     // Closing the master is what the slave side sees as an unplug.
     void Unplug();
     void CloseTestSlave();

@@ -337,12 +337,7 @@ TEST(PortApiTest, BusyUsbPrinterWriteReturnsZero)
     ASSERT_TRUE(pty.Ok());
     void *h = Pos_OpenUsbW(std::wstring(pty.SlavePath().begin(), pty.SlavePath().end()).c_str());
     ASSERT_NE(h, nullptr);
-    int flags = fcntl(pty.Slave(), F_GETFL);
-    fcntl(pty.Slave(), F_SETFL, flags | O_NONBLOCK);
-    char block[4096];
-    memset(block, 'f', sizeof(block));
-    while (write(pty.Slave(), block, sizeof(block)) > 0) {
-    }
+    pty.FillTowardsDevice();
     EXPECT_EQ(Pos_Write(h, "x", 1, 100), 0);
     Pos_Close(h);
 }

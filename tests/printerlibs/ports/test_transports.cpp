@@ -250,14 +250,7 @@ TEST(UsbTransportTest, BusyDeviceWriteTimesOutWithZero)
     ASSERT_TRUE(pty.Ok());
     NZUsbIO_linux usb;
     ASSERT_TRUE(usb.Open(pty.SlavePath().c_str()));
-    // Fill the line towards the device until nothing more fits.
-    int flags = fcntl(pty.Slave(), F_GETFL);
-    fcntl(pty.Slave(), F_SETFL, flags | O_NONBLOCK);
-    char block[4096];
-    memset(block, 'f', sizeof(block));
-    while (write(pty.Slave(), block, sizeof(block)) > 0) {
-    }
-    ASSERT_EQ(errno, EAGAIN);
+    pty.FillTowardsDevice();
     EXPECT_EQ(WriteText(usb, "x", 100), 0);
     usb.Close();
 }
