@@ -2,15 +2,40 @@
 
 #include "printerlibs/nzwaitbudget.h"
 
+#include <limits.h>
+#include <linux/futex.h>
 #include <new>
 #include <pthread.h>
 #include <stdio.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
 const unsigned kReaderWaitMs = 3600000;
 const unsigned kMaxReadPacketSize = 1024;
+const unsigned kWakeEveryBytes = 4096;
+const unsigned kClockEveryBytes = 256;
+
+static_assert(sizeof(std::atomic<unsigned>) == sizeof(unsigned) &&
+                  std::atomic<unsigned>::is_always_lock_free,
+              "ring indices are waited on as plain 32-bit words");
+
+// The ring's waits: at most 1 ms, like the sleep they stand for, but the other side ends them
+// as soon as it has moved the index, so a full or empty ring costs no idle millisecond.
+void WaitWhileUnchanged(std::atomic<unsigned> &word, unsigned seen)
+{
+    struct timespec oneMs = {0, 1000000};
+    syscall(SYS_futex, reinterpret_cast<unsigned *>(&word), FUTEX_WAIT_PRIVATE, seen, &oneMs,
+            nullptr, 0);
+}
+
+void WakeWaiter(std::atomic<unsigned> &word)
+{
+    syscall(SYS_futex, reinterpret_cast<unsigned *>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr,
+            nullptr, 0);
+}
 
 bool StartDetachedThread(void *(*entry)(void *), void *arg)
 {
@@ -101,19 +126,61 @@ int NZThreadIO::BaseRead(unsigned char *buffer, unsigned length, unsigned timeou
         return -1;
     NZWaitBudget budget(timeoutMs);
     const unsigned capacity = ring->capacity;
+    unsigned read = ring->readIndex.load(std::memory_order_relaxed);
+    // The producer's index as last seen; read again only when it says the ring is empty, so the
+    // two threads do not trade its cache line for every byte.
+    unsigned write = ring->writeIndex.load(std::memory_order_acquire);
     unsigned n = 0;
     for (;;) {
-        if (!IsOpened() || budget.Exceeded() || n == length)
+        if (!IsOpened() || n == length) {
+            WakeProducer();
             return static_cast<int>(n);
-        unsigned read = ring->readIndex.load(std::memory_order_relaxed);
-        unsigned write = ring->writeIndex.load(std::memory_order_acquire);
-        if (write % capacity == read % capacity) {
-            SleepMs(1);
-            continue;
         }
-        buffer[n++] = ring->buffer[read % capacity];
-        ring->readIndex.exchange((read + 1) % capacity, std::memory_order_acq_rel);
+        // The clock is read while bytes flow only every so many bytes: a whole-second budget
+        // cannot tell the difference, and reading it per byte would halve the throughput.
+        if (n % kClockEveryBytes == 0 && budget.Exceeded()) {
+            WakeProducer();
+            return static_cast<int>(n);
+        }
+        if (write == read) {
+            write = ring->writeIndex.load(std::memory_order_acquire);
+            if (write == read) {
+                if (budget.Exceeded()) {
+                    WakeProducer();
+                    return static_cast<int>(n);
+                }
+                WakeProducer();
+                ring->consumerWaiting.store(true);
+                if (ring->writeIndex.load() == write)
+                    WaitWhileUnchanged(ring->writeIndex, write);
+                ring->consumerWaiting.store(false, std::memory_order_relaxed);
+                write = ring->writeIndex.load(std::memory_order_acquire);
+                continue;
+            }
+        }
+        buffer[n++] = ring->buffer[read];
+        read = (read + 1) % capacity;
+        ring->readIndex.store(read, std::memory_order_release);
+        // A producer waiting on a full ring is woken once there is real room, not per byte.
+        if (n % kWakeEveryBytes == 0)
+            WakeProducer();
     }
+}
+
+// The indices are published with release stores; the fence orders that store before the look
+// at the other side's waiting flag (the waiter sets its flag, then looks at the index again).
+void NZThreadIO::WakeProducer()
+{
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (ring->producerWaiting.load())
+        WakeWaiter(ring->readIndex);
+}
+
+void NZThreadIO::WakeConsumer()
+{
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (ring->consumerWaiting.load())
+        WakeWaiter(ring->writeIndex);
 }
 
 void NZThreadIO::SkipAvailable()
@@ -121,7 +188,8 @@ void NZThreadIO::SkipAvailable()
     if (!ring)
         return;
     unsigned write = ring->writeIndex.load(std::memory_order_acquire);
-    ring->readIndex.exchange(write % ring->capacity, std::memory_order_acq_rel);
+    ring->readIndex.store(write, std::memory_order_release);
+    WakeProducer();
 }
 
 void NZThreadIO::SkipAvailable(unsigned count)
@@ -133,31 +201,50 @@ void NZThreadIO::SkipAvailable(unsigned count)
         unsigned read = ring->readIndex.load(std::memory_order_relaxed);
         unsigned write = ring->writeIndex.load(std::memory_order_acquire);
         if (write % capacity == read % capacity)
-            return;
-        ring->readIndex.exchange((read + 1) % capacity, std::memory_order_acq_rel);
+            break;
+        ring->readIndex.store((read + 1) % capacity, std::memory_order_release);
         --count;
     }
+    WakeProducer();
 }
 
 void NZThreadIO::StoreIntoRing(const unsigned char *data, unsigned length)
 {
+    StoreBytes(data, length);
+    // One wake-up per chunk: waking the consumer for every byte would cost a system call each.
+    WakeConsumer();
+}
+
+void NZThreadIO::StoreBytes(const unsigned char *data, unsigned length)
+{
     const unsigned capacity = ring->capacity;
+    unsigned write = ring->writeIndex.load(std::memory_order_relaxed);
+    // The consumer's index as last seen; read again only when it says the ring is full.
+    unsigned read = ring->readIndex.load(std::memory_order_acquire);
     for (unsigned i = 0; i < length; ++i) {
         for (;;) {
             if (!IsOpened())
                 return;
-            unsigned write = ring->writeIndex.load(std::memory_order_relaxed);
-            unsigned read = ring->readIndex.load(std::memory_order_acquire);
-            if ((write + 1) % capacity == read % capacity) {
+            unsigned next = (write + 1) % capacity;
+            if (next == read) {
+                read = ring->readIndex.load(std::memory_order_acquire);
+                if (next != read)
+                    continue;
                 // Full: the device is not read meanwhile, so flow control falls back to it. A
                 // stop request drops the rest so that a close never waits on a full ring.
                 if (stopFlag.load())
                     return;
-                SleepMs(1);
+                WakeConsumer();
+                ring->producerWaiting.store(true);
+                if (ring->readIndex.load() == read)
+                    WaitWhileUnchanged(ring->readIndex, read);
+                ring->producerWaiting.store(false, std::memory_order_relaxed);
+                read = ring->readIndex.load(std::memory_order_acquire);
                 continue;
             }
-            ring->buffer[write % capacity] = data[i];
-            ring->writeIndex.exchange((write + 1) % capacity, std::memory_order_acq_rel);
+            ring->buffer[write] = data[i];
+            ring->writeIndex.store(next, std::memory_order_release);
+            write = next;
             break;
         }
     }

@@ -8,13 +8,22 @@
 #include <memory>
 
 // Single producer (the reader thread), single consumer. Empty when the indices are equal, full
-// when write + 1 equals read (modulo the capacity), so one slot always stays free.
-struct NZThreadIORing {
+// when write + 1 equals read (modulo the capacity), so one slot always stays free. Each index is
+// published with a release store after its byte was written or taken. A side that finds the
+// ring empty (consumer) or full (producer) waits at most 1 ms at a time, and the other side
+// ends that wait early once it has moved on.
+// Each index sits on its own cache line, so the two threads do not fight over one line for
+// every byte.
+struct alignas(64) NZThreadIORing {
     static const unsigned kCapacity = 16384;
     unsigned capacity = kCapacity;
     unsigned char buffer[kCapacity];
-    std::atomic<unsigned> readIndex{0};
-    std::atomic<unsigned> writeIndex{0};
+    alignas(64) std::atomic<unsigned> readIndex{0};
+    // Set while the producer waits on a full ring; the consumer wakes it once there is room.
+    std::atomic<bool> producerWaiting{false};
+    alignas(64) std::atomic<unsigned> writeIndex{0};
+    // Set while the consumer waits on an empty ring; the producer wakes it after each chunk.
+    std::atomic<bool> consumerWaiting{false};
 };
 
 class NZThreadIO : public virtual NZIO {
@@ -51,6 +60,9 @@ private:
     void readThreadFunc();
     void closeThreadFunc();
     void StoreIntoRing(const unsigned char *data, unsigned length);
+    void StoreBytes(const unsigned char *data, unsigned length);
+    void WakeProducer();
+    void WakeConsumer();
     void StartCloserAndWait();
     static void SleepOneMs();
 

@@ -22,8 +22,8 @@ using porttest::StdoutCapture;
 using porttest::WaitUntil;
 
 // A device that hands out scripted chunks. It records, in order, what the reader thread does:
-// 'R' for each device read and 'S' for each 1 ms sleep, so a test can tell a reader waiting on
-// a full ring from one that reads on.
+// 'R' for each device read and 'S' for each 1 ms sleep, so a test can tell when the reader has
+// moved past a chunk.
 class ScriptedDevice : public NZThreadIO {
 public:
     std::atomic<bool> opened{false};
@@ -82,6 +82,11 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         chunks.push_back(chunk);
         drainedAt = std::string::npos;
+    }
+    bool Drained()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return drainedAt != std::string::npos;
     }
     // What the reader did after it took the last fed chunk.
     std::string TraceAfterDrain()
@@ -169,7 +174,7 @@ std::string Pattern(size_t length)
     return s;
 }
 
-TEST(NZThreadIOTest, RingHoldsOneByteLessThanItsCapacity)
+TEST(NZThreadIOTest, RingHoldsOneByteLessThanItsCapacityAndNothingIsLost)
 {
     ScriptedDevice device;
     device.SetReadPacketSize(1024);
@@ -177,21 +182,35 @@ TEST(NZThreadIOTest, RingHoldsOneByteLessThanItsCapacity)
     for (size_t at = 0; at < data.size(); at += 1024)
         device.Feed(data.substr(at, 1024));
     ASSERT_TRUE(device.Open("x"));
+    ASSERT_TRUE(WaitUntil([&] { return device.Drained(); }));
 
-    // After the last chunk the reader sleeps on a full ring instead of reading the device again.
-    ASSERT_TRUE(WaitUntil([&] { return !device.TraceAfterDrain().empty(); }));
-    EXPECT_EQ(device.TraceAfterDrain()[0], 'S');
-    EXPECT_EQ(device.TraceAfterDrain().find('R'), std::string::npos);
+    // The last byte waits in the reader until the consumer makes room.
+    std::string got(16384, 0);
+    ASSERT_EQ(device.BaseRead(reinterpret_cast<unsigned char *>(&got[0]), 1, 1000), 1);
+    ASSERT_EQ(device.BaseRead(reinterpret_cast<unsigned char *>(&got[1]), 16383, 1000), 16383);
+    EXPECT_EQ(got, data);
+    device.Close();
+}
 
-    unsigned char first = 0;
-    ASSERT_EQ(device.BaseRead(&first, 1, 1000), 1);
-    EXPECT_EQ(first, static_cast<unsigned char>(data[0]));
-    // The byte that waited goes in and the reader moves on.
-    ASSERT_TRUE(WaitUntil([&] { return device.TraceAfterDrain().find('R') != std::string::npos; }));
+TEST(NZThreadIOTest, CloseDropsTheByteWaitingOnAFullRing)
+{
+    ScriptedDevice device;
+    device.SetReadPacketSize(1024);
+    const std::string data = Pattern(16384);
+    for (size_t at = 0; at < data.size(); at += 1024)
+        device.Feed(data.substr(at, 1024));
+    ASSERT_TRUE(device.Open("x"));
+    ASSERT_TRUE(WaitUntil([&] { return device.Drained(); }));
+    // The close does not wait for room: the 16384th byte is dropped, the 16383 stored stay.
+    device.Close();
+    EXPECT_FALSE(device.IsOpened());
 
-    std::string rest(16383, 0);
-    ASSERT_EQ(device.BaseRead(reinterpret_cast<unsigned char *>(&rest[0]), 16383, 1000), 16383);
-    EXPECT_EQ(rest, data.substr(1));
+    ASSERT_TRUE(device.Open("x"));
+    device.Feed("XY");
+    std::string got(16385, 0);
+    ASSERT_EQ(device.BaseRead(reinterpret_cast<unsigned char *>(&got[0]), 16385, 5000), 16385);
+    EXPECT_EQ(got.substr(0, 16383), data.substr(0, 16383));
+    EXPECT_EQ(got.substr(16383), "XY");
     device.Close();
 }
 
@@ -230,7 +249,7 @@ TEST(NZThreadIOTest, SkipAvailableTakesAtMostWhatIsThere)
     unsigned char b = 0;
     ASSERT_EQ(device.BaseRead(&b, 1, 5000), 1);
     // The other nine are in the ring once the reader has moved past them.
-    ASSERT_TRUE(WaitUntil([&] { return device.TraceAfterDrain().size() > 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return !device.TraceAfterDrain().empty(); }));
     device.SkipAvailable(3u);
     ASSERT_EQ(device.BaseRead(&b, 1, 1000), 1);
     EXPECT_EQ(b, '4');
@@ -343,21 +362,12 @@ TEST(NZThreadIOTest, OverlappingClosesCloseOnceAndTheSecondDoesNotWait)
     EXPECT_EQ(log.count.load(), 1);
 }
 
-TEST(NZThreadIOTest, CloseDoesNotWaitOnAFullRingAndThePortReopens)
+TEST(NZThreadIOTest, ReopenClearsTheStopRequest)
 {
     ScriptedDevice device;
-    device.SetReadPacketSize(1024);
-    // 16 KiB: the ring fills with the last byte still waiting in the reader.
-    for (int i = 0; i < 16; ++i)
-        device.Feed(std::string(1024, 'x'));
     ASSERT_TRUE(device.Open("x"));
-    ASSERT_TRUE(WaitUntil([&] { return device.TraceAfterDrain().find('S') != std::string::npos; }));
     device.Close();
-    EXPECT_FALSE(device.IsOpened());
-
-    // A new open clears the stop flag; the old ring content is still there to be skipped.
     ASSERT_TRUE(device.Open("x"));
-    device.SkipAvailable();
     device.Feed("new");
     unsigned char buffer[3];
     ASSERT_EQ(device.BaseRead(buffer, 3, 5000), 3);
