@@ -1,4 +1,4 @@
-// Network printer discovery against a responder on 127.0.0.1. The real broadcast runs only
+// Network printer discovery against a responder on the loopback network. The real broadcast runs only
 // inside network namespaces this test makes for itself (skipped where that is not permitted).
 #include "porttesthelpers.h"
 
@@ -28,8 +28,10 @@
 
 namespace {
 
-using porttest::UdpPeer;
 using porttest::WaitUntil;
+
+// A loopback address whose bytes would print differently if taken as signed.
+const char kHighLoopbackIp[] = "127.200.129.1";
 
 // The query bytes, typed from the protocol: "EPSONQ", 03, 00 00, 01, 00 00 00 00.
 const std::string kQuery("EPSONQ\x03\x00\x00\x01\x00\x00\x00\x00", 14);
@@ -46,11 +48,11 @@ std::string Reply(const std::string &magic, const unsigned char mac[6], const st
     return reply;
 }
 
-// Answers queries on 127.0.0.1 with a fixed list of datagrams, on its own thread.
+// Answers queries on a loopback address with a fixed list of datagrams, on its own thread.
 class Responder {
 public:
-    Responder(std::vector<std::string> replies, int answerQueries)
-        : replies(std::move(replies)), answerQueries(answerQueries)
+    Responder(std::vector<std::string> replies, int answerQueries, const char *ip = "127.0.0.1")
+        : peer(ip), replies(std::move(replies)), answerQueries(answerQueries)
     {
         thread = std::thread([this] { Run(); });
     }
@@ -59,7 +61,7 @@ public:
         stop = true;
         thread.join();
     }
-    unsigned short Port() const { return peer.Port(); }
+    unsigned short Port() const { return port; }
     int Queries() const { return queries.load(); }
     bool AllQueriesExact() const { return allExact.load(); }
 
@@ -67,13 +69,13 @@ private:
     void Run()
     {
         while (!stop) {
-            struct pollfd p = {peer.Socket(), POLLIN, 0};
+            struct pollfd p = {peer.fd, POLLIN, 0};
             if (poll(&p, 1, 20) <= 0)
                 continue;
             char buffer[256];
             struct sockaddr_in from;
             socklen_t fromLength = sizeof(from);
-            ssize_t r = recvfrom(peer.Socket(), buffer, sizeof(buffer), 0,
+            ssize_t r = recvfrom(peer.fd, buffer, sizeof(buffer), 0,
                                  reinterpret_cast<struct sockaddr *>(&from), &fromLength);
             if (r < 0)
                 continue;
@@ -82,12 +84,28 @@ private:
             if (queries.fetch_add(1) >= answerQueries)
                 continue;
             for (const std::string &reply : replies)
-                sendto(peer.Socket(), reply.data(), reply.size(), 0,
+                sendto(peer.fd, reply.data(), reply.size(), 0,
                        reinterpret_cast<struct sockaddr *>(&from), fromLength);
         }
     }
 
-    UdpPeer peer;
+    struct Socket {
+        int fd;
+        unsigned short port = 0;
+        explicit Socket(const char *ip) : fd(socket(AF_INET, SOCK_DGRAM, 0))
+        {
+            struct sockaddr_in addr;
+            memset(&addr, 0, sizeof(addr));
+            addr.sin_family = AF_INET;
+            inet_pton(AF_INET, ip, &addr.sin_addr);
+            bind(fd, reinterpret_cast<struct sockaddr *>(&addr), sizeof(addr));
+            socklen_t length = sizeof(addr);
+            getsockname(fd, reinterpret_cast<struct sockaddr *>(&addr), &length);
+            port = ntohs(addr.sin_port);
+        }
+        ~Socket() { close(fd); }
+    } peer;
+    unsigned short port = peer.port;
     std::vector<std::string> replies;
     int answerQueries;
     std::atomic<bool> stop{false};
@@ -136,18 +154,19 @@ TEST(DiscoveryTest, AcceptsOnlyWholeRepliesAndReportsThem)
             Reply("EPSONq", kMac, ""),
             Reply("EPSONq", kMac, std::string(128, 'N')),
         },
-        1);
+        1, kHighLoopbackIp);
     NZHostIPEnumerator_linux hosts;
     NZUdpClientIO_linux udp;
     NZNetPrinterEnumerator enumerator(&hosts, &udp);
     Collector collector;
     int cancel = 0;
-    enumerator.DiscoverIpNameA("127.0.0.1", 0, "127.0.0.1", responder.Port(), 1000, &cancel,
+    enumerator.DiscoverIpNameA("127.0.0.1", 0, kHighLoopbackIp, responder.Port(), 1000, &cancel,
                                &Collector::OnPrinter, &collector);
+    // MAC and address bytes above 127 print as unsigned numbers.
     const std::vector<Found> expected = {
-        {"127.0.0.1", "00-26-AB-FE-80-9C", "127.0.0.1", "TM-T88"},
-        {"127.0.0.1", "00-26-AB-FE-80-9C", "127.0.0.1", "127.0.0.1"},
-        {"127.0.0.1", "00-26-AB-FE-80-9C", "127.0.0.1", std::string(128, 'N')},
+        {"127.0.0.1", "00-26-AB-FE-80-9C", "127.200.129.1", "TM-T88"},
+        {"127.0.0.1", "00-26-AB-FE-80-9C", "127.200.129.1", "127.200.129.1"},
+        {"127.0.0.1", "00-26-AB-FE-80-9C", "127.200.129.1", std::string(128, 'N')},
     };
     EXPECT_EQ(collector.found, expected);
     EXPECT_TRUE(responder.AllQueriesExact());
@@ -208,18 +227,18 @@ struct WideCollector {
 TEST(DiscoveryTest, WideFormConvertsTheTexts)
 {
     setenv("LC_ALL", "C.UTF-8", 1);
-    Responder responder({Reply("EPSONq", kMac, "\xE6\x89\x93\xE5\x8D\xB0")}, 1);
+    Responder responder({Reply("EPSONq", kMac, "\xE6\x89\x93\xE5\x8D\xB0")}, 1, kHighLoopbackIp);
     NZHostIPEnumerator_linux hosts;
     NZUdpClientIO_linux udp;
     NZNetPrinterEnumerator enumerator(&hosts, &udp);
     WideCollector collector;
     const wchar_t localIp[] = L"127.0.0.1";
     int cancel = 0;
-    enumerator.DiscoverIpNameW(localIp, 0, L"127.0.0.1", responder.Port(), 0, &cancel,
+    enumerator.DiscoverIpNameW(localIp, 0, L"127.200.129.1", responder.Port(), 0, &cancel,
                                &WideCollector::OnPrinter, &collector);
     EXPECT_EQ(collector.localIpSeen, localIp);
-    EXPECT_EQ(collector.values,
-              (std::vector<std::wstring>{L"00-26-AB-FE-80-9C", L"127.0.0.1", L"\u6253\u5370"}));
+    EXPECT_EQ(collector.values, (std::vector<std::wstring>{L"00-26-AB-FE-80-9C", L"127.200.129.1",
+                                                           L"\u6253\u5370"}));
 }
 
 TEST(DiscoveryTest, UnusableAddressesEndAtOnce)
@@ -333,7 +352,7 @@ TEST(DiscoveryBroadcastTest, QueriesFromEveryLocalAddress)
 {
     int result = RunInPrivateNetwork(
         "ip link set lo up && ip link add v0 type veth peer name v1 && "
-        "ip addr add 10.77.0.1/24 dev v0 && ip addr add 10.77.0.2/24 dev v1 && "
+        "ip addr add 10.200.129.1/24 dev v0 && ip addr add 10.200.129.2/24 dev v1 && "
         "ip link set v0 up && ip link set v1 up",
         [] {
             Collector collector;
@@ -343,8 +362,10 @@ TEST(DiscoveryBroadcastTest, QueriesFromEveryLocalAddress)
             for (const Found &f : collector.found) {
                 if (f.name != "netns-printer" || f.mac != "00-26-AB-FE-80-9C")
                     return 2;
-                fromFirst |= f.localIp == "10.77.0.1";
-                fromSecond |= f.localIp == "10.77.0.2";
+                if (f.ip != "10.200.129.1" && f.ip != "10.200.129.2")
+                    return 4;
+                fromFirst |= f.localIp == "10.200.129.1";
+                fromSecond |= f.localIp == "10.200.129.2";
             }
             return fromFirst && fromSecond ? 0 : 3;
         });
@@ -377,7 +398,7 @@ TEST(DiscoveryBroadcastTest, CancelSkipsTheRemainingInterfaces)
 {
     int result = RunInPrivateNetwork(
         "ip link set lo up && ip link add v0 type veth peer name v1 && "
-        "ip addr add 10.77.0.1/24 dev v0 && ip addr add 10.77.0.2/24 dev v1 && "
+        "ip addr add 10.200.129.1/24 dev v0 && ip addr add 10.200.129.2/24 dev v1 && "
         "ip link set v0 up && ip link set v1 up",
         [] {
             Collector collector;
@@ -394,7 +415,7 @@ TEST(DiscoveryBroadcastTest, WideFormReportsWideTexts)
 {
     int result = RunInPrivateNetwork(
         "ip link set lo up && ip link add v0 type veth peer name v1 && "
-        "ip addr add 10.77.0.1/24 dev v0 && ip link set v0 up && ip link set v1 up",
+        "ip addr add 10.200.129.1/24 dev v0 && ip link set v0 up && ip link set v1 up",
         [] {
             setenv("LC_ALL", "C.UTF-8", 1);
             static std::vector<std::wstring> seen;
@@ -407,7 +428,7 @@ TEST(DiscoveryBroadcastTest, WideFormReportsWideTexts)
             Pos_EnumNetPrinterW(0, &cancel, callback, nullptr);
             if (seen.empty())
                 return 2;
-            return seen[0] == L"10.77.0.1|00-26-AB-FE-80-9C|netns-printer" ? 0 : 3;
+            return seen[0] == L"10.200.129.1|00-26-AB-FE-80-9C|netns-printer" ? 0 : 3;
         });
     if (result == kSkip)
         GTEST_SKIP() << "no private network namespace permitted here";

@@ -23,6 +23,7 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -277,6 +278,64 @@ TEST(ParallelTransportTest, WritesWithoutAReader)
     lpt.Close();
     EXPECT_FALSE(lpt.IsOpened());
     EXPECT_FALSE(lpt.Open("/nonexistent/lp0"));
+}
+
+// A signal that interrupts a reader's wait is not a broken device: the port stays open.
+void SignalEveryThread(int times)
+{
+    for (int i = 0; i < times; ++i) {
+        DIR *tasks = opendir("/proc/self/task");
+        while (tasks) {
+            struct dirent *e = readdir(tasks);
+            if (!e)
+                break;
+            if (e->d_name[0] != '.')
+                syscall(SYS_tgkill, getpid(), atoi(e->d_name), SIGUSR1);
+        }
+        if (tasks)
+            closedir(tasks);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void IgnoreSignal(int) {}
+
+TEST(UsbTransportTest, InterruptedWaitsDoNotClosePorts)
+{
+    struct sigaction action;
+    memset(&action, 0, sizeof(action));
+    action.sa_handler = &IgnoreSignal; // no SA_RESTART: waits return EINTR
+    struct sigaction previous;
+    sigaction(SIGUSR1, &action, &previous);
+
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    NZUsbIO_linux usb;
+    Events usbEvents;
+    usb.SetClosedEvent(&Events::OnClosed, &usbEvents);
+    ASSERT_TRUE(usb.Open(pty.SlavePath().c_str()));
+    TcpListener listener;
+    NZTcpClientIO_linux tcp;
+    Events tcpEvents;
+    tcp.SetClosedEvent(&Events::OnClosed, &tcpEvents);
+    ASSERT_TRUE(tcp.Open(nullptr, "127.0.0.1", listener.Port(), 0));
+    int peer = listener.Accept();
+    ASSERT_GE(peer, 0);
+
+    SignalEveryThread(40);
+
+    EXPECT_TRUE(usb.IsOpened());
+    EXPECT_TRUE(tcp.IsOpened());
+    EXPECT_EQ(usbEvents.closed.load(), 0);
+    EXPECT_EQ(tcpEvents.closed.load(), 0);
+    ASSERT_TRUE(pty.SendFromDevice("u", 1));
+    EXPECT_EQ(ReadAll(usb, 1), "u");
+    ASSERT_EQ(send(peer, "t", 1, 0), 1);
+    EXPECT_EQ(ReadAll(tcp, 1), "t");
+    usb.Close();
+    tcp.Close();
+    close(peer);
+    sigaction(SIGUSR1, &previous, nullptr);
 }
 
 // ---- TCP ----
