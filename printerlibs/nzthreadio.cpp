@@ -167,18 +167,19 @@ int NZThreadIO::BaseRead(unsigned char *buffer, unsigned length, unsigned timeou
     }
 }
 
-// The indices are published with release stores; the fence orders that store before the look
-// at the other side's waiting flag (the waiter sets its flag, then looks at the index again).
+// The indices are published with release stores. Before looking at the other side's waiting
+// flag, a sequentially consistent no-op on the own index orders that publication before the
+// look (the waiter sets its flag, then looks at the index again), so no wake-up is lost.
 void NZThreadIO::WakeProducer()
 {
-    std::atomic_thread_fence(std::memory_order_seq_cst);
+    ring->readIndex.fetch_add(0);
     if (ring->producerWaiting.load())
         WakeWaiter(ring->readIndex);
 }
 
 void NZThreadIO::WakeConsumer()
 {
-    std::atomic_thread_fence(std::memory_order_seq_cst);
+    ring->writeIndex.fetch_add(0);
     if (ring->consumerWaiting.load())
         WakeWaiter(ring->writeIndex);
 }
