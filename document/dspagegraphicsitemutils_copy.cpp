@@ -1,5 +1,7 @@
 #include "document/dspagegraphicsitemutils.h"
 
+#include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_items.h"
@@ -19,6 +21,23 @@ void copyGeometry(const DSContentBaseRectGraphicsItem *from, DSContentBaseRectGr
     if (to->contentLayoutToItemFlag != from->contentLayoutToItemFlag) {
         to->contentLayoutToItemFlag = from->contentLayoutToItemFlag;
         to->checkContentLayoutToItem();
+    }
+}
+
+// What the kinds carry beyond geometry and colour. A line's colour is its rectangle colour.
+void copyKindProperties(DSContentBaseGraphicsItem *from, DSContentBaseGraphicsItem *to)
+{
+    auto *fromBox = dynamic_cast<DSContentBoxGraphicsItem *>(from);
+    auto *toBox = dynamic_cast<DSContentBoxGraphicsItem *>(to);
+    if (fromBox && toBox && fromBox->borderThickness != toBox->borderThickness) {
+        toBox->borderThickness = fromBox->borderThickness;
+        toBox->update();
+    }
+    auto *fromPicture = dynamic_cast<DSContentImageGraphicsItem *>(from);
+    auto *toPicture = dynamic_cast<DSContentImageGraphicsItem *>(to);
+    if (fromPicture && toPicture) {
+        toPicture->image = fromPicture->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        toPicture->update();
     }
 }
 
@@ -51,6 +70,7 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphics
         auto *toColour = dynamic_cast<DSContentRectGraphicsItem *>(copy);
         if (fromColour && toColour)
             toColour->setRectColor(fromColour->rectColor);
+        copyKindProperties(source, copy);
         if (fromRect && toRect && fromRect->itemUpdateEnabled && !toRect->itemUpdateEnabled) {
             toRect->itemUpdateEnabled = true;
             toRect->updateItem();

@@ -1,6 +1,9 @@
 #include "document/dspagegraphicsitemutils_xmlblocks.h"
 
 #include "document/dscaps.h"
+#include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentimagegraphicsitem.h"
+#include "document/dscontentlinegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
@@ -83,6 +86,19 @@ void readGeometryBlock(const QDomElement &e, DSContentBaseRectGraphicsItem *item
     }
 }
 
+// Reads one block of the item's class T, framed in the timing log, when the item is a T.
+template <typename T, typename Read>
+void readBlock(DSContentBaseGraphicsItem *item, const char *blockClass, NZLogTimeUtils &log, Read read)
+{
+    auto *typed = dynamic_cast<T *>(item);
+    if (!typed)
+        return;
+    const QString label = blockLabel(item, blockClass);
+    log.addBeginTime(label);
+    read(typed);
+    log.addEndTime(label);
+}
+
 } // namespace
 
 void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &itemElement,
@@ -93,22 +109,30 @@ void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &ite
     if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item))
         DSPageGraphicsItemUtils_AppendKeyValueElement(doc, itemElement, QStringLiteral("rectColor"),
                                                       DSPageGraphicsItemUtils_ColorToText(rect->rectColor));
+    if (auto *box = dynamic_cast<DSContentBoxGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_WriteBoxBlock(doc, itemElement, box);
+    if (auto *line = dynamic_cast<DSContentLineGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_WriteLineBlock(doc, itemElement, line);
+    if (auto *picture = dynamic_cast<DSContentImageGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_WritePictureBlock(doc, itemElement, picture);
 }
 
 void DSPageGraphicsItemUtils_ReadItemBlocks(const QDomElement &itemElement, DSContentBaseGraphicsItem *item,
                                             DSPageGraphicsItem *page, NZLogTimeUtils &log)
 {
-    if (auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(item)) {
-        const QString label = blockLabel(item, "DSContentBaseRectGraphicsItem");
-        log.addBeginTime(label);
-        readGeometryBlock(itemElement, rect, page);
-        log.addEndTime(label);
-    }
-    if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item)) {
-        const QString label = blockLabel(item, "DSContentRectGraphicsItem");
-        log.addBeginTime(label);
-        rect->setRectColor(DSPageGraphicsItemUtils_GetElementColor(itemElement, QStringLiteral("rectColor"),
-                                                                   QStringLiteral("0xFF000000")));
-        log.addEndTime(label);
-    }
+    const QDomElement &e = itemElement;
+    readBlock<DSContentBaseRectGraphicsItem>(item, "DSContentBaseRectGraphicsItem", log,
+                                             [&](DSContentBaseRectGraphicsItem *i) { readGeometryBlock(e, i, page); });
+    readBlock<DSContentRectGraphicsItem>(item, "DSContentRectGraphicsItem", log, [&](DSContentRectGraphicsItem *i) {
+        i->setRectColor(DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"),
+                                                                QStringLiteral("0xFF000000")));
+    });
+    readBlock<DSContentBoxGraphicsItem>(item, "DSContentBoxGraphicsItem", log,
+                                        [&](DSContentBoxGraphicsItem *i) { DSPageGraphicsItemUtils_ReadBoxBlock(e, i); });
+    readBlock<DSContentLineGraphicsItem>(item, "DSContentLineGraphicsItem", log, [&](DSContentLineGraphicsItem *i) {
+        DSPageGraphicsItemUtils_ReadLineBlock(e, i);
+    });
+    readBlock<DSContentImageGraphicsItem>(item, "DSContentImageGraphicsItem", log, [&](DSContentImageGraphicsItem *i) {
+        DSPageGraphicsItemUtils_ReadPictureBlock(e, i);
+    });
 }

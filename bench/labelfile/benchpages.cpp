@@ -1,5 +1,8 @@
 #include "benchpages.h"
 
+#include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentimagegraphicsitem.h"
+#include "document/dscontentlinegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
 
 #include <QPainter>
@@ -35,12 +38,41 @@ T *place(T *item, DSPageGraphicsItem *page, int i)
 
 } // namespace
 
+QImage smallPicture()
+{
+    QImage picture(64, 48, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(8, 8, 30, 20, Qt::black);
+    return picture;
+}
+
+DSContentRectGraphicsItem *makeItem(DSPageGraphicsItem *page, int i)
+{
+    switch (i % 4) {
+    case 0:
+        return new DSContentRectGraphicsItem(page);
+    case 1:
+        return new DSContentLineGraphicsItem(page);
+    case 2: {
+        auto *box = new DSContentBoxGraphicsItem(page);
+        box->borderThickness = 0.5;
+        return box;
+    }
+    default: {
+        auto *picture = new DSContentImageGraphicsItem(page);
+        picture->setImage(smallPicture());
+        return picture;
+    }
+    }
+}
+
 std::unique_ptr<DSPageGraphicsItem> BenchPages_Make200ItemPage()
 {
     auto page = makePage();
     for (int i = 0; i < 200; ++i) {
-        auto *item = place(new DSContentRectGraphicsItem(page.get()), page.get(), i);
-        item->itemName = QString::asprintf("Rect%02d", i % 100);
+        auto *item = place(makeItem(page.get(), i), page.get(), i);
+        item->itemName = QString::asprintf("Item%02d", i % 100);
         item->itemUpdateEnabled = true;
         item->updateItem();
     }
@@ -57,6 +89,10 @@ std::unique_ptr<DSPageGraphicsItem> BenchPages_MakePicturePage()
         for (int x = 0; x < picture.width(); ++x)
             line[x] = qRgb((x * 255) / 2000, (y * 255) / 1500, ((x ^ y) * 7) & 0xFF);
     }
-    page->backgroundImage = picture;
+    auto *item = place(new DSContentImageGraphicsItem(page.get()), page.get(), 0);
+    item->setItemSizeMM(QSizeF(100.0, 75.0));
+    item->setImage(picture);
+    item->itemUpdateEnabled = true;
+    item->updateItem();
     return page;
 }

@@ -1,0 +1,53 @@
+// Label file blocks of the box, line and picture items.
+
+#include "document/dspagegraphicsitemutils_xmlblocks.h"
+
+#include "document/dscaps.h"
+#include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentimagegraphicsitem.h"
+#include "document/dscontentlinegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
+
+void DSPageGraphicsItemUtils_WriteBoxBlock(QDomDocument &doc, QDomElement &e, const DSContentBoxGraphicsItem *box)
+{
+    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("borderThickness"),
+                                                  DSPageGraphicsItemUtils_RealToText(box->borderThickness));
+}
+
+void DSPageGraphicsItemUtils_ReadBoxBlock(const QDomElement &e, DSContentBoxGraphicsItem *box)
+{
+    const double thickness = DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("borderThickness"), 0.5, 0.0,
+                                                                   DSCaps::kMaxSizeMM);
+    if (thickness != box->borderThickness) {
+        box->borderThickness = thickness;
+        box->update();
+    }
+}
+
+void DSPageGraphicsItemUtils_WriteLineBlock(QDomDocument &doc, QDomElement &e, const DSContentLineGraphicsItem *line)
+{
+    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("lineColor"),
+                                                  DSPageGraphicsItemUtils_ColorToText(line->rectColor));
+}
+
+void DSPageGraphicsItemUtils_ReadLineBlock(const QDomElement &e, DSContentLineGraphicsItem *line)
+{
+    const QColor colour = DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("lineColor"),
+                                                                  QStringLiteral("0xFF000000"));
+    if (colour != line->rectColor)
+        line->setRectColor(colour);
+}
+
+void DSPageGraphicsItemUtils_WritePictureBlock(QDomDocument &doc, QDomElement &e,
+                                               const DSContentImageGraphicsItem *picture)
+{
+    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("image"),
+                                                  DSPageGraphicsItemUtils_ImageToText(picture->image));
+}
+
+void DSPageGraphicsItemUtils_ReadPictureBlock(const QDomElement &e, DSContentImageGraphicsItem *picture)
+{
+    const QImage image = DSPageGraphicsItemUtils_GetElementImage(e, QStringLiteral("image"));
+    if (!image.isNull())
+        picture->setImage(image);
+}
