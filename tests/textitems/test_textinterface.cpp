@@ -332,3 +332,47 @@ TEST(TextInterface, AlignmentPlacements)
     EXPECT_EQ(p[1].y, 42);
     EXPECT_EQ(p[2].y, 84);
 }
+
+TEST(TextInterface, OptionsFromOutsideAreHeldToTheSharedCaps)
+{
+    // Font sizes 1 .. 1000, scales at least 1, image sides at most 16384, in every back end.
+    for (int kind : {1, 2, 3}) {
+        const DSContentTextInterface part = partOfKind(kind);
+        const QString text = QStringLiteral("Ab");
+        EXPECT_EQ(part.getTextSize(text, fontOf(0), O()), part.getTextSize(text, fontOf(1), O())) << kind;
+        EXPECT_EQ(part.getTextSize(text, fontOf(-50), O()), part.getTextSize(text, fontOf(1), O())) << kind;
+        EXPECT_EQ(part.getTextSize(text, fontOf(5000), O()), part.getTextSize(text, fontOf(1000), O())) << kind;
+        for (const O &o : {opts({{&O::scaleWidth, 0}, {&O::scaleHeight, 0}}),
+                           opts({{&O::scaleWidth, -3}, {&O::scaleHeight, -3}})}) {
+            EXPECT_EQ(part.getTextSize(text, fontOf(24), o), part.getTextSize(text, fontOf(24), O())) << kind;
+            EXPECT_FALSE(part.getTextImage(text, fontOf(24), o).isNull()) << kind;
+        }
+        const QSize huge = part.getTextSize(QStringLiteral("A\nA\nA"), fontOf(1000),
+                                            opts({{&O::scaleHeight, 10}, {&O::sizeWidth, 1 << 30}}));
+        EXPECT_LE(huge.width(), 16384) << kind;
+        EXPECT_LE(huge.height(), 16384) << kind;
+    }
+}
+
+TEST(TextInterface, UnderlineWithExtremePaddingsAndSpacingsStaysInsideTheImage)
+{
+    // Negative paddings and spacings put characters and their underline partly or wholly
+    // outside the image; drawing must clip on every side (the sanitizer build checks).
+    const O rows[] = {
+        opts({{&O::underline, 6}, {&O::paddingLeft, -1000}, {&O::paddingTop, -1000}}),
+        opts({{&O::underline, 6}, {&O::paddingRight, -1000}, {&O::paddingBottom, -1000}, {&O::sizeWidth, 40}}),
+        opts({{&O::underline, 30}, {&O::charSpacing, -1000}, {&O::textAlignment, 0x22}, {&O::sizeHeight, 30}}),
+        opts({{&O::underline, 3}, {&O::charSpacing, 1000}, {&O::lineSpacing, -1000}, {&O::textAlignment, 0x88}}),
+        opts({{&O::underline, 100000}, {&O::deleteline, 5}, {&O::scaleWidth, 3}, {&O::textAlignment, 0x44}}),
+    };
+    for (int kind : {1, 2, 3}) {
+        const DSContentTextInterface part = partOfKind(kind);
+        for (const O &o : rows) {
+            const QString text = QStringLiteral("Under\nline");
+            const QImage image = part.getTextImage(text, fontOf(24), o);
+            if (!image.isNull()) {
+                EXPECT_EQ(image.size(), part.getTextSize(text, fontOf(24), o)) << kind;
+            }
+        }
+    }
+}

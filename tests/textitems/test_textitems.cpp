@@ -341,6 +341,10 @@ TEST_F(TextItems, ItemImageIsAtPrinterResolutionWithTheContentInPlace)
     EXPECT_TRUE(allTransparent(argb.copy(0, 0, 10, 50)));
     EXPECT_TRUE(allTransparent(argb.copy(34, 0, 66, 50)));
     EXPECT_TRUE(allTransparent(argb.copy(0, 29, 100, 21)));
+
+    // A size from outside never asks for an image beyond the shared cap.
+    item->setItemSizeMM(QSizeF(10000, 1));
+    EXPECT_EQ(item->itemToImage().size(), QSize(16384, 24)); // not lower than its content
 }
 
 TEST_F(TextItems, PaintStretchesTheImageOverTheContentRectangle)
