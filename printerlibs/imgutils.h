@@ -12,6 +12,7 @@
 // outside the buffers they are given.
 
 #include <cstddef>
+#include <cwchar>
 
 // Images are at most this many dots a side; larger sizes are refused before anything is
 // allocated, so a picture or a coded stream from outside can never ask for a giant buffer.
@@ -113,6 +114,8 @@ unsigned char *ImgUtils_ReadFile(const char *path, int *outSize);
 
 // Outputs may be null.
 bool Pos_GetImageSizeFromFileA(const char *path, int *bits, int *width, int *height);
+// The path is converted to the locale's encoding first.
+bool Pos_GetImageSizeFromFileW(const wchar_t *path, int *bits, int *width, int *height);
 bool Pos_GetImageSizeFromData(const unsigned char *data, int size, int *bits, int *width, int *height);
 
 // ---- raster commands (imgutils_rastercmd.cpp) --------------------------------------------------

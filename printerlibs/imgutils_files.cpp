@@ -1,4 +1,5 @@
 #include "printerlibs/imgutils.h"
+#include "printerlibs/printerlibs_utils.h"
 
 #include <cerrno>
 #include <cstring>
@@ -261,6 +262,20 @@ bool ImgUtils_GetImageSizeFromFile(const char *path, int *bits, int *width, int 
 bool Pos_GetImageSizeFromFileA(const char *path, int *bits, int *width, int *height)
 {
     return ImgUtils_GetImageSizeFromFile(path, bits, width, height);
+}
+
+bool Pos_GetImageSizeFromFileW(const wchar_t *path, int *bits, int *width, int *height)
+{
+    char *local = NZStringUtils::nzutils_wcstombs_local(path);
+    if (!local) {
+        if (bits) *bits = 0;
+        if (width) *width = 0;
+        if (height) *height = 0;
+        return false;
+    }
+    const bool ok = ImgUtils_GetImageSizeFromFile(local, bits, width, height);
+    free(local);
+    return ok;
 }
 
 bool Pos_GetImageSizeFromData(const unsigned char *data, int size, int *bits, int *width, int *height)

@@ -367,6 +367,19 @@ TEST(RasterFiles, ReadAndConvert)
     EXPECT_EQ(kW, w);
     EXPECT_EQ(kH, h);
     EXPECT_TRUE(ImgUtils_GetImageSizeFromFile(path.c_str(), nullptr, nullptr, nullptr));
+    // The wide form converts the path through the locale (C.UTF-8 in the tests), so a
+    // non-ASCII folder name must still find the file.
+    const std::string wideDirPath = dir.file("bilder-\xc3\xa4");
+    ASSERT_EQ(0, mkdir(wideDirPath.c_str(), 0700));
+    const std::string widePath = wideDirPath + "/p.bmp";
+    std::ofstream(widePath, std::ios::binary).write(reinterpret_cast<const char *>(bmp.data()), long(bmp.size()));
+    const std::string asciiPrefix = dir.file("bilder-");
+    const std::wstring wpath = std::wstring(asciiPrefix.begin(), asciiPrefix.end()) + L"\u00e4/p.bmp";
+    bits = w = h = 0;
+    EXPECT_TRUE(Pos_GetImageSizeFromFileW(wpath.c_str(), &bits, &w, &h));
+    EXPECT_EQ(kW, w);
+    EXPECT_FALSE(Pos_GetImageSizeFromFileW(nullptr, &bits, &w, &h));
+    EXPECT_EQ(0, w);
 
     int stride = 0, width = 0;
     unsigned char *fromFile = ImgUtils_ConvertImageFileToMonoFormatWithoutScale(

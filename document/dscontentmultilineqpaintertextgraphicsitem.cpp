@@ -1,0 +1,13 @@
+#include "document/dscontentmultilineqpaintertextgraphicsitem.h"
+
+DSContentMultiLineQPainterTextGraphicsItem::DSContentMultiLineQPainterTextGraphicsItem(QGraphicsItem *parent)
+    : DSContentTextGraphicsItem(nullptr)
+{
+    itemType = ItemTypeMultiLineQPainterText;
+    fontKind = FontKindQPainter;
+    fontSizeList = {16, 18, 20, 22, 24, 26, 28, 30, 32, 36, 40, 48, 56, 64, 72, 80, 88, 96};
+    // Attached last, so that the page never sees the item half made.
+    setParentItem(parent);
+}
+
+DSContentMultiLineQPainterTextGraphicsItem::~DSContentMultiLineQPainterTextGraphicsItem() = default;
