@@ -108,4 +108,7 @@ QImage DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImageWithRects(con
                                                                              const QList<QImage> &images,
                                                                              const QList<QRect> &rects);
 
+// itemUUID to itemName of every item with a text part (texts, barcodes, QR codes, tables).
+QMap<QString, QString> DSPageGraphicsItemUtils_GetPageTextItemUUIDNameMap(DSPageGraphicsItem *page);
+
 #endif

@@ -1,8 +1,11 @@
 #include "document/dspagegraphicsitemutils.h"
 
+#include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
+#include "document/dscontentqrcodegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dscontenttextinterface.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_items.h"
 
@@ -24,9 +27,41 @@ void copyGeometry(const DSContentBaseRectGraphicsItem *from, DSContentBaseRectGr
     }
 }
 
-// What the kinds carry beyond geometry and colour. A line's colour is its rectangle colour.
+// The copy follows the variables of the page it lands on: pointing it at the source page's
+// manager would translate with the wrong variables and dangle once that page is gone.
+void copyTextInterface(const DSContentTextInterface *from, DSContentTextInterface *to, DSPageGraphicsItem *target)
+{
+    to->fontOptions = from->fontOptions;
+    to->onTextImageChanged();
+    to->drawOptions = from->drawOptions;
+    to->onTextImageChanged();
+    if (to->pVariableInterfaceManager != &target->variableInterfaceManager) {
+        to->pVariableInterfaceManager = &target->variableInterfaceManager;
+        to->onTranslatedTextChanged();
+        to->onTextImageChanged();
+    }
+    to->setText(from->text);
+}
+
+// What the kinds carry beyond geometry, colour and text. A line's colour is its rectangle colour.
 void copyKindProperties(DSContentBaseGraphicsItem *from, DSContentBaseGraphicsItem *to)
 {
+    auto *fromBarcode = dynamic_cast<DSContentBarcodeGraphicsItem *>(from);
+    auto *toBarcode = dynamic_cast<DSContentBarcodeGraphicsItem *>(to);
+    if (fromBarcode && toBarcode) {
+        toBarcode->setBarcodeHeightMM(fromBarcode->barcodeHeightMM);
+        toBarcode->setBarcodeType(fromBarcode->barcodeType);
+        toBarcode->setBarcodeNarrowBarDots(fromBarcode->barcodeNarrowBarDots);
+        toBarcode->setBarcodeWideBarDots(fromBarcode->barcodeWideBarDots);
+        toBarcode->setBarcodeBottomHRTextPrintable(fromBarcode->barcodeBottomHRTextPrintable);
+    }
+    auto *fromQRCode = dynamic_cast<DSContentQRCodeGraphicsItem *>(from);
+    auto *toQRCode = dynamic_cast<DSContentQRCodeGraphicsItem *>(to);
+    if (fromQRCode && toQRCode) {
+        toQRCode->setUnitWidth(fromQRCode->unitWidth);
+        toQRCode->setErrorCorrectionLevel(fromQRCode->errorCorrectionLevel);
+        toQRCode->setQRCodeVersion(fromQRCode->qrcodeVersion);
+    }
     auto *fromBox = dynamic_cast<DSContentBoxGraphicsItem *>(from);
     auto *toBox = dynamic_cast<DSContentBoxGraphicsItem *>(to);
     if (fromBox && toBox && fromBox->borderThickness != toBox->borderThickness) {
@@ -70,6 +105,10 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphics
         auto *toColour = dynamic_cast<DSContentRectGraphicsItem *>(copy);
         if (fromColour && toColour)
             toColour->setRectColor(fromColour->rectColor);
+        auto *fromText = dynamic_cast<DSContentTextInterface *>(source);
+        auto *toText = dynamic_cast<DSContentTextInterface *>(copy);
+        if (fromText && toText)
+            copyTextInterface(fromText, toText, target);
         copyKindProperties(source, copy);
         if (fromRect && toRect && fromRect->itemUpdateEnabled && !toRect->itemUpdateEnabled) {
             toRect->itemUpdateEnabled = true;

@@ -2,6 +2,7 @@
 
 #include "document/dscaps.h"
 #include "document/dscontentbaserectgraphicsitem.h"
+#include "document/dscontenttextinterface.h"
 #include "document/dspagegraphicsitem.h"
 
 #include <QCoreApplication>
@@ -242,4 +243,18 @@ QImage DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImageWithRects(con
         x += rects.at(i).width();
     }
     return out;
+}
+
+QMap<QString, QString> DSPageGraphicsItemUtils_GetPageTextItemUUIDNameMap(DSPageGraphicsItem *page)
+{
+    QMap<QString, QString> map;
+    if (!page)
+        return map;
+    const QList<QGraphicsItem *> children = page->childItems();
+    for (QGraphicsItem *child : children) {
+        auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child);
+        if (item && dynamic_cast<DSContentTextInterface *>(item))
+            map.insert(item->itemUUID, item->itemName);
+    }
+    return map;
 }

@@ -1,6 +1,9 @@
 #include "document/dspagegraphicsitemutils_xmlblocks.h"
 
 #include "document/dscaps.h"
+#include "document/dscontentbarcodegraphicsitem.h"
+#include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontenttextgraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentlinegraphicsitem.h"
@@ -109,6 +112,12 @@ void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &ite
     if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item))
         DSPageGraphicsItemUtils_AppendKeyValueElement(doc, itemElement, QStringLiteral("rectColor"),
                                                       DSPageGraphicsItemUtils_ColorToText(rect->rectColor));
+    if (auto *text = dynamic_cast<DSContentTextInterface *>(item))
+        DSPageGraphicsItemUtils_WriteTextInterfaceBlock(doc, itemElement, text);
+    if (auto *barcode = dynamic_cast<DSContentBarcodeGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_WriteBarcodeBlock(doc, itemElement, barcode);
+    if (auto *qrcode = dynamic_cast<DSContentQRCodeGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_WriteQRCodeBlock(doc, itemElement, qrcode);
     if (auto *box = dynamic_cast<DSContentBoxGraphicsItem *>(item))
         DSPageGraphicsItemUtils_WriteBoxBlock(doc, itemElement, box);
     if (auto *line = dynamic_cast<DSContentLineGraphicsItem *>(item))
@@ -127,6 +136,19 @@ void DSPageGraphicsItemUtils_ReadItemBlocks(const QDomElement &itemElement, DSCo
         i->setRectColor(DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"),
                                                                 QStringLiteral("0xFF000000")));
     });
+    readBlock<DSContentTextInterface>(item, "DSContentTextInterface", log, [&](DSContentTextInterface *i) {
+        DSPageGraphicsItemUtils_ReadTextInterfaceBlock(e, i, page);
+    });
+    if (auto *text = dynamic_cast<DSContentTextGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_FinishTextItem(text);
+    readBlock<DSContentBarcodeGraphicsItem>(item, "DSContentBarcodeGraphicsItem", log,
+                                            [&](DSContentBarcodeGraphicsItem *i) {
+                                                DSPageGraphicsItemUtils_ReadBarcodeBlock(e, i);
+                                            });
+    readBlock<DSContentQRCodeGraphicsItem>(item, "DSContentQRCodeGraphicsItem", log,
+                                           [&](DSContentQRCodeGraphicsItem *i) {
+                                               DSPageGraphicsItemUtils_ReadQRCodeBlock(e, i);
+                                           });
     readBlock<DSContentBoxGraphicsItem>(item, "DSContentBoxGraphicsItem", log,
                                         [&](DSContentBoxGraphicsItem *i) { DSPageGraphicsItemUtils_ReadBoxBlock(e, i); });
     readBlock<DSContentLineGraphicsItem>(item, "DSContentLineGraphicsItem", log, [&](DSContentLineGraphicsItem *i) {

@@ -7,7 +7,13 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include "document/dscontenttextoptions.h"
+
+class DSContentBarcodeGraphicsItem;
 class DSContentBaseGraphicsItem;
+class DSContentQRCodeGraphicsItem;
+class DSContentTextGraphicsItem;
+class DSContentTextInterface;
 class DSContentBoxGraphicsItem;
 class DSContentImageGraphicsItem;
 class DSContentLineGraphicsItem;
@@ -22,6 +28,27 @@ void DSPageGraphicsItemUtils_ReadItemBlocks(const QDomElement &itemElement, DSCo
                                             DSPageGraphicsItem *page, NZLogTimeUtils &log);
 
 // The blocks of single kinds, each written from and applied to the item's current values.
+
+// "fontOptions" and "drawOptions" records; a table cell has only the first thirteen draw options.
+void DSPageGraphicsItemUtils_WriteTextOptions(QDomDocument &doc, QDomElement &parent,
+                                              const DSContentTextFontOptions &font,
+                                              const DSContentTextDrawOptions &draw, bool allDrawOptions);
+DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const QDomElement &owner);
+DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const QDomElement &owner, int alignmentDefault,
+                                                                 bool allDrawOptions);
+void DSPageGraphicsItemUtils_WriteTextInterfaceBlock(QDomDocument &doc, QDomElement &e,
+                                                     const DSContentTextInterface *text);
+// Ties the text to the page's variable manager.
+void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const QDomElement &e, DSContentTextInterface *text,
+                                                    DSPageGraphicsItem *page);
+// Switches a loaded text item's updates on, so that it renders and fits once.
+void DSPageGraphicsItemUtils_FinishTextItem(DSContentTextGraphicsItem *item);
+void DSPageGraphicsItemUtils_WriteBarcodeBlock(QDomDocument &doc, QDomElement &e,
+                                               const DSContentBarcodeGraphicsItem *barcode);
+void DSPageGraphicsItemUtils_ReadBarcodeBlock(const QDomElement &e, DSContentBarcodeGraphicsItem *barcode);
+void DSPageGraphicsItemUtils_WriteQRCodeBlock(QDomDocument &doc, QDomElement &e,
+                                              const DSContentQRCodeGraphicsItem *qrcode);
+void DSPageGraphicsItemUtils_ReadQRCodeBlock(const QDomElement &e, DSContentQRCodeGraphicsItem *qrcode);
 void DSPageGraphicsItemUtils_WriteBoxBlock(QDomDocument &doc, QDomElement &e, const DSContentBoxGraphicsItem *box);
 void DSPageGraphicsItemUtils_ReadBoxBlock(const QDomElement &e, DSContentBoxGraphicsItem *box);
 void DSPageGraphicsItemUtils_WriteLineBlock(QDomDocument &doc, QDomElement &e, const DSContentLineGraphicsItem *line);

@@ -1,8 +1,14 @@
 #include "benchpages.h"
 
+#include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentlinegraphicsitem.h"
+#include "document/dscontentmultilinebitmaptextgraphicsitem.h"
+#include "document/dscontentmultilineqpaintertextgraphicsitem.h"
+#include "document/dscontentmultilinetruetypetextgraphicsitem.h"
+#include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
 
 #include <QPainter>
@@ -47,9 +53,18 @@ QImage smallPicture()
     return picture;
 }
 
+void setText(DSContentTextInterface *text, DSPageGraphicsItem *page, const QString &value)
+{
+    text->pVariableInterfaceManager = &page->variableInterfaceManager;
+    text->onTranslatedTextChanged();
+    text->onTextImageChanged();
+    text->setText(value);
+}
+
+// The kinds in turn: rectangle, line, box, picture, four texts, barcode, QR code.
 DSContentRectGraphicsItem *makeItem(DSPageGraphicsItem *page, int i)
 {
-    switch (i % 4) {
+    switch (i % 10) {
     case 0:
         return new DSContentRectGraphicsItem(page);
     case 1:
@@ -59,10 +74,41 @@ DSContentRectGraphicsItem *makeItem(DSPageGraphicsItem *page, int i)
         box->borderThickness = 0.5;
         return box;
     }
-    default: {
+    case 3: {
         auto *picture = new DSContentImageGraphicsItem(page);
         picture->setImage(smallPicture());
         return picture;
+    }
+    case 4: {
+        auto *text = new DSContentSingleLineBitmapTextGraphicsItem(page);
+        setText(text, page, QStringLiteral("\"Net 1.25 kg\""));
+        return text;
+    }
+    case 5: {
+        auto *text = new DSContentMultiLineTrueTypeTextGraphicsItem(page);
+        setText(text, page, QStringLiteral("\"Best before\" TD"));
+        return text;
+    }
+    case 6: {
+        auto *text = new DSContentMultiLineQPainterTextGraphicsItem(page);
+        setText(text, page, QStringLiteral("\"Price\" V00"));
+        return text;
+    }
+    case 7: {
+        auto *text = new DSContentMultiLineBitmapTextGraphicsItem(page);
+        setText(text, page, QStringLiteral("\"Lot 4711\""));
+        return text;
+    }
+    case 8: {
+        auto *barcode = new DSContentBarcodeGraphicsItem(page);
+        barcode->setBarcodeType(8);
+        setText(barcode, page, QStringLiteral("\"2012345678901\""));
+        return barcode;
+    }
+    default: {
+        auto *qrcode = new DSContentQRCodeGraphicsItem(page);
+        setText(qrcode, page, QStringLiteral("\"https://example.org/item/\" V00"));
+        return qrcode;
     }
     }
 }

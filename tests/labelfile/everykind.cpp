@@ -2,9 +2,15 @@
 
 #include "labelfiletestutil.h"
 
+#include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentlinegraphicsitem.h"
+#include "document/dscontentmultilinebitmaptextgraphicsitem.h"
+#include "document/dscontentmultilineqpaintertextgraphicsitem.h"
+#include "document/dscontentmultilinetruetypetextgraphicsitem.h"
+#include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 
 namespace {
 
@@ -20,6 +26,15 @@ T *placed(T *item, DSPageGraphicsItem *page, double x, double y, double w, doubl
     item->itemVersion = QStringLiteral("v");
     item->itemProperties.insert(QStringLiteral("owner"), QStringLiteral(" "));
     return item;
+}
+
+// The creator's order for an item with a text part: options, the page's variables, the text.
+void setText(DSContentTextInterface *text, DSPageGraphicsItem *page, const QString &value)
+{
+    text->pVariableInterfaceManager = &page->variableInterfaceManager;
+    text->onTranslatedTextChanged();
+    text->onTextImageChanged();
+    text->setText(value);
 }
 
 void finish(DSContentBaseRectGraphicsItem *item)
@@ -59,6 +74,46 @@ QList<QGraphicsItem *> EveryKind_AddItems(DSPageGraphicsItem *page)
     picture->setRectColor(QColor(Qt::black));  // a new item's transparent colour reloads opaque
     finish(picture);
     items.append(picture);
+
+    // The four text kinds, each with options away from the defaults.
+    DSContentTextGraphicsItem *texts[] = {
+        new DSContentSingleLineBitmapTextGraphicsItem(page), new DSContentMultiLineTrueTypeTextGraphicsItem(page),
+        new DSContentMultiLineQPainterTextGraphicsItem(page), new DSContentMultiLineBitmapTextGraphicsItem(page)};
+    for (int i = 0; i < 4; ++i) {
+        auto *text = placed(texts[i], page, 3 + i, 12 + i * 4, 4, 2, i == 1 ? 90 : 0);
+        text->setRectColor(QColor(Qt::black));
+        text->fontOptions.fontSize = 20;
+        text->drawOptions.paddingLeft = 1;
+        text->drawOptions.charSpacing = 2;
+        text->drawOptions.scaleHeight = 2;
+        text->drawOptions.textAlignment = 0x44;
+        text->drawOptions.bold = i == 2;
+        text->drawOptions.underline = 1;
+        text->onTextImageChanged();
+        setText(text, page, i == 3 ? QStringLiteral("\"A \"V00\" \"") : QStringLiteral("\"Ab 1\"\n\" \""));
+        finish(text);
+        items.append(text);
+    }
+
+    auto *barcode = placed(new DSContentBarcodeGraphicsItem(page), page, 5, 22, 10, 5, 0);
+    barcode->setRectColor(QColor(Qt::black));
+    barcode->setBarcodeType(4);
+    barcode->setBarcodeHeightMM(6.5);
+    barcode->setBarcodeNarrowBarDots(3);
+    barcode->setBarcodeWideBarDots(5);
+    barcode->setBarcodeBottomHRTextPrintable(1);
+    setText(barcode, page, QStringLiteral("\"ABC-123\""));
+    finish(barcode);
+    items.append(barcode);
+
+    auto *qrcode = placed(new DSContentQRCodeGraphicsItem(page), page, 36, 15, 5, 5, 0);
+    qrcode->setRectColor(QColor(Qt::black));
+    qrcode->setUnitWidth(4);
+    qrcode->setErrorCorrectionLevel(2);
+    qrcode->setQRCodeVersion(3);
+    setText(qrcode, page, QStringLiteral("\"https://example.org/\" V00"));
+    finish(qrcode);
+    items.append(qrcode);
 
     return items;
 }

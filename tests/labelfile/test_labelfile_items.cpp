@@ -4,9 +4,15 @@
 #include "everykind.h"
 #include "labelfiletestutil.h"
 
+#include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentlinegraphicsitem.h"
+#include "document/dscontentmultilinebitmaptextgraphicsitem.h"
+#include "document/dscontentmultilineqpaintertextgraphicsitem.h"
+#include "document/dscontentmultilinetruetypetextgraphicsitem.h"
+#include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +103,10 @@ TEST(LabelFileItems, BlocksAreWrittenAfterTheColourInFileOrder)
         {"DSContentBoxGraphicsItem", "<rectColor>0xFF000000</rectColor>\n   <borderThickness>0.750000</borderThickness>\n  </DSContentBoxGraphicsItem>"},
         {"DSContentLineGraphicsItem", "<rectColor>0xFFFF0000</rectColor>\n   <lineColor>0xFFFF0000</lineColor>\n  </DSContentLineGraphicsItem>"},
         {"DSContentImageGraphicsItem", "<rectColor>0xFF000000</rectColor>\n   <image>iVBORw0KGgo"},
+        {"DSContentBarcodeGraphicsItem", "<rectColor>0xFF000000</rectColor>\n   <text>\"ABC-123\"</text>\n   <fontOptions>\n    <fontName></fontName>\n    <fontSize>24</fontSize>\n   </fontOptions>\n   <drawOptions>\n    <sizeWidth>"},
+        {"DSContentBarcodeGraphicsItem", "<lineWrapWidth>0</lineWrapWidth>\n   </drawOptions>\n   <barcodeHeightMM>6.500000</barcodeHeightMM>\n   <barcodeType>4</barcodeType>\n   <barcodeNarrowBarDots>3</barcodeNarrowBarDots>\n   <barcodeWideBarDots>5</barcodeWideBarDots>\n   <barcodeBottomHRTextPrintable>1</barcodeBottomHRTextPrintable>\n  </DSContentBarcodeGraphicsItem>"},
+        {"DSContentQRCodeGraphicsItem", "</drawOptions>\n   <unitWidth>4</unitWidth>\n   <errorCorrectionLevel>2</errorCorrectionLevel>\n   <qrcodeVersion>3</qrcodeVersion>\n  </DSContentQRCodeGraphicsItem>"},
+        {"DSContentMultiLineBitmapTextGraphicsItem", "<paddingLeft>1</paddingLeft>\n    <paddingTop>0</paddingTop>\n    <paddingRight>0</paddingRight>\n    <paddingBottom>0</paddingBottom>\n    <charSpacing>2</charSpacing>\n    <lineSpacing>0</lineSpacing>\n    <scaleWidth>1</scaleWidth>\n    <scaleHeight>2</scaleHeight>\n    <textAlignment>68</textAlignment>\n    <bold>0</bold>\n    <inverse>0</inverse>\n    <underline>1</underline>\n    <deleteline>0</deleteline>\n    <lineWrapMode>0</lineWrapMode>\n    <lineWrapWidth>"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.element);
@@ -173,6 +183,192 @@ TEST(LabelFileItems, CopiesCarryTheKindsOwnValues)
     EXPECT_EQ(childrenOfType<DSContentBoxGraphicsItem>(target.get()).value(0)->borderThickness, 0.75);
     EXPECT_EQ(childrenOfType<DSContentImageGraphicsItem>(target.get()).value(0)->image,
               childrenOfType<DSContentImageGraphicsItem>(source.get()).value(0)->image);
+}
+
+TEST(LabelFileItems, TextBlockDefaults)
+{
+    const int textTypes[] = {8, 11, 12, 13};
+    for (int type : textTypes) {
+        SCOPED_TRACE(type);
+        DSPageGraphicsItem page;
+        auto *text = loadSingle<DSContentTextGraphicsItem>(&page, type, QString());
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->itemType, type);
+        EXPECT_TRUE(text->text.isEmpty());
+        EXPECT_TRUE(text->fontOptions.fontName.isEmpty());
+        EXPECT_EQ(text->fontOptions.fontSize, 24);
+        EXPECT_EQ(text->drawOptions.scaleWidth, 1);
+        EXPECT_EQ(text->drawOptions.scaleHeight, 1);
+        EXPECT_EQ(text->drawOptions.textAlignment, 0);
+        EXPECT_EQ(text->drawOptions.paddingLeft, 0);
+        EXPECT_FALSE(text->drawOptions.bold);
+        EXPECT_TRUE(text->itemUpdateEnabled);
+        EXPECT_EQ(text->pVariableInterfaceManager, &page.variableInterfaceManager);
+    }
+    {
+        DSPageGraphicsItem page;
+        auto *barcode = loadSingle<DSContentBarcodeGraphicsItem>(&page, 3, QString());
+        ASSERT_TRUE(barcode);
+        EXPECT_EQ(barcode->barcodeHeightMM, 8.0);
+        EXPECT_EQ(barcode->barcodeType, 0);
+        EXPECT_EQ(barcode->barcodeNarrowBarDots, 2);
+        EXPECT_EQ(barcode->barcodeWideBarDots, 3);
+        EXPECT_EQ(barcode->barcodeBottomHRTextPrintable, 0);
+        EXPECT_TRUE(barcode->itemUpdateEnabled);
+    }
+    {
+        DSPageGraphicsItem page;
+        auto *qrcode = loadSingle<DSContentQRCodeGraphicsItem>(&page, 9, QString());
+        ASSERT_TRUE(qrcode);
+        EXPECT_EQ(qrcode->unitWidth, 3);
+        EXPECT_EQ(qrcode->errorCorrectionLevel, 0);
+        EXPECT_EQ(qrcode->qrcodeVersion, 0);
+        EXPECT_TRUE(qrcode->itemUpdateEnabled);
+    }
+}
+
+TEST(LabelFileItems, TextBlockRecordsAndCaps)
+{
+    // A repeated record gives all its defaults; values beyond the caps are clamped.
+    DSPageGraphicsItem page;
+    auto *text = loadSingle<DSContentTextGraphicsItem>(
+        &page, 13,
+        QStringLiteral("<text>\"A\"</text><fontOptions><fontName>x</fontName><fontSize>5000</fontSize></fontOptions>"
+                       "<drawOptions><scaleWidth>99</scaleWidth><paddingLeft>-5000</paddingLeft><bold>7</bold>"
+                       "<sizeWidth>99999999</sizeWidth><textAlignment>68</textAlignment></drawOptions>"
+                       "<drawOptions><scaleWidth>2</scaleWidth></drawOptions>"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->fontOptions.fontName, QStringLiteral("x"));
+    EXPECT_EQ(text->fontOptions.fontSize, 1000);
+    EXPECT_EQ(text->drawOptions.scaleWidth, 1);
+    EXPECT_EQ(text->drawOptions.textAlignment, 0);
+
+    DSPageGraphicsItem other;
+    auto *capped = loadSingle<DSContentTextGraphicsItem>(
+        &other, 13,
+        QStringLiteral("<drawOptions><scaleWidth>99</scaleWidth><paddingLeft>-5000</paddingLeft><bold>7</bold>"
+                       "<sizeWidth>99999999</sizeWidth><textAlignment>68</textAlignment></drawOptions>"));
+    ASSERT_TRUE(capped);
+    EXPECT_EQ(capped->drawOptions.scaleWidth, 10);
+    EXPECT_EQ(capped->drawOptions.paddingLeft, -1000);
+    EXPECT_TRUE(capped->drawOptions.bold);
+    EXPECT_EQ(capped->drawOptions.sizeWidth, 16384);
+    EXPECT_EQ(capped->drawOptions.textAlignment, 68);
+
+    DSPageGraphicsItem codes;
+    auto *barcode = loadSingle<DSContentBarcodeGraphicsItem>(
+        &codes, 3, QStringLiteral("<barcodeHeightMM>nan</barcodeHeightMM><barcodeNarrowBarDots>0</barcodeNarrowBarDots>"
+                                  "<barcodeWideBarDots>1000</barcodeWideBarDots>"));
+    ASSERT_TRUE(barcode);
+    EXPECT_EQ(barcode->barcodeHeightMM, 8.0);
+    EXPECT_EQ(barcode->barcodeNarrowBarDots, 1);
+    EXPECT_EQ(barcode->barcodeWideBarDots, 64);
+}
+
+TEST(LabelFileItems, TextsKeepWhitespaceAndControlCharactersAndFollowTheLoadingPage)
+{
+    const QStringList values = {QStringLiteral(" "), QStringLiteral("\"\x1d" "01\x04\""), QStringLiteral("\"a\r\nb\"")};
+    for (const QString &value : values) {
+        SCOPED_TRACE(value.toUtf8().toHex().toStdString());
+        auto page = makeDefaultPage();
+        auto *barcode = new DSContentBarcodeGraphicsItem(page.get());
+        auto *text = new DSContentMultiLineQPainterTextGraphicsItem(page.get());
+        barcode->setBarcodeType(8);
+        for (DSContentRectGraphicsItem *item : {static_cast<DSContentRectGraphicsItem *>(barcode),
+                                                static_cast<DSContentRectGraphicsItem *>(text)}) {
+            item->setItemScale(1, 1);
+            item->setItemDPI(203, 203);
+            item->setRectColor(Qt::black);
+            auto *part = dynamic_cast<DSContentTextInterface *>(item);
+            part->pVariableInterfaceManager = &page->variableInterfaceManager;
+            part->setText(value);
+            item->itemUpdateEnabled = true;
+            item->updateItem();
+        }
+        const QString saved = saveString(page.get());
+
+        DSPageGraphicsItem loaded;
+        ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&loaded, saved));
+        auto *b = childrenOfType<DSContentBarcodeGraphicsItem>(&loaded).value(0);
+        auto *t = childrenOfType<DSContentMultiLineQPainterTextGraphicsItem>(&loaded).value(0);
+        ASSERT_TRUE(b && t);
+        EXPECT_EQ(b->text, value);
+        EXPECT_EQ(t->text, value);
+        EXPECT_EQ(b->pVariableInterfaceManager, &loaded.variableInterfaceManager);
+        EXPECT_EQ(saveString(&loaded), saved);
+    }
+}
+
+TEST(LabelFileItems, CopiedTextsTranslateWithTheTargetPagesVariables)
+{
+    auto source = makeDefaultPage();
+    DSContentEPLVariable v;
+    v.variableNumber = 0;
+    v.fieldMaximumLength = 3;
+    v.variableValue = QStringLiteral("SRC");
+    source->variableInterfaceManager.eplVariableInterface.variables.insert(0, v);
+    auto *text = new DSContentMultiLineBitmapTextGraphicsItem(source.get());
+    text->setItemDPI(203, 203);
+    text->pVariableInterfaceManager = &source->variableInterfaceManager;
+    text->setText(QStringLiteral("V00"));
+    text->itemUpdateEnabled = true;
+    text->updateItem();
+    ASSERT_EQ(text->translatedText(), QStringLiteral("SRC"));
+
+    auto target = makeDefaultPage();
+    v.variableValue = QStringLiteral("TGT");
+    target->variableInterfaceManager.eplVariableInterface.variables.insert(0, v);
+    const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageChildItems(target.get(), {text}, QPointF());
+    ASSERT_EQ(copies.size(), 1);
+    auto *copy = dynamic_cast<DSContentMultiLineBitmapTextGraphicsItem *>(copies[0]);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->pVariableInterfaceManager, &target->variableInterfaceManager);
+    EXPECT_EQ(copy->translatedText(), QStringLiteral("TGT"));
+    source.reset();  // the copy must not reach into the page it came from
+    EXPECT_EQ(copy->translatedText(), QStringLiteral("TGT"));
+    EXPECT_FALSE(copy->itemToImage().isNull());
+}
+
+TEST(LabelFileItems, CopiesOfCodesCarryTheirSymbolSettings)
+{
+    auto source = makeDefaultPage();
+    EveryKind_AddItems(source.get());
+    auto *barcode = childrenOfType<DSContentBarcodeGraphicsItem>(source.get()).value(0);
+    auto *qrcode = childrenOfType<DSContentQRCodeGraphicsItem>(source.get()).value(0);
+    const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(source.get(), {barcode, qrcode});
+    ASSERT_EQ(copies.size(), 2);
+    auto *b = dynamic_cast<DSContentBarcodeGraphicsItem *>(copies[0]);
+    auto *q = dynamic_cast<DSContentQRCodeGraphicsItem *>(copies[1]);
+    ASSERT_TRUE(b && q);
+    EXPECT_EQ(b->barcodeType, 4);
+    EXPECT_EQ(b->barcodeHeightMM, 6.5);
+    EXPECT_EQ(b->barcodeNarrowBarDots, 3);
+    EXPECT_EQ(b->barcodeWideBarDots, 5);
+    EXPECT_EQ(b->barcodeBottomHRTextPrintable, 1);
+    EXPECT_EQ(b->text, barcode->text);
+    EXPECT_EQ(b->itemToImage(), barcode->itemToImage());
+    EXPECT_EQ(q->unitWidth, 4);
+    EXPECT_EQ(q->errorCorrectionLevel, 2);
+    EXPECT_EQ(q->qrcodeVersion, 3);
+    EXPECT_EQ(q->itemToImage(), qrcode->itemToImage());
+    EXPECT_EQ(q->itemPosMM, qrcode->itemPosMM + QPointF(3, 3));
+}
+
+TEST(LabelFileItems, TextItemNamesByIdentity)
+{
+    auto page = makeDefaultPage();
+    EveryKind_AddItems(page.get());
+    const QMap<QString, QString> map = DSPageGraphicsItemUtils_GetPageTextItemUUIDNameMap(page.get());
+    int expected = 0;
+    for (QGraphicsItem *child : page->childItems()) {
+        auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child);
+        if (dynamic_cast<DSContentTextInterface *>(item)) {
+            ++expected;
+            EXPECT_EQ(map.value(item->itemUUID), item->itemName);
+        }
+    }
+    EXPECT_EQ(expected, 6);
+    EXPECT_EQ(map.size(), expected);
 }
 
 } // namespace
