@@ -30,18 +30,34 @@ QImage DSContentSheetCellRenderCache::render(int row, int column, Purpose purpos
                                              const QString &translatedText,
                                              const DSContentTextDrawOptions &drawOptions)
 {
-    Entry &entry = entries[slot(row, column, purpose)];
-    if (entry.filled && entry.fontKind == part.fontKind && entry.text == translatedText
-        && sameFontOptions(entry.fontOptions, part.fontOptions) && sameDrawOptions(entry.drawOptions, drawOptions))
-        return entry.image;
-    entry.filled = true;
+    const quint64 key = slot(row, column, purpose);
+    auto it = entries.find(key);
+    if (it != entries.end()) {
+        const Entry &entry = it.value();
+        if (entry.fontKind == part.fontKind && entry.text == translatedText
+            && sameFontOptions(entry.fontOptions, part.fontOptions)
+            && sameDrawOptions(entry.drawOptions, drawOptions))
+            return entry.image;
+        bytes -= entry.image.sizeInBytes();
+        entries.erase(it);
+    }
+
+    const QImage image = part.getTextImage(translatedText, part.fontOptions, drawOptions);
+    ++renders;
+    const qint64 size = image.sizeInBytes();
+    if (size > kBudgetBytes)
+        return image;
+    if (bytes + size > kBudgetBytes)
+        clear();
+    Entry entry;
     entry.fontKind = part.fontKind;
     entry.text = translatedText;
     entry.fontOptions = part.fontOptions;
     entry.drawOptions = drawOptions;
-    entry.image = part.getTextImage(translatedText, part.fontOptions, drawOptions);
-    ++renders;
-    return entry.image;
+    entry.image = image;
+    entries.insert(key, entry);
+    bytes += size;
+    return image;
 }
 
 void DSContentSheetCellRenderCache::prune(int rows, int columns)
@@ -49,9 +65,10 @@ void DSContentSheetCellRenderCache::prune(int rows, int columns)
     for (auto it = entries.begin(); it != entries.end();) {
         const int row = int(quint32(it.key() >> 32));
         const int column = int(quint32(it.key() & 0xFFFFFFFFu) >> 1);
-        if (row >= rows || column >= columns)
+        if (row >= rows || column >= columns) {
+            bytes -= it.value().image.sizeInBytes();
             it = entries.erase(it);
-        else
+        } else
             ++it;
     }
 }
@@ -59,4 +76,5 @@ void DSContentSheetCellRenderCache::prune(int rows, int columns)
 void DSContentSheetCellRenderCache::clear()
 {
     entries.clear();
+    bytes = 0;
 }

@@ -10,6 +10,10 @@
 // translated text (so new variable values, counters or the date render afresh), the font
 // options and the draw options with the imposed box size. The renderers keep no state, so the
 // reused image is the one a fresh rendering would give.
+//
+// The entries hold at most kBudgetBytes of images: a table of a few hundred cells at a high
+// resolution would otherwise keep hundreds of megabytes. Past the budget the cache starts over,
+// and an image larger than the whole budget is not kept.
 
 #include "document/dscontenttextinterface.h"
 
@@ -36,11 +40,14 @@ public:
 
     // Renderings made through the back ends since construction (entries reused not counted).
     quint64 renderCount() const { return renders; }
+    // Bytes of the images held.
+    qint64 heldBytes() const { return bytes; }
+
+    static constexpr qint64 kBudgetBytes = qint64(64) << 20;
 
 private:
     struct Entry
     {
-        bool filled = false;
         int fontKind = 0;
         QString text;
         DSContentTextFontOptions fontOptions;
@@ -52,6 +59,7 @@ private:
 
     QHash<quint64, Entry> entries;
     quint64 renders = 0;
+    qint64 bytes = 0;
 };
 
 #endif

@@ -376,7 +376,7 @@ void DSContentSheetGraphicsItem::updateItem()
 
 // ---- Drawing ---------------------------------------------------------------------------------
 
-QList<DSContentSheetGraphicsItem::CellPlacement> DSContentSheetGraphicsItem::layoutCells(bool withBackgrounds)
+QVector<DSContentSheetGraphicsItem::CellBox> DSContentSheetGraphicsItem::cellBoxes()
 {
     const double t = borderThicknessMM();
     const QList<double> hLines = horizontalLines();
@@ -387,27 +387,44 @@ QList<DSContentSheetGraphicsItem::CellPlacement> DSContentSheetGraphicsItem::lay
     const QList<double> widths = DSSheetGridUtils_BandSizes(vLines, itemSizeMM.width(), t);
     renderCache.prune(heights.size(), widths.size());
 
-    QList<CellPlacement> placements;
-    placements.reserve(heights.size() * widths.size());
+    QVector<CellBox> boxes;
+    boxes.reserve(heights.size() * widths.size());
     for (int r = 0; r < heights.size(); ++r) {
         const int y = DSCaps::mmToDots(tops.at(r), itemDPI.y);
         const int h = DSCaps::mmToDots(heights.at(r), itemDPI.y);
         for (int c = 0; c < widths.size(); ++c) {
-            const QImage image = fitCell(r, c, DSCaps::mmToDots(widths.at(c), itemDPI.x), h);
-            if (image.isNull())
-                continue;
-            const int x = DSCaps::mmToDots(lefts.at(c), itemDPI.x);
-            const QColor background = withBackgrounds
-                                          ? cellBackgroundColors.value(cellKey(r, c), QColor(Qt::transparent))
-                                          : QColor(Qt::transparent);
-            placements.append({x, y, image, background});
+            boxes.append({r, c, DSCaps::mmToDots(lefts.at(c), itemDPI.x), y,
+                          DSCaps::mmToDots(widths.at(c), itemDPI.x), h});
         }
     }
-    return placements;
+    return boxes;
 }
 
-QImage DSContentSheetGraphicsItem::composeCells(int W, int H, const QList<CellPlacement> &placements,
-                                                bool withBackgrounds)
+DSContentSheetGraphicsItem::ComposedCell DSContentSheetGraphicsItem::composedCellOf(const CellBox &box,
+                                                                                   const QImage &image,
+                                                                                   bool withBackgrounds) const
+{
+    ComposedCell cell;
+    cell.pos = QPoint(box.x, box.y);
+    cell.size = image.isNull() ? QSize(0, 0) : image.size();
+    cell.imageKey = image.isNull() ? 0 : image.cacheKey();
+    cell.background = withBackgrounds ? cellBackgroundColors.value(cellKey(box.row, box.column), QColor(Qt::transparent))
+                                      : QColor(Qt::transparent);
+    return cell;
+}
+
+void DSContentSheetGraphicsItem::drawCell(QPainter *painter, const ComposedCell &cell, const QImage &image,
+                                          bool withBackgrounds)
+{
+    if (image.isNull())
+        return;
+    // fillRect with a solid brush is what drawRect without a pen draws, on a faster path.
+    if (withBackgrounds)
+        painter->fillRect(QRect(cell.pos, cell.size), QBrush(cell.background, Qt::SolidPattern));
+    painter->drawImage(cell.pos, image);
+}
+
+QImage DSContentSheetGraphicsItem::composeCells(int W, int H, bool withBackgrounds, QVector<ComposedCell> *composed)
 {
     QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -418,13 +435,14 @@ QImage DSContentSheetGraphicsItem::composeCells(int W, int H, const QList<CellPl
         qDebug() << "DSContentSheetGraphicsItem.getSheetTextImage painter begin failed";
         return image;
     }
-    painter.setPen(Qt::NoPen);
-    for (const CellPlacement &cell : placements) {
-        if (withBackgrounds) {
-            painter.setBrush(QBrush(cell.background, Qt::SolidPattern));
-            painter.drawRect(QRect(cell.x, cell.y, cell.image.width(), cell.image.height()));
-        }
-        painter.drawImage(cell.x, cell.y, cell.image);
+    // One cell at a time: a large table never holds all its renderings at once.
+    const QVector<CellBox> boxes = cellBoxes();
+    for (const CellBox &box : boxes) {
+        const QImage text = fitCell(box.row, box.column, box.w, box.h);
+        const ComposedCell cell = composedCellOf(box, text, withBackgrounds);
+        drawCell(&painter, cell, text, withBackgrounds);
+        if (composed)
+            composed->append(cell);
     }
     painter.end();
     return image;
@@ -437,20 +455,7 @@ QImage DSContentSheetGraphicsItem::getSheetTextImage(bool drawBackgrounds)
     const int H = DSCaps::mmToDots(itemSizeMM.height(), itemDPI.y);
     if (!DSCaps::imageSizeOk(W, H))
         return QImage();
-    return composeCells(W, H, layoutCells(drawBackgrounds), drawBackgrounds);
-}
-
-bool DSContentSheetGraphicsItem::samePlacements(const QList<CellPlacement> &a, const QList<CellPlacement> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        const CellPlacement &p = a.at(i);
-        const CellPlacement &q = b.at(i);
-        if (p.x != q.x || p.y != q.y || p.image.cacheKey() != q.image.cacheKey() || p.background != q.background)
-            return false;
-    }
-    return true;
+    return composeCells(W, H, drawBackgrounds, nullptr);
 }
 
 void DSContentSheetGraphicsItem::updateSheetTextImage()
@@ -459,21 +464,81 @@ void DSContentSheetGraphicsItem::updateSheetTextImage()
     const int H = DSCaps::mmToDots(itemSizeMM.height(), itemDPI.y);
     if (!DSCaps::imageSizeOk(W, H)) {
         sheetTextImage = QImage();
-        composedPlacements.clear();
+        composedCells.clear();
         composedKey = 0;
-    } else {
-        QList<CellPlacement> placements = layoutCells(true);
-        // The same renderings at the same places compose the same image: keep the one there is.
-        const bool unchanged = !sheetTextImage.isNull() && sheetTextImage.cacheKey() == composedKey
-                               && composedSize == QSize(W, H) && samePlacements(placements, composedPlacements);
-        if (!unchanged) {
-            sheetTextImage = composeCells(W, H, placements, true);
-            composedPlacements = placements;
-            composedSize = QSize(W, H);
-            composedKey = sheetTextImage.cacheKey();
+        update();
+        return;
+    }
+    const bool composed = !sheetTextImage.isNull() && sheetTextImage.cacheKey() == composedKey
+                          && sheetTextImage.size() == QSize(W, H);
+    // Typing into one cell changes one rendering: the image there is redrawn in place instead of
+    // composing every cell again.
+    if (!composed || !redrawChangedCells()) {
+        QVector<ComposedCell> cells;
+        sheetTextImage = composeCells(W, H, true, &cells);
+        composedCells = cells;
+    }
+    composedKey = sheetTextImage.cacheKey();
+    update();
+}
+
+bool DSContentSheetGraphicsItem::redrawChangedCells()
+{
+    // Beyond a few cells a full composition costs no more, and holding the changed renderings
+    // until they are drawn would cost memory.
+    constexpr int kMaxChangedCells = 16;
+    const QVector<CellBox> boxes = cellBoxes();
+    if (boxes.size() != composedCells.size())
+        return false;
+    struct Change
+    {
+        int index;
+        ComposedCell cell;
+        QImage image;
+    };
+    QVector<Change> changes;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const CellBox &box = boxes.at(i);
+        const ComposedCell &old = composedCells.at(i);
+        if (old.pos != QPoint(box.x, box.y))
+            return false;
+        const QImage image = fitCell(box.row, box.column, box.w, box.h);
+        const ComposedCell cell = composedCellOf(box, image, true);
+        if (cell.imageKey == old.imageKey && cell.size == old.size && cell.background == old.background)
+            continue;
+        if (changes.size() == kMaxChangedCells)
+            return false;
+        changes.append({i, cell, image});
+    }
+    // Only where no other cell reaches is the result that of a full composition: a text larger
+    // than its box overlaps its neighbours, and then the order of drawing counts.
+    for (const Change &change : qAsConst(changes)) {
+        const QRect area = change.cell.rect().united(composedCells.at(change.index).rect());
+        for (int j = 0; j < composedCells.size(); ++j) {
+            if (j == change.index)
+                continue;
+            if (area.intersects(composedCells.at(j).rect()))
+                return false;
+            for (const Change &other : qAsConst(changes)) {
+                if (other.index == j && area.intersects(other.cell.rect()))
+                    return false;
+            }
         }
     }
-    update();
+    if (changes.isEmpty())
+        return true;
+    QPainter painter;
+    if (!painter.begin(&sheetTextImage))
+        return false;
+    for (const Change &change : qAsConst(changes)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(composedCells.at(change.index).rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        drawCell(&painter, change.cell, change.image, true);
+        composedCells[change.index] = change.cell;
+    }
+    painter.end();
+    return true;
 }
 
 QImage DSContentSheetGraphicsItem::cellImage(int row, int column)
@@ -503,20 +568,20 @@ QImage DSContentSheetGraphicsItem::itemToImage()
         return image;
     }
     const int T = DSCaps::mmToDots(borderThicknessMM(), itemDPI.x);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(rectColor, Qt::SolidPattern));
+    // Bands of a solid brush without a pen; fillRect draws them so on its fast path.
+    const QBrush brush(rectColor, Qt::SolidPattern);
     if (T > 0) {
-        painter.drawRect(QRect(0, 0, W, T));
-        painter.drawRect(QRect(0, H - T, W, T));
+        painter.fillRect(QRect(0, 0, W, T), brush);
+        painter.fillRect(QRect(0, H - T, W, T), brush);
         // With a border of half the height or more the top and bottom bands cover everything.
         if (H - 2 * T > 0) {
-            painter.drawRect(QRect(0, T, T, H - 2 * T));
-            painter.drawRect(QRect(W - T, T, T, H - 2 * T));
+            painter.fillRect(QRect(0, T, T, H - 2 * T), brush);
+            painter.fillRect(QRect(W - T, T, T, H - 2 * T), brush);
         }
         for (const DSContentRectGraphicsItem *line : qAsConst(horizontalLineItems))
-            painter.drawRect(QRect(0, DSCaps::mmToDots(line->itemPosMM.y(), line->itemDPI.y), W, T));
+            painter.fillRect(QRect(0, DSCaps::mmToDots(line->itemPosMM.y(), line->itemDPI.y), W, T), brush);
         for (const DSContentRectGraphicsItem *line : qAsConst(verticalLineItems))
-            painter.drawRect(QRect(DSCaps::mmToDots(line->itemPosMM.x(), line->itemDPI.x), 0, T, H));
+            painter.fillRect(QRect(DSCaps::mmToDots(line->itemPosMM.x(), line->itemDPI.x), 0, T, H), brush);
     }
     const QImage texts = getSheetTextImage(false);
     if (!texts.isNull())

@@ -10,7 +10,11 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QVector>
 
 // A table: a box whose inside is divided by horizontal and vertical grid lines into cells, each
 // with its own text part. The grid lines are child rectangle items that the user drags by their
@@ -139,13 +143,24 @@ protected:
     void onNewItemGeometryByItemController(QPointF pos, QSizeF size, DSContentControllerPointID id) override;
 
 private:
-    // One cell's rendering to place in the combined image.
-    struct CellPlacement
+    // The interior of a cell in printer dots.
+    struct CellBox
     {
+        int row;
+        int column;
         int x;
         int y;
-        QImage image;
+        int w;
+        int h;
+    };
+    // What was drawn for a cell in sheetTextImage.
+    struct ComposedCell
+    {
+        QPoint pos;
+        QSize size;        // of the rendering; 0 x 0 for a null one
+        qint64 imageKey = 0;
         QColor background;
+        QRect rect() const { return QRect(pos, size); }
     };
 
     DSContentRectGraphicsItem *makeLineItem(bool horizontal, double centre);
@@ -154,16 +169,20 @@ private:
     // The cell text of (row, column) rendered with its own options or into a w x h dot box.
     QImage measureCell(int row, int column);
     QImage fitCell(int row, int column, int w, int h);
-    // Where every cell text goes in a W x H dot image.
-    QList<CellPlacement> layoutCells(bool withBackgrounds);
-    static QImage composeCells(int W, int H, const QList<CellPlacement> &placements, bool withBackgrounds);
-    static bool samePlacements(const QList<CellPlacement> &a, const QList<CellPlacement> &b);
+    // Every cell's interior, rows top to bottom, and in each row the columns left to right.
+    QVector<CellBox> cellBoxes();
+    ComposedCell composedCellOf(const CellBox &box, const QImage &image, bool withBackgrounds) const;
+    static void drawCell(QPainter *painter, const ComposedCell &cell, const QImage &image, bool withBackgrounds);
+    // All cell texts on a transparent W x H image; what was drawn is appended to `composed`.
+    QImage composeCells(int W, int H, bool withBackgrounds, QVector<ComposedCell> *composed);
+    // Redraws in sheetTextImage the cells whose rendering or background changed since
+    // composedCells; false (nothing drawn) when a full composition is needed.
+    bool redrawChangedCells();
 
     DSContentSheetCellRenderCache renderCache;
-    // What sheetTextImage was last composed from, so that an unchanged layout is not composed
-    // again; composedKey tells whether sheetTextImage still holds that composition.
-    QList<CellPlacement> composedPlacements;
-    QSize composedSize;
+    // What sheetTextImage was last composed from, so that only what changed is drawn again;
+    // composedKey tells whether sheetTextImage still holds that composition.
+    QVector<ComposedCell> composedCells;
     qint64 composedKey = 0;
 };
 

@@ -239,3 +239,45 @@ TEST_F(TableTest, ImageSidesAreCapped)
     EXPECT_EQ(table->getSheetTextImage(false).size(), print.size());
     EXPECT_EQ(table->cellImage(0, 0).width(), DSCaps::kMaxImageSide);
 }
+
+TEST_F(TableTest, ScreenImageAlwaysMatchesAFullComposition)
+{
+    // The screen's image is redrawn cell by cell where it can be; after every kind of change it
+    // must be what composing every cell afresh gives.
+    DSContentSheetGraphicsItem *table = makeTable(0, 0, 60, 30, {10, 20}, {20, 40});
+    const auto check = [table](const char *step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(table->sheetTextImage, table->getSheetTextImage(true));
+    };
+    table->setCellText(1, 1, "AB");
+    check("a text that fits");
+    table->setCellText(1, 1, "ABC");
+    check("the same cell again");
+    table->cellBackgroundColors.insert("2,2", QColor(Qt::yellow));
+    table->updateSheetTextImage();
+    check("a background");
+    table->setCellText(0, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    check("a column that grows");
+
+    // Rows set smaller than their texts (no sizing pass runs here): the tall "T" of cell (1, 2)
+    // reaches down over cell (2, 2), and redrawing that cell alone must not cut into it.
+    table->cellBackgroundColors.clear();
+    DSContentTextInterface tall = table->cellTextInterface(1, 2);
+    tall.text = "T";
+    tall.drawOptions.scaleHeight = 6;
+    table->cells.insert("1,2", tall);
+    table->setRowHeights({5, 2, 5});
+    check("an overlapping text");
+    DSContentTextInterface below = table->cellTextInterface(2, 2);
+    below.text = "Q";
+    table->cells.insert("2,2", below);
+    table->updateSheetTextImage();
+    check("a change under the overlap");
+
+    // An image held elsewhere keeps what it showed.
+    const QImage held = table->sheetTextImage;
+    const QImage heldCopy = held.copy();
+    table->setCellText(2, 0, "Z");
+    check("while another holds the image");
+    EXPECT_EQ(held, heldCopy);
+}
