@@ -15,8 +15,12 @@ build="$root/build"
 if [ -n "$sanitize" ]; then build="$root/build-${sanitize//,/-}"; fi
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+# Sanitizer trees build at -O1: much quicker to compile, and still fast enough to run.
+build_type=RelWithDebInfo
+if [ -n "$sanitize" ]; then build_type=Sanitize; fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g" \
     -DVORNIDEX_SANITIZE="$sanitize" -DVORNIDEX_WERROR="${VORNIDEX_WERROR:-OFF}" >/dev/null
 fi
 args=(--build "$build" --parallel "$(nproc)")

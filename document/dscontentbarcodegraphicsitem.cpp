@@ -1,0 +1,358 @@
+#include "document/dscontentbarcodegraphicsitem.h"
+
+#include "document/dscaps.h"
+#include "document/dserrorimageutils.h"
+#include "document/dsgeometryutils.h"
+#include "document/dsrotationsnaputils.h"
+#include "document/raster/nzbarcode.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A dot count taken from a computed double: truncated, and kept within 0 and the image cap so
+// that a height or resolution from a label file can never ask for a giant image.
+int cappedDots(double v)
+{
+    if (!std::isfinite(v) || v <= 0)
+        return 0;
+    return std::min(DSGeometryUtils_TruncToInt(v), DSCaps::kMaxImageSide);
+}
+
+int clampedBarWidth(int dots)
+{
+    return DSCaps::clamp(dots, DSCaps::kMinBarWidth, DSCaps::kMaxBarWidth);
+}
+
+bool movesLeftEdge(DSContentControllerPointID id)
+{
+    return id == ControllerItemTopLeft || id == ControllerItemLeft || id == ControllerItemBottomLeft;
+}
+
+bool movesTopEdge(DSContentControllerPointID id)
+{
+    return id == ControllerItemTopLeft || id == ControllerItemTop || id == ControllerItemTopRight;
+}
+
+void freeBarcodeBlock(void *block)
+{
+    std::free(block);
+}
+
+} // namespace
+
+DSContentBarcodeGraphicsItem::DSContentBarcodeGraphicsItem(QGraphicsItem *parent)
+    : DSContentRectGraphicsItem(nullptr)
+{
+    itemType = ItemTypeBarcode;
+    fontOptions.fontSize = 24;
+    drawOptions.scaleWidth = 1;
+    drawOptions.scaleHeight = 1;
+    // Attached last, so that the page never sees the item half made.
+    setParentItem(parent);
+}
+
+DSContentBarcodeGraphicsItem::~DSContentBarcodeGraphicsItem() = default;
+
+void DSContentBarcodeGraphicsItem::setBarcodeType(int type)
+{
+    if (type == barcodeType)
+        return;
+    barcodeType = type;
+    updateImage();
+}
+
+void DSContentBarcodeGraphicsItem::setBarcodeHeightMM(double mm)
+{
+    if (!std::isfinite(mm))
+        return;
+    mm = DSCaps::clamp(mm, 0.0, DSCaps::kMaxSizeMM);
+    if (mm == barcodeHeightMM)
+        return;
+    barcodeHeightMM = mm;
+    updateImage();
+}
+
+void DSContentBarcodeGraphicsItem::setBarcodeNarrowBarDots(int dots)
+{
+    dots = clampedBarWidth(dots);
+    if (dots == barcodeNarrowBarDots)
+        return;
+    barcodeNarrowBarDots = dots;
+    updateImage();
+}
+
+void DSContentBarcodeGraphicsItem::setBarcodeWideBarDots(int dots)
+{
+    dots = clampedBarWidth(dots);
+    if (dots == barcodeWideBarDots)
+        return;
+    barcodeWideBarDots = dots;
+    updateImage();
+}
+
+void DSContentBarcodeGraphicsItem::setBarcodeBottomHRTextPrintable(int printable)
+{
+    if (printable == barcodeBottomHRTextPrintable)
+        return;
+    barcodeBottomHRTextPrintable = printable;
+    updateImage();
+}
+
+int DSContentBarcodeGraphicsItem::barHeightDots() const
+{
+    return cappedDots(barcodeHeightMM / 25.4 * itemDPI.y);
+}
+
+QImage DSContentBarcodeGraphicsItem::getAlignedTextImage(QString text, int width, int height, int alignment)
+{
+    DSContentTextFontOptions font;
+    font.fontName.clear();
+    font.fontSize = 24;
+    DSContentTextDrawOptions draw;
+    draw.sizeWidth = width;
+    draw.sizeHeight = height;
+    draw.scaleWidth = 1;
+    draw.scaleHeight = 1;
+    draw.textAlignment = alignment;
+    QList<DSContentPosTextPair> positions;
+    return bitmapFontInterface.getTextImage(text, font, draw, positions);
+}
+
+QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
+{
+    const int H = barHeightDots();
+    const QString translated = translatedText();
+    if (translated.isEmpty())
+        return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(cappedDots(itemDPI.x / 2.54), H);
+
+    const QByteArray data = translated.toLocal8Bit();
+    int w = 0;
+    int h = 0;
+    // The encoder refuses a type outside 0..10 itself, so a code from a label file never
+    // reaches its function tables.
+    unsigned char *block = NZBarcodeUtils_GetBarcodeRGBData(barcodeType, barcodeNarrowBarDots, barcodeWideBarDots,
+                                                            H, data.constData(), &w, &h);
+    if (block) {
+        QImage bars(block, w, h, 3 * w, QImage::Format_RGB888, &freeBarcodeBlock, block);
+        if (!bars.isNull())
+            return bars;
+        std::free(block);
+    }
+
+    // As wide as the text it could not encode, so the operator sees what is wrong. A text that
+    // renders to nothing (only line breaks) still gets a cross one centimetre wide rather than an
+    // item nobody can see or grab.
+    int width = getAlignedTextImage(translated, 0, 0, 0).width();
+    if (width < 1)
+        width = cappedDots(itemDPI.x / 2.54);
+    return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(width, H);
+}
+
+void DSContentBarcodeGraphicsItem::updateImage()
+{
+    if (!itemUpdateEnabled)
+        return;
+    const QImage bars = getBarcodeImage();
+    const bool withText = barcodeBottomHRTextPrintable != 0;
+    // The human-readable line, spread across the bars and at the top of its own box.
+    QImage text;
+    if (withText)
+        text = getAlignedTextImage(translatedText(), bars.width(), 0,
+                                   DSContentTextAlignment::Justify | DSContentTextAlignment::Top);
+    // Bars of the capped height plus one text line can pass the cap: the line is cut instead.
+    const qint64 height = qint64(bars.height()) + qint64(text.height());
+    QImage image;
+    if (DSCaps::imageSizeOk(bars.width(), height)) {
+        image = QImage(bars.width(), int(height), QImage::Format_ARGB32_Premultiplied);
+    } else if (bars.width() > 0 && height > 0) {
+        image = QImage(std::min(bars.width(), DSCaps::kMaxImageSide), DSCaps::kMaxImageSide,
+                       QImage::Format_ARGB32_Premultiplied);
+    }
+    if (!image.isNull()) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, bars);
+        if (withText) {
+            const int x = text.width() < bars.width() ? (bars.width() - text.width()) / 2 : 0;
+            painter.drawImage(x, bars.height(), text);
+        }
+    }
+    barcodeImage = image;
+    resizeMMByContent();
+}
+
+void DSContentBarcodeGraphicsItem::resizeMMByContent()
+{
+    // While the item is being made its image is not rendered yet: the content size the creator
+    // set stays.
+    if (itemDPI.x == 0 || itemDPI.y == 0 || !itemUpdateEnabled)
+        return;
+    setContentSizeMM(QSizeF(barcodeImage.width() / itemDPI.x * 25.4, barcodeImage.height() / itemDPI.y * 25.4));
+    const QSizeF grown(std::max(itemSizeMM.width(), contentSizeMM.width()),
+                       std::max(itemSizeMM.height(), contentSizeMM.height()));
+    if (grown != itemSizeMM)
+        setItemSizeMM(grown);
+    update(QRectF());
+}
+
+QImage DSContentBarcodeGraphicsItem::contentToImage()
+{
+    return barcodeImage;
+}
+
+QImage DSContentBarcodeGraphicsItem::itemToImage()
+{
+    // The rectangle item would fill with its colour; a barcode prints on a transparent ground.
+    return DSContentBaseRectGraphicsItem::itemToImage();
+}
+
+void DSContentBarcodeGraphicsItem::updateItem()
+{
+    updateImage();
+}
+
+void DSContentBarcodeGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (barcodeImage.isNull())
+        return;
+    painter->drawImage(QRectF(contentPosPixel, contentSizePixel), barcodeImage,
+                       QRectF(0, 0, barcodeImage.width(), barcodeImage.height()));
+}
+
+void DSContentBarcodeGraphicsItem::onTranslatedTextChanged()
+{
+    updateImage();
+}
+
+void DSContentBarcodeGraphicsItem::onTextImageChanged()
+{
+    updateImage();
+}
+
+void DSContentBarcodeGraphicsItem::onTextChanged(const QString &newText)
+{
+    emit textChanged(newText);
+}
+
+void DSContentBarcodeGraphicsItem::onSetText(const QString &text)
+{
+    setText(text);
+}
+
+void DSContentBarcodeGraphicsItem::onItemDPIChanged()
+{
+    DSContentRectGraphicsItem::onItemDPIChanged();
+    // The same dots at another resolution: a new size in mm, no new encoding.
+    resizeMMByContent();
+}
+
+void DSContentBarcodeGraphicsItem::onItemControllerReleased(DSContentControllerPointID id)
+{
+    if (id != ControllerRotate)
+        return;
+    // A printer draws barcodes only in quarter turns.
+    int snapped = 0;
+    if (DSRotationSnapUtils_SnapToQuarterTurn(rotation(), &snapped))
+        setRotation(snapped);
+}
+
+double DSContentBarcodeGraphicsItem::draggedBarHeightMM(double dPixels) const
+{
+    const double sy = itemScale.y;
+    const double dpi = itemDPI.y;
+    const double change = (sy == 0 || dpi == 0) ? 0.0 : dPixels / sy / dpi * 25.4;
+    const double mm = std::max(barcodeHeightMM + change, barcodeHeightMMMinimum);
+    if (!std::isfinite(mm))
+        return barcodeHeightMM;
+    return DSCaps::clamp(mm, 0.0, DSCaps::kMaxSizeMM);
+}
+
+void DSContentBarcodeGraphicsItem::onNewContentGeometryByContentController(QPointF, QSizeF size,
+                                                                           DSContentControllerPointID)
+{
+    // Only the height counts: the width of a barcode is its data's.
+    if (!std::isfinite(size.height()) || !std::isfinite(contentSizePixel.height()))
+        return;
+    if (std::llround(size.height()) == std::llround(contentSizePixel.height()))
+        return;
+    const double mm = draggedBarHeightMM(size.height() - contentSizePixel.height());
+    if (mm == barcodeHeightMM)
+        return;
+    barcodeHeightMM = mm;
+    updateImage();
+}
+
+void DSContentBarcodeGraphicsItem::onNewItemGeometryByItemController(QPointF pos, QSizeF size,
+                                                                     DSContentControllerPointID id)
+{
+    switch (itemControllerMode) {
+    case ControllerModeResize:
+        DSContentRectGraphicsItem::onNewItemGeometryByItemController(pos, size, id);
+        break;
+    case ControllerModeBarSize:
+        changeBarsOnNewItemGeometryByItemController(size, id);
+        break;
+    default:
+        break;
+    }
+}
+
+void DSContentBarcodeGraphicsItem::changeBarsOnNewItemGeometryByItemController(QSizeF size,
+                                                                               DSContentControllerPointID id)
+{
+    if (!DSGeometryUtils_IsFinite(size) || !DSGeometryUtils_IsFinite(itemSizePixel))
+        return;
+
+    int narrow = barcodeNarrowBarDots;
+    // The symbol width with one-dot modules: every symbology here grows linearly with the module.
+    const QByteArray data = translatedText().toLocal8Bit();
+    const int W1 = NZBarcodeUtils_GetBarcodeWidthDots(barcodeType, 1, 1, data.constData());
+    const double sx = itemScale.x;
+    if (W1 >= 1 && sx > 0) {
+        const double wanted = std::round(size.width() / sx / W1);
+        // The item's limits first, then the encoder's range, so that a misconfigured limit never
+        // stores a width the encoder would not draw.
+        const double lo = barcodeNarrowBarDotsMinimum;
+        const double hi = barcodeNarrowBarDotsMaximum;
+        double limited = wanted < lo ? lo : (wanted > hi ? hi : wanted);
+        limited = DSCaps::clamp(limited, double(DSCaps::kMinBarWidth), double(DSCaps::kMaxBarWidth));
+        narrow = int(limited);
+    }
+
+    double barMM = barcodeHeightMM;
+    if (std::llround(size.height()) != std::llround(itemSizePixel.height()) && itemScale.y != 0 && itemDPI.y != 0)
+        barMM = draggedBarHeightMM(size.height() - itemSizePixel.height());
+
+    if (narrow == barcodeNarrowBarDots && barMM == barcodeHeightMM)
+        return;
+
+    const QSizeF before = itemSizePixel;
+    if (barMM != barcodeHeightMM) {
+        barcodeHeightMM = barMM;
+        updateImage();
+    }
+    if (narrow != barcodeNarrowBarDots) {
+        barcodeNarrowBarDots = narrow;
+        updateImage();
+    }
+    setItemSizeMM(contentSizeMM);
+
+    // The edges opposite the dragged handle stay where they were. The move is the item's actual
+    // change of size, which also holds when the symbol fell back to the error cross or the item
+    // was larger than its content before the drag.
+    if (!movesLeftEdge(id) && !movesTopEdge(id))
+        return;
+    QPointF p = mapFromParent(itemPosPixel);
+    if (movesLeftEdge(id))
+        p.rx() -= itemSizePixel.width() - before.width();
+    if (movesTopEdge(id))
+        p.ry() -= itemSizePixel.height() - before.height();
+    setItemPosPixel(mapToParent(p));
+}

@@ -1,0 +1,100 @@
+#ifndef DSCONTENTBARCODEGRAPHICSITEM_H
+#define DSCONTENTBARCODEGRAPHICSITEM_H
+
+#include "document/dscontentrectgraphicsitem.h"
+#include "document/dscontenttextinterface.h"
+
+#include <QImage>
+#include <QString>
+
+// A 1D barcode (type 3): the translated text encoded by the symbology of barcodeType, drawn at
+// printer resolution with no quiet zone, optionally with the human-readable line below the bars.
+// The item is as large as its image: the height follows barcodeHeightMM, the width the data and
+// the narrow bar width, and handle drags choose those two instead of stretching the bars. Data
+// the symbology refuses (or an unknown type code) shows and prints the error cross.
+//
+// Its creator follows the page's order: zoom and resolution, geometry, the barcode fields, text
+// and the page's variable manager, then itemUpdateEnabled = true and updateItem(), so that the
+// symbol is encoded once with its final data.
+class DSContentBarcodeGraphicsItem : public DSContentRectGraphicsItem, public virtual DSContentTextInterface
+{
+    Q_OBJECT
+
+public:
+    // What a drag of an outer handle (1 to 8) does.
+    enum ItemControllerMode {
+        ControllerModeNone = 0,      // nothing: the item keeps its geometry
+        ControllerModeResize = 1,    // resize like any rectangle item, never below the content
+        ControllerModeBarSize = 2    // the width picks the narrow bar width, the height the bar height
+    };
+
+    explicit DSContentBarcodeGraphicsItem(QGraphicsItem *parent = nullptr);
+    ~DSContentBarcodeGraphicsItem() override;
+
+    QImage barcodeImage;                  // bars and human-readable line, one pixel per dot
+    int barcodeType = 0;                  // 0 UPC-A .. 10 MSI; anything else shows the error cross
+    double barcodeHeightMM = 10.0;        // bar height
+    int barcodeNarrowBarDots = 2;         // module width in dots (the encoder takes 1 .. 64)
+    int barcodeWideBarDots = 3;           // saved with the label; wide elements are 3 modules
+    int barcodeBottomHRTextPrintable = 0; // non-zero: the text is drawn below the bars
+    double barcodeHeightMMMinimum = 1.0;  // least bar height a handle drag sets
+    int barcodeNarrowBarDotsMinimum = 1;  // narrow bar range of item-handle drags
+    int barcodeNarrowBarDotsMaximum = 6;
+    int itemControllerMode = ControllerModeNone;
+
+    // Setters of the saved fields: each stores a value that differs and re-renders. Widths are
+    // clamped to 1 .. 64 dots, the height to 0 .. 10,000 mm (a non-finite height is ignored).
+    // The type code is stored as given.
+    void setBarcodeType(int type);
+    void setBarcodeHeightMM(double mm);
+    void setBarcodeNarrowBarDots(int dots);
+    void setBarcodeWideBarDots(int dots);
+    void setBarcodeBottomHRTextPrintable(int printable);
+
+    // The bars of the translated text, bar height trunc(barcodeHeightMM / 25.4 * y dpi) dots;
+    // the error cross (one centimetre wide for an empty text, as wide as the text otherwise)
+    // when the data can't be encoded.
+    QImage getBarcodeImage();
+    // The text in the built-in 24-dot bitmap font, at least width x height dots, placed by the
+    // alignment code (DSContentTextAlignment).
+    QImage getAlignedTextImage(QString text, int width, int height, int alignment);
+
+    // Re-renders barcodeImage and grows the item to it; nothing while itemUpdateEnabled is off.
+    void updateImage();
+    // Fits the content rectangle to barcodeImage and grows the item around it; never shrinks it.
+    // Nothing while itemUpdateEnabled is off or a resolution is 0.
+    void resizeMMByContent();
+
+    QImage contentToImage() override;
+    // The item at printer resolution on a transparent ground, barcodeImage at the content
+    // position; the zoom plays no part.
+    QImage itemToImage() override;
+    void updateItem() override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    void onTranslatedTextChanged() override;
+    void onTextImageChanged() override;
+    void onTextChanged(const QString &newText) override;
+
+signals:
+    void textChanged(const QString &text);
+
+public slots:
+    void onSetText(const QString &text);
+
+protected:
+    void onItemDPIChanged() override;
+    void onItemControllerReleased(DSContentControllerPointID id) override;
+    void onNewItemGeometryByItemController(QPointF pos, QSizeF size, DSContentControllerPointID id) override;
+    void onNewContentGeometryByContentController(QPointF pos, QSizeF size, DSContentControllerPointID id) override;
+
+private:
+    // Bar height in dots, in 64 bits and capped to the image side.
+    int barHeightDots() const;
+    // A bar height after a drag of dPixels scene pixels, or the current one when the drag does
+    // not change it.
+    double draggedBarHeightMM(double dPixels) const;
+    void changeBarsOnNewItemGeometryByItemController(QSizeF size, DSContentControllerPointID id);
+};
+
+#endif

@@ -1,0 +1,279 @@
+#include "document/dscontentqrcodegraphicsitem.h"
+
+#include "document/dscaps.h"
+#include "document/dserrorimageutils.h"
+#include "document/dsgeometryutils.h"
+#include "document/dsrotationsnaputils.h"
+#include "document/raster/qrhelper.h"
+
+#include <QByteArray>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A dot count taken from a computed double: truncated, and kept within 0 and the image cap.
+int cappedDots(double v)
+{
+    if (!std::isfinite(v) || v <= 0)
+        return 0;
+    return std::min(DSGeometryUtils_TruncToInt(v), DSCaps::kMaxImageSide);
+}
+
+bool movesLeftEdge(DSContentControllerPointID id)
+{
+    return id == ControllerItemTopLeft || id == ControllerItemLeft || id == ControllerItemBottomLeft;
+}
+
+bool movesTopEdge(DSContentControllerPointID id)
+{
+    return id == ControllerItemTopLeft || id == ControllerItemTop || id == ControllerItemTopRight;
+}
+
+// The encoder's block (0x00 dark, 0xFF light) as a one-bit image whose light entry is
+// transparent; null when the image can't be made.
+QImage symbolImage(const unsigned char *block, int side)
+{
+    const QImage grey(block, side, side, side, QImage::Format_Grayscale8);
+    QImage mono = grey.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    if (mono.isNull() || mono.colorCount() < 2)
+        return QImage();
+    for (int i = 0; i < mono.colorCount(); ++i) {
+        if (qGray(mono.color(i)) >= 128)
+            mono.setColor(i, qRgba(0, 0, 0, 0));
+    }
+    return mono;
+}
+
+} // namespace
+
+DSContentQRCodeGraphicsItem::DSContentQRCodeGraphicsItem(QGraphicsItem *parent)
+    : DSContentRectGraphicsItem(nullptr)
+{
+    itemType = ItemTypeQRCode;
+    fontOptions.fontSize = 24;
+    drawOptions.scaleWidth = 1;
+    drawOptions.scaleHeight = 1;
+    // Attached last, so that the page never sees the item half made.
+    setParentItem(parent);
+}
+
+DSContentQRCodeGraphicsItem::~DSContentQRCodeGraphicsItem() = default;
+
+void DSContentQRCodeGraphicsItem::setUnitWidth(int dots)
+{
+    dots = DSCaps::clamp(dots, DSCaps::kMinBarWidth, DSCaps::kMaxBarWidth);
+    if (dots == unitWidth)
+        return;
+    unitWidth = dots;
+    updateImage();
+}
+
+void DSContentQRCodeGraphicsItem::setErrorCorrectionLevel(int level)
+{
+    if (level == errorCorrectionLevel)
+        return;
+    errorCorrectionLevel = level;
+    updateImage();
+}
+
+void DSContentQRCodeGraphicsItem::setQRCodeVersion(int version)
+{
+    if (version == qrcodeVersion)
+        return;
+    qrcodeVersion = version;
+    updateImage();
+}
+
+void DSContentQRCodeGraphicsItem::updateImage()
+{
+    if (!itemUpdateEnabled)
+        return;
+    const QByteArray data = translatedText().toUtf8();
+    int side = 0;
+    // qrhelper checks the level (0..3) and version (0..40), clamps the unit width to 1..64 and
+    // keeps the side within the image cap.
+    unsigned char *block = qrhelper_encode(data.constData(), qrcodeVersion, errorCorrectionLevel, unitWidth, &side);
+    QImage image;
+    if (block) {
+        image = symbolImage(block, side);
+        qrhelper_free(block);
+    }
+    if (image.isNull()) {
+        image = DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(cappedDots(itemDPI.x / 2.54),
+                                                                   cappedDots(itemDPI.y / 2.54));
+    }
+    qrcodeImage = image;
+    resizeMMByContent();
+}
+
+void DSContentQRCodeGraphicsItem::resizeMMByContent()
+{
+    // While the item is being made its image is not rendered yet: the content size the creator
+    // set stays.
+    if (itemDPI.x == 0 || itemDPI.y == 0 || !itemUpdateEnabled)
+        return;
+    setContentSizeMM(QSizeF(qrcodeImage.width() / itemDPI.x * 25.4, qrcodeImage.height() / itemDPI.y * 25.4));
+    const QSizeF grown(std::max(itemSizeMM.width(), contentSizeMM.width()),
+                       std::max(itemSizeMM.height(), contentSizeMM.height()));
+    if (grown != itemSizeMM)
+        setItemSizeMM(grown);
+    update(QRectF());
+}
+
+QImage DSContentQRCodeGraphicsItem::contentToImage()
+{
+    return qrcodeImage;
+}
+
+QImage DSContentQRCodeGraphicsItem::itemToImage()
+{
+    // The rectangle item would fill with its colour; a QR code prints on a transparent ground.
+    return DSContentBaseRectGraphicsItem::itemToImage();
+}
+
+void DSContentQRCodeGraphicsItem::updateItem()
+{
+    updateImage();
+}
+
+void DSContentQRCodeGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (qrcodeImage.isNull())
+        return;
+    painter->drawImage(QRectF(contentPosPixel, contentSizePixel), qrcodeImage,
+                       QRectF(0, 0, qrcodeImage.width(), qrcodeImage.height()));
+}
+
+void DSContentQRCodeGraphicsItem::onTranslatedTextChanged()
+{
+    updateImage();
+}
+
+void DSContentQRCodeGraphicsItem::onTextChanged(const QString &newText)
+{
+    emit textChanged(newText);
+}
+
+void DSContentQRCodeGraphicsItem::onSetText(const QString &text)
+{
+    setText(text);
+}
+
+void DSContentQRCodeGraphicsItem::onItemDPIChanged()
+{
+    DSContentRectGraphicsItem::onItemDPIChanged();
+    // The same dots at another resolution: a new size in mm, no new encoding.
+    resizeMMByContent();
+}
+
+void DSContentQRCodeGraphicsItem::onItemControllerReleased(DSContentControllerPointID id)
+{
+    if (id != ControllerRotate)
+        return;
+    // A printer draws QR codes only in quarter turns.
+    int snapped = 0;
+    if (DSRotationSnapUtils_SnapToQuarterTurn(rotation(), &snapped))
+        setRotation(snapped);
+}
+
+bool DSContentQRCodeGraphicsItem::draggedUnitWidth(QSizeF size, QSizeF current, DSContentControllerPointID id,
+                                                   int *unit) const
+{
+    if (!DSGeometryUtils_IsFinite(size) || !DSGeometryUtils_IsFinite(current))
+        return false;
+    const QByteArray data = translatedText().toUtf8();
+    const int n = qrhelper_getqrcodewidth(data.constData(), qrcodeVersion, errorCorrectionLevel);
+    if (n < 1)
+        return false;
+
+    double s = 0;
+    switch (id) {
+    case ControllerItemTopLeft:
+    case ControllerItemTopRight:
+    case ControllerItemBottomLeft:
+    case ControllerItemBottomRight: {
+        // A corner takes the side only when it is dragged clearly inward or outward; a drag
+        // along one axis and against the other leaves the square as it is.
+        const long long w = std::llround(size.width());
+        const long long h = std::llround(size.height());
+        const long long cw = std::llround(current.width());
+        const long long ch = std::llround(current.height());
+        if (w < cw && h < ch)
+            s = std::min(size.width(), size.height());
+        else if (w > cw && h > ch)
+            s = std::max(size.width(), size.height());
+        else
+            return false;
+        break;
+    }
+    case ControllerItemTop:
+    case ControllerItemBottom:
+        s = size.height();
+        break;
+    case ControllerItemLeft:
+    case ControllerItemRight:
+        s = size.width();
+        break;
+    default:
+        return false;
+    }
+    const double sx = itemScale.x;
+    if (s == 0 || !(sx > 0))
+        return false;
+
+    const double wanted = std::round(s / sx / n);
+    // The item's limits first, then the encoder's range, so that a misconfigured limit never
+    // stores a module size the encoder would not draw.
+    const double lo = unitWidthMinimum;
+    const double hi = unitWidthMaximum;
+    double limited = wanted < lo ? lo : (wanted > hi ? hi : wanted);
+    limited = DSCaps::clamp(limited, double(DSCaps::kMinBarWidth), double(DSCaps::kMaxBarWidth));
+    *unit = int(limited);
+    return *unit != unitWidth;
+}
+
+void DSContentQRCodeGraphicsItem::onNewContentGeometryByContentController(QPointF, QSizeF size,
+                                                                          DSContentControllerPointID id)
+{
+    int unit = 0;
+    if (!draggedUnitWidth(size, contentSizePixel, id, &unit))
+        return;
+    unitWidth = unit;
+    updateImage();
+}
+
+void DSContentQRCodeGraphicsItem::onNewItemGeometryByItemController(QPointF pos, QSizeF size,
+                                                                    DSContentControllerPointID id)
+{
+    switch (itemControllerMode) {
+    case ControllerModeResize:
+        DSContentRectGraphicsItem::onNewItemGeometryByItemController(pos, size, id);
+        return;
+    case ControllerModeUnitWidth:
+        break;
+    default:
+        return;
+    }
+
+    int unit = 0;
+    if (!draggedUnitWidth(size, itemSizePixel, id, &unit))
+        return;
+    const QSizeF before = itemSizePixel;
+    unitWidth = unit;
+    updateImage();
+    setItemSizeMM(contentSizeMM);
+
+    // The edges opposite the dragged handle stay where they were. The move is the item's actual
+    // change of size on each axis, which also holds when the item was not square before.
+    if (!movesLeftEdge(id) && !movesTopEdge(id))
+        return;
+    QPointF p = mapFromParent(itemPosPixel);
+    if (movesLeftEdge(id))
+        p.rx() -= itemSizePixel.width() - before.width();
+    if (movesTopEdge(id))
+        p.ry() -= itemSizePixel.height() - before.height();
+    setItemPosPixel(mapToParent(p));
+}

@@ -1,0 +1,4 @@
+#include "printerlibs/nzblebaseio_linux.h"
+
+NZBleBaseIO_linux::NZBleBaseIO_linux() = default;
+NZBleBaseIO_linux::~NZBleBaseIO_linux() = default;

@@ -1,0 +1,14 @@
+#include "printerlibs/nzcomioenumerator_linux.h"
+
+#include "printerlibs/nzdirectorylist_linux.h"
+#include "printerlibs/printerlibs_utils.h"
+
+#include <dirent.h>
+
+int NZComIOEnumerator_linux::Enumerate(char *buffer, unsigned size, unsigned *required)
+{
+    static const char *const kPrefixes[] = {"ttyS", "ttyUSB", nullptr};
+    char directory[300];
+    PrinterLibsUtils_FormatSystemPath(directory, sizeof(directory), "/dev");
+    return NZDirectoryList_linux::ListFiles(directory, DT_DIR, kPrefixes, buffer, size, required);
+}

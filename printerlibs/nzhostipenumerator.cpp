@@ -1,0 +1,4 @@
+#include "printerlibs/nzhostipenumerator.h"
+
+NZHostIPEnumerator::NZHostIPEnumerator() = default;
+NZHostIPEnumerator::~NZHostIPEnumerator() = default;

@@ -1,0 +1,47 @@
+#include "printerlibs/nzhostipenumerator_linux.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <string.h>
+#include <sys/socket.h>
+
+NZHostIPEnumerator_linux::NZHostIPEnumerator_linux() = default;
+NZHostIPEnumerator_linux::~NZHostIPEnumerator_linux() = default;
+
+int NZHostIPEnumerator_linux::Enumerate(char *buffer, unsigned size, unsigned *required)
+{
+    struct ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        if (required)
+            *required = 0;
+        return 0;
+    }
+    unsigned total = 0;
+    int count = 0;
+    unsigned room = buffer ? size : 0;
+    char *at = buffer;
+    for (struct ifaddrs *i = list; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET)
+            continue;
+        if (i->ifa_name && strncmp(i->ifa_name, "lo", 2) == 0)
+            continue;
+        char text[INET_ADDRSTRLEN] = {0};
+        const struct sockaddr_in *addr = reinterpret_cast<const struct sockaddr_in *>(i->ifa_addr);
+        if (!inet_ntop(AF_INET, &addr->sin_addr, text, sizeof(text)))
+            continue;
+        unsigned length = static_cast<unsigned>(strlen(text));
+        total += length + 2;
+        if (length + 1 < room) {
+            memcpy(at, text, length + 1);
+            at[length + 1] = 0;
+            at += length + 1;
+            room -= length + 1;
+            ++count;
+        }
+    }
+    freeifaddrs(list);
+    if (required)
+        *required = total;
+    return count;
+}

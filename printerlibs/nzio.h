@@ -1,0 +1,77 @@
+// The byte transport interface every printer port of the library implements.
+#ifndef NZIO_H
+#define NZIO_H
+
+#include <atomic>
+#include <mutex>
+#include <wchar.h>
+
+// The data pointer is valid only during the call.
+typedef void (*DataEventCallback)(const unsigned char *data, unsigned length, void *user);
+typedef void (*ClosedEventCallback)(void *user);
+
+// Transfer results: n >= 0 bytes; -1 not open / not readable / not writable / connection lost;
+// -2 a query command not written whole, or no write path; -3 read failure or no read path;
+// -4 time-out of QueryOneByteStatus.
+class NZIO {
+public:
+    NZIO();
+    virtual ~NZIO();
+    NZIO(const NZIO &) = delete;
+    NZIO &operator=(const NZIO &) = delete;
+
+    virtual bool Open(const char *name);
+    virtual bool OpenA(const char *name);
+    virtual bool OpenW(const wchar_t *name);
+    virtual bool IsOpened();
+    virtual bool IsReadable();
+    virtual bool IsWritable();
+    // The transport's own closing step; Close() calls it at most once per open.
+    virtual void BaseClose();
+    virtual void Close();
+    virtual void SleepMs(unsigned ms);
+    virtual void SkipAvailable();
+    virtual void FlushBuffer();
+    virtual int BaseWrite(const unsigned char *data, unsigned length, unsigned timeoutMs);
+    virtual int Write(const unsigned char *data, unsigned length, unsigned timeoutMs);
+    virtual int BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned timeoutMs,
+                                   const std::atomic<bool> &cancel);
+    virtual int ReadCancelable(unsigned char *buffer, unsigned length, unsigned timeoutMs,
+                               const std::atomic<bool> &cancel);
+    virtual int BaseRead(unsigned char *buffer, unsigned length, unsigned timeoutMs);
+    virtual int Read(unsigned char *buffer, unsigned length, unsigned timeoutMs);
+    virtual int ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs,
+                              unsigned char terminator);
+    virtual int ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs,
+                               const unsigned char *pattern, unsigned patternLength, bool *found);
+    virtual int ReadUntilLength(unsigned char *buffer, unsigned length, unsigned timeoutMs);
+    virtual int WriteUntilLength(const unsigned char *data, unsigned length, unsigned timeoutMs);
+    virtual int QueryOneByteStatus(const unsigned char *command, unsigned length,
+                                   unsigned timeoutMs);
+    virtual int QueryResponse(const unsigned char *command, unsigned length,
+                              unsigned char *response, unsigned responseLength,
+                              unsigned timeoutMs);
+    virtual void SetReadedEvent(DataEventCallback callback, void *user);
+    virtual void SetWritedEvent(DataEventCallback callback, void *user);
+    virtual void SetClosedEvent(ClosedEventCallback callback, void *user);
+
+protected:
+    // The callbacks are installed while a reader thread may already raise them, so each
+    // callback and its user pointer are read and written together under one small lock. The
+    // callback itself runs without it.
+    void RaiseReadedEvent(const unsigned char *data, unsigned length);
+    void RaiseWritedEvent(const unsigned char *data, unsigned length);
+    void RaiseClosedEvent();
+
+private:
+    std::mutex eventMutex;
+    DataEventCallback readedCallback = nullptr;
+    DataEventCallback writedCallback = nullptr;
+    ClosedEventCallback closedCallback = nullptr;
+    void *readedUser = nullptr;
+    void *writedUser = nullptr;
+    void *closedUser = nullptr;
+    std::atomic<int> closeGuard{0};
+};
+
+#endif

@@ -1,0 +1,4 @@
+#include "printerlibs/nzlabelprinter.h"
+
+NZLabelPrinter::NZLabelPrinter() = default;
+NZLabelPrinter::~NZLabelPrinter() = default;

@@ -1,0 +1,4 @@
+#include "printerlibs/nzlptio.h"
+
+NZLptIO::NZLptIO() = default;
+NZLptIO::~NZLptIO() = default;

@@ -1,0 +1,4 @@
+#include "printerlibs/nzposprinter.h"
+
+NZPosPrinter::NZPosPrinter() = default;
+NZPosPrinter::~NZPosPrinter() = default;

@@ -1,0 +1,4 @@
+#include "printerlibs/nzprinter.h"
+
+NZPrinter::NZPrinter() = default;
+NZPrinter::~NZPrinter() = default;

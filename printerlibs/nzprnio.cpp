@@ -1,0 +1,4 @@
+#include "printerlibs/nzprnio.h"
+
+NZPrnIO::NZPrnIO() = default;
+NZPrnIO::~NZPrnIO() = default;

@@ -1,0 +1,4 @@
+#include "printerlibs/nzusbio.h"
+
+NZUsbIO::NZUsbIO() = default;
+NZUsbIO::~NZUsbIO() = default;
