@@ -1,0 +1,65 @@
+#ifndef DSCONTENTSHEETCELLRENDERCACHE_H
+#define DSCONTENTSHEETCELLRENDERCACHE_H
+
+// The last rendering of each table cell, so that a table re-renders only the cells whose
+// output can differ. Every sizing pass of a table renders each cell twice (once to measure,
+// once into its box), and filling a table cell by cell would otherwise render every cell anew
+// for each typed cell.
+//
+// An entry is reused only when everything the renderers read is equal: the font kind, the
+// translated text (so new variable values, counters or the date render afresh), the font
+// options and the draw options with the imposed box size. The renderers keep no state, so the
+// reused image is the one a fresh rendering would give.
+//
+// The entries hold at most kBudgetBytes of images: a table of a few hundred cells at a high
+// resolution would otherwise keep hundreds of megabytes. Past the budget the cache starts over,
+// and an image larger than the whole budget is not kept.
+
+#include "document/dscontenttextinterface.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+class DSContentSheetCellRenderCache
+{
+public:
+    enum Purpose {
+        Measure = 0, // the cell's own options, no imposed size
+        Fit = 1      // sizeWidth and sizeHeight set to the cell's interior
+    };
+
+    // The image of `translatedText` through `part`'s back end with `drawOptions` (the part's
+    // font kind and font options), from the entry of (row, column, purpose) when it matches.
+    QImage render(int row, int column, Purpose purpose, const DSContentTextInterface &part,
+                  const QString &translatedText, const DSContentTextDrawOptions &drawOptions);
+
+    // Drops the entries of cells outside rows x columns (after the grid lost lines).
+    void prune(int rows, int columns);
+    void clear();
+
+    // Renderings made through the back ends since construction (entries reused not counted).
+    quint64 renderCount() const { return renders; }
+    // Bytes of the images held.
+    qint64 heldBytes() const { return bytes; }
+
+    static constexpr qint64 kBudgetBytes = qint64(64) << 20;
+
+private:
+    struct Entry
+    {
+        int fontKind = 0;
+        QString text;
+        DSContentTextFontOptions fontOptions;
+        DSContentTextDrawOptions drawOptions;
+        QImage image;
+    };
+
+    static quint64 slot(int row, int column, Purpose purpose);
+
+    QHash<quint64, Entry> entries;
+    quint64 renders = 0;
+    qint64 bytes = 0;
+};
+
+#endif

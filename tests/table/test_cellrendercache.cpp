@@ -1,0 +1,111 @@
+// The cache of cell renderings: an entry is reused only while everything the renderer reads is
+// the same, entries of cells that left the grid go, and the images it holds stay within budget.
+
+#include "document/dscontentsheetcellrendercache.h"
+#include "document/dscontentsheetgraphicsitem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Cache = DSContentSheetCellRenderCache;
+
+DSContentTextDrawOptions boxOf(const DSContentTextInterface &part, int w, int h)
+{
+    DSContentTextDrawOptions options = part.drawOptions;
+    options.sizeWidth = w;
+    options.sizeHeight = h;
+    return options;
+}
+
+} // namespace
+
+TEST(TableCellRenderCache, ReusesOnlyIdenticalRenderings)
+{
+    Cache cache;
+    DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+    const QImage first = cache.render(0, 0, Cache::Fit, part, "AB", boxOf(part, 80, 40));
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(cache.renderCount(), 1u);
+    EXPECT_EQ(cache.render(0, 0, Cache::Fit, part, "AB", boxOf(part, 80, 40)).cacheKey(), first.cacheKey());
+    EXPECT_EQ(cache.renderCount(), 1u);
+
+    // Each of these changes what the renderer reads, so each renders anew.
+    struct Change
+    {
+        const char *what;
+        void (*apply)(DSContentTextInterface &, QString &, int &);
+    };
+    const Change changes[] = {
+        {"translated text", [](DSContentTextInterface &, QString &t, int &) { t = "AC"; }},
+        {"box size", [](DSContentTextInterface &, QString &, int &w) { w = 81; }},
+        {"font size", [](DSContentTextInterface &p, QString &, int &) { p.fontOptions.fontSize = 16; }},
+        {"font name", [](DSContentTextInterface &p, QString &, int &) { p.fontOptions.fontName = "x"; }},
+        {"font kind", [](DSContentTextInterface &p, QString &, int &) { p.fontKind = 2; }},
+        {"alignment", [](DSContentTextInterface &p, QString &, int &) { p.drawOptions.textAlignment = 0x11; }},
+        {"bold", [](DSContentTextInterface &p, QString &, int &) { p.drawOptions.bold = true; }},
+        {"underline", [](DSContentTextInterface &p, QString &, int &) { p.drawOptions.underline = 2; }},
+        {"line wrap", [](DSContentTextInterface &p, QString &, int &) { p.drawOptions.lineWrapWidth = 9; }},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.what);
+        DSContentTextInterface changed = part;
+        QString text = "AB";
+        int w = 80;
+        change.apply(changed, text, w);
+        const quint64 before = cache.renderCount();
+        cache.render(0, 0, Cache::Fit, changed, text, boxOf(changed, w, 40));
+        EXPECT_EQ(cache.renderCount(), before + 1);
+        // And back: the first entry was replaced, so this renders again too.
+        cache.render(0, 0, Cache::Fit, part, "AB", boxOf(part, 80, 40));
+        EXPECT_EQ(cache.renderCount(), before + 2);
+    }
+
+    // Cells and purposes have entries of their own.
+    const quint64 before = cache.renderCount();
+    cache.render(0, 1, Cache::Fit, part, "AB", boxOf(part, 80, 40));
+    cache.render(1, 0, Cache::Fit, part, "AB", boxOf(part, 80, 40));
+    cache.render(0, 0, Cache::Measure, part, "AB", boxOf(part, 80, 40));
+    EXPECT_EQ(cache.renderCount(), before + 3);
+    cache.render(0, 0, Cache::Fit, part, "AB", boxOf(part, 80, 40));
+    EXPECT_EQ(cache.renderCount(), before + 3);
+}
+
+TEST(TableCellRenderCache, PruneDropsCellsOutsideTheGrid)
+{
+    Cache cache;
+    const DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            cache.render(r, c, Cache::Fit, part, "A", boxOf(part, 40, 40));
+    const qint64 full = cache.heldBytes();
+    EXPECT_EQ(full, 9 * 40 * 40 * 4);
+    cache.prune(2, 3);
+    EXPECT_EQ(cache.heldBytes(), 6 * 40 * 40 * 4);
+    const quint64 before = cache.renderCount();
+    cache.render(1, 2, Cache::Fit, part, "A", boxOf(part, 40, 40));
+    EXPECT_EQ(cache.renderCount(), before);
+    cache.render(2, 0, Cache::Fit, part, "A", boxOf(part, 40, 40));
+    EXPECT_EQ(cache.renderCount(), before + 1);
+}
+
+TEST(TableCellRenderCache, HeldImagesStayWithinTheBudget)
+{
+    Cache cache;
+    const DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+    // 16 MiB each: the fifth starts the cache over.
+    for (int c = 0; c < 5; ++c) {
+        const QImage image = cache.render(0, c, Cache::Fit, part, "A", boxOf(part, 2048, 2048));
+        ASSERT_EQ(image.sizeInBytes(), qint64(16) << 20);
+        EXPECT_LE(cache.heldBytes(), Cache::kBudgetBytes);
+    }
+    EXPECT_EQ(cache.heldBytes(), qint64(16) << 20);
+
+    // An image larger than the whole budget is returned but not kept.
+    const QImage huge = cache.render(0, 0, Cache::Fit, part, "A", boxOf(part, 4097, 4096));
+    EXPECT_EQ(huge.size(), QSize(4097, 4096));
+    EXPECT_LE(cache.heldBytes(), Cache::kBudgetBytes);
+    const quint64 before = cache.renderCount();
+    cache.render(0, 0, Cache::Fit, part, "A", boxOf(part, 4097, 4096));
+    EXPECT_EQ(cache.renderCount(), before + 1);
+}
