@@ -5,6 +5,7 @@
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentqrcodegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontenttextinterface.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_items.h"
@@ -44,7 +45,7 @@ void copyTextInterface(const DSContentTextInterface *from, DSContentTextInterfac
 }
 
 // What the kinds carry beyond geometry, colour and text. A line's colour is its rectangle colour.
-void copyKindProperties(DSContentBaseGraphicsItem *from, DSContentBaseGraphicsItem *to)
+void copyKindProperties(DSContentBaseGraphicsItem *from, DSContentBaseGraphicsItem *to, DSPageGraphicsItem *target)
 {
     auto *fromBarcode = dynamic_cast<DSContentBarcodeGraphicsItem *>(from);
     auto *toBarcode = dynamic_cast<DSContentBarcodeGraphicsItem *>(to);
@@ -67,6 +68,17 @@ void copyKindProperties(DSContentBaseGraphicsItem *from, DSContentBaseGraphicsIt
     if (fromBox && toBox && fromBox->borderThickness != toBox->borderThickness) {
         toBox->borderThickness = fromBox->borderThickness;
         toBox->update();
+    }
+    auto *fromTable = dynamic_cast<DSContentSheetGraphicsItem *>(from);
+    auto *toTable = dynamic_cast<DSContentSheetGraphicsItem *>(to);
+    if (fromTable && toTable) {
+        toTable->setHorizontalLines(fromTable->horizontalLines());
+        toTable->setVerticalLines(fromTable->verticalLines());
+        toTable->cells = fromTable->cells;
+        // Like the text part: the cells translate with the variables of the page they are on.
+        for (auto it = toTable->cells.begin(); it != toTable->cells.end(); ++it)
+            it.value().pVariableInterfaceManager = &target->variableInterfaceManager;
+        toTable->checkMinimumSizeAndAutoResize();
     }
     auto *fromPicture = dynamic_cast<DSContentImageGraphicsItem *>(from);
     auto *toPicture = dynamic_cast<DSContentImageGraphicsItem *>(to);
@@ -109,7 +121,7 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphics
         auto *toText = dynamic_cast<DSContentTextInterface *>(copy);
         if (fromText && toText)
             copyTextInterface(fromText, toText, target);
-        copyKindProperties(source, copy);
+        copyKindProperties(source, copy, target);
         if (fromRect && toRect && fromRect->itemUpdateEnabled && !toRect->itemUpdateEnabled) {
             toRect->itemUpdateEnabled = true;
             toRect->updateItem();

@@ -9,6 +9,7 @@
 #include "document/dscontentmultilinetruetypetextgraphicsitem.h"
 #include "document/dscontentqrcodegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 
@@ -29,6 +30,8 @@ DSContentBaseGraphicsItem *DSPageGraphicsItemUtils_CreateItemOfType(int type, DS
         return new DSContentSingleLineBitmapTextGraphicsItem(page);
     case DSContentBaseGraphicsItem::ItemTypeQRCode:
         return new DSContentQRCodeGraphicsItem(page);
+    case DSContentBaseGraphicsItem::ItemTypeSheet:
+        return new DSContentSheetGraphicsItem(page);
     case DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText:
         return new DSContentMultiLineTrueTypeTextGraphicsItem(page);
     case DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText:

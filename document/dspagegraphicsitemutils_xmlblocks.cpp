@@ -8,6 +8,7 @@
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentlinegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
 #include "document/nzlogtimeutils.h"
@@ -120,6 +121,8 @@ void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &ite
         DSPageGraphicsItemUtils_WriteQRCodeBlock(doc, itemElement, qrcode);
     if (auto *box = dynamic_cast<DSContentBoxGraphicsItem *>(item))
         DSPageGraphicsItemUtils_WriteBoxBlock(doc, itemElement, box);
+    if (auto *table = dynamic_cast<DSContentSheetGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_WriteTableBlock(doc, itemElement, table);
     if (auto *line = dynamic_cast<DSContentLineGraphicsItem *>(item))
         DSPageGraphicsItemUtils_WriteLineBlock(doc, itemElement, line);
     if (auto *picture = dynamic_cast<DSContentImageGraphicsItem *>(item))
@@ -151,6 +154,8 @@ void DSPageGraphicsItemUtils_ReadItemBlocks(const QDomElement &itemElement, DSCo
                                            });
     readBlock<DSContentBoxGraphicsItem>(item, "DSContentBoxGraphicsItem", log,
                                         [&](DSContentBoxGraphicsItem *i) { DSPageGraphicsItemUtils_ReadBoxBlock(e, i); });
+    if (auto *table = dynamic_cast<DSContentSheetGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_ReadTableBlock(e, table, log);
     readBlock<DSContentLineGraphicsItem>(item, "DSContentLineGraphicsItem", log, [&](DSContentLineGraphicsItem *i) {
         DSPageGraphicsItemUtils_ReadLineBlock(e, i);
     });

@@ -12,6 +12,7 @@
 class DSContentBarcodeGraphicsItem;
 class DSContentBaseGraphicsItem;
 class DSContentQRCodeGraphicsItem;
+class DSContentSheetGraphicsItem;
 class DSContentTextGraphicsItem;
 class DSContentTextInterface;
 class DSContentBoxGraphicsItem;
@@ -51,6 +52,10 @@ void DSPageGraphicsItemUtils_WriteQRCodeBlock(QDomDocument &doc, QDomElement &e,
 void DSPageGraphicsItemUtils_ReadQRCodeBlock(const QDomElement &e, DSContentQRCodeGraphicsItem *qrcode);
 void DSPageGraphicsItemUtils_WriteBoxBlock(QDomDocument &doc, QDomElement &e, const DSContentBoxGraphicsItem *box);
 void DSPageGraphicsItemUtils_ReadBoxBlock(const QDomElement &e, DSContentBoxGraphicsItem *box);
+void DSPageGraphicsItemUtils_WriteTableBlock(QDomDocument &doc, QDomElement &e, const DSContentSheetGraphicsItem *table);
+// Marks its three parts in the timing log itself; switches the table's updates on at the end.
+void DSPageGraphicsItemUtils_ReadTableBlock(const QDomElement &e, DSContentSheetGraphicsItem *table,
+                                            NZLogTimeUtils &log);
 void DSPageGraphicsItemUtils_WriteLineBlock(QDomDocument &doc, QDomElement &e, const DSContentLineGraphicsItem *line);
 void DSPageGraphicsItemUtils_ReadLineBlock(const QDomElement &e, DSContentLineGraphicsItem *line);
 void DSPageGraphicsItemUtils_WritePictureBlock(QDomDocument &doc, QDomElement &e,

@@ -42,19 +42,19 @@ void loadBench(benchmark::State &state, DSPageGraphicsItem *page)
     }
 }
 
-void BM_SavePage200Items(benchmark::State &state)
+void BM_SavePage200ItemsAndTable(benchmark::State &state)
 {
     auto page = BenchPages_Make200ItemPage();
     saveBench(state, page.get());
 }
-BENCHMARK(BM_SavePage200Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePage200ItemsAndTable)->Unit(benchmark::kMillisecond);
 
-void BM_LoadPage200Items(benchmark::State &state)
+void BM_LoadPage200ItemsAndTable(benchmark::State &state)
 {
     auto page = BenchPages_Make200ItemPage();
     loadBench(state, page.get());
 }
-BENCHMARK(BM_LoadPage200Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPage200ItemsAndTable)->Unit(benchmark::kMillisecond);
 
 void BM_SavePicture2000x1500(benchmark::State &state)
 {

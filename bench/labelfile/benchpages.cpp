@@ -8,6 +8,7 @@
 #include "document/dscontentmultilineqpaintertextgraphicsitem.h"
 #include "document/dscontentmultilinetruetypetextgraphicsitem.h"
 #include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
 
@@ -122,6 +123,30 @@ std::unique_ptr<DSPageGraphicsItem> BenchPages_Make200ItemPage()
         item->itemUpdateEnabled = true;
         item->updateItem();
     }
+
+    // 30 rows by 10 columns, a short text in every cell.
+    auto *table = new DSContentSheetGraphicsItem(page.get());
+    table->setItemScale(page->pageScale, page->pageScale);
+    table->setItemDPI(page->widthDPI, page->heightDPI);
+    table->setRectProperties(0.0, 0.0, 100.0, 150.0, QColor(Qt::black));
+    QList<double> rows;
+    for (int r = 1; r < 30; ++r)
+        rows.append(r * 5.0);
+    QList<double> columns;
+    for (int c = 1; c < 10; ++c)
+        columns.append(c * 10.0);
+    table->setHorizontalLines(rows);
+    table->setVerticalLines(columns);
+    for (int r = 0; r < 30; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+            part.text = QString::asprintf("\"R%dC%d\"", r, c);
+            table->cells.insert(DSContentSheetGraphicsItem::cellKey(r, c), part);
+        }
+    }
+    table->pVariableInterfaceManager = &page->variableInterfaceManager;
+    table->itemUpdateEnabled = true;
+    table->updateItem();
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include "document/dscontentmultilineqpaintertextgraphicsitem.h"
 #include "document/dscontentmultilinetruetypetextgraphicsitem.h"
 #include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 
 namespace {
@@ -114,6 +115,29 @@ QList<QGraphicsItem *> EveryKind_AddItems(DSPageGraphicsItem *page)
     setText(qrcode, page, QStringLiteral("\"https://example.org/\" V00"));
     finish(qrcode);
     items.append(qrcode);
+
+    // A 3 x 2 table: its own text part stays at its defaults (the file reads it back as such,
+    // since every cell repeats its keys); one cell keeps the table's default cell part.
+    auto *table = placed(new DSContentSheetGraphicsItem(page), page, 20, 40, 24, 15, 0);
+    table->setRectColor(QColor(Qt::black));
+    table->borderThickness = 0.25;
+    table->setHorizontalLines({5.0, 10.0});
+    table->setVerticalLines({12.0});
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            if (row == 2 && column == 1)
+                continue;
+            DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+            part.text = row == 1 ? QStringLiteral("\" \"") : QString::asprintf("\"%d%d\" V00", row, column);
+            part.fontOptions.fontSize = 16 + 4 * column;
+            part.drawOptions.textAlignment = row == 0 ? 0x11 : 0x44;
+            part.drawOptions.charSpacing = row;
+            table->cells.insert(DSContentSheetGraphicsItem::cellKey(row, column), part);
+        }
+    }
+    table->pVariableInterfaceManager = &page->variableInterfaceManager;
+    finish(table);
+    items.append(table);
 
     return items;
 }

@@ -12,7 +12,9 @@
 #include "document/dscontentmultilineqpaintertextgraphicsitem.h"
 #include "document/dscontentmultilinetruetypetextgraphicsitem.h"
 #include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
+#include "document/nzlogtimeutils.h"
 
 #include <gtest/gtest.h>
 
@@ -367,8 +369,133 @@ TEST(LabelFileItems, TextItemNamesByIdentity)
             EXPECT_EQ(map.value(item->itemUUID), item->itemName);
         }
     }
-    EXPECT_EQ(expected, 6);
+    EXPECT_EQ(expected, 7);
     EXPECT_EQ(map.size(), expected);
+}
+
+TEST(LabelFileItems, TableBlockWritesEveryGridPositionInRowOrder)
+{
+    auto page = makeDefaultPage();
+    EveryKind_AddItems(page.get());
+    const QString text = saveString(page.get());
+    const int start = text.indexOf(QStringLiteral("<DSContentSheetGraphicsItem>"));
+    const int end = text.indexOf(QStringLiteral("</DSContentSheetGraphicsItem>"));
+    ASSERT_GT(start, 0);
+    const QString table = text.mid(start, end - start);
+    EXPECT_EQ(table.count(QStringLiteral("<horizontalLine>")), 2);
+    EXPECT_EQ(table.count(QStringLiteral("<verticalLine>")), 1);
+    EXPECT_EQ(table.count(QStringLiteral("<cell>")), 6);
+    EXPECT_TRUE(table.contains(QStringLiteral("<horizontalLines>\n    <horizontalLine>\n     <yPos>5.000000</yPos>\n"
+                                              "    </horizontalLine>\n    <horizontalLine>\n     <yPos>10.000000</yPos>")));
+    EXPECT_TRUE(table.contains(QStringLiteral("<verticalLine>\n     <xPos>12.000000</xPos>")));
+    int at = 0;
+    for (const char *pair : {"0</row>\n     <column>0", "0</row>\n     <column>1", "1</row>\n     <column>0",
+                             "1</row>\n     <column>1", "2</row>\n     <column>0", "2</row>\n     <column>1"}) {
+        const int next = table.indexOf(QLatin1String(pair), at);
+        EXPECT_GT(next, at) << pair;
+        at = next;
+    }
+    // A cell without an entry is written with the table's default cell part; cells carry only
+    // the first thirteen draw options.
+    EXPECT_TRUE(table.contains(QStringLiteral("<column>1</column>\n     <text></text>\n     <fontOptions>\n"
+                                              "      <fontName></fontName>\n      <fontSize>24</fontSize>")));
+    EXPECT_EQ(table.count(QStringLiteral("<underline>")), 1);   // the table's own text part only
+    EXPECT_TRUE(table.contains(QStringLiteral("<borderThickness>0.250000</borderThickness>\n   <horizontalLines>")));
+}
+
+TEST(LabelFileItems, TableBlockRules)
+{
+    const QString cells = QStringLiteral(
+        "<horizontalLines><horizontalLine><yPos>4</yPos></horizontalLine><other><yPos>8</yPos></other></horizontalLines>"
+        "<cells>"
+        "<cell><row>0</row><column>0</column><text>\"a\"</text><drawOptions><underline>1</underline>"
+        "<paddingLeft>2</paddingLeft></drawOptions></cell>"
+        "<cell><row>1</row><column>0</column><text>\"first\"</text></cell>"
+        "<cell><row>1</row><column>0</column><text>\"second\"</text></cell>"
+        "<cell><row>7</row><column>9</column><text> </text></cell>"
+        "</cells>");
+    DSPageGraphicsItem page;
+    auto *table = loadSingle<DSContentSheetGraphicsItem>(&page, 10, cells);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->horizontalLines().size(), 2);
+    EXPECT_TRUE(table->verticalLines().isEmpty());
+    EXPECT_TRUE(table->itemUpdateEnabled);
+    EXPECT_EQ(table->borderThickness, 0.5);
+    const DSContentTextInterface a = table->cells.value(QStringLiteral("0,0"));
+    EXPECT_EQ(a.text, QStringLiteral("\"a\""));
+    EXPECT_EQ(a.fontKind, 1);
+    EXPECT_EQ(a.fontOptions.fontSize, 24);
+    EXPECT_EQ(a.drawOptions.textAlignment, 17);
+    EXPECT_EQ(a.drawOptions.paddingLeft, 2);
+    EXPECT_EQ(a.drawOptions.underline, 0);
+    EXPECT_EQ(a.pVariableInterfaceManager, nullptr);
+    EXPECT_EQ(table->cells.value(QStringLiteral("1,0")).text, QStringLiteral("\"second\""));
+    EXPECT_EQ(table->cells.value(QStringLiteral("7,9")).text, QStringLiteral(" "));
+    EXPECT_EQ(table->pVariableInterfaceManager, &page.variableInterfaceManager);
+
+    // Grid lines beyond the cap are not read.
+    QString many = QStringLiteral("<verticalLines>");
+    for (int i = 0; i < 300; ++i)
+        many += QStringLiteral("<verticalLine><xPos>%1</xPos></verticalLine>").arg(i * 0.1);
+    many += QStringLiteral("</verticalLines>");
+    DSPageGraphicsItem capped;
+    auto *wide = loadSingle<DSContentSheetGraphicsItem>(&capped, 10, many);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->verticalLines().size(), 256);
+}
+
+qint64 gTick = 0;
+qint64 elevenMillisecondsPerRead()
+{
+    gTick += 11;
+    return gTick;
+}
+
+TEST(LabelFileItems, TablePartsAreTimedUnderTheirOwnLabels)
+{
+    NZLogTimeUtils::setClock(&elevenMillisecondsPerRead);
+    DebugLogCapture capture;
+    DSPageGraphicsItem page;
+    const bool ok = DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&page, itemFile(10, QString()));
+    NZLogTimeUtils::setClock(nullptr);
+    ASSERT_TRUE(ok);
+    const QString prefix = QStringLiteral("DSContentSheetGraphicsItem.");
+    EXPECT_EQ(capture.lines(),
+              QStringList({prefix + QStringLiteral("DSContentBaseRectGraphicsItem used 11 ms"),
+                           prefix + QStringLiteral("DSContentBoxGraphicsItem used 11 ms"),
+                           prefix + QStringLiteral("DSContentRectGraphicsItem used 11 ms"),
+                           prefix + QStringLiteral("DSContentSheetGraphicsItem.cells used 11 ms"),
+                           prefix + QStringLiteral("DSContentSheetGraphicsItem.horizontalLines used 11 ms"),
+                           prefix + QStringLiteral("DSContentSheetGraphicsItem.verticalLines used 11 ms"),
+                           prefix + QStringLiteral("DSContentTextInterface used 11 ms")}));
+}
+
+TEST(LabelFileItems, TableCopiesTakeTheGridAndCellsToTheTargetPage)
+{
+    auto source = makeDefaultPage();
+    EveryKind_AddItems(source.get());
+    auto *table = childrenOfType<DSContentSheetGraphicsItem>(source.get()).value(0);
+    ASSERT_TRUE(table);
+    auto target = makeDefaultPage();
+    DSContentEPLVariable v;
+    v.variableNumber = 0;
+    v.fieldMaximumLength = 3;
+    v.variableValue = QStringLiteral("TGT");
+    target->variableInterfaceManager.eplVariableInterface.variables.insert(0, v);
+    const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageChildItems(target.get(), {table}, QPointF());
+    ASSERT_EQ(copies.size(), 1);
+    auto *copy = dynamic_cast<DSContentSheetGraphicsItem *>(copies[0]);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->borderThickness, 0.25);
+    EXPECT_EQ(copy->horizontalLines(), table->horizontalLines());
+    EXPECT_EQ(copy->verticalLines(), table->verticalLines());
+    EXPECT_EQ(copy->cells.keys(), table->cells.keys());
+    EXPECT_EQ(copy->pVariableInterfaceManager, &target->variableInterfaceManager);
+    for (const DSContentTextInterface &cell : copy->cells)
+        EXPECT_EQ(cell.pVariableInterfaceManager, &target->variableInterfaceManager);
+    source.reset();
+    EXPECT_EQ(copy->cellTextInterface(0, 0).translatedText(), QStringLiteral("00 TGT"));
+    EXPECT_FALSE(copy->itemToImage().isNull());
 }
 
 } // namespace

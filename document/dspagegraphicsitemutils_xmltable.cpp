@@ -1,0 +1,103 @@
+// Label file block of the table item: its grid lines and every cell of the grid.
+
+#include "document/dspagegraphicsitemutils_xmlblocks.h"
+
+#include "document/dscaps.h"
+#include "document/dscontentsheetgraphicsitem.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/nzlogtimeutils.h"
+
+namespace {
+
+using namespace DSCaps;
+
+void writeLines(QDomDocument &doc, QDomElement &e, const char *listName, const char *lineName, const char *key,
+                const QList<double> &lines)
+{
+    QDomElement list = doc.createElement(QLatin1String(listName));
+    for (double v : lines) {
+        QDomElement line = doc.createElement(QLatin1String(lineName));
+        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, line, QLatin1String(key), DSPageGraphicsItemUtils_RealToText(v));
+        list.appendChild(line);
+    }
+    e.appendChild(list);
+}
+
+// Every child element counts as a line, whatever its name; a table has at most kMaxGridLines
+// each way, so reading stops there.
+QList<double> readLines(const QDomElement &e, const char *listName, const char *key)
+{
+    QList<double> lines;
+    const QDomElement list = DSPageGraphicsItemUtils_GetElementByKey(e, QLatin1String(listName));
+    for (QDomElement line = list.firstChildElement(); !line.isNull() && lines.size() < kMaxGridLines;
+         line = line.nextSiblingElement())
+        lines.append(DSPageGraphicsItemUtils_GetElementReal(line, QLatin1String(key), 0.0, kMinPosMM, kMaxPosMM));
+    return lines;
+}
+
+void readCells(const QDomElement &e, DSContentSheetGraphicsItem *table)
+{
+    const QDomElement list = DSPageGraphicsItemUtils_GetElementByKey(e, QStringLiteral("cells"));
+    for (QDomElement cell = list.firstChildElement(); !cell.isNull(); cell = cell.nextSiblingElement()) {
+        const int row = DSPageGraphicsItemUtils_GetElementInt(cell, QStringLiteral("row"), 0);
+        const int column = DSPageGraphicsItemUtils_GetElementInt(cell, QStringLiteral("column"), 0);
+        DSContentTextInterface part;
+        part.fontKind = DSContentTextInterface::FontKindBitmap;
+        part.pVariableInterfaceManager = nullptr;
+        part.text = DSPageGraphicsItemUtils_GetElementValue(cell, QStringLiteral("text"), QString());
+        part.fontOptions = DSPageGraphicsItemUtils_ReadFontOptions(cell);
+        part.drawOptions = DSPageGraphicsItemUtils_ReadDrawOptions(cell, 17, false);
+        table->cells.insert(DSContentSheetGraphicsItem::cellKey(row, column), part);
+    }
+}
+
+} // namespace
+
+void DSPageGraphicsItemUtils_WriteTableBlock(QDomDocument &doc, QDomElement &e, const DSContentSheetGraphicsItem *table)
+{
+    const QList<double> horizontal = table->horizontalLines();
+    const QList<double> vertical = table->verticalLines();
+    writeLines(doc, e, "horizontalLines", "horizontalLine", "yPos", horizontal);
+    writeLines(doc, e, "verticalLines", "verticalLine", "xPos", vertical);
+    QDomElement cells = doc.createElement(QStringLiteral("cells"));
+    for (int row = 0; row <= horizontal.size(); ++row) {
+        for (int column = 0; column <= vertical.size(); ++column) {
+            const DSContentTextInterface part = table->cellTextInterface(row, column);
+            QDomElement cell = doc.createElement(QStringLiteral("cell"));
+            DSPageGraphicsItemUtils_AppendKeyValueElement(doc, cell, QStringLiteral("row"),
+                                                          DSPageGraphicsItemUtils_IntToText(row));
+            DSPageGraphicsItemUtils_AppendKeyValueElement(doc, cell, QStringLiteral("column"),
+                                                          DSPageGraphicsItemUtils_IntToText(column));
+            DSPageGraphicsItemUtils_AppendKeyValueElement(doc, cell, QStringLiteral("text"), part.text);
+            DSPageGraphicsItemUtils_WriteTextOptions(doc, cell, part.fontOptions, part.drawOptions, false);
+            cells.appendChild(cell);
+        }
+    }
+    e.appendChild(cells);
+}
+
+void DSPageGraphicsItemUtils_ReadTableBlock(const QDomElement &e, DSContentSheetGraphicsItem *table,
+                                            NZLogTimeUtils &log)
+{
+    const QString prefix = QString::asprintf("%s.DSContentSheetGraphicsItem.", table->metaObject()->className());
+    const QString horizontal = prefix + QStringLiteral("horizontalLines");
+    const QString vertical = prefix + QStringLiteral("verticalLines");
+    const QString cells = prefix + QStringLiteral("cells");
+
+    log.addBeginTime(horizontal);
+    table->setHorizontalLines(readLines(e, "horizontalLines", "yPos"));
+    log.addEndTime(horizontal);
+
+    log.addBeginTime(vertical);
+    table->setVerticalLines(readLines(e, "verticalLines", "xPos"));
+    log.addEndTime(vertical);
+
+    log.addBeginTime(cells);
+    readCells(e, table);
+    log.addEndTime(cells);
+
+    if (!table->itemUpdateEnabled) {
+        table->itemUpdateEnabled = true;
+        table->updateItem();
+    }
+}
