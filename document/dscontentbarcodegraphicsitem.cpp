@@ -3,7 +3,7 @@
 #include "document/dscaps.h"
 #include "document/dserrorimageutils.h"
 #include "document/dsgeometryutils.h"
-#include "document/dsrotationsnaputils.h"
+#include "document/dsrendereditemutils.h"
 #include "document/raster/nzbarcode.h"
 
 #include <QByteArray>
@@ -16,28 +16,9 @@
 
 namespace {
 
-// A dot count taken from a computed double: truncated, and kept within 0 and the image cap so
-// that a height or resolution from a label file can never ask for a giant image.
-int cappedDots(double v)
-{
-    if (!std::isfinite(v) || v <= 0)
-        return 0;
-    return std::min(DSGeometryUtils_TruncToInt(v), DSCaps::kMaxImageSide);
-}
-
 int clampedBarWidth(int dots)
 {
     return DSCaps::clamp(dots, DSCaps::kMinBarWidth, DSCaps::kMaxBarWidth);
-}
-
-bool movesLeftEdge(DSContentControllerPointID id)
-{
-    return id == ControllerItemTopLeft || id == ControllerItemLeft || id == ControllerItemBottomLeft;
-}
-
-bool movesTopEdge(DSContentControllerPointID id)
-{
-    return id == ControllerItemTopLeft || id == ControllerItemTop || id == ControllerItemTopRight;
 }
 
 void freeBarcodeBlock(void *block)
@@ -107,7 +88,7 @@ void DSContentBarcodeGraphicsItem::setBarcodeBottomHRTextPrintable(int printable
 
 int DSContentBarcodeGraphicsItem::barHeightDots() const
 {
-    return cappedDots(barcodeHeightMM / 25.4 * itemDPI.y);
+    return DSRenderedItemUtils_CappedDots(barcodeHeightMM / 25.4 * itemDPI.y);
 }
 
 QImage DSContentBarcodeGraphicsItem::getAlignedTextImage(QString text, int width, int height, int alignment)
@@ -130,7 +111,7 @@ QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
     const int H = barHeightDots();
     const QString translated = translatedText();
     if (translated.isEmpty())
-        return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(cappedDots(itemDPI.x / 2.54), H);
+        return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(DSRenderedItemUtils_CappedDots(itemDPI.x / 2.54), H);
 
     const QByteArray data = translated.toLocal8Bit();
     int w = 0;
@@ -151,7 +132,7 @@ QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
     // item nobody can see or grab.
     int width = getAlignedTextImage(translated, 0, 0, 0).width();
     if (width < 1)
-        width = cappedDots(itemDPI.x / 2.54);
+        width = DSRenderedItemUtils_CappedDots(itemDPI.x / 2.54);
     return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(width, H);
 }
 
@@ -190,16 +171,7 @@ void DSContentBarcodeGraphicsItem::updateImage()
 
 void DSContentBarcodeGraphicsItem::resizeMMByContent()
 {
-    // While the item is being made its image is not rendered yet: the content size the creator
-    // set stays.
-    if (itemDPI.x == 0 || itemDPI.y == 0 || !itemUpdateEnabled)
-        return;
-    setContentSizeMM(QSizeF(barcodeImage.width() / itemDPI.x * 25.4, barcodeImage.height() / itemDPI.y * 25.4));
-    const QSizeF grown(std::max(itemSizeMM.width(), contentSizeMM.width()),
-                       std::max(itemSizeMM.height(), contentSizeMM.height()));
-    if (grown != itemSizeMM)
-        setItemSizeMM(grown);
-    update(QRectF());
+    DSRenderedItemUtils_FitContentToImage(this, barcodeImage);
 }
 
 QImage DSContentBarcodeGraphicsItem::contentToImage()
@@ -220,10 +192,7 @@ void DSContentBarcodeGraphicsItem::updateItem()
 
 void DSContentBarcodeGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (barcodeImage.isNull())
-        return;
-    painter->drawImage(QRectF(contentPosPixel, contentSizePixel), barcodeImage,
-                       QRectF(0, 0, barcodeImage.width(), barcodeImage.height()));
+    DSRenderedItemUtils_PaintContentImage(painter, *this, barcodeImage);
 }
 
 void DSContentBarcodeGraphicsItem::onTranslatedTextChanged()
@@ -255,12 +224,7 @@ void DSContentBarcodeGraphicsItem::onItemDPIChanged()
 
 void DSContentBarcodeGraphicsItem::onItemControllerReleased(DSContentControllerPointID id)
 {
-    if (id != ControllerRotate)
-        return;
-    // A printer draws barcodes only in quarter turns.
-    int snapped = 0;
-    if (DSRotationSnapUtils_SnapToQuarterTurn(rotation(), &snapped))
-        setRotation(snapped);
+    DSRenderedItemUtils_SnapToQuarterTurnOnRelease(this, id);
 }
 
 double DSContentBarcodeGraphicsItem::draggedBarHeightMM(double dPixels) const
@@ -316,14 +280,8 @@ void DSContentBarcodeGraphicsItem::changeBarsOnNewItemGeometryByItemController(Q
     const int W1 = NZBarcodeUtils_GetBarcodeWidthDots(barcodeType, 1, 1, data.constData());
     const double sx = itemScale.x;
     if (W1 >= 1 && sx > 0) {
-        const double wanted = std::round(size.width() / sx / W1);
-        // The item's limits first, then the encoder's range, so that a misconfigured limit never
-        // stores a width the encoder would not draw.
-        const double lo = barcodeNarrowBarDotsMinimum;
-        const double hi = barcodeNarrowBarDotsMaximum;
-        double limited = wanted < lo ? lo : (wanted > hi ? hi : wanted);
-        limited = DSCaps::clamp(limited, double(DSCaps::kMinBarWidth), double(DSCaps::kMaxBarWidth));
-        narrow = int(limited);
+        narrow = DSRenderedItemUtils_LimitedModuleDots(std::round(size.width() / sx / W1), barcodeNarrowBarDotsMinimum,
+                                                       barcodeNarrowBarDotsMaximum);
     }
 
     double barMM = barcodeHeightMM;
@@ -347,12 +305,6 @@ void DSContentBarcodeGraphicsItem::changeBarsOnNewItemGeometryByItemController(Q
     // The edges opposite the dragged handle stay where they were. The move is the item's actual
     // change of size, which also holds when the symbol fell back to the error cross or the item
     // was larger than its content before the drag.
-    if (!movesLeftEdge(id) && !movesTopEdge(id))
-        return;
-    QPointF p = mapFromParent(itemPosPixel);
-    if (movesLeftEdge(id))
-        p.rx() -= itemSizePixel.width() - before.width();
-    if (movesTopEdge(id))
-        p.ry() -= itemSizePixel.height() - before.height();
-    setItemPosPixel(mapToParent(p));
+    DSRenderedItemUtils_KeepOppositeEdges(this, itemSizePixel.width() - before.width(),
+                                          itemSizePixel.height() - before.height(), id);
 }

@@ -3,7 +3,7 @@
 #include "document/dscaps.h"
 #include "document/dserrorimageutils.h"
 #include "document/dsgeometryutils.h"
-#include "document/dsrotationsnaputils.h"
+#include "document/dsrendereditemutils.h"
 #include "document/raster/qrhelper.h"
 
 #include <QByteArray>
@@ -13,24 +13,6 @@
 #include <cmath>
 
 namespace {
-
-// A dot count taken from a computed double: truncated, and kept within 0 and the image cap.
-int cappedDots(double v)
-{
-    if (!std::isfinite(v) || v <= 0)
-        return 0;
-    return std::min(DSGeometryUtils_TruncToInt(v), DSCaps::kMaxImageSide);
-}
-
-bool movesLeftEdge(DSContentControllerPointID id)
-{
-    return id == ControllerItemTopLeft || id == ControllerItemLeft || id == ControllerItemBottomLeft;
-}
-
-bool movesTopEdge(DSContentControllerPointID id)
-{
-    return id == ControllerItemTopLeft || id == ControllerItemTop || id == ControllerItemTopRight;
-}
 
 // The encoder's block (0x00 dark, 0xFF light) as a one-bit image whose light entry is
 // transparent; null when the image can't be made.
@@ -102,8 +84,8 @@ void DSContentQRCodeGraphicsItem::updateImage()
         qrhelper_free(block);
     }
     if (image.isNull()) {
-        image = DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(cappedDots(itemDPI.x / 2.54),
-                                                                   cappedDots(itemDPI.y / 2.54));
+        image = DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(DSRenderedItemUtils_CappedDots(itemDPI.x / 2.54),
+                                                                   DSRenderedItemUtils_CappedDots(itemDPI.y / 2.54));
     }
     qrcodeImage = image;
     resizeMMByContent();
@@ -111,16 +93,7 @@ void DSContentQRCodeGraphicsItem::updateImage()
 
 void DSContentQRCodeGraphicsItem::resizeMMByContent()
 {
-    // While the item is being made its image is not rendered yet: the content size the creator
-    // set stays.
-    if (itemDPI.x == 0 || itemDPI.y == 0 || !itemUpdateEnabled)
-        return;
-    setContentSizeMM(QSizeF(qrcodeImage.width() / itemDPI.x * 25.4, qrcodeImage.height() / itemDPI.y * 25.4));
-    const QSizeF grown(std::max(itemSizeMM.width(), contentSizeMM.width()),
-                       std::max(itemSizeMM.height(), contentSizeMM.height()));
-    if (grown != itemSizeMM)
-        setItemSizeMM(grown);
-    update(QRectF());
+    DSRenderedItemUtils_FitContentToImage(this, qrcodeImage);
 }
 
 QImage DSContentQRCodeGraphicsItem::contentToImage()
@@ -141,10 +114,7 @@ void DSContentQRCodeGraphicsItem::updateItem()
 
 void DSContentQRCodeGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (qrcodeImage.isNull())
-        return;
-    painter->drawImage(QRectF(contentPosPixel, contentSizePixel), qrcodeImage,
-                       QRectF(0, 0, qrcodeImage.width(), qrcodeImage.height()));
+    DSRenderedItemUtils_PaintContentImage(painter, *this, qrcodeImage);
 }
 
 void DSContentQRCodeGraphicsItem::onTranslatedTextChanged()
@@ -171,12 +141,7 @@ void DSContentQRCodeGraphicsItem::onItemDPIChanged()
 
 void DSContentQRCodeGraphicsItem::onItemControllerReleased(DSContentControllerPointID id)
 {
-    if (id != ControllerRotate)
-        return;
-    // A printer draws QR codes only in quarter turns.
-    int snapped = 0;
-    if (DSRotationSnapUtils_SnapToQuarterTurn(rotation(), &snapped))
-        setRotation(snapped);
+    DSRenderedItemUtils_SnapToQuarterTurnOnRelease(this, id);
 }
 
 bool DSContentQRCodeGraphicsItem::draggedUnitWidth(QSizeF size, QSizeF current, DSContentControllerPointID id,
@@ -224,14 +189,7 @@ bool DSContentQRCodeGraphicsItem::draggedUnitWidth(QSizeF size, QSizeF current, 
     if (s == 0 || !(sx > 0))
         return false;
 
-    const double wanted = std::round(s / sx / n);
-    // The item's limits first, then the encoder's range, so that a misconfigured limit never
-    // stores a module size the encoder would not draw.
-    const double lo = unitWidthMinimum;
-    const double hi = unitWidthMaximum;
-    double limited = wanted < lo ? lo : (wanted > hi ? hi : wanted);
-    limited = DSCaps::clamp(limited, double(DSCaps::kMinBarWidth), double(DSCaps::kMaxBarWidth));
-    *unit = int(limited);
+    *unit = DSRenderedItemUtils_LimitedModuleDots(std::round(s / sx / n), unitWidthMinimum, unitWidthMaximum);
     return *unit != unitWidth;
 }
 
@@ -268,12 +226,6 @@ void DSContentQRCodeGraphicsItem::onNewItemGeometryByItemController(QPointF pos,
 
     // The edges opposite the dragged handle stay where they were. The move is the item's actual
     // change of size on each axis, which also holds when the item was not square before.
-    if (!movesLeftEdge(id) && !movesTopEdge(id))
-        return;
-    QPointF p = mapFromParent(itemPosPixel);
-    if (movesLeftEdge(id))
-        p.rx() -= itemSizePixel.width() - before.width();
-    if (movesTopEdge(id))
-        p.ry() -= itemSizePixel.height() - before.height();
-    setItemPosPixel(mapToParent(p));
+    DSRenderedItemUtils_KeepOppositeEdges(this, itemSizePixel.width() - before.width(),
+                                          itemSizePixel.height() - before.height(), id);
 }

@@ -2,22 +2,13 @@
 
 #include "document/dscaps.h"
 #include "document/dsgeometryutils.h"
+#include "document/dsrendereditemutils.h"
 
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
-
-bool movesLeftEdge(DSContentControllerPointID id)
-{
-    return id == ControllerItemTopLeft || id == ControllerItemLeft || id == ControllerItemBottomLeft;
-}
-
-bool movesTopEdge(DSContentControllerPointID id)
-{
-    return id == ControllerItemTopLeft || id == ControllerItemTop || id == ControllerItemTopRight;
-}
 
 // The text prints only in right angles: the rotation the operator let go of, rounded to whole
 // degrees, goes to the nearest quarter turn (45 and 315 still count as 0).
@@ -80,22 +71,12 @@ void DSContentTextGraphicsItem::updateItem()
 
 void DSContentTextGraphicsItem::resizeMMByContent()
 {
-    if (itemDPI.x == 0 || itemDPI.y == 0 || !itemUpdateEnabled)
-        return;
-    setContentSizeMM(QSizeF(textImage.width() / itemDPI.x * 25.4, textImage.height() / itemDPI.y * 25.4));
-    const QSizeF grown(std::max(itemSizeMM.width(), contentSizeMM.width()),
-                       std::max(itemSizeMM.height(), contentSizeMM.height()));
-    if (grown != itemSizeMM)
-        setItemSizeMM(grown);
-    update(QRectF());
+    DSRenderedItemUtils_FitContentToImage(this, textImage);
 }
 
 void DSContentTextGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (textImage.isNull())
-        return;
-    painter->drawImage(QRectF(contentPosPixel, contentSizePixel), textImage,
-                       QRectF(0, 0, textImage.width(), textImage.height()));
+    DSRenderedItemUtils_PaintContentImage(painter, *this, textImage);
 }
 
 void DSContentTextGraphicsItem::onTranslatedTextChanged()
@@ -166,18 +147,6 @@ void DSContentTextGraphicsItem::onNewItemGeometryByItemController(QPointF pos, Q
     }
 }
 
-void DSContentTextGraphicsItem::keepOppositeEdges(double dx, double dy, DSContentControllerPointID id)
-{
-    if (!movesLeftEdge(id) && !movesTopEdge(id))
-        return;
-    QPointF p = mapFromParent(itemPosPixel);
-    if (movesLeftEdge(id))
-        p.rx() -= dx;
-    if (movesTopEdge(id))
-        p.ry() -= dy;
-    setItemPosPixel(mapToParent(p));
-}
-
 void DSContentTextGraphicsItem::changeScaleOnNewItemGeometryByItemController(QSizeF size,
                                                                              DSContentControllerPointID id)
 {
@@ -208,7 +177,8 @@ void DSContentTextGraphicsItem::changeScaleOnNewItemGeometryByItemController(QSi
 
     const double newW = double(a * u + pl + pr);
     const double newH = double(b * v + pt + pb);
-    keepOppositeEdges(newW * sx - itemSizePixel.width(), newH * sy - itemSizePixel.height(), id);
+    DSRenderedItemUtils_KeepOppositeEdges(this, newW * sx - itemSizePixel.width(), newH * sy - itemSizePixel.height(),
+                                          id);
     drawOptions.scaleWidth = a;
     drawOptions.scaleHeight = b;
     onTextImageChanged();
@@ -269,7 +239,8 @@ void DSContentTextGraphicsItem::changeFontSizeOnNewItemGeometryByItemController(
     int H = 0;
     if (!pickFontSize(std::llround(size.height()), std::llround(itemSizePixel.height()), &best, &W, &H))
         return;
-    keepOppositeEdges(W * itemScale.x - itemSizePixel.width(), H * itemScale.y - itemSizePixel.height(), id);
+    DSRenderedItemUtils_KeepOppositeEdges(this, W * itemScale.x - itemSizePixel.width(),
+                                          H * itemScale.y - itemSizePixel.height(), id);
     fontOptions.fontSize = best;
     onTextImageChanged();
     setItemSizeMM(contentSizeMM);

@@ -79,9 +79,6 @@ private:
     // current height `current` toward `dragged` (both rounded scene pixels); false when the
     // size stays. W and H are the candidate's size in dots.
     bool pickFontSize(long long dragged, long long current, int *best, int *W, int *H) const;
-    // Moves the item so that its right or bottom edge stays when a top- or left-edge handle
-    // makes it dx wider and dy higher (scene pixels).
-    void keepOppositeEdges(double dx, double dy, DSContentControllerPointID id);
 };
 
 #endif

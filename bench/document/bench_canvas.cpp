@@ -1,6 +1,7 @@
 // Canvas costs that a user feels: one pointer move of a group drag, and a zoom change of a full
 // page.
 
+#include "bench/support/benchpage.h"
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsscene.h"
@@ -11,16 +12,6 @@
 #include <QGraphicsSceneMouseEvent>
 
 namespace {
-
-void setDefaultPage(DSPageGraphicsItem *page)
-{
-    page->widthMM = 200;
-    page->heightMM = 200;
-    page->widthDPI = 203;
-    page->heightDPI = 203;
-    page->resize();
-    page->setPageScale(1.0);
-}
 
 void addItems(DSPageGraphicsItem *page, int count)
 {
@@ -49,9 +40,7 @@ bool sendMouse(QGraphicsScene *scene, QEvent::Type type, QPointF pos, QPointF la
 void BM_GroupDragMove200(benchmark::State &state)
 {
     DSPageGraphicsScene scene;
-    auto *page = new DSPageGraphicsItem();
-    scene.addItem(page);
-    setDefaultPage(page);
+    DSPageGraphicsItem *page = BenchPage_AddDefaultPage(&scene);
     addItems(page, 200);
     for (QGraphicsItem *child : page->childItems())
         child->setSelected(true);
@@ -77,9 +66,7 @@ BENCHMARK(BM_GroupDragMove200)->Unit(benchmark::kMicrosecond);
 void BM_SetPageScale500(benchmark::State &state)
 {
     DSPageGraphicsScene scene;
-    auto *page = new DSPageGraphicsItem();
-    scene.addItem(page);
-    setDefaultPage(page);
+    DSPageGraphicsItem *page = BenchPage_AddDefaultPage(&scene);
     addItems(page, 500);
     double scale = 2.0;
     for (auto _ : state) {
@@ -90,14 +77,3 @@ void BM_SetPageScale500(benchmark::State &state)
 BENCHMARK(BM_SetPageScale500)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,13 +3,13 @@
 // back ends ("renders"). Two tables: one whose columns already hold the texts, and one whose
 // columns are too narrow, so that the first text of each column widens it.
 
+#include "bench/support/benchpage.h"
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsscene.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 namespace {
 
@@ -41,14 +41,7 @@ DSContentSheetGraphicsItem *makeTable(DSPageGraphicsItem *page, double columnWid
 void fillTable(benchmark::State &state, double columnWidth)
 {
     DSPageGraphicsScene scene;
-    auto *page = new DSPageGraphicsItem();
-    scene.addItem(page);
-    page->widthMM = 200;
-    page->heightMM = 200;
-    page->widthDPI = 203;
-    page->heightDPI = 203;
-    page->resize();
-    page->setPageScale(1.0);
+    DSPageGraphicsItem *page = BenchPage_AddDefaultPage(&scene);
 
     quint64 renders = 0;
     for (auto _ : state) {
@@ -103,14 +96,3 @@ void BM_PrintTable10x10(benchmark::State &state)
 BENCHMARK(BM_PrintTable10x10)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,17 +6,13 @@
 // resolution, geometry, the kind's own fields and text, then the update switch and updateItem.
 
 #include "document/dscontentbarcodegraphicsitem.h"
-#include "document/dscontentcontrollerpointgraphicsitem.h"
 #include "document/dscontentqrcodegraphicsitem.h"
-#include "document/dspagegraphicsitem.h"
+#include "tests/document/pagescenetest.h"
 #include "tests/document/scenemouse.h"
 
 #include <gtest/gtest.h>
 
-#include <QGraphicsScene>
 #include <QImage>
-#include <QPainter>
-#include <QStyleOptionGraphicsItem>
 
 namespace CodeItemsTest {
 
@@ -24,11 +20,6 @@ enum BarcodeType {
     UPCA = 0, UPCE = 1, EAN13 = 2, EAN8 = 3, CODE39 = 4, ITF = 5, CODABAR = 6, CODE93 = 7,
     CODE128 = 8, CODE11 = 9, MSI = 10
 };
-
-inline double testScreenDpi()
-{
-    return 96;   // handle margin 2, handle size 27 scene pixels
-}
 
 // Opaque pixels of an image (any format).
 inline int inkPixels(const QImage &image, int top = 0, int bottom = -1)
@@ -68,39 +59,26 @@ inline void expectErrorCross(const QImage &image, int w, int h)
 
 } // namespace CodeItemsTest
 
-class CodeItemsTestBase : public ::testing::Test
+class CodeItemsTestBase : public PageSceneTest
 {
 protected:
-    void SetUp() override
+    void setUpPage() override
     {
-        DSContentRectGraphicsItem::setScreenDpiSource(&CodeItemsTest::testScreenDpi);
-        page = new DSPageGraphicsItem;
         page->widthMM = 300;
         page->heightMM = 300;
         page->setPageDPI(203, 203);
         page->setPageScale(1.0);
         page->resize();
-        scene.addItem(page);
     }
-
-    void TearDown() override { DSContentRectGraphicsItem::setScreenDpiSource(nullptr); }
 
     // The item on the page with the page's zoom and resolution, at (20, 20) mm; the caller sets
     // its fields and text and then calls finish().
     template <class Item>
     Item *makeItem()
     {
-        auto *item = new Item(page);
-        item->setItemScale(page->pageScale, page->pageScale);
-        item->setItemDPI(page->widthDPI, page->heightDPI);
+        auto *item = PageSceneTest::makeItem<Item>();
         item->setItemPosMM(QPointF(20, 20));
         return item;
-    }
-
-    static void finish(DSContentBaseRectGraphicsItem *item)
-    {
-        item->itemUpdateEnabled = true;
-        item->updateItem();
     }
 
     DSContentBarcodeGraphicsItem *makeBarcode(int type, const QString &text, int narrow = 2, double heightMM = 10.0,
@@ -127,13 +105,6 @@ protected:
         return item;
     }
 
-    // The scene position of a handle's centre.
-    static QPointF handleCentre(const DSContentRectGraphicsItem *item, int id)
-    {
-        const DSContentControllerPointGraphicsItem *point = item->controllerPoints[id];
-        return point->mapToScene(QPointF(point->width / 2, point->height / 2));
-    }
-
     // Selects the item so that its handles show, with only the item handles (or only the
     // content handles) live: where content and item rectangles coincide their handles overlap.
     static void showItemHandles(DSContentRectGraphicsItem *item)
@@ -154,21 +125,6 @@ protected:
         const QPointF at = handleCentre(item, id);
         mouse.drag(at, at + QPointF(dx, dy));
     }
-
-    // Paints the item at zoom 1 into a transparent image of the given size, as the view would.
-    static QImage paintedImage(DSContentRectGraphicsItem *item, const QSize &size)
-    {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QStyleOptionGraphicsItem option;
-        item->paint(&painter, &option, nullptr);
-        painter.end();
-        return image;
-    }
-
-    QGraphicsScene scene;
-    DSPageGraphicsItem *page = nullptr;   // owned by the scene
 };
 
 #endif

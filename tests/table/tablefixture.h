@@ -6,24 +6,17 @@
 // lines, cells and the page's variables, then the update switch and updateItem().
 
 #include "document/dscontentcontrollerboxgraphicsitem.h"
-#include "document/dscontentcontrollerpointgraphicsitem.h"
 #include "document/dscontentsheetgraphicsitem.h"
-#include "document/dspagegraphicsitem.h"
+#include "tests/document/pagescenetest.h"
 #include "tests/document/scenemouse.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGraphicsScene>
 #include <QImage>
 
 namespace TableFixture {
-
-inline double testScreenDpi()
-{
-    return 96; // handle margin 2, handle size 27 scene pixels
-}
 
 // Dots of a length in mm at 203 dpi, typed from the units rule trunc(mm / 25.4 * dpi + 0.5).
 constexpr double kDpi = 203;
@@ -31,27 +24,24 @@ constexpr double kPixelsPerMM = 10;
 
 } // namespace TableFixture
 
-class TableTest : public ::testing::Test
+class TableTest : public PageSceneTest
 {
 protected:
-    void SetUp() override
+    void setUpPage() override
     {
-        DSContentRectGraphicsItem::setScreenDpiSource(&TableFixture::testScreenDpi);
-        page = new DSPageGraphicsItem;
         page->widthMM = 200;
         page->heightMM = 200;
         page->setPageDPI(TableFixture::kDpi, TableFixture::kDpi);
         // pageScale is scene pixels per printer dot.
         page->setPageScale(TableFixture::kPixelsPerMM * 25.4 / TableFixture::kDpi);
         page->variableInterfaceManager.variableInterfaceType = 1;
-        scene.addItem(page);
     }
 
     void TearDown() override
     {
         // Surplus grid lines go through the event loop; let them go before the scene does.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DSContentRectGraphicsItem::setScreenDpiSource(nullptr);
+        PageSceneTest::TearDown();
     }
 
     // A table at (x, y) mm of the given size and grid, finished unless `finish` is false.
@@ -78,21 +68,11 @@ protected:
         return table->mapToScene(QPointF(xMM, yMM) * TableFixture::kPixelsPerMM);
     }
 
-    // The scene position of a handle's centre.
-    static QPointF handleCentre(const DSContentRectGraphicsItem *item, int id)
-    {
-        const DSContentControllerPointGraphicsItem *point = item->controllerPoints[id];
-        return point->mapToScene(QPointF(point->width / 2, point->height / 2));
-    }
-
     static bool lineHandleShown(const DSContentRectGraphicsItem *line)
     {
         return line->controllerBox->isVisible() && line->controllerPoints[ControllerItemMove]->isVisible()
                && line->controllerBox->state == DSContentControllerBoxGraphicsItem::StateSelected;
     }
-
-    QGraphicsScene scene;
-    DSPageGraphicsItem *page = nullptr; // owned by the scene
 };
 
 #endif

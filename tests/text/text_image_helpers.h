@@ -4,26 +4,17 @@
 // Small readers of rendered text images for the renderer tests.
 
 #include "document/dscontenttextoptions.h"
+#include "tests/document/textdrawoptions_helpers.h"
 
 #include <QImage>
 #include <QRect>
 
 #include <functional>
-#include <initializer_list>
-#include <utility>
 
 namespace TextTest {
 
-using IntOption = int DSContentTextDrawOptions::*;
-
-// Draw options with the listed int fields set, e.g. opts({{&O::sizeWidth, 100}}).
-inline DSContentTextDrawOptions opts(std::initializer_list<std::pair<IntOption, int>> set)
-{
-    DSContentTextDrawOptions o;
-    for (const auto &p : set)
-        o.*(p.first) = p.second;
-    return o;
-}
+using TextDrawOptionsTest::IntOption;
+using TextDrawOptionsTest::opts;
 
 inline DSContentTextDrawOptions withBold(DSContentTextDrawOptions o)
 {

@@ -5,40 +5,28 @@
 // zoom and resolution, geometry, options, text and variable manager, then the update switch and
 // one updateItem.
 
+#include "tests/document/pagescenetest.h"
 #include "tests/document/scenemouse.h"
 
-#include "document/dscontentcontrollerpointgraphicsitem.h"
 #include "document/dscontenttextgraphicsitem.h"
-#include "document/dspagegraphicsitem.h"
 
 #include <gtest/gtest.h>
-
-#include <QGraphicsScene>
 
 #include <functional>
 
 namespace TextItemTest {
 
-inline double screenDpi96()
-{
-    return 96;
-}
-
-class PageFixture : public ::testing::Test
+class PageFixture : public PageSceneTest
 {
 protected:
-    void SetUp() override
+    void setUpPage() override
     {
-        DSContentRectGraphicsItem::setScreenDpiSource(&screenDpi96);
-        page = new DSPageGraphicsItem;
-        scene.addItem(page); // the scene deletes the page, the page its items
         page->widthMM = 48.0;
         page->heightMM = 30.0;
         page->setPageDPI(203, 203);
         page->setPageScale(1.0);
         page->variableInterfaceManager.variableInterfaceType = 1;
     }
-    void TearDown() override { DSContentRectGraphicsItem::setScreenDpiSource(nullptr); }
 
     template <class T>
     T *addText(const QString &text, const std::function<void(T *)> &setup = nullptr,
@@ -72,12 +60,6 @@ protected:
         item->setContentMoveControllerVisible(on[18]);
     }
 
-    static QPointF handleCentre(const DSContentRectGraphicsItem *item, int id)
-    {
-        const DSContentControllerPointGraphicsItem *p = item->controllerPoints[id];
-        return p->mapToScene(QPointF(p->width / 2, p->height / 2));
-    }
-
     // One drag of handle `id` by a scene step: press, one move, release.
     void dragHandle(DSContentRectGraphicsItem *item, int id, QPointF step)
     {
@@ -89,8 +71,6 @@ protected:
         mouse.release(from + step);
     }
 
-    QGraphicsScene scene;
-    DSPageGraphicsItem *page = nullptr;
     SceneMouse mouse{&scene};
 };
 

@@ -6,6 +6,7 @@
 
 #include "document/dscontentqpainterfontinterface.h"
 #include "document/dscontenttextoptions.h"
+#include "tests/document/textdrawoptions_helpers.h"
 
 #include <QFontMetrics>
 #include <QSize>
@@ -13,21 +14,11 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <initializer_list>
-#include <utility>
 
 namespace TextItemTest {
 
-using IntOption = int DSContentTextDrawOptions::*;
-
-// Draw options with the listed int fields set, e.g. opts({{&O::paddingLeft, 3}}).
-inline DSContentTextDrawOptions opts(std::initializer_list<std::pair<IntOption, int>> set)
-{
-    DSContentTextDrawOptions o;
-    for (const auto &p : set)
-        o.*(p.first) = p.second;
-    return o;
-}
+using TextDrawOptionsTest::IntOption;
+using TextDrawOptionsTest::opts;
 
 inline QStringList lines(const QString &text)
 {
