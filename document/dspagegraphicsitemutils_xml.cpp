@@ -41,8 +41,9 @@ void appendIdentityBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseG
     DSPageGraphicsItemUtils_AppendKeyValueMapElement(doc, e, QStringLiteral("itemProperties"), item->itemProperties);
 }
 
-void loadItem(const QDomElement &e, DSPageGraphicsItem *page)
+void loadItem(const QDomElement &element, DSPageGraphicsItem *page)
 {
+    const DSPageGraphicsItemUtils_ElementKeys e(element);
     const int type = DSPageGraphicsItemUtils_GetElementInt(e, QStringLiteral("itemType"), 0);
     const QString name = DSPageGraphicsItemUtils_GetElementValue(e, QStringLiteral("itemName"), QString());
     const QString version = DSPageGraphicsItemUtils_GetElementValue(e, QStringLiteral("itemVersion"), QString());
@@ -124,24 +125,24 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String(page->metaObject()->className()))
         return false;
-    DSPageGraphicsItemUtils_DecodeDocumentValues(doc);
+    const DSPageGraphicsItemUtils_ElementKeys keys(root);
 
     auto size = [&](const char *key, double def) {
-        return DSPageGraphicsItemUtils_GetElementReal(root, QLatin1String(key), def, 0.0, kMaxSizeMM);
+        return DSPageGraphicsItemUtils_GetElementReal(keys, QLatin1String(key), def, 0.0, kMaxSizeMM);
     };
     auto dpi = [&](const char *key) {
-        return DSPageGraphicsItemUtils_GetElementReal(root, QLatin1String(key), 203.0, kMinDPI, kMaxDPI);
+        return DSPageGraphicsItemUtils_GetElementReal(keys, QLatin1String(key), 203.0, kMinDPI, kMaxDPI);
     };
     const double widthMM = size("widthMM", 48.0);
     const double heightMM = size("heightMM", 30.0);
     const double widthDPI = dpi("widthDPI");
     const double heightDPI = dpi("heightDPI");
-    const QString pageName = DSPageGraphicsItemUtils_GetElementValue(root, QStringLiteral("pageName"), QString());
-    const QString pageVersion = DSPageGraphicsItemUtils_GetElementValue(root, QStringLiteral("pageVersion"), QString());
-    const QString pageUUID = DSPageGraphicsItemUtils_GetElementValue(root, QStringLiteral("pageUUID"), newUuidText());
-    const double rotation = DSPageGraphicsItemUtils_GetElementReal(root, QStringLiteral("pageRotation"), 0.0,
+    const QString pageName = DSPageGraphicsItemUtils_GetElementValue(keys, QStringLiteral("pageName"), QString());
+    const QString pageVersion = DSPageGraphicsItemUtils_GetElementValue(keys, QStringLiteral("pageVersion"), QString());
+    const QString pageUUID = DSPageGraphicsItemUtils_GetElementValue(keys, QStringLiteral("pageUUID"), newUuidText());
+    const double rotation = DSPageGraphicsItemUtils_GetElementReal(keys, QStringLiteral("pageRotation"), 0.0,
                                                                   -HUGE_VAL, HUGE_VAL);
-    const QImage background = DSPageGraphicsItemUtils_GetElementImage(root, QStringLiteral("backgroundImage"));
+    const QImage background = DSPageGraphicsItemUtils_GetElementImage(keys, QStringLiteral("backgroundImage"));
 
     page->widthMM = widthMM;
     page->resize();
@@ -160,10 +161,10 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
     page->backgroundImage = background;
     page->update();
 
-    page->pageProperties = DSPageGraphicsItemUtils_GetElementMap(root, QStringLiteral("pageProperties"));
+    page->pageProperties = DSPageGraphicsItemUtils_GetElementMap(keys, QStringLiteral("pageProperties"));
     page->variableInterfaceManager.loadFromDomElement(root);
 
-    const QDomElement items = DSPageGraphicsItemUtils_GetElementByKey(root, QStringLiteral("childItems"));
+    const QDomElement items = keys.element(QStringLiteral("childItems"));
     for (QDomNode n = items.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement())
             loadItem(n.toElement(), page);

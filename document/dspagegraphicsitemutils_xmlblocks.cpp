@@ -47,7 +47,7 @@ void writeGeometryBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseRe
     integer("contentLayoutToItemFlag", item->contentLayoutToItemFlag);
 }
 
-void readGeometryBlock(const QDomElement &e, DSContentBaseRectGraphicsItem *item, const DSPageGraphicsItem *page)
+void readGeometryBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBaseRectGraphicsItem *item, const DSPageGraphicsItem *page)
 {
     auto pos = [&](const char *key) {
         return DSPageGraphicsItemUtils_GetElementReal(e, QLatin1String(key), 0.0, kMinPosMM, kMaxPosMM);
@@ -129,10 +129,10 @@ void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &ite
         DSPageGraphicsItemUtils_WritePictureBlock(doc, itemElement, picture);
 }
 
-void DSPageGraphicsItemUtils_ReadItemBlocks(const QDomElement &itemElement, DSContentBaseGraphicsItem *item,
+void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement, DSContentBaseGraphicsItem *item,
                                             DSPageGraphicsItem *page, NZLogTimeUtils &log)
 {
-    const QDomElement &e = itemElement;
+    const DSPageGraphicsItemUtils_ElementKeys &e = itemElement;
     readBlock<DSContentBaseRectGraphicsItem>(item, "DSContentBaseRectGraphicsItem", log,
                                              [&](DSContentBaseRectGraphicsItem *i) { readGeometryBlock(e, i, page); });
     readBlock<DSContentRectGraphicsItem>(item, "DSContentRectGraphicsItem", log, [&](DSContentRectGraphicsItem *i) {

@@ -8,6 +8,7 @@
 #include <QDomElement>
 
 #include "document/dscontenttextoptions.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
 
 class DSContentBarcodeGraphicsItem;
 class DSContentBaseGraphicsItem;
@@ -25,7 +26,7 @@ class NZLogTimeUtils;
 void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &itemElement,
                                              DSContentBaseGraphicsItem *item);
 // Reads and applies every block that applies to the item, framing each in the timing log.
-void DSPageGraphicsItemUtils_ReadItemBlocks(const QDomElement &itemElement, DSContentBaseGraphicsItem *item,
+void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement, DSContentBaseGraphicsItem *item,
                                             DSPageGraphicsItem *page, NZLogTimeUtils &log);
 
 // The blocks of single kinds, each written from and applied to the item's current values.
@@ -34,32 +35,32 @@ void DSPageGraphicsItemUtils_ReadItemBlocks(const QDomElement &itemElement, DSCo
 void DSPageGraphicsItemUtils_WriteTextOptions(QDomDocument &doc, QDomElement &parent,
                                               const DSContentTextFontOptions &font,
                                               const DSContentTextDrawOptions &draw, bool allDrawOptions);
-DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const QDomElement &owner);
-DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const QDomElement &owner, int alignmentDefault,
+DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const DSPageGraphicsItemUtils_ElementKeys &owner);
+DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const DSPageGraphicsItemUtils_ElementKeys &owner, int alignmentDefault,
                                                                  bool allDrawOptions);
 void DSPageGraphicsItemUtils_WriteTextInterfaceBlock(QDomDocument &doc, QDomElement &e,
                                                      const DSContentTextInterface *text);
 // Ties the text to the page's variable manager.
-void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const QDomElement &e, DSContentTextInterface *text,
+void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentTextInterface *text,
                                                     DSPageGraphicsItem *page);
 // Switches a loaded text item's updates on, so that it renders and fits once.
 void DSPageGraphicsItemUtils_FinishTextItem(DSContentTextGraphicsItem *item);
 void DSPageGraphicsItemUtils_WriteBarcodeBlock(QDomDocument &doc, QDomElement &e,
                                                const DSContentBarcodeGraphicsItem *barcode);
-void DSPageGraphicsItemUtils_ReadBarcodeBlock(const QDomElement &e, DSContentBarcodeGraphicsItem *barcode);
+void DSPageGraphicsItemUtils_ReadBarcodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBarcodeGraphicsItem *barcode);
 void DSPageGraphicsItemUtils_WriteQRCodeBlock(QDomDocument &doc, QDomElement &e,
                                               const DSContentQRCodeGraphicsItem *qrcode);
-void DSPageGraphicsItemUtils_ReadQRCodeBlock(const QDomElement &e, DSContentQRCodeGraphicsItem *qrcode);
+void DSPageGraphicsItemUtils_ReadQRCodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentQRCodeGraphicsItem *qrcode);
 void DSPageGraphicsItemUtils_WriteBoxBlock(QDomDocument &doc, QDomElement &e, const DSContentBoxGraphicsItem *box);
-void DSPageGraphicsItemUtils_ReadBoxBlock(const QDomElement &e, DSContentBoxGraphicsItem *box);
+void DSPageGraphicsItemUtils_ReadBoxBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBoxGraphicsItem *box);
 void DSPageGraphicsItemUtils_WriteTableBlock(QDomDocument &doc, QDomElement &e, const DSContentSheetGraphicsItem *table);
 // Marks its three parts in the timing log itself; switches the table's updates on at the end.
-void DSPageGraphicsItemUtils_ReadTableBlock(const QDomElement &e, DSContentSheetGraphicsItem *table,
+void DSPageGraphicsItemUtils_ReadTableBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentSheetGraphicsItem *table,
                                             NZLogTimeUtils &log);
 void DSPageGraphicsItemUtils_WriteLineBlock(QDomDocument &doc, QDomElement &e, const DSContentLineGraphicsItem *line);
-void DSPageGraphicsItemUtils_ReadLineBlock(const QDomElement &e, DSContentLineGraphicsItem *line);
+void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentLineGraphicsItem *line);
 void DSPageGraphicsItemUtils_WritePictureBlock(QDomDocument &doc, QDomElement &e,
                                                const DSContentImageGraphicsItem *picture);
-void DSPageGraphicsItemUtils_ReadPictureBlock(const QDomElement &e, DSContentImageGraphicsItem *picture);
+void DSPageGraphicsItemUtils_ReadPictureBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentImageGraphicsItem *picture);
 
 #endif

@@ -117,36 +117,69 @@ QString translated(const char *text)
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,
                                               int *errorLine, int *errorColumn)
 {
+    // An element being read: its text is collected until its end or its next child element.
+    struct Open
+    {
+        QDomElement element;
+        QString text;
+        bool hasChildElement = false;
+        bool encoded = false;
+    };
     QXmlStreamReader reader(xml);
     QDomDocument result;
-    QDomNode current;  // null at document level
-    int depth = 0;
+    QVector<Open> open;
+    auto flushText = [&](Open &o, bool whitespaceCounts) {
+        if (o.text.isEmpty())
+            return;
+        // Whitespace between child elements is the writer's indentation; whitespace that is an
+        // element's whole value (a fill character of " ") is the value.
+        if (whitespaceCounts || !o.text.trimmed().isEmpty())
+            o.element.appendChild(result.createTextNode(o.text));
+        o.text.clear();
+    };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (++depth > kMaxElementDepth) {
+            if (open.size() >= kMaxElementDepth) {
                 reader.raiseError(translated("Elements are nested too deeply."));
                 break;
             }
-            QDomElement e = result.createElement(reader.qualifiedName().toString());
+            Open o;
+            o.element = result.createElement(reader.qualifiedName().toString());
             const QXmlStreamAttributes attributes = reader.attributes();
-            for (const QXmlStreamAttribute &a : attributes)
-                e.setAttribute(a.qualifiedName().toString(), a.value().toString());
-            if (current.isNull())
-                result.appendChild(e);
-            else
-                current.appendChild(e);
-            current = e;
+            for (const QXmlStreamAttribute &a : attributes) {
+                if (a.qualifiedName() == kEncodingAttribute && a.value() == kEncodingUtf16Base64)
+                    o.encoded = true;
+                else
+                    o.element.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            }
+            if (open.isEmpty()) {
+                result.appendChild(o.element);
+            } else {
+                Open &parent = open.last();
+                flushText(parent, false);
+                parent.hasChildElement = true;
+                parent.element.appendChild(o.element);
+            }
+            open.append(o);
             break;
         }
-        case QXmlStreamReader::EndElement:
-            --depth;
-            current = current.parentNode().isElement() ? current.parentNode() : QDomNode();
+        case QXmlStreamReader::EndElement: {
+            Open &o = open.last();
+            if (o.hasChildElement) {
+                flushText(o, false);
+            } else {
+                if (o.encoded)
+                    o.text = decodeUtf16Base64(o.text);
+                flushText(o, true);
+            }
+            open.removeLast();
             break;
+        }
         case QXmlStreamReader::Characters:
-            // Kept also when whitespace only; text outside the root element carries nothing.
-            if (current.isElement())
-                current.appendChild(result.createTextNode(reader.text().toString()));
+            // Text outside the root element carries nothing.
+            if (!open.isEmpty())
+                open.last().text += reader.text();
             break;
         case QXmlStreamReader::DTD:
             reader.raiseError(translated("A label file has no document type declaration."));
@@ -218,20 +251,6 @@ bool DSPageGraphicsItemUtils_EncodeDocumentValues(QDomDocument &doc, QString *er
     return true;
 }
 
-void DSPageGraphicsItemUtils_DecodeDocumentValues(QDomDocument &doc)
-{
-    const QVector<QDomElement> elements = allElements(doc);
-    for (QDomElement e : elements) {
-        if (e.attribute(kEncodingAttribute) != kEncodingUtf16Base64 || hasChildElement(e))
-            continue;
-        const QString text = decodeUtf16Base64(e.text());
-        while (!e.firstChild().isNull())
-            e.removeChild(e.firstChild());
-        e.appendChild(doc.createTextNode(text));
-        e.removeAttribute(kEncodingAttribute);
-    }
-}
-
 void DSPageGraphicsItemUtils_AppendKeyValueElement(QDomDocument &doc, QDomElement &parent, const QString &key,
                                                    const QString &value)
 {
@@ -259,17 +278,45 @@ QDomElement DSPageGraphicsItemUtils_GetElementByKey(const QDomElement &element, 
     return list.at(0).toElement();
 }
 
-QString DSPageGraphicsItemUtils_GetElementValue(const QDomElement &element, const QString &key,
+DSPageGraphicsItemUtils_ElementKeys::DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner)
+{
+    if (owner.isNull())
+        return;
+    // Descendants in document order, the owner itself excluded.
+    QDomElement e = owner.firstChildElement();
+    while (!e.isNull()) {
+        Entry &entry = entries[e.tagName()];
+        if (entry.count++ == 0)
+            entry.first = e;
+        QDomElement next = e.firstChildElement();
+        if (next.isNull()) {
+            QDomElement up = e;
+            while (up != owner && up.nextSiblingElement().isNull())
+                up = up.parentNode().toElement();
+            next = up == owner ? QDomElement() : up.nextSiblingElement();
+        }
+        e = next;
+    }
+}
+
+QDomElement DSPageGraphicsItemUtils_ElementKeys::element(const QString &key) const
+{
+    const auto it = entries.constFind(key);
+    return it != entries.constEnd() && it->count == 1 ? it->first : QDomElement();
+}
+
+QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                 const QString &defaultValue)
 {
-    const QDomElement e = DSPageGraphicsItemUtils_GetElementByKey(element, key);
+    const QDomElement e = keys.element(key);
     return e.isNull() ? defaultValue : e.text();
 }
 
-QMap<QString, QString> DSPageGraphicsItemUtils_GetElementMap(const QDomElement &element, const QString &name)
+QMap<QString, QString> DSPageGraphicsItemUtils_GetElementMap(const DSPageGraphicsItemUtils_ElementKeys &keys,
+                                                             const QString &name)
 {
     QMap<QString, QString> map;
-    const QDomElement m = DSPageGraphicsItemUtils_GetElementByKey(element, name);
+    const QDomElement m = keys.element(name);
     for (QDomElement e = m.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         map.insert(e.tagName(), e.text());
     return map;
@@ -301,10 +348,10 @@ QString DSPageGraphicsItemUtils_ImageToText(const QImage &image)
     return QString::fromLatin1(png.toBase64());
 }
 
-double DSPageGraphicsItemUtils_GetElementReal(const QDomElement &element, const QString &key,
+double DSPageGraphicsItemUtils_GetElementReal(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                               double defaultValue, double lo, double hi)
 {
-    const QDomElement e = DSPageGraphicsItemUtils_GetElementByKey(element, key);
+    const QDomElement e = keys.element(key);
     double v = defaultValue;
     if (!e.isNull()) {
         bool ok = false;
@@ -318,9 +365,10 @@ double DSPageGraphicsItemUtils_GetElementReal(const QDomElement &element, const 
     return DSCaps::clampFinite(v, lo, hi, DSCaps::clamp(defaultValue, lo, hi));
 }
 
-int DSPageGraphicsItemUtils_GetElementInt(const QDomElement &element, const QString &key, int defaultValue)
+int DSPageGraphicsItemUtils_GetElementInt(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
+                                          int defaultValue)
 {
-    const QDomElement e = DSPageGraphicsItemUtils_GetElementByKey(element, key);
+    const QDomElement e = keys.element(key);
     if (e.isNull())
         return defaultValue;
     bool ok = false;
@@ -328,21 +376,22 @@ int DSPageGraphicsItemUtils_GetElementInt(const QDomElement &element, const QStr
     return ok ? v : 0;
 }
 
-int DSPageGraphicsItemUtils_GetElementIntClamped(const QDomElement &element, const QString &key,
+int DSPageGraphicsItemUtils_GetElementIntClamped(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                  int defaultValue, int lo, int hi)
 {
-    return DSCaps::clamp(DSPageGraphicsItemUtils_GetElementInt(element, key, defaultValue), lo, hi);
+    return DSCaps::clamp(DSPageGraphicsItemUtils_GetElementInt(keys, key, defaultValue), lo, hi);
 }
 
-bool DSPageGraphicsItemUtils_GetElementBool(const QDomElement &element, const QString &key, bool defaultValue)
+bool DSPageGraphicsItemUtils_GetElementBool(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
+                                            bool defaultValue)
 {
-    return DSPageGraphicsItemUtils_GetElementInt(element, key, defaultValue ? 1 : 0) != 0;
+    return DSPageGraphicsItemUtils_GetElementInt(keys, key, defaultValue ? 1 : 0) != 0;
 }
 
-QColor DSPageGraphicsItemUtils_GetElementColor(const QDomElement &element, const QString &key,
+QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                const QString &defaultValue)
 {
-    QString text = DSPageGraphicsItemUtils_GetElementValue(element, key, defaultValue);
+    QString text = DSPageGraphicsItemUtils_GetElementValue(keys, key, defaultValue);
     text.remove(QStringLiteral("0x"));
     bool ok = false;
     const uint rgb = text.toUInt(&ok, 16);
@@ -371,7 +420,7 @@ QImage DSPageGraphicsItemUtils_TextToImage(const QString &text)
     return image;
 }
 
-QImage DSPageGraphicsItemUtils_GetElementImage(const QDomElement &element, const QString &key)
+QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key)
 {
-    return DSPageGraphicsItemUtils_TextToImage(DSPageGraphicsItemUtils_GetElementValue(element, key, QString()));
+    return DSPageGraphicsItemUtils_TextToImage(DSPageGraphicsItemUtils_GetElementValue(keys, key, QString()));
 }

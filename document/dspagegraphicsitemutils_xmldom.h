@@ -7,14 +7,17 @@
 #include <QColor>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QString>
 
-// Parses a label file. Unlike QDomDocument::setContent it keeps whitespace-only text (a fill
-// character or text of " " must reload as " ") and it refuses a document type declaration: a
-// label file never has one, and refusing it rules out entity expansion. False with the parser's
-// message and position on any error.
+// Parses a label file. Unlike QDomDocument::setContent it keeps an element's text also when it is
+// whitespace only (a fill character or text of " " must reload as " "); whitespace between
+// child elements is indentation and is dropped. Values marked by
+// DSPageGraphicsItemUtils_EncodeDocumentValues come back decoded. A document type declaration is
+// refused: a label file never has one, and refusing it rules out entity expansion. False with
+// the parser's message and position on any error.
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,
                                               int *errorLine, int *errorColumn);
 
@@ -23,8 +26,6 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *
 // and its element marked, so that it reads back exactly; an element name that is no XML name
 // makes it fail with a message naming it.
 bool DSPageGraphicsItemUtils_EncodeDocumentValues(QDomDocument &doc, QString *errorMessage);
-// Undoes the marking of DSPageGraphicsItemUtils_EncodeDocumentValues after parsing.
-void DSPageGraphicsItemUtils_DecodeDocumentValues(QDomDocument &doc);
 
 // False, with a message naming it, when a key of the map cannot be written as an element name
 // that reads back (an empty key would otherwise vanish from the file without a word).
@@ -36,9 +37,29 @@ void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomEle
                                                       const QMap<QString, QString> &map);
 // The single element named key anywhere below element; null for none or several.
 QDomElement DSPageGraphicsItemUtils_GetElementByKey(const QDomElement &element, const QString &key);
-QString DSPageGraphicsItemUtils_GetElementValue(const QDomElement &element, const QString &key,
+
+// The keys below one owner element, indexed once: a reader that asks for many keys searches the
+// owner's subtree once instead of once per key. Same single-match rule as above.
+class DSPageGraphicsItemUtils_ElementKeys
+{
+public:
+    explicit DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner);
+    // The single element named key below the owner; null for none or several.
+    QDomElement element(const QString &key) const;
+
+private:
+    struct Entry
+    {
+        int count = 0;
+        QDomElement first;
+    };
+    QHash<QString, Entry> entries;
+};
+
+QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                 const QString &defaultValue);
-QMap<QString, QString> DSPageGraphicsItemUtils_GetElementMap(const QDomElement &element, const QString &name);
+QMap<QString, QString> DSPageGraphicsItemUtils_GetElementMap(const DSPageGraphicsItemUtils_ElementKeys &keys,
+                                                             const QString &name);
 
 // Value encodings: "%f" reals and "%d" integers whatever the locale, "0x%08X" opaque colours,
 // Base64 PNG images.
@@ -49,19 +70,21 @@ QString DSPageGraphicsItemUtils_ImageToText(const QImage &image);
 
 // Readers of one key. Text that is no number reads as 0; a value that is not finite takes the
 // key's default; the result is then clamped to [lo, hi].
-double DSPageGraphicsItemUtils_GetElementReal(const QDomElement &element, const QString &key,
+double DSPageGraphicsItemUtils_GetElementReal(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                               double defaultValue, double lo, double hi);
-int DSPageGraphicsItemUtils_GetElementInt(const QDomElement &element, const QString &key, int defaultValue);
-int DSPageGraphicsItemUtils_GetElementIntClamped(const QDomElement &element, const QString &key,
+int DSPageGraphicsItemUtils_GetElementInt(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
+                                          int defaultValue);
+int DSPageGraphicsItemUtils_GetElementIntClamped(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                  int defaultValue, int lo, int hi);
-bool DSPageGraphicsItemUtils_GetElementBool(const QDomElement &element, const QString &key, bool defaultValue);
+bool DSPageGraphicsItemUtils_GetElementBool(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
+                                            bool defaultValue);
 // Opaque colour from hexadecimal text with every "0x" removed; opaque black for text that is no
 // number.
-QColor DSPageGraphicsItemUtils_GetElementColor(const QDomElement &element, const QString &key,
+QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                const QString &defaultValue);
 // Base64 image of any readable format; a null image when the key is missing, the data does not
 // decode, or the image's stated size is beyond the image cap (checked before decoding).
-QImage DSPageGraphicsItemUtils_GetElementImage(const QDomElement &element, const QString &key);
+QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key);
 QImage DSPageGraphicsItemUtils_TextToImage(const QString &text);
 
 #endif

@@ -14,7 +14,7 @@ void DSPageGraphicsItemUtils_WriteBoxBlock(QDomDocument &doc, QDomElement &e, co
                                                   DSPageGraphicsItemUtils_RealToText(box->borderThickness));
 }
 
-void DSPageGraphicsItemUtils_ReadBoxBlock(const QDomElement &e, DSContentBoxGraphicsItem *box)
+void DSPageGraphicsItemUtils_ReadBoxBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBoxGraphicsItem *box)
 {
     const double thickness = DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("borderThickness"), 0.5, 0.0,
                                                                    DSCaps::kMaxSizeMM);
@@ -30,7 +30,7 @@ void DSPageGraphicsItemUtils_WriteLineBlock(QDomDocument &doc, QDomElement &e, c
                                                   DSPageGraphicsItemUtils_ColorToText(line->rectColor));
 }
 
-void DSPageGraphicsItemUtils_ReadLineBlock(const QDomElement &e, DSContentLineGraphicsItem *line)
+void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentLineGraphicsItem *line)
 {
     const QColor colour = DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("lineColor"),
                                                                   QStringLiteral("0xFF000000"));
@@ -45,7 +45,7 @@ void DSPageGraphicsItemUtils_WritePictureBlock(QDomDocument &doc, QDomElement &e
                                                   DSPageGraphicsItemUtils_ImageToText(picture->image));
 }
 
-void DSPageGraphicsItemUtils_ReadPictureBlock(const QDomElement &e, DSContentImageGraphicsItem *picture)
+void DSPageGraphicsItemUtils_ReadPictureBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentImageGraphicsItem *picture)
 {
     const QImage image = DSPageGraphicsItemUtils_GetElementImage(e, QStringLiteral("image"));
     if (!image.isNull())

@@ -25,20 +25,22 @@ void writeLines(QDomDocument &doc, QDomElement &e, const char *listName, const c
 
 // Every child element counts as a line, whatever its name; a table has at most kMaxGridLines
 // each way, so reading stops there.
-QList<double> readLines(const QDomElement &e, const char *listName, const char *key)
+QList<double> readLines(const DSPageGraphicsItemUtils_ElementKeys &e, const char *listName, const char *key)
 {
     QList<double> lines;
-    const QDomElement list = DSPageGraphicsItemUtils_GetElementByKey(e, QLatin1String(listName));
+    const QDomElement list = e.element(QLatin1String(listName));
     for (QDomElement line = list.firstChildElement(); !line.isNull() && lines.size() < kMaxGridLines;
          line = line.nextSiblingElement())
-        lines.append(DSPageGraphicsItemUtils_GetElementReal(line, QLatin1String(key), 0.0, kMinPosMM, kMaxPosMM));
+        lines.append(DSPageGraphicsItemUtils_GetElementReal(DSPageGraphicsItemUtils_ElementKeys(line), QLatin1String(key),
+                                                            0.0, kMinPosMM, kMaxPosMM));
     return lines;
 }
 
-void readCells(const QDomElement &e, DSContentSheetGraphicsItem *table)
+void readCells(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentSheetGraphicsItem *table)
 {
-    const QDomElement list = DSPageGraphicsItemUtils_GetElementByKey(e, QStringLiteral("cells"));
-    for (QDomElement cell = list.firstChildElement(); !cell.isNull(); cell = cell.nextSiblingElement()) {
+    const QDomElement list = e.element(QStringLiteral("cells"));
+    for (QDomElement element = list.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+        const DSPageGraphicsItemUtils_ElementKeys cell(element);
         const int row = DSPageGraphicsItemUtils_GetElementInt(cell, QStringLiteral("row"), 0);
         const int column = DSPageGraphicsItemUtils_GetElementInt(cell, QStringLiteral("column"), 0);
         DSContentTextInterface part;
@@ -76,7 +78,7 @@ void DSPageGraphicsItemUtils_WriteTableBlock(QDomDocument &doc, QDomElement &e, 
     e.appendChild(cells);
 }
 
-void DSPageGraphicsItemUtils_ReadTableBlock(const QDomElement &e, DSContentSheetGraphicsItem *table,
+void DSPageGraphicsItemUtils_ReadTableBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentSheetGraphicsItem *table,
                                             NZLogTimeUtils &log)
 {
     const QString prefix = QString::asprintf("%s.DSContentSheetGraphicsItem.", table->metaObject()->className());

@@ -54,9 +54,9 @@ void DSPageGraphicsItemUtils_WriteTextOptions(QDomDocument &doc, QDomElement &pa
     parent.appendChild(d);
 }
 
-DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const QDomElement &owner)
+DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const DSPageGraphicsItemUtils_ElementKeys &owner)
 {
-    const QDomElement f = DSPageGraphicsItemUtils_GetElementByKey(owner, QStringLiteral("fontOptions"));
+    const DSPageGraphicsItemUtils_ElementKeys f(owner.element(QStringLiteral("fontOptions")));
     DSContentTextFontOptions font;
     font.fontName = DSPageGraphicsItemUtils_GetElementValue(f, QStringLiteral("fontName"), QString());
     font.fontSize = DSPageGraphicsItemUtils_GetElementIntClamped(f, QStringLiteral("fontSize"), 24, kMinFontSize,
@@ -64,10 +64,10 @@ DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const QDomEleme
     return font;
 }
 
-DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const QDomElement &owner, int alignmentDefault,
+DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const DSPageGraphicsItemUtils_ElementKeys &owner, int alignmentDefault,
                                                                  bool allDrawOptions)
 {
-    const QDomElement d = DSPageGraphicsItemUtils_GetElementByKey(owner, QStringLiteral("drawOptions"));
+    const DSPageGraphicsItemUtils_ElementKeys d(owner.element(QStringLiteral("drawOptions")));
     auto size = [&](const char *key) {
         return DSPageGraphicsItemUtils_GetElementIntClamped(d, QLatin1String(key), 0, 0, kMaxImageSide);
     };
@@ -110,7 +110,7 @@ void DSPageGraphicsItemUtils_WriteTextInterfaceBlock(QDomDocument &doc, QDomElem
     DSPageGraphicsItemUtils_WriteTextOptions(doc, e, text->fontOptions, text->drawOptions, true);
 }
 
-void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const QDomElement &e, DSContentTextInterface *text,
+void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentTextInterface *text,
                                                     DSPageGraphicsItem *page)
 {
     text->fontOptions = DSPageGraphicsItemUtils_ReadFontOptions(e);
@@ -136,7 +136,7 @@ void DSPageGraphicsItemUtils_WriteBarcodeBlock(QDomDocument &doc, QDomElement &e
     appendInt(doc, e, "barcodeBottomHRTextPrintable", barcode->barcodeBottomHRTextPrintable);
 }
 
-void DSPageGraphicsItemUtils_ReadBarcodeBlock(const QDomElement &e, DSContentBarcodeGraphicsItem *barcode)
+void DSPageGraphicsItemUtils_ReadBarcodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBarcodeGraphicsItem *barcode)
 {
     const double height = DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("barcodeHeightMM"), 8.0, 0.0,
                                                                 kMaxSizeMM);
@@ -166,7 +166,7 @@ void DSPageGraphicsItemUtils_WriteQRCodeBlock(QDomDocument &doc, QDomElement &e,
     appendInt(doc, e, "qrcodeVersion", qrcode->qrcodeVersion);
 }
 
-void DSPageGraphicsItemUtils_ReadQRCodeBlock(const QDomElement &e, DSContentQRCodeGraphicsItem *qrcode)
+void DSPageGraphicsItemUtils_ReadQRCodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentQRCodeGraphicsItem *qrcode)
 {
     const int unit = DSPageGraphicsItemUtils_GetElementIntClamped(e, QStringLiteral("unitWidth"), 3, kMinBarWidth,
                                                                   kMaxBarWidth);
