@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDomNodeList>
 #include <QImageReader>
 #include <QSet>
 #include <QVector>
@@ -266,16 +265,6 @@ void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomEle
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, it.key(), it.value());
     parent.appendChild(e);
-}
-
-QDomElement DSPageGraphicsItemUtils_GetElementByKey(const QDomElement &element, const QString &key)
-{
-    if (element.isNull())
-        return QDomElement();
-    const QDomNodeList list = element.elementsByTagName(key);
-    if (list.count() != 1)
-        return QDomElement();
-    return list.at(0).toElement();
 }
 
 DSPageGraphicsItemUtils_ElementKeys::DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner)

@@ -35,11 +35,10 @@ void DSPageGraphicsItemUtils_AppendKeyValueElement(QDomDocument &doc, QDomElemen
                                                    const QString &value);
 void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomElement &parent, const QString &name,
                                                       const QMap<QString, QString> &map);
-// The single element named key anywhere below element; null for none or several.
-QDomElement DSPageGraphicsItemUtils_GetElementByKey(const QDomElement &element, const QString &key);
-
-// The keys below one owner element, indexed once: a reader that asks for many keys searches the
-// owner's subtree once instead of once per key. Same single-match rule as above.
+// The keys anywhere below one owner element (all descendants, not only children), indexed once:
+// a reader that asks for many keys searches the owner's subtree once instead of once per key. A
+// key is found only when exactly one element bears it, so a key repeated by a broken file falls
+// back to its default instead of picking one at random.
 class DSPageGraphicsItemUtils_ElementKeys
 {
 public:
