@@ -256,60 +256,36 @@ int NZIO::QueryResponse(const unsigned char *command, unsigned length, unsigned 
 
 void NZIO::SetReadedEvent(DataEventCallback callback, void *user)
 {
-    std::lock_guard<std::mutex> lock(eventMutex);
-    readedCallback = callback;
-    readedUser = user;
+    StoreEvent(readedEvent, callback, user);
 }
 
 void NZIO::SetWritedEvent(DataEventCallback callback, void *user)
 {
-    std::lock_guard<std::mutex> lock(eventMutex);
-    writedCallback = callback;
-    writedUser = user;
+    StoreEvent(writedEvent, callback, user);
 }
 
 void NZIO::SetClosedEvent(ClosedEventCallback callback, void *user)
 {
-    std::lock_guard<std::mutex> lock(eventMutex);
-    closedCallback = callback;
-    closedUser = user;
+    StoreEvent(closedEvent, callback, user);
 }
 
 void NZIO::RaiseReadedEvent(const unsigned char *data, unsigned length)
 {
-    DataEventCallback callback;
-    void *user;
-    {
-        std::lock_guard<std::mutex> lock(eventMutex);
-        callback = readedCallback;
-        user = readedUser;
-    }
-    if (callback)
-        callback(data, length, user);
+    const auto event = LoadEvent(readedEvent);
+    if (event.callback)
+        event.callback(data, length, event.user);
 }
 
 void NZIO::RaiseWritedEvent(const unsigned char *data, unsigned length)
 {
-    DataEventCallback callback;
-    void *user;
-    {
-        std::lock_guard<std::mutex> lock(eventMutex);
-        callback = writedCallback;
-        user = writedUser;
-    }
-    if (callback)
-        callback(data, length, user);
+    const auto event = LoadEvent(writedEvent);
+    if (event.callback)
+        event.callback(data, length, event.user);
 }
 
 void NZIO::RaiseClosedEvent()
 {
-    ClosedEventCallback callback;
-    void *user;
-    {
-        std::lock_guard<std::mutex> lock(eventMutex);
-        callback = closedCallback;
-        user = closedUser;
-    }
-    if (callback)
-        callback(user);
+    const auto event = LoadEvent(closedEvent);
+    if (event.callback)
+        event.callback(event.user);
 }

@@ -65,12 +65,29 @@ protected:
 
 private:
     std::mutex eventMutex;
-    DataEventCallback readedCallback = nullptr;
-    DataEventCallback writedCallback = nullptr;
-    ClosedEventCallback closedCallback = nullptr;
-    void *readedUser = nullptr;
-    void *writedUser = nullptr;
-    void *closedUser = nullptr;
+    template <typename Callback>
+    struct EventSlot
+    {
+        Callback callback = nullptr;
+        void *user = nullptr;
+    };
+    EventSlot<DataEventCallback> readedEvent;
+    EventSlot<DataEventCallback> writedEvent;
+    EventSlot<ClosedEventCallback> closedEvent;
+
+    template <typename Callback>
+    void StoreEvent(EventSlot<Callback> &slot, Callback callback, void *user)
+    {
+        std::lock_guard<std::mutex> lock(eventMutex);
+        slot.callback = callback;
+        slot.user = user;
+    }
+    template <typename Callback>
+    EventSlot<Callback> LoadEvent(const EventSlot<Callback> &slot)
+    {
+        std::lock_guard<std::mutex> lock(eventMutex);
+        return slot;
+    }
     std::atomic<int> closeGuard{0};
 };
 
