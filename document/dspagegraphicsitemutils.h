@@ -41,6 +41,11 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, c
 // Copies source into target through the file text; the target's items are kept.
 void DSPageGraphicsItemUtils_LoadPageItemFromPageItem(DSPageGraphicsItem *source, DSPageGraphicsItem *target);
 
+// Gives a page the program's defaults: 48.0 x 30.0 mm at 203 x 203 dpi, zoom 1, the EPL
+// variable dialect and the printer settings "PrintSpeed" 4, "PrintDensity" 6, "upsideDown" 0.
+// The one place these defaults live: the main window, tests and benchmarks all call it.
+void DSPageGraphicsItemUtils_SetDefaultPage(DSPageGraphicsItem *page);
+
 // ---- Editing operations ---------------------------------------------------------------------
 
 enum DistributeFlag {

@@ -338,3 +338,19 @@ void DSPageGraphicsItemUtils_DistributeItemsAuto(const QList<QGraphicsItem *> &i
     if (distributeAxisFor(int(flag) & 0xf0, &axis))
         distributeAlong(rects, axis);
 }
+
+void DSPageGraphicsItemUtils_SetDefaultPage(DSPageGraphicsItem *page)
+{
+    if (!page)
+        return;
+    page->setPos(0, 0);
+    page->widthMM = 48.0;
+    page->heightMM = 30.0;
+    page->resize();
+    page->setPageDPI(203.0, 203.0);
+    page->setPageScale(1.0);
+    page->variableInterfaceManager.variableInterfaceType = 1;
+    page->pageProperties.insert(QStringLiteral("PrintSpeed"), QStringLiteral("4"));
+    page->pageProperties.insert(QStringLiteral("PrintDensity"), QStringLiteral("6"));
+    page->pageProperties.insert(QStringLiteral("upsideDown"), QStringLiteral("0"));
+}

@@ -23,7 +23,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g" \
     -DVORNIDEX_SANITIZE="$sanitize" -DVORNIDEX_WERROR="${VORNIDEX_WERROR:-OFF}" >/dev/null
 fi
-args=(--build "$build" --parallel "$(nproc)")
+args=(--build "$build" --parallel "${VORNIDEX_JOBS:-$(nproc)}")
 if [ -n "$target" ]; then args+=(--target "$target"); fi
 cmake "${args[@]}"
 echo "$build"

@@ -3,6 +3,7 @@
 
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
 #include "document/dspagewidget.h"
@@ -11,24 +12,6 @@
 #include <QColor>
 
 namespace {
-
-void setDefaultPage(DSPageGraphicsItem *page)
-{
-    page->setPos(0, 0);
-    page->widthMM = 48.0;
-    page->resize();
-    page->heightMM = 30.0;
-    page->resize();
-    page->widthDPI = 203;
-    page->resize();
-    page->heightDPI = 203;
-    page->resize();
-    page->setPageScale(1.0);
-    page->variableInterfaceManager.variableInterfaceType = 1;
-    page->pageProperties.insert(QStringLiteral("PrintSpeed"), QStringLiteral("4"));
-    page->pageProperties.insert(QStringLiteral("PrintDensity"), QStringLiteral("6"));
-    page->pageProperties.insert(QStringLiteral("upsideDown"), QStringLiteral("0"));
-}
 
 void addRect(DSPageGraphicsItem *page, double x, double y, double w, double h, const QColor &color)
 {
@@ -69,7 +52,7 @@ int main(int argc, char **argv)
     canvas.pageView->setDragMode(QGraphicsView::RubberBandDrag);
     canvas.pageView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     canvas.pageScene->setBackgroundBrush(QColor(128, 128, 128, 255));
-    setDefaultPage(canvas.pageItem);
+    DSPageGraphicsItemUtils_SetDefaultPage(canvas.pageItem);
 
     addRect(canvas.pageItem, 4, 4, 12, 8, QColor(0, 0, 0));
     addRect(canvas.pageItem, 20, 6, 16, 10, QColor(200, 40, 40));

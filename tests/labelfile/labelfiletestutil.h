@@ -18,16 +18,7 @@
 inline std::unique_ptr<DSPageGraphicsItem> makeDefaultPage()
 {
     auto page = std::make_unique<DSPageGraphicsItem>();
-    page->widthMM = 48.0;
-    page->resize();
-    page->heightMM = 30.0;
-    page->resize();
-    page->setPageDPI(203.0, 203.0);
-    page->setPageScale(1.0);
-    page->variableInterfaceManager.variableInterfaceType = 1;
-    page->pageProperties.insert(QStringLiteral("PrintSpeed"), QStringLiteral("4"));
-    page->pageProperties.insert(QStringLiteral("PrintDensity"), QStringLiteral("6"));
-    page->pageProperties.insert(QStringLiteral("upsideDown"), QStringLiteral("0"));
+    DSPageGraphicsItemUtils_SetDefaultPage(page.get());
     return page;
 }
 

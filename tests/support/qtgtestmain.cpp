@@ -1,4 +1,5 @@
-// GoogleTest entry for tests that need a QApplication (items paint and render on images).
+// GoogleTest entry for tests that need a QApplication (items, scenes, widgets, dialogs). The
+// test helper runs them on the offscreen platform.
 
 #include <gtest/gtest.h>
 
