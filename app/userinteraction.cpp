@@ -1,0 +1,68 @@
+#include "app/userinteraction.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+
+UserInteraction::~UserInteraction() = default;
+
+QString UserInteraction::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                         const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QStringList UserInteraction::getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                              const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
+QString UserInteraction::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                         const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QMessageBox::StandardButton UserInteraction::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                     const QString &text, QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+int UserInteraction::ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                         const QStringList &buttonTexts, int defaultIndex)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < buttonTexts.size(); ++i) {
+        QPushButton *button = box.addButton(buttonTexts.at(i), QMessageBox::ActionRole);
+        buttons.append(button);
+        if (i == defaultIndex)
+            box.setDefaultButton(button);
+    }
+    box.exec();
+    return buttons.indexOf(box.clickedButton());
+}
+
+namespace {
+UserInteraction *&currentInstance()
+{
+    static UserInteraction *current = nullptr;
+    return current;
+}
+} // namespace
+
+UserInteraction *UserInteraction::instance()
+{
+    static UserInteraction qtDialogs;
+    UserInteraction *current = currentInstance();
+    return current ? current : &qtDialogs;
+}
+
+void UserInteraction::setInstance(UserInteraction *replacement)
+{
+    currentInstance() = replacement;
+}
