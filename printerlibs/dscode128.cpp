@@ -223,6 +223,7 @@ int code128_encode_raw(const char *text, unsigned char *row, int capacity)
         if (i > 0)
             check = (check + i * values[i]) % 103;
     }
+    check %= 103;
     written += code128_append_pattern(row + written, code128_pattern.bits[check], kSymbolModules);
     written += code128_append_pattern(row + written, Pattern(kStopWidths), kStopModules);
     free(values);
