@@ -2,6 +2,7 @@
 #include "app/worker.h"
 
 #include "document/dspagegraphicsitemutils.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 
 #include <QThread>
 
@@ -18,8 +19,11 @@ QString Quoted(const QString &name)
 
 bool Worker::formNameSendable(const QString &name)
 {
-    Q_UNUSED(name)
-    return true;
+    QString problem;
+    if (DSPageGraphicsItemEPLCmdUtils_CheckFormNameSendable(name, &problem))
+        return true;
+    emit onMessage(tr("Form name refused") + QStringLiteral(": ") + problem);
+    return false;
 }
 
 QByteArray Worker::StoreFormToByteArray(const QString &name, const QString &body) const
