@@ -1,5 +1,6 @@
 #include "app/crossplatformutils.h"
 
+#include "app/settingsutils.h"
 #include "app/userinteraction.h"
 
 #include <QFile>
@@ -97,13 +98,7 @@ QByteArray Utils_QStringToGBKByteArray(const QString &text)
 
 int Utils_SaveQStringToLocal8BitCharArray(const QString &text, char *dst, unsigned int size)
 {
-    if (!dst || size == 0)
-        return 0;
-    const QByteArray bytes = text.toLocal8Bit();
-    std::memset(dst, 0, size);
-    const unsigned int count = std::min<unsigned int>(static_cast<unsigned int>(bytes.size()), size - 1);
-    std::memcpy(dst, bytes.constData(), count);
-    return static_cast<int>(count);
+    return SettingsUtils::Utils_SaveQStringToLocal8BitCharArray(text, dst, size);
 }
 
 QByteArray Utils_QImageToPCXByteArray(const QImage &image)
