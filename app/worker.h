@@ -181,6 +181,8 @@ private:
     // Guards rxBuffer and the report assembly, which decides what goes into rxBuffer.
     QMutex rxMutex;
     QWaitCondition rxArrived;
+    // Set while the reply reader waits on rxArrived: the receive path wakes it only then.
+    bool replyReaderWaiting = false;
     QByteArray rxBuffer;
     StatusReportAssembler assembler;
     std::atomic<bool> drainSdkRing{true};

@@ -277,7 +277,7 @@ void Worker::onBytesReaded(const unsigned char *data, unsigned length)
         QMutexLocker lock(&rxMutex);
         const int before = rxBuffer.size();
         assembler.feed(data, length, monotonicMs(), rxBuffer, reports);
-        if (rxBuffer.size() != before || assembler.heldCount() > 0)
+        if (replyReaderWaiting && (rxBuffer.size() != before || assembler.heldCount() > 0))
             rxArrived.wakeAll();
     }
     for (const PrinterStatusReportBytes &report : reports)

@@ -97,7 +97,9 @@ int Worker::ReadUntilByte(unsigned char *buf, unsigned int maxLen, unsigned int 
             const qint64 idle = assembler.msUntilIdle(monotonicMs());
             if (idle >= 0 && idle + 1 < waitMs)
                 waitMs = idle + 1;
+            replyReaderWaiting = true;
             rxArrived.wait(&rxMutex, static_cast<unsigned long>(waitMs));
+            replyReaderWaiting = false;
             continue;
         }
         const unsigned available = std::min(maxLen - stored, static_cast<unsigned>(rxBuffer.size()));
