@@ -8,8 +8,12 @@
 
 #include <QString>
 
+#include <QStringList>
+
 class DSPageGraphicsItem;
 class DSContentMultiLineQPainterTextGraphicsItem;
+struct DSContentEPLCounter;
+struct DSContentEPLVariable;
 
 // ---- Safety of what goes into a printer job -----------------------------------------------------
 
@@ -49,6 +53,38 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraph
 // not EPL. *ok (when given) turns false when a piece's image cannot be coded.
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
     DSContentMultiLineQPainterTextGraphicsItem *item, bool *ok = nullptr, QString *errorMessage = nullptr);
+
+// ---- Reading a form back -------------------------------------------------------------------------
+
+// Rebuilds a page from form text read back from the printer: page size, printer settings, date
+// and time formats, variables and counters, and one new item per item line. It only adds: the
+// caller empties the page first. Numbers are held to the caps of outside input; a line that
+// cannot be used adds nothing and reading goes on. False when an item line was refused (a
+// picture larger than the image cap, or data that does not match its byte count); *skipped then
+// says which.
+bool DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(DSPageGraphicsItem *page, const QString &form,
+                                                                  QStringList *skipped = nullptr);
+// Everything after the line's n-th comma, blanks trimmed; empty when it has fewer commas. The
+// last field of text, barcode and QR lines may itself hold commas.
+QString DSPageGraphicsItemEPLCmdUtils_GetCmdTextParam(const QString &line, int n);
+
+// ---- Variable and counter lines --------------------------------------------------------------------
+// They read the declarations this module writes and the lines of the printer's variable listing
+// (which may carry the current value as one more field). The value given holds the defaults: a
+// field the line does not carry keeps its value, and a line that is no declaration of the kind
+// (or has too few fields) gives false and changes nothing. Field lengths are held to the cap of
+// outside input.
+
+// Vnn,length,JF,"prompt"[,value]
+bool DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(const QString &line, DSContentEPLVariable *variable);
+// Cnn,length,JF,+increment,"prompt"[,value]
+bool DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(const QString &line, DSContentEPLCounter *counter);
+// The prompts of every V and C line of a form, in line order, as they stand (quotes kept). Safe
+// to call from any thread: it touches nothing but its argument.
+QStringList DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(const QString &form);
+// True when the page's name can be stored as a form: sendable, and 1 to 8 bytes in the
+// printer codec.
+bool DSPageGraphicsItemEPLCmdUtils_CheckPageNameValid(DSPageGraphicsItem *page);
 
 // ---- Pieces of the form text ---------------------------------------------------------------------
 

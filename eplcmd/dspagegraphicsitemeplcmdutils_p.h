@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class DSContentBaseGraphicsItem;
 class QImage;
@@ -26,6 +27,13 @@ int EPLLabel_RoundedSignedDegrees(double degrees);
 int EPLLabel_PictureQuarterTurns(double degrees);
 // Fraction dropped, remainder by 360 keeping the sign, quarter turns -3..3 (barcodes).
 int EPLLabel_BarcodeQuarterTurns(double degrees);
+
+// Barcode codes by barcodeType (types past the table, Code 11 and MSI, have none) and the QR
+// error-correction letters by level; the writer and the reader share them.
+constexpr int EPLLabel_BarcodeCodeCount = 9;
+extern const char *const EPLLabel_BarcodeCodes[EPLLabel_BarcodeCodeCount];
+constexpr int EPLLabel_QRLevelCount = 4;
+extern const char EPLLabel_QRLevelLetters[EPLLabel_QRLevelCount];
 
 // "N" plain, "B" bold, "R" inverse, "W" both.
 QChar EPLLabel_StyleLetter(bool bold, bool inverse);
@@ -46,6 +54,13 @@ QString EPLLabel_DrawRectWithRotation(int x, int y, int width, int height, bool 
 // Empty on any failure.
 QByteArray EPLLabel_CompressImageToJBIG5BytesFromPixels(const unsigned char *gray, int width, int height,
                                                         int bytesPerLine);
+
+// A decimal field as the readers take it: surrounding blanks and a sign allowed, anything else
+// (also a number beyond int) reads as 0.
+int EPLLabel_ReadNumber(const QString &field);
+// The lines of a form text: cut at every CR LF only (a lone CR or LF stays inside its line),
+// empty pieces dropped.
+QStringList EPLLabel_SplitFormLines(const QString &form);
 
 // What a writer learns besides its lines: a failure that must stop the whole form.
 struct EPLLabel_WriteResult
