@@ -9,7 +9,9 @@ bool NZUsbIO_linux::Open(const char *path)
 {
     if (!path || !path[0])
         return false;
-    int descriptor = open(path, O_RDWR);
+    // A pseudo-terminal or serial adapter named as a printer must never become our controlling
+    // terminal.
+    int descriptor = open(path, O_RDWR | O_NOCTTY);
     if (descriptor < 0)
         return false;
     return AdoptDescriptorAndStartReader(descriptor, 64);

@@ -13,6 +13,8 @@ packages=(
   libcurl4-openssl-dev
   # fonts the build turns into the built-in font data
   fonts-wqy-microhei unifont xfonts-wqy xfonts-base
+  # action icons of the main window
+  adwaita-icon-theme
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zbar-tools jbigkit-bin zint imagemagick python3 python3-xlwt python3-xlrd

@@ -1,66 +1,73 @@
-// A small viewer for the label canvas: a default label page with a few rectangles that can be
-// selected, dragged, resized and rotated. The full main window replaces it.
+// Program entry: creates the process-wide objects in a fixed order, runs the event loop, and
+// deletes them again in a fixed order.
 
-#include "document/dscontentrectgraphicsitem.h"
-#include "document/dspagegraphicsitem.h"
-#include "document/dspagegraphicsitemutils.h"
-#include "document/dspagegraphicsscene.h"
-#include "document/dspagegraphicsview.h"
-#include "document/dspagewidget.h"
+#include "ui/appglobals.h"
+#include "ui/mainwindow.h"
+
+#include "app/settingsutils.h"
+#include "app/translationutils.h"
+#include "document/raster/truetypefontutils.h"
 
 #include <QApplication>
-#include <QColor>
+#include <QByteArray>
+#include <QFontDatabase>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
 
 namespace {
 
-void addRect(DSPageGraphicsItem *page, double x, double y, double w, double h, const QColor &color)
-{
-    // The creation order every item follows: zoom and resolution first, so that the pixel
-    // mirrors are right from the start, then the geometry, then the update switch.
-    auto *item = new DSContentRectGraphicsItem(page);
-    item->setItemScale(page->pageScale, page->pageScale);
-    item->setItemDPI(page->widthDPI, page->heightDPI);
-    item->setRectProperties(x, y, w, h, color);
-    item->setContentResizeControllerVisible(false, false, false, false, false, false, false, false);
-    item->setContentMoveControllerVisible(false);
-    item->itemUpdateEnabled = true;
-    item->updateItem();
-}
+const char kTranslationDirectory[] = ":/translations";
+const char kTranslationBaseName[] = "Vornidex";
 
-// Fits the page into the view, keeping its aspect ratio.
-void fitPage(DSPageWidget *widget)
+// The built-in TrueType font is already linked into the program for the label renderer; the
+// interface registers those same bytes instead of carrying a second copy.
+void registerApplicationFont()
 {
-    DSPageGraphicsItem *page = widget->pageItem;
-    const double dotsW = page->widthMM / 25.4 * page->widthDPI;
-    const double dotsH = page->heightMM / 25.4 * page->heightDPI;
-    const QSize view = widget->pageView->viewport()->size();
-    if (dotsW <= 0 || dotsH <= 0 || view.isEmpty())
-        return;
-    const double scale = std::min(view.width() * 0.9 / dotsW, view.height() * 0.9 / dotsH);
-    page->setPageScale(scale);
+    long size = 0;
+    const unsigned char *data = TrueTypeFontUtils_GetFontByName(QString(), &size);
+    if (data && size > 0)
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornidex"));
+    // The canvas draws with the raster engine; without this the X11 platform plugin loads a
+    // software OpenGL stack at start-up that the program never uses. An explicit choice in the
+    // environment still wins.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 
-    DSPageWidget canvas;
-    canvas.setWindowTitle(QStringLiteral("Vornidex"));
-    canvas.pageView->setDragMode(QGraphicsView::RubberBandDrag);
-    canvas.pageView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-    canvas.pageScene->setBackgroundBrush(QColor(128, 128, 128, 255));
-    DSPageGraphicsItemUtils_SetDefaultPage(canvas.pageItem);
+    gApp = new QApplication(argc, argv);
+    registerApplicationFont();
 
-    addRect(canvas.pageItem, 4, 4, 12, 8, QColor(0, 0, 0));
-    addRect(canvas.pageItem, 20, 6, 16, 10, QColor(200, 40, 40));
-    addRect(canvas.pageItem, 10, 18, 24, 6, QColor(40, 80, 200));
+    pAppSettings = new QSettings(QStringLiteral("Tervo"), QStringLiteral("Vornidex"));
 
-    QObject::connect(canvas.pageView, &DSPageGraphicsView::onResized, &canvas, [&canvas] { fitPage(&canvas); });
+    pTranslator = new QTranslator();
+    QCoreApplication::installTranslator(pTranslator);
+    gTranslationUtils.translator = pTranslator;
+    gTranslationUtils.translationDirectory = QLatin1String(kTranslationDirectory);
+    gTranslationUtils.baseName = QLatin1String(kTranslationBaseName);
+    gTranslationUtils.availableTranslations = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(
+        QLatin1String(kTranslationDirectory), QLatin1String(kTranslationBaseName));
+    gTranslationUtils.RefreshTranslationInfoList();
+    gTranslationUtils.LoadTranslation(SettingsUtils::Utils_GetLanguageFromSettings(pAppSettings),
+                                      QStringLiteral("en"));
 
-    canvas.resize(800, 560);
-    canvas.show();
-    return app.exec();
+    dirAppData.setPath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Vornidex"));
+    if (!dirAppData.exists())
+        dirAppData.mkpath(dirAppData.absolutePath());
+
+    pMainWindow = new MainWindow();
+    pMainWindow->show();
+    const int result = QApplication::exec();
+
+    delete pTranslator;
+    delete pAppSettings;
+    delete pMainWindow;
+    delete gApp;
+    return result;
 }

@@ -231,15 +231,36 @@ std::string EmulatorProcess::firmwareBytes() const
 
 std::string EmulatorProcess::sentBytes() const
 {
+    return loggedBytes("TX");
+}
+
+std::string EmulatorProcess::receivedBytes() const
+{
+    return loggedBytes("RX");
+}
+
+bool EmulatorProcess::waitForReceived(size_t count, int timeoutMs) const
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (receivedBytes().size() < count) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::string EmulatorProcess::loggedBytes(const char* direction) const
+{
     std::istringstream lines(logText());
     std::string line;
     std::string bytes;
     while (std::getline(lines, line)) {
-        // "<seconds> <connection> TX <hex bytes>"
+        // "<seconds> <connection> TX|RX <hex bytes>"
         std::istringstream fields(line);
         std::string time, connection, tag;
         fields >> time >> connection >> tag;
-        if (tag == "TX")
+        if (tag == direction)
             bytes += Hex_Bytes(line.c_str() + static_cast<size_t>(fields.tellg()));
     }
     return bytes;

@@ -38,6 +38,10 @@ public:
     std::string firmwareBytes() const;
     // Every byte the emulator wrote, in order, taken from the TX lines of its log.
     std::string sentBytes() const;
+    // Every byte the emulator received, in order, taken from the RX lines of its log.
+    std::string receivedBytes() const;
+    // Waits until the emulator has received at least `count` bytes.
+    bool waitForReceived(size_t count, int timeoutMs = 5000) const;
 
     const std::string& ptyPath() const { return pty; }
     int tcpPort() const { return port; }
@@ -46,6 +50,8 @@ public:
     static std::string runHelp();
 
 private:
+    std::string loggedBytes(const char* direction) const;
+
     pid_t pid = -1;
     int fd = -1;
     std::string dir;

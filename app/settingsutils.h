@@ -1,0 +1,29 @@
+#ifndef SETTINGSUTILS_H
+#define SETTINGSUTILS_H
+
+// The program's few persistent settings under fixed keys of one QSettings store: the port
+// configuration, the interface language and the text-font defaults of new text items. A stored
+// value of the wrong type or out of range reads as the key's default, never as garbage.
+
+#include <QString>
+
+class QSettings;
+
+class SettingsUtils
+{
+public:
+    // The language short name, or empty (follow the system). A name the language table does
+    // not know reads as empty.
+    static QString Utils_GetLanguageFromSettings(QSettings *settings);
+    static void Utils_SaveLanguageToSettings(QSettings *settings, const QString &language);
+
+    // fontType 0 (printer font) or 1 (system font); the default is 0 when the system language is
+    // Chinese or English, else 1.
+    static void Utils_LoadEditTextFontFromSettings(QSettings *settings, int *fontType, QString *fontName);
+
+    // Zero-fills all `size` bytes of dst and copies at most size - 1 bytes of the text in the
+    // local 8-bit encoding (a longer text may be cut inside a character); returns the count.
+    static int Utils_SaveQStringToLocal8BitCharArray(const QString &text, char *dst, unsigned int size);
+};
+
+#endif

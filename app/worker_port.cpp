@@ -1,0 +1,346 @@
+// Opening and closing the printer port, and the receive path that separates the printer's status
+// reports from reply bytes.
+#include "app/worker.h"
+
+#include "printerlibs/nzthreadio.h"
+#include "printerlibs/printerlibs_basic.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QThread>
+#include <QtDebug>
+
+#include <sys/stat.h>
+
+namespace {
+
+void *OpenAutoSelectUsb()
+{
+    for (const WorkThreadUsbId &id : kWorkThreadAutoSelectUsbIds) {
+        if (void *h = Pos_OpenUsbVidPid(id.vendorId, id.productId))
+            return h;
+    }
+    return nullptr;
+}
+
+// A configured USB path must name a device: anything else (a regular file, a folder, a missing
+// entry) would take our bytes somewhere that is not a printer.
+bool IsCharacterDevice(const char *path)
+{
+    struct stat info;
+    return path && path[0] && ::stat(path, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+struct OpenRow {
+    int kind;
+    void *(*open)(const sNZIOPortConfiguration &port);
+};
+
+const OpenRow kOpenRows[] = {
+    {NZIOPortType_Com,
+     [](const sNZIOPortConfiguration &p) {
+         return Pos_OpenComA(p.szComPort, p.nComBaudrate, p.nComDatabits, p.nComParity, p.nComStopbits,
+                             p.nComFlowcontrol);
+     }},
+    {NZIOPortType_Tcp,
+     [](const sNZIOPortConfiguration &p) {
+         return Pos_OpenTcpA(p.szNetAddress, static_cast<unsigned short>(p.nTcpPortNumber), 5000);
+     }},
+    {NZIOPortType_Usb, [](const sNZIOPortConfiguration &p) { return Pos_OpenUsbA(p.szUsbPort); }},
+    {NZIOPortType_Lpt, [](const sNZIOPortConfiguration &p) { return Pos_OpenLptA(p.szLptPort); }},
+    {NZIOPortType_Prn, [](const sNZIOPortConfiguration &p) { return Pos_OpenPrnA(p.szPrnName); }},
+    {NZIOPortType_File,
+     [](const sNZIOPortConfiguration &p) {
+         return p.nFileOpenMode == 0 ? Pos_OpenFileNewA(p.szFileName) : static_cast<void *>(nullptr);
+     }},
+    {NZIOPortType_BtSppConnect, [](const sNZIOPortConfiguration &p) { return Pos_OpenBT2ByConnectA(p.szBtSppDevice); }},
+    {NZIOPortType_BtSppListen,
+     [](const sNZIOPortConfiguration &p) {
+         char peer[30] = {};
+         return Pos_OpenBT2ByListenA(static_cast<unsigned>(p.nListenBtSppDeviceTimeout), peer);
+     }},
+    {NZIOPortType_Ble,
+     [](const sNZIOPortConfiguration &p) {
+         void *h = Pos_OpenBT4ByConnectA(p.szBleDevice);
+         if (h)
+             Pos_SetBT4WriteMode(h, static_cast<unsigned>(p.nBleWriteMode), 160, 3000, 3);
+         return h;
+     }},
+    {NZIOPortType_UsbVidPidString, [](const sNZIOPortConfiguration &p) { return Pos_OpenUsbVidPidStringA(p.szUsbVidPid); }},
+    {NZIOPortType_UsbAutoSelect, [](const sNZIOPortConfiguration &) { return OpenAutoSelectUsb(); }},
+};
+
+bool StatusAndAreaArrived(const WorkerPrinterStatus &s)
+{
+    return s.lastStatusMs != 0 && s.printableAreaReceived;
+}
+
+bool AdjustmentArrived(const WorkerPrinterStatus &s)
+{
+    return s.lastAdjustmentMs != 0;
+}
+
+} // namespace
+
+void worker_port_closed_event(void *user)
+{
+    Worker *worker = static_cast<Worker *>(user);
+    worker->onPortLost();
+    emit worker->onPortNeedClose();
+}
+
+void worker_bytes_readed_event(const unsigned char *data, unsigned length, void *user)
+{
+    static_cast<Worker *>(user)->onBytesReaded(data, length);
+}
+
+void worker_bytes_writed_event(const unsigned char *, unsigned, void *) {}
+
+void *Worker::OpenPortOfKind(const sNZIOPortConfiguration &port, QString &reason)
+{
+    if (port.nPortType == NZIOPortType_Usb && !IsCharacterDevice(port.szUsbPort)) {
+        reason = tr("%1 is not a printer device").arg(QString::fromLocal8Bit(port.szUsbPort));
+        return nullptr;
+    }
+    for (const OpenRow &row : kOpenRows) {
+        if (row.kind == port.nPortType)
+            return row.open(port);
+    }
+    return nullptr;
+}
+
+bool Worker::OpenPort(const sNZIOPortConfiguration &port)
+{
+    return OpenPortAndExplain(port, nullptr);
+}
+
+bool Worker::OpenPortAndExplain(const sNZIOPortConfiguration &port, QString *reason)
+{
+    {
+        QMutexLocker lock(&statusMutex);
+        status = WorkerPrinterStatus();
+    }
+    {
+        QMutexLocker lock(&rxMutex);
+        assembler.clear();
+        rxBuffer.clear();
+    }
+    portLost.store(false);
+    portState.store(PortOpening);
+    QString refused;
+    void *opened = OpenPortOfKind(port, refused);
+    if (reason)
+        *reason = refused;
+    if (opened) {
+        QMutexLocker lock(&handleMutex);
+        if (shuttingDown) {
+            lock.unlock();
+            Pos_Close(opened);
+            opened = nullptr;
+        } else {
+            handle.store(opened);
+        }
+    }
+    portState.store(opened ? PortOpen : PortClosed);
+    lastOpenResult.store(opened != nullptr);
+    // The library refuses a null handle itself.
+    Pos_SetClosedEvent(opened, worker_port_closed_event, this);
+    Pos_SetReadedEvent(opened, worker_bytes_readed_event, this);
+    Pos_SetWritedEvent(opened, worker_bytes_writed_event, this);
+    return opened != nullptr;
+}
+
+bool Worker::WaitForStatus(bool (*arrived)(const WorkerPrinterStatus &), int waitMs)
+{
+    const qint64 deadline = monotonicMs() + waitMs;
+    for (;;) {
+        {
+            QMutexLocker lock(&statusMutex);
+            if (arrived(status))
+                return true;
+        }
+        if (monotonicMs() >= deadline || !handle.load())
+            return false;
+        QThread::msleep(kWorkThreadOpeningPollMs);
+    }
+}
+
+bool Worker::doOpenPortIfNotOpened(const NZIOPortConfiguration &port)
+{
+    if (handle.load())
+        return true;
+    emit onMessage(QStringLiteral("Opening..."));
+    QString refused;
+    if (!OpenPortAndExplain(port, &refused)) {
+        if (refused.isEmpty())
+            emit onMessage(QStringLiteral("Open Port Failed"));
+        else
+            emit onMessage(tr("Open Port Failed") + QLatin1Char(' ') + refused);
+        return false;
+    }
+    for (int attempt = 0; attempt < kWorkThreadOpeningAttempts; ++attempt) {
+        {
+            QMutexLocker lock(&statusMutex);
+            status.kind3Value = 0;
+        }
+        void *h = handle.load();
+        Pos_Write(h, kWorkThreadOpeningRequest, static_cast<int>(sizeof kWorkThreadOpeningRequest),
+                  waits.shortTimeoutMs);
+        if (!WaitForStatus(StatusAndAreaArrived, waits.statusWaitMs))
+            continue;
+        WorkerPrinterStatus s = printerStatusSnapshot();
+        qDebug("Printable Width %dmm, Printable Height %dmm, %dDots Per Millimeter", s.printableWidthMM,
+               s.printableHeightMM, s.dotsPerMM);
+        qDebug("Head Degree: %d, Printer Status: %04X", s.headDegree, s.printerStatus);
+        qDebug("Proto Version %d", s.protocolVersion);
+        if (s.protocolVersion < kWorkThreadMinimumProtocolVersion) {
+            FailOpening(tr("Version Low"));
+            return false;
+        }
+        if (!WaitForStatus(AdjustmentArrived, waits.adjustmentWaitMs)) {
+            FailOpening(tr("Data Not Received"));
+            return false;
+        }
+        s = printerStatusSnapshot();
+        qDebug("printPositionAdjustment %d tearPaperPositionAdjustment %d", s.printPositionAdjustment,
+               s.tearPaperPositionAdjustment);
+        emit onMessage(tr("Open Port Succeed"));
+        emit onPortOpened();
+        return true;
+    }
+    FailOpening(tr("No Status Reports From Printer"));
+    return false;
+}
+
+void Worker::FailOpening(const QString &reason)
+{
+    void *h = nullptr;
+    {
+        QMutexLocker lock(&handleMutex);
+        h = handle.exchange(nullptr);
+    }
+    if (h) {
+        portState.store(PortClosing);
+        Pos_Close(h);
+        portState.store(PortClosed);
+    }
+    rxArrived.wakeAll();
+    emit onMessage(tr("Open Port Failed") + QLatin1Char(' ') + reason);
+}
+
+void Worker::CloseHandle()
+{
+    void *h = nullptr;
+    {
+        QMutexLocker lock(&handleMutex);
+        h = handle.exchange(nullptr);
+    }
+    if (!h)
+        return;
+    emit onMessage(tr("Closing..."));
+    portState.store(PortClosing);
+    Pos_Close(h);
+    portState.store(PortClosed);
+    {
+        QMutexLocker lock(&rxMutex);
+        rxArrived.wakeAll();
+    }
+    emit onPortClosed();
+    emit onMessage(tr("Closed"));
+}
+
+void Worker::doClosePort()
+{
+    CloseHandle();
+}
+
+void Worker::closePortForShutdown()
+{
+    {
+        QMutexLocker lock(&handleMutex);
+        shuttingDown = true;
+    }
+    CloseHandle();
+}
+
+void Worker::onPortLost()
+{
+    portLost.store(true);
+    QMutexLocker lock(&rxMutex);
+    rxArrived.wakeAll();
+}
+
+void Worker::onBytesReaded(const unsigned char *data, unsigned length)
+{
+    std::vector<PrinterStatusReportBytes> reports;
+    {
+        QMutexLocker lock(&rxMutex);
+        const int before = rxBuffer.size();
+        assembler.feed(data, length, monotonicMs(), rxBuffer, reports);
+        if (rxBuffer.size() != before || assembler.heldCount() > 0)
+            rxArrived.wakeAll();
+    }
+    for (const PrinterStatusReportBytes &report : reports)
+        handleReport(report);
+
+    // Outside packet exchanges nobody reads the library's own receive ring: empty it as fast as
+    // it fills, so it never blocks the reader.
+    void *h = handle.load();
+    if (!drainSdkRing.load() || !h || !PL_Private_AddHandleRef(h))
+        return;
+    if (NZThreadIO *ring = dynamic_cast<NZThreadIO *>(PL_Private_GetHandleIOREF(h)))
+        ring->SkipAvailable(length);
+    PL_Private_ReleaseHandleRef(h);
+}
+
+void Worker::handleReport(const PrinterStatusReportBytes &report)
+{
+    const unsigned char *b = report.bytes;
+    switch (report.kind()) {
+    case 0: {
+        AutoReplyModePrinterStatus copy;
+        copy.headDegree = b[1];
+        copy.printerStatus = static_cast<uint16_t>((b[2] << 8) | b[3]);
+        copy.protocolVersion = static_cast<uint16_t>((b[4] << 8) | b[5]);
+        copy.receivedAtMs = QDateTime::currentMSecsSinceEpoch();
+        {
+            QMutexLocker lock(&statusMutex);
+            status.headDegree = copy.headDegree;
+            status.printerStatus = copy.printerStatus;
+            status.protocolVersion = copy.protocolVersion;
+            status.lastStatusMs = copy.receivedAtMs;
+        }
+        emit onStatusAutoReplied(copy);
+        break;
+    }
+    case 1: {
+        QMutexLocker lock(&statusMutex);
+        status.dotsPerMM = b[3];
+        status.printableWidthMM = b[4];
+        status.printableHeightMM = b[5];
+        status.printableAreaReceived = true;
+        break;
+    }
+    case 2: {
+        const uint32_t ticket = static_cast<uint32_t>(b[1]) | (static_cast<uint32_t>(b[2]) << 8)
+                                | (static_cast<uint32_t>(b[3]) << 16) | (static_cast<uint32_t>(b[4]) << 24);
+        emit onPagePrinted(ticket);
+        break;
+    }
+    case 3: {
+        QMutexLocker lock(&statusMutex);
+        status.kind3Value = (static_cast<uint32_t>(b[1]) << 24) | (static_cast<uint32_t>(b[2]) << 16)
+                            | (static_cast<uint32_t>(b[3]) << 8) | static_cast<uint32_t>(b[4]);
+        break;
+    }
+    case 4: {
+        QMutexLocker lock(&statusMutex);
+        status.tearPaperPositionAdjustment = b[1];
+        status.printPositionAdjustment = b[2];
+        status.lastAdjustmentMs = QDateTime::currentMSecsSinceEpoch();
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,343 @@
+// EPL text written to the printer and the printer's text replies.
+#include "app/worker.h"
+
+#include "app/nzsyncmessageboxutils.h"
+#include "document/dspagegraphicsitemutils.h"
+#include "printerlibs/nzwaitbudget.h"
+#include "printerlibs/printerlibs_basic.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A negative time-out (a caller's overflowed product) waits as little as possible instead of
+// turning into a huge unsigned one.
+unsigned ClampTimeout(int timeoutMs)
+{
+    return timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 0u;
+}
+
+QByteArray UpToFirstNul(const std::vector<unsigned char> &buffer)
+{
+    const char *data = reinterpret_cast<const char *>(buffer.data());
+    return QByteArray(data, static_cast<int>(::strnlen(data, buffer.size())));
+}
+
+// A reply counts when its terminator came, or when it filled the room it was given; one cut
+// short by the time-out or a lost port is not taken as a whole reply.
+bool ReplyComplete(const std::vector<unsigned char> &buffer, size_t offset, int got, unsigned maxLen,
+                   unsigned char terminator)
+{
+    return got > 0 && (buffer[offset + static_cast<size_t>(got) - 1] == terminator || static_cast<unsigned>(got) == maxLen);
+}
+
+} // namespace
+
+bool Worker::WriteAll(const QByteArray &bytes, int timeoutMs)
+{
+    const qint64 deadline = monotonicMs() + std::max(timeoutMs, 0);
+    int sent = 0;
+    while (sent < bytes.size()) {
+        void *h = handle.load();
+        if (!h)
+            return false;
+        const qint64 left = deadline - monotonicMs();
+        if (left < 0)
+            return false;
+        const int piece = std::min(bytes.size() - sent, kWorkThreadWriteChunkBytes);
+        const int written = Pos_Write(h, bytes.constData() + sent, piece, static_cast<int>(left));
+        if (written < 0)
+            return false;
+        sent += written;
+    }
+    return true;
+}
+
+bool Worker::WriteString(const QString &text, int timeoutMs)
+{
+    return WriteAll(DSPageGraphicsItemUtils_StringToPrinterBytes(text, codecName), timeoutMs);
+}
+
+QString Worker::printerBytesToString(const QByteArray &bytes) const
+{
+    return DSPageGraphicsItemUtils_PrinterBytesToString(bytes, codecName);
+}
+
+void Worker::clearReplyBuffer()
+{
+    QMutexLocker lock(&rxMutex);
+    rxBuffer.clear();
+    assembler.clear();
+}
+
+int Worker::ReadUntilByte(unsigned char *buf, unsigned int maxLen, unsigned int timeoutMs, unsigned char terminator)
+{
+    if (!handle.load())
+        return -1;
+    NZWaitBudget budget(timeoutMs);
+    unsigned stored = 0;
+    QMutexLocker lock(&rxMutex);
+    while (stored < maxLen) {
+        if (!handle.load() || !lastOpenResult.load() || budget.Exceeded())
+            break;
+        if (rxBuffer.isEmpty())
+            assembler.releaseIfIdle(monotonicMs(), rxBuffer);
+        if (rxBuffer.isEmpty()) {
+            // Bytes that came before the port was lost are still taken; after that nothing more
+            // can come.
+            if (portLost.load())
+                break;
+            qint64 waitMs = kWorkThreadReplyWaitSliceMs;
+            const qint64 idle = assembler.msUntilIdle(monotonicMs());
+            if (idle >= 0 && idle + 1 < waitMs)
+                waitMs = idle + 1;
+            rxArrived.wait(&rxMutex, static_cast<unsigned long>(waitMs));
+            continue;
+        }
+        const unsigned available = std::min(maxLen - stored, static_cast<unsigned>(rxBuffer.size()));
+        const char *start = rxBuffer.constData();
+        const void *end = std::memchr(start, terminator, available);
+        const unsigned count = end ? static_cast<unsigned>(static_cast<const char *>(end) - start) + 1 : available;
+        std::memcpy(buf + stored, start, count);
+        rxBuffer.remove(0, static_cast<int>(count));
+        stored += count;
+        if (end)
+            break;
+    }
+    return static_cast<int>(stored);
+}
+
+bool Worker::CheckConnection(int timeoutMs)
+{
+    clearReplyBuffer();
+    if (!WriteString(QStringLiteral("\r\nVI\r\n"), timeoutMs))
+        return false;
+    std::vector<unsigned char> reply(kWorkThreadListReplyBytes, 0);
+    return ReadUntilByte(reply.data(), kWorkThreadListReplyBytes - 1, ClampTimeout(timeoutMs), 0) > 0;
+}
+
+QString Worker::QueryLine(const QString &command, unsigned bufferBytes)
+{
+    clearReplyBuffer();
+    if (!WriteString(command, waits.writeTimeoutMs))
+        return QString();
+    std::vector<unsigned char> reply(bufferBytes, 0);
+    const int got = ReadUntilByte(reply.data(), bufferBytes - 1, ClampTimeout(waits.shortTimeoutMs), '\n');
+    if (!ReplyComplete(reply, 0, got, bufferBytes - 1, '\n'))
+        return QString();
+    return printerBytesToString(UpToFirstNul(reply));
+}
+
+QString Worker::QueryActiveFormName()
+{
+    return QueryLine(QStringLiteral("\r\nFA\r\n"), kWorkThreadShortReplyBytes);
+}
+
+QString Worker::QueryMemoryInformation()
+{
+    return QueryLine(QStringLiteral("\r\nUM\r\n"), kWorkThreadShortReplyBytes);
+}
+
+QString Worker::QueryTimeInformation()
+{
+    return QueryLine(QStringLiteral("\r\nTI\r\n"), kWorkThreadShortReplyBytes);
+}
+
+bool Worker::QueryVariablesAndCounters(QString &out)
+{
+    clearReplyBuffer();
+    if (!WriteString(QStringLiteral("\r\nVI\r\n"), waits.writeTimeoutMs))
+        return false;
+    std::vector<unsigned char> reply(kWorkThreadListReplyBytes, 0);
+    const int got = ReadUntilByte(reply.data(), kWorkThreadListReplyBytes - 1, ClampTimeout(waits.shortTimeoutMs), 0);
+    if (!ReplyComplete(reply, 0, got, kWorkThreadListReplyBytes - 1, 0))
+        return false;
+    out = printerBytesToString(UpToFirstNul(reply));
+    return true;
+}
+
+QString Worker::QueryListInformation(const QString &command)
+{
+    clearReplyBuffer();
+    if (!WriteString(command, waits.writeTimeoutMs))
+        return QString();
+    const unsigned limit = kWorkThreadListReplyBytes - 1;
+    std::vector<unsigned char> reply(kWorkThreadListReplyBytes, 0);
+    const unsigned timeout = ClampTimeout(waits.shortTimeoutMs);
+    int got = ReadUntilByte(reply.data(), limit, timeout, '\n');
+    if (!ReplyComplete(reply, 0, got, limit, '\n'))
+        return QString();
+    unsigned used = static_cast<unsigned>(got);
+    const long lines = std::strtol(reinterpret_cast<const char *>(reply.data()), nullptr, 10);
+    for (long i = 0; i < lines && used < limit; ++i) {
+        got = ReadUntilByte(reply.data() + used, limit - used, timeout, '\n');
+        if (got <= 0)
+            break;
+        if (!ReplyComplete(reply, used, got, limit - used, '\n'))
+            return QString();
+        used += static_cast<unsigned>(got);
+    }
+    return printerBytesToString(UpToFirstNul(reply));
+}
+
+bool Worker::doCheckBeforeWrite(const CheckBeforeWrite &checkBeforeWrite)
+{
+    if (!checkBeforeWrite.check)
+        return true;
+    const long widthDots = std::lround(checkBeforeWrite.labelWidthMM / 25.4 * checkBeforeWrite.dpiX);
+    const long heightDots = std::lround(checkBeforeWrite.labelHeightMM / 25.4 * checkBeforeWrite.dpiY);
+    int printableWidth, printableHeight, dotsPerMM;
+    {
+        QMutexLocker lock(&statusMutex);
+        printableWidth = status.printableWidthMM;
+        printableHeight = status.printableHeightMM;
+        dotsPerMM = status.dotsPerMM;
+    }
+    if (widthDots <= printableWidth * dotsPerMM && heightDots <= printableHeight * dotsPerMM)
+        return true;
+    const QString text = tr("Label size exceed the printable area") + QStringLiteral("\r\n\r\n")
+                         + tr("Please press cancel and modify the label size so that it does not exceed the printable area")
+                         + QStringLiteral("\r\n\r\n") + QStringLiteral("\r\n") + tr("Label Size")
+                         + QString::asprintf(": %dmm*%dmm\r\n", static_cast<int>(std::lround(checkBeforeWrite.labelWidthMM)),
+                                             static_cast<int>(std::lround(checkBeforeWrite.labelHeightMM)))
+                         + tr("Printable Size") + QString::asprintf(": %dmm*%dmm\r\n", printableWidth, printableHeight);
+    const int clicked = showSyncInformation(syncMessageBox.load(), tr("Information"), text, tr("Cancel"), tr("Continue"));
+    if (clicked == 1)
+        return true;
+    emit onMessage(tr("User canceled because label size over range"));
+    return false;
+}
+
+void Worker::doWriteString(const NZIOPortConfiguration &port, const QString &str)
+{
+    if (!doOpenPortIfNotOpened(port))
+        return;
+    emit onMessage(tr("Sending..."));
+    emit onMessage(WriteString(str, waits.writeTimeoutMs) ? tr("Send To Printer Success") : tr("Send To Printer Failed"));
+}
+
+void Worker::doWriteString(const NZIOPortConfiguration &port, const QString &str, const CheckBeforeWrite &checkBeforeWrite)
+{
+    if (!doOpenPortIfNotOpened(port))
+        return;
+    if (!doCheckBeforeWrite(checkBeforeWrite))
+        return;
+    emit onMessage(tr("Sending..."));
+    emit onMessage(WriteString(str, waits.writeTimeoutMs) ? tr("Send To Printer Success") : tr("Send To Printer Failed"));
+}
+
+void Worker::doWriteBytes(const NZIOPortConfiguration &port, const QByteArray &bytes)
+{
+    if (!doOpenPortIfNotOpened(port))
+        return;
+    emit onMessage(tr("Sending..."));
+    emit onMessage(WriteAll(bytes, waits.writeTimeoutMs) ? tr("Send To Printer Success") : tr("Send To Printer Failed"));
+}
+
+void Worker::doCheckConnection(const NZIOPortConfiguration &port, int timeout)
+{
+    if (!doOpenPortIfNotOpened(port))
+        return;
+    emit onMessage(tr("Check Printer Connection..."));
+    emit onMessage(CheckConnection(timeout) ? tr("Printer Connected") : tr("Printer Not Responsed"));
+}
+
+void Worker::doPrintForm(const NZIOPortConfiguration &port, const QString &cmd, int timeout)
+{
+    if (!doOpenPortIfNotOpened(port))
+        return;
+    emit onMessage(tr("Sending..."));
+    if (!CheckConnection(waits.shortTimeoutMs)) {
+        emit onMessage(tr("CheckConnection Failed"));
+        return;
+    }
+    const bool written = WriteString(cmd, waits.writeTimeoutMs);
+    // Holds the work thread until the printer answers again, that is until it has printed.
+    if (written)
+        CheckConnection(timeout);
+    emit onMessage(written ? tr("Send To Printer Success") : tr("Send To Printer Failed"));
+}
+
+void Worker::doQueryActiveForm(const NZIOPortConfiguration &port)
+{
+    if (doOpenPortIfNotOpened(port)) {
+        emit onMessage(tr("Querying..."));
+        const QString reply = QueryActiveFormName();
+        emit onMessage(reply.isEmpty() ? tr("Query Active Form Failed") : tr("Query Active Form Success"));
+        if (!reply.isEmpty())
+            emit onQueryActiveFormSucceed(reply);
+    }
+    emit onQueryActiveFormFinished();
+}
+
+void Worker::doQueryVariables(const NZIOPortConfiguration &port)
+{
+    if (doOpenPortIfNotOpened(port)) {
+        emit onMessage(tr("Querying..."));
+        QString reply;
+        const bool ok = QueryVariablesAndCounters(reply);
+        emit onMessage(ok ? tr("Query Variables Success") : tr("Query Variables Failed"));
+        if (ok)
+            emit onQueryVariablesSucceed(reply);
+    }
+    emit onQueryVariablesFinished();
+}
+
+void Worker::doQueryFormInformation(const NZIOPortConfiguration &port)
+{
+    if (doOpenPortIfNotOpened(port)) {
+        emit onMessage(tr("Querying..."));
+        const QString reply = QueryListInformation(QStringLiteral("\r\nUF\r\n"));
+        emit onMessage(reply.isEmpty() ? tr("Query Form Information Failed") : tr("Query Form Information Success"));
+        if (!reply.isEmpty())
+            emit onQueryFormInformationSucceed(reply);
+    }
+    emit onQueryFormInformationFinished();
+}
+
+void Worker::doQueryMemoryInformation(const NZIOPortConfiguration &port)
+{
+    if (doOpenPortIfNotOpened(port)) {
+        emit onMessage(tr("Querying..."));
+        const QString reply = QueryMemoryInformation();
+        emit onMessage(reply.isEmpty() ? tr("Query Memory Information Failed") : tr("Query Memory Information Success"));
+        if (!reply.isEmpty())
+            emit onQueryMemoryInformationSucceed(reply);
+    }
+    emit onQueryMemoryInformationFinished();
+}
+
+void Worker::doMultiQuery_MemoryInformation_FormInformation(const NZIOPortConfiguration &port)
+{
+    if (doOpenPortIfNotOpened(port)) {
+        emit onMessage(tr("Querying..."));
+        const QString memory = QueryMemoryInformation();
+        emit onMessage(memory.isEmpty() ? tr("Query Memory Information Failed") : tr("Query Memory Information Success"));
+        if (!memory.isEmpty()) {
+            emit onQueryMemoryInformationSucceed(memory);
+            const QString forms = QueryListInformation(QStringLiteral("\r\nUF\r\n"));
+            emit onMessage(forms.isEmpty() ? tr("Query Form Information Failed") : tr("Query Form Information Success"));
+            if (!forms.isEmpty())
+                emit onQueryFormInformationSucceed(forms);
+        }
+    }
+    emit onMultiQuery_MemoryInformation_FormInformation_Finished();
+}
+
+void Worker::doQueryTimeInformation(const NZIOPortConfiguration &port)
+{
+    if (doOpenPortIfNotOpened(port)) {
+        emit onMessage(tr("Querying..."));
+        const QString reply = QueryTimeInformation();
+        emit onMessage(reply.isEmpty() ? tr("Query Time Information Failed") : tr("Query Time Information Success"));
+        if (!reply.isEmpty())
+            emit onQueryTimeInformationSucceed(reply);
+    }
+    emit onQueryTimeInformationFinished();
+}

@@ -1,0 +1,85 @@
+#ifndef DSPAGEGRAPHICSITEMEPLCMDUTILS_H
+#define DSPAGEGRAPHICSITEMEPLCMDUTILS_H
+
+// The label page as the printer's EPL form text, and back.
+//
+// Every line of the text ends with CR LF. The text is Unicode here; whoever sends it encodes it
+// with the printer codec. The functions keep no state and only read the page they are given.
+
+#include <QString>
+
+#include <QStringList>
+
+class DSPageGraphicsItem;
+class DSContentMultiLineQPainterTextGraphicsItem;
+struct DSContentEPLCounter;
+struct DSContentEPLVariable;
+
+// ---- Safety of what goes into a printer job -----------------------------------------------------
+
+// True when the name can stand between the double quotes of an FK, FS, FR or FI line: not empty,
+// no double quote, no CR or LF and no other control character (any of them would end the name
+// early or start a command of its own). Otherwise false, with an English message naming the
+// problem in errorMessage when it is given.
+bool DSPageGraphicsItemEPLCmdUtils_CheckFormNameSendable(const QString &name, QString *errorMessage);
+
+// The value with each CR and each LF replaced by a blank: a value of a "?" download block takes
+// exactly one line, so a line break inside it would make the rest a printer command.
+QString DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(const QString &value);
+
+// ---- Form text of a page -------------------------------------------------------------------------
+
+// The form body: the header lines (density, speed, orientation, label size, reference point)
+// and the lines of every content item in stacking order. An item that the form text cannot
+// express adds nothing. A picture or graphic text whose image cannot be converted or coded makes
+// the whole form fail: the result is then empty, *ok false and *errorMessage says which item.
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(DSPageGraphicsItem *page, bool *ok = nullptr,
+                                                                   QString *errorMessage = nullptr);
+
+// The declarations of the page's variables and counters and the date and time format lines;
+// empty unless EPL is the page's variable dialect.
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(DSPageGraphicsItem *page);
+// The "?" value block, one value a line; empty unless EPL is the dialect and the page has a
+// variable or a counter.
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(DSPageGraphicsItem *page);
+
+// A whole test print of the page: "\r\nUN\r\nN\r\n", declarations, value block, form body,
+// "\r\nP1\r\n". Empty with *ok false (and the reason) when the form body cannot be made.
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraphicsItem *page, bool *ok = nullptr,
+                                                                     QString *errorMessage = nullptr);
+
+// The lines of one graphic text: a "GV" line with its image for every literal, then one "A"
+// line that refers to them as G00, G01, ... Empty for an empty text or a page whose dialect is
+// not EPL. *ok (when given) turns false when a piece's image cannot be coded.
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
+    DSContentMultiLineQPainterTextGraphicsItem *item, bool *ok = nullptr, QString *errorMessage = nullptr);
+
+// ---- Variable and counter lines --------------------------------------------------------------------
+// They read the declarations this module writes and the lines of the printer's variable listing
+// (which may carry the current value as one more field). The value given holds the defaults: a
+// field the line does not carry keeps its value, and a line that is no declaration of the kind
+// (or has too few fields) gives false and changes nothing. Field lengths are held to the cap of
+// outside input.
+
+// Vnn,length,JF,"prompt"[,value]
+bool DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(const QString &line, DSContentEPLVariable *variable);
+// Cnn,length,JF,+increment,"prompt"[,value]
+bool DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(const QString &line, DSContentEPLCounter *counter);
+// The prompts of every V and C line of a form, in line order, as they stand (quotes kept). Safe
+// to call from any thread: it touches nothing but its argument.
+QStringList DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(const QString &form);
+// True when the page's name can be stored as a form: sendable, and 1 to 8 bytes in the
+// printer codec.
+bool DSPageGraphicsItemEPLCmdUtils_CheckPageNameValid(DSPageGraphicsItem *page);
+
+// ---- Pieces of the form text ---------------------------------------------------------------------
+
+// A text field of an "A" or "AT" line: backslashes doubled, each line feed written as the four
+// characters \r\n; carriage returns stay.
+QString DSPageGraphicsItemEPLCmdUtils_MultiLineTextToEPLCmdSingleLineText(const QString &text);
+// Qt date and time patterns to the printer's tokens ("yyyy-MM-dd" to "Y4-MN-DD", "HH:mm:ss" to
+// "H:M:S"); anything else passes unchanged.
+QString DSPageGraphicsItemEPLCmdUtils_ConvertDateFormatToEPL(const QString &format);
+QString DSPageGraphicsItemEPLCmdUtils_ConvertTimeFormatToEPL(const QString &format);
+
+#endif

@@ -1,0 +1,237 @@
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils_p.h"
+
+#include "document/dscontentbarcodegraphicsitem.h"
+#include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentlinegraphicsitem.h"
+#include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontenttextgraphicsitem.h"
+#include "document/dspagegraphicsitem.h"
+
+#include <QColor>
+
+namespace {
+
+const QColor kOpaqueWhite(Qt::white);
+
+QString Header(DSPageGraphicsItem *page)
+{
+    const int density = page->pageProperties.value(QStringLiteral("PrintDensity"), QStringLiteral("-1")).toInt();
+    const int speed = page->pageProperties.value(QStringLiteral("PrintSpeed"), QStringLiteral("0")).toInt();
+    const int upsideDown = page->pageProperties.value(QStringLiteral("upsideDown"), QStringLiteral("0")).toInt();
+    QString text;
+    if (density >= 0 && density <= 15)
+        text += QStringLiteral("D%1\r\n").arg(density);
+    if (speed >= 1)
+        text += QStringLiteral("S%1\r\n").arg(speed);
+    text += QLatin1String("I0\r\n");
+    text += upsideDown != 0 ? QLatin1String("ZB\r\n") : QLatin1String("ZT\r\n");
+    text += QStringLiteral("Q%1,50\r\n").arg(EPLLabel_Dots(page->heightMM, page->heightDPI));
+    text += QStringLiteral("q%1\r\n").arg(EPLLabel_Dots(page->widthMM, page->widthDPI));
+    text += QLatin1String("j0\r\nR0,0\r\n");
+    return text;
+}
+
+// Symbol frame of a barcode or QR code: the item's box, all in horizontal dots.
+QString BarcodeFrame(DSContentBaseRectGraphicsItem *item)
+{
+    const double h = item->itemDPI.x;
+    QChar placement = QLatin1Char('C');
+    switch (item->contentLayoutToItemFlag & 0x07) {
+    case 1:
+        placement = QLatin1Char('L');
+        break;
+    case 2:
+        placement = QLatin1Char('R');
+        break;
+    default:
+        break;
+    }
+    return QStringLiteral("BARCENTER%1,%2,%3,%4,%5\r\n")
+        .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
+        .arg(EPLLabel_Dots(item->itemPosMM.y(), h))
+        .arg(EPLLabel_Dots(item->itemSizeMM.width(), h))
+        .arg(EPLLabel_Dots(item->itemSizeMM.height(), h))
+        .arg(placement);
+}
+
+// Barcode codes by barcodeType; types without one (Code 11, MSI) cannot be printed from a form.
+const char *const kBarcodeCodes[] = {"UA0", "UE0", "E30", "E80", "3", "2", "K", "9", "1"};
+const char kQRLevelLetters[] = {'L', 'M', 'Q', 'H'};
+
+QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+{
+    auto *item = dynamic_cast<DSContentBarcodeGraphicsItem *>(base);
+    if (!item || item->barcodeType < 0 || item->barcodeType >= int(sizeof kBarcodeCodes / sizeof kBarcodeCodes[0]))
+        return QString();
+    const double h = item->itemDPI.x, v = item->itemDPI.y;
+    // Barcode data goes out unescaped, so a line break from a label file would start a command.
+    return BarcodeFrame(item) + QStringLiteral("B%1,%2,%3,%4,%5,%6,%7,%8,")
+                                    .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
+                                    .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
+                                    .arg(EPLLabel_BarcodeQuarterTurns(item->rotation()))
+                                    .arg(QLatin1String(kBarcodeCodes[item->barcodeType]))
+                                    .arg(item->barcodeNarrowBarDots)
+                                    .arg(item->barcodeWideBarDots)
+                                    .arg(EPLLabel_Dots(item->barcodeHeightMM, v))
+                                    .arg(item->barcodeBottomHRTextPrintable ? QLatin1Char('B') : QLatin1Char('N')) +
+           DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(item->text) + QLatin1String("\r\n");
+}
+
+QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+{
+    auto *item = dynamic_cast<DSContentQRCodeGraphicsItem *>(base);
+    if (!item || item->errorCorrectionLevel < 0 || item->errorCorrectionLevel > 3)
+        return QString();
+    const double h = item->itemDPI.x, v = item->itemDPI.y;
+    return BarcodeFrame(item) + QStringLiteral("b%1,%2,Q,s%3,e%4,")
+                                    .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
+                                    .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
+                                    .arg(item->unitWidth)
+                                    .arg(QLatin1Char(kQRLevelLetters[item->errorCorrectionLevel])) +
+           DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(item->text) + QLatin1String("\r\n");
+}
+
+QString WriteLine(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+{
+    auto *item = dynamic_cast<DSContentLineGraphicsItem *>(base);
+    if (!item)
+        return QString();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, thickness = 0;
+    QColor color;
+    item->getLineProperties(&x1, &y1, &x2, &y2, &thickness, &color);
+    const double h = item->itemDPI.x;
+    return QStringLiteral("LS%1,%2,%3%4,%5,%6\r\n")
+        .arg(EPLLabel_Dots(x1, h))
+        .arg(EPLLabel_Dots(y1, h))
+        .arg(EPLLabel_Dots(thickness, h))
+        .arg(color == kOpaqueWhite ? QLatin1String("W") : QLatin1String(""))
+        .arg(EPLLabel_Dots(x2, h))
+        .arg(EPLLabel_Dots(y2, h));
+}
+
+QString WriteRect(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+{
+    auto *item = dynamic_cast<DSContentRectGraphicsItem *>(base);
+    if (!item)
+        return QString();
+    const double h = item->itemDPI.x;
+    return QStringLiteral("%1%2,%3,%4,%5\r\n")
+        .arg(item->rectColor == kOpaqueWhite ? QLatin1String("LW") : QLatin1String("LO"))
+        .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
+        .arg(EPLLabel_Dots(item->itemPosMM.y(), h))
+        .arg(EPLLabel_Dots(item->itemSizeMM.width(), h))
+        .arg(EPLLabel_Dots(item->itemSizeMM.height(), h));
+}
+
+QString WriteBox(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+{
+    auto *item = dynamic_cast<DSContentBoxGraphicsItem *>(base);
+    if (!item)
+        return QString();
+    double x = 0, y = 0, w = 0, hmm = 0;
+    QColor color;
+    item->getRectProperties(&x, &y, &w, &hmm, &color);
+    const double h = item->itemDPI.x;
+    return QStringLiteral("X%1,%2,%3,%4,%5\r\n")
+        .arg(EPLLabel_Dots(x, h))
+        .arg(EPLLabel_Dots(y, h))
+        .arg(EPLLabel_Dots(item->borderThicknessMM(), h))
+        .arg(EPLLabel_Dots(x + w, h))
+        .arg(EPLLabel_Dots(y + hmm, h));
+}
+
+QString WriteText(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+{
+    auto *item = dynamic_cast<DSContentTextGraphicsItem *>(base);
+    if (!item)
+        return QString();
+    const double h = item->itemDPI.x;
+    return EPLLabel_DrawTextUseCmdA(EPLLabel_Dots(item->itemPosMM.x(), h), EPLLabel_Dots(item->itemPosMM.y(), h),
+                                    EPLLabel_RoundedSignedDegrees(item->rotation()), item->fontOptions,
+                                    item->drawOptions, item->text);
+}
+
+// One writer per item kind, by type code; kinds without a row (and codes that name no kind on a
+// page) write nothing.
+struct ItemKindWriter
+{
+    int type;
+    EPLLabel_ItemWriter write;
+};
+
+const ItemKindWriter kItemWriters[] = {
+    {DSContentBaseGraphicsItem::ItemTypeImage, EPLLabel_WritePicture},
+    {DSContentBaseGraphicsItem::ItemTypeBarcode, WriteBarcode},
+    {DSContentBaseGraphicsItem::ItemTypeLine, WriteLine},
+    {DSContentBaseGraphicsItem::ItemTypeRect, WriteRect},
+    {DSContentBaseGraphicsItem::ItemTypeBox, WriteBox},
+    {DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText, WriteText},
+    {DSContentBaseGraphicsItem::ItemTypeQRCode, WriteQRCode},
+    {DSContentBaseGraphicsItem::ItemTypeSheet, EPLLabel_WriteTable},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText, WriteText},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText, EPLLabel_WriteGraphicText},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText, WriteText},
+};
+
+EPLLabel_ItemWriter WriterOf(int type)
+{
+    for (const ItemKindWriter &row : kItemWriters) {
+        if (row.type == type)
+            return row.write;
+    }
+    return nullptr;
+}
+
+void Report(bool *ok, QString *errorMessage, const EPLLabel_WriteResult &result)
+{
+    if (ok)
+        *ok = result.ok;
+    if (errorMessage)
+        *errorMessage = result.errorMessage;
+}
+
+} // namespace
+
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(DSPageGraphicsItem *page, bool *ok,
+                                                                   QString *errorMessage)
+{
+    EPLLabel_WriteResult result;
+    if (!page) {
+        result.fail(QStringLiteral("There is no label page."));
+        Report(ok, errorMessage, result);
+        return QString();
+    }
+    QString text = Header(page);
+    // childItems() is in stacking order: lowest first, equal values in the order of insertion.
+    for (QGraphicsItem *child : page->childItems()) {
+        auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child);
+        if (!item)
+            continue;
+        const EPLLabel_ItemWriter write = WriterOf(item->itemType);
+        if (!write)
+            continue;
+        text += write(item, &result);
+        if (!result.ok) {
+            Report(ok, errorMessage, result);
+            return QString();
+        }
+    }
+    Report(ok, errorMessage, result);
+    return text;
+}
+
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraphicsItem *page, bool *ok,
+                                                                     QString *errorMessage)
+{
+    bool formOk = false;
+    const QString form = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page, &formOk, errorMessage);
+    if (ok)
+        *ok = formOk;
+    if (!formOk)
+        return QString();
+    return QLatin1String("\r\nUN\r\nN\r\n") +
+           DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page) +
+           DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page) + form +
+           QLatin1String("\r\nP1\r\n");
+}

@@ -1,0 +1,83 @@
+#ifndef DSPAGEGRAPHICSITEMEPLCMDUTILS_P_H
+#define DSPAGEGRAPHICSITEMEPLCMDUTILS_P_H
+
+// Line builders and number rules shared by the writers of the form text. Not for callers
+// outside eplcmd/.
+
+#include "document/dscontenttextoptions.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class DSContentBaseGraphicsItem;
+class QImage;
+
+// Millimetres to printer dots: trunc(mm / 25.4 * dpi + 0.5), toward zero, so that positions
+// left of or above the label stay negative. Non-finite input gives 0; the result is held far
+// inside int so that sums of a few of them cannot overflow.
+int EPLLabel_Dots(double mm, double dpi);
+// The same distance rounded to the nearest dot, halves away from zero (table rules).
+int EPLLabel_RoundDots(double mm, double dpi);
+
+// The rotation reductions of the different line kinds; a non-finite angle counts as 0.
+// Nearest whole degree, remainder by 360 keeping the sign (texts, tables).
+int EPLLabel_RoundedSignedDegrees(double degrees);
+// Nearest whole degree brought into 0..359, then quarter turns 0..3 (pictures).
+int EPLLabel_PictureQuarterTurns(double degrees);
+// Fraction dropped, remainder by 360 keeping the sign, quarter turns -3..3 (barcodes).
+int EPLLabel_BarcodeQuarterTurns(double degrees);
+
+// "N" plain, "B" bold, "R" inverse, "W" both.
+QChar EPLLabel_StyleLetter(bool bold, bool inverse);
+
+// One "A" line; the rotation field is degrees / 90 with the fraction dropped.
+QString EPLLabel_DrawTextUseCmdA(int x, int y, int degrees, const DSContentTextFontOptions &fontOptions,
+                                 const DSContentTextDrawOptions &drawOptions, const QString &text);
+// One "AT" line with the angle as given.
+QString EPLLabel_DrawTextUseCmdAT(int x, int y, int width, int height, int degrees,
+                                  const DSContentTextFontOptions &fontOptions,
+                                  const DSContentTextDrawOptions &drawOptions, const QString &text);
+// One "LO" (black) or "LW" line for the rectangle (x, y, width, height) relative to the origin,
+// turned about the origin by 90, 180 or 270 degrees (any other angle: unturned).
+QString EPLLabel_DrawRectWithRotation(int x, int y, int width, int height, bool black, int originX, int originY,
+                                      int degrees);
+
+// The 8-bit gray rows thresholded at their mean and coded as one JBIG T.85 stream, coded once.
+// Empty on any failure.
+QByteArray EPLLabel_CompressImageToJBIG5BytesFromPixels(const unsigned char *gray, int width, int height,
+                                                        int bytesPerLine);
+
+// A decimal field as the readers take it: surrounding blanks and a sign allowed, anything else
+// (also a number beyond int) reads as 0.
+int EPLLabel_ReadNumber(const QString &field);
+// The lines of a form text: cut at every CR LF only (a lone CR or LF stays inside its line),
+// empty pieces dropped.
+QStringList EPLLabel_SplitFormLines(const QString &form);
+
+// What a writer learns besides its lines: a failure that must stop the whole form.
+struct EPLLabel_WriteResult
+{
+    bool ok = true;
+    QString errorMessage;
+    void fail(const QString &message)
+    {
+        if (ok)
+            errorMessage = message;
+        ok = false;
+    }
+};
+
+// The lines of one content item; nothing for an item that the form text cannot express.
+using EPLLabel_ItemWriter = QString (*)(DSContentBaseGraphicsItem *item, EPLLabel_WriteResult *result);
+
+// Writers of the kinds that need more than a line or two.
+QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *item, EPLLabel_WriteResult *result);
+QString EPLLabel_WriteTable(DSContentBaseGraphicsItem *item, EPLLabel_WriteResult *result);
+QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *item, EPLLabel_WriteResult *result);
+
+// The GRAPH or GV data of a picture as printed: gray at its own size, thresholded and coded.
+// False (with a message for the user) when any step fails.
+bool EPLLabel_EncodePicture(const QImage &picture, int *width, int *height, QByteArray *jbig, QString *errorMessage);
+
+#endif

@@ -1,0 +1,146 @@
+// Opening the printer port against the emulator: the status reports it waits for, the printers
+// it refuses, and closing.
+#include "workerfixture.h"
+
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+const std::string kOpeningRequest("\x10\x05\xFF\x01\x02", 5);
+
+size_t CountOf(const std::string &haystack, const std::string &needle)
+{
+    size_t count = 0;
+    for (size_t at = haystack.find(needle); at != std::string::npos; at = haystack.find(needle, at + 1))
+        ++count;
+    return count;
+}
+
+class WorkerOpeningTest : public WorkerFixture
+{
+};
+
+TEST_F(WorkerOpeningTest, OpensWithTheReportsAndKeepsThePortOpen)
+{
+    start();
+    emit controller->doQueryMemoryInformation(port);
+    ASSERT_TRUE(waitFor("onQueryMemoryInformationFinished"));
+    EXPECT_EQ(eventsFrom(0).mid(0, 4), (QStringList{"Opening...", "Open Port Succeed", "onPortOpened", "Querying..."}));
+
+    const WorkerPrinterStatus status = controller->worker->printerStatusSnapshot();
+    EXPECT_EQ(status.printableWidthMM, 48);
+    EXPECT_EQ(status.printableHeightMM, 150);
+    EXPECT_EQ(status.dotsPerMM, 8);
+    EXPECT_EQ(status.protocolVersion, 2);
+    EXPECT_EQ(status.headDegree, 30);
+    EXPECT_EQ(status.tearPaperPositionAdjustment, 2);
+    EXPECT_EQ(status.printPositionAdjustment, 3);
+
+    // The second request finds the port open: no second opening request.
+    const int from = events.size();
+    emit controller->doQueryMemoryInformation(port);
+    ASSERT_TRUE(waitFor("onQueryMemoryInformationFinished", 15000, from));
+    EXPECT_FALSE(eventsFrom(from).contains("Opening..."));
+    EXPECT_EQ(CountOf(emulator.receivedBytes(), kOpeningRequest), 1u);
+}
+
+TEST_F(WorkerOpeningTest, ReportsSplitAcrossReadsAreAssembled)
+{
+    start({"--split-reports"});
+    emit controller->doQueryTimeInformation(port);
+    ASSERT_TRUE(waitFor("onQueryTimeInformationFinished"));
+    EXPECT_TRUE(events.contains("Open Port Succeed"));
+    EXPECT_EQ(controller->worker->printerStatusSnapshot().printableWidthMM, 48);
+}
+
+struct RefusedPrinter {
+    std::vector<std::string> arguments;
+    const char *failure;
+    size_t openingRequests;
+};
+
+class WorkerRefusedPrinterTest : public WorkerFixture, public ::testing::WithParamInterface<RefusedPrinter>
+{
+};
+
+TEST_P(WorkerRefusedPrinterTest, FailsWithItsReasonAndClosesThePort)
+{
+    start(GetParam().arguments);
+    emit controller->doQueryActiveForm(port);
+    ASSERT_TRUE(waitFor("onQueryActiveFormFinished"));
+    EXPECT_EQ(events, (QStringList{"Opening...", GetParam().failure, "onQueryActiveFormFinished"}));
+    EXPECT_FALSE(controller->worker->isPortOpen());
+    EXPECT_EQ(CountOf(emulator.receivedBytes(), kOpeningRequest), GetParam().openingRequests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WorkerRefusedPrinterTest,
+    ::testing::Values(RefusedPrinter{{"--protocol-version", "1"}, "Open Port Failed Version Low", 1},
+                      RefusedPrinter{{"--no-adjustment-report"}, "Open Port Failed Data Not Received", 1},
+                      RefusedPrinter{{"--never-answer"}, "Open Port Failed No Status Reports From Printer", 3},
+                      RefusedPrinter{{"--no-printable-area"}, "Open Port Failed No Status Reports From Printer", 3}));
+
+TEST_F(WorkerOpeningTest, RepeatsTheOpeningRequestUntilThePrinterAnswers)
+{
+    // The first two opening requests go unanswered; the third is answered.
+    start({"--answer-after", "2"});
+    emit controller->doQueryActiveForm(port);
+    ASSERT_TRUE(waitFor("onQueryActiveFormFinished"));
+    EXPECT_EQ(events.mid(0, 3), (QStringList{"Opening...", "Open Port Succeed", "onPortOpened"}));
+    EXPECT_EQ(CountOf(emulator.receivedBytes(), kOpeningRequest), 3u);
+}
+
+TEST_F(WorkerOpeningTest, RefusesAUsbPathThatIsNotADevice)
+{
+    start();
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const NZIOPortConfiguration notADevice = usbPort(file.fileName().toStdString());
+    emit controller->doQueryFormInformation(notADevice);
+    ASSERT_TRUE(waitFor("onQueryFormInformationFinished"));
+    EXPECT_EQ(events, (QStringList{"Opening...", "Open Port Failed " + file.fileName() + " is not a printer device",
+                                   "onQueryFormInformationFinished"}));
+    EXPECT_EQ(file.size(), 0);
+}
+
+TEST_F(WorkerOpeningTest, AKindWithoutAPortFailsPlainly)
+{
+    start();
+    NZIOPortConfiguration printerQueue = port;
+    printerQueue.nPortType = NZIOPortType_Prn;
+    emit controller->doStoreForm(printerQueue, "A", "body", CheckBeforeWrite());
+    ASSERT_TRUE(waitFor("onStoreFormFinished:false"));
+    EXPECT_EQ(events, (QStringList{"Opening...", "Open Port Failed", "onStoreFormFinished:false"}));
+}
+
+TEST_F(WorkerOpeningTest, ClosingAnOpenPortReportsItAndClosingNoneDoesNothing)
+{
+    start();
+    emit controller->doClosePort();
+    emit controller->doQueryTimeInformation(port);
+    ASSERT_TRUE(waitFor("onQueryTimeInformationFinished"));
+    EXPECT_EQ(events.first(), "Opening...");
+
+    const int from = events.size();
+    emit controller->doClosePort();
+    ASSERT_TRUE(waitFor("Closed", 15000, from));
+    EXPECT_EQ(eventsFrom(from), (QStringList{"Closing...", "onPortClosed", "Closed"}));
+    EXPECT_FALSE(controller->worker->isPortOpen());
+    EXPECT_TRUE(emulator.waitForLog("host closed"));
+}
+
+TEST_F(WorkerOpeningTest, APortLostInAReplyFailsTheRequestAndClosesThePort)
+{
+    // Reply 1 is the opening reports, reply 2 the clock: half of it comes, then the line drops.
+    start({"--disconnect-in-reply", "2"});
+    emit controller->doQueryTimeInformation(port);
+    ASSERT_TRUE(waitFor("onQueryTimeInformationFinished"));
+    ASSERT_TRUE(waitFor("Closed"));
+    const QStringList tail = events.mid(events.indexOf("Querying..."));
+    EXPECT_EQ(tail, (QStringList{"Querying...", "Query Time Information Failed", "onQueryTimeInformationFinished",
+                                 "Closing...", "onPortClosed", "Closed"}));
+    EXPECT_FALSE(controller->worker->isPortOpen());
+}
+
+} // namespace
