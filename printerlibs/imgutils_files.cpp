@@ -22,19 +22,17 @@ class DecodedImage
 public:
     DecodedImage(const unsigned char *data, int size)
     {
-        if (!data || size <= 0)
+        // The header decides before any pixel memory is taken.
+        ImgUtilsPrivate_ImageHeader head;
+        if (!ImgUtilsPrivate_ReadImageHeader(data, size, &head))
             return;
-        pixels_ = nzbmpreadrgb(data, size, &bits_, &width_, &height_);
-        if (pixels_)
+        if (head.ours) {
+            pixels_ = nzbmpreadrgb(data, size, &bits_, &width_, &height_);
             return;
-        // Ask for the size first, so that a huge declared image is refused before stb_image
-        // allocates for it.
-        int w = 0, h = 0, channels = 0;
-        if (!stbi_info_from_memory(data, size, &w, &h, &channels) || !ImgUtilsPrivate_ImageSizeOk(w, h))
-            return;
+        }
         int loadedChannels = 0;
         pixels_ = stbi_load_from_memory(data, size, &width_, &height_, &loadedChannels, 3);
-        if (pixels_ && !ImgUtilsPrivate_ImageSizeOk(width_, height_)) {
+        if (pixels_ && (width_ != head.width || height_ != head.height)) {
             stbi_image_free(pixels_);
             pixels_ = nullptr;
         }
@@ -246,11 +244,13 @@ unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(const 
 
 bool ImgUtils_GetImageSizeFromData(const unsigned char *data, int size, int *bits, int *width, int *height)
 {
-    const DecodedImage image(data, size);
-    ImgUtilsPrivate_Set(bits, image.bits());
-    ImgUtilsPrivate_Set(width, image.width());
-    ImgUtilsPrivate_Set(height, image.height());
-    return image.pixels() != nullptr;
+    // The size is the header's: nothing is decoded to report it.
+    ImgUtilsPrivate_ImageHeader head;
+    const bool ok = ImgUtilsPrivate_ReadImageHeader(data, size, &head);
+    ImgUtilsPrivate_Set(bits, head.bits);
+    ImgUtilsPrivate_Set(width, head.width);
+    ImgUtilsPrivate_Set(height, head.height);
+    return ok;
 }
 
 bool ImgUtils_GetImageSizeFromFile(const char *path, int *bits, int *width, int *height)
