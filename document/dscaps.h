@@ -61,6 +61,12 @@ inline bool imageSizeOk(std::int64_t w, std::int64_t h)
     return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
 }
 
+// True when a picture of w x h pixels may be decoded (its side cap is checked on its own).
+inline bool pictureAreaOk(std::int64_t w, std::int64_t h)
+{
+    return w > 0 && h > 0 && w * h <= kMaxPicturePixels;
+}
+
 } // namespace DSCaps
 
 #endif
