@@ -197,4 +197,36 @@ TEST(RasterHostileImages, AreaCapBoundary)
     ExpectRefused({"PGM one row past the cap", over});
 }
 
+// The packaged stb_image widens 16-bit grey PNM with its 8-bit converter and then reads past its
+// block; decoding in the file's own channels avoids it.
+TEST(RasterHostileImages, SixteenBitGreyPnmDecodes)
+{
+    const struct {
+        int w, h;
+        std::uint16_t sample;
+        unsigned char rowByte;
+    } cases[] = {{2, 1, 0x0000, 0xC0}, {2, 1, 0xFFFF, 0x00}, {13, 5, 0x0000, 0xFF}, {13, 5, 0xFFFF, 0x00}};
+    for (const auto &c : cases) {
+        Bytes pgm = Text("P5\n" + std::to_string(c.w) + " " + std::to_string(c.h) + "\n65535\n");
+        for (int i = 0; i < c.w * c.h; ++i)
+            PutBe(pgm, c.sample, 2);
+        int size = 0, stride = 0, width = 0, bits = 0;
+        const Bytes mono = Take(ImgUtils_ConvertImageDataToMonoFormatWithoutScale(
+                                    pgm.data(), int(pgm.size()), ImgUtilsMonoMethod_Thresholding, &size, &stride,
+                                    &width, &bits),
+                                size);
+        ASSERT_EQ(std::size_t((c.w + 7) / 8 * c.h), mono.size()) << c.w << " x " << c.h;
+        EXPECT_EQ(c.w, width);
+        EXPECT_EQ(8, bits);
+        // Black is a dot; the bits past the width of each row are clear.
+        const unsigned char last = static_cast<unsigned char>(c.rowByte & (0xFF00 >> (c.w % 8 ? c.w % 8 : 8)));
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < (c.w + 7) / 8; ++x) {
+                const bool lastByte = x == (c.w + 7) / 8 - 1;
+                EXPECT_EQ(lastByte ? last : c.rowByte, mono[std::size_t(y * ((c.w + 7) / 8) + x)]) << c.w << " " << y;
+            }
+        }
+    }
+}
+
 } // namespace
