@@ -16,7 +16,27 @@
 
 namespace {
 
-// Decoded RGB888 pixels, from our BMP reader (malloc) or from stb_image (its own allocator).
+// stb_image's widening to three channels: grey is repeated, alpha dropped.
+unsigned char *ToRgb(const unsigned char *native, std::int64_t pixels, int channels)
+{
+    unsigned char *rgb = ImgUtilsPrivate_Alloc(pixels * 3, false);
+    if (!rgb)
+        return nullptr;
+    for (std::int64_t i = 0; i < pixels; ++i) {
+        const unsigned char *p = native + i * channels;
+        unsigned char *q = rgb + i * 3;
+        if (channels >= 3) {
+            q[0] = p[0];
+            q[1] = p[1];
+            q[2] = p[2];
+        } else {
+            q[0] = q[1] = q[2] = p[0];
+        }
+    }
+    return rgb;
+}
+
+// Decoded RGB888 pixels (malloc), from our BMP reader or through stb_image.
 class DecodedImage
 {
 public:
@@ -30,22 +50,19 @@ public:
             pixels_ = nzbmpreadrgb(data, size, &bits_, &width_, &height_);
             return;
         }
-        int loadedChannels = 0;
-        pixels_ = stbi_load_from_memory(data, size, &width_, &height_, &loadedChannels, 3);
-        if (pixels_ && (width_ != head.width || height_ != head.height)) {
-            stbi_image_free(pixels_);
-            pixels_ = nullptr;
+        // Decoded in the file's own channels and widened to RGB here: the packaged stb_image
+        // widens a 16-bit PNM with its 8-bit converter and then reads past the block.
+        int channels = 0;
+        unsigned char *native = stbi_load_from_memory(data, size, &width_, &height_, &channels, 0);
+        if (!native)
+            return;
+        if (width_ == head.width && height_ == head.height && channels >= 1 && channels <= 4) {
+            pixels_ = ToRgb(native, std::int64_t(width_) * height_, channels);
+            bits_ = 8 * channels;
         }
-        fromStb_ = pixels_ != nullptr;
-        bits_ = 8 * loadedChannels;
+        stbi_image_free(native);
     }
-    ~DecodedImage()
-    {
-        if (fromStb_)
-            stbi_image_free(pixels_);
-        else
-            std::free(pixels_);
-    }
+    ~DecodedImage() { std::free(pixels_); }
     DecodedImage(const DecodedImage &) = delete;
     DecodedImage &operator=(const DecodedImage &) = delete;
 
@@ -56,7 +73,6 @@ public:
 
 private:
     unsigned char *pixels_ = nullptr;
-    bool fromStb_ = false;
     int bits_ = 0;
     int width_ = 0;
     int height_ = 0;
