@@ -15,6 +15,8 @@ constexpr double kMaxPosMM = 10000.0;
 constexpr double kMinDPI = 1.0;              // resolution 1 .. 2,400 dpi
 constexpr double kMaxDPI = 2400.0;
 constexpr int kMaxImageSide = 16384;         // images at most 16,384 dots a side
+constexpr std::int64_t kMaxPicturePixels = 16777216;     // a picture read from a file: 4096 x 4096
+constexpr std::int64_t kMaxPagePicturePixels = 33554432; // all pictures of one label file together
 constexpr int kMinFontSize = 1;              // font sizes 1 .. 1,000
 constexpr int kMaxFontSize = 1000;
 constexpr int kMinScale = 1;                 // text scales 1 .. 10
@@ -57,6 +59,12 @@ inline int mmToDots(double mm, double dpi)
 inline bool imageSizeOk(std::int64_t w, std::int64_t h)
 {
     return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide;
+}
+
+// True when a picture of w x h pixels may be decoded (its side cap is checked on its own).
+inline bool pictureAreaOk(std::int64_t w, std::int64_t h)
+{
+    return w > 0 && h > 0 && w * h <= kMaxPicturePixels;
 }
 
 } // namespace DSCaps

@@ -60,6 +60,37 @@ void loadItem(const QDomElement &element, DSPageGraphicsItem *page)
     log.printOverUsedTime(10);
 }
 
+// Pictures are decoded one by one as their items load, after the page has changed: their area is
+// summed from the sizes their headers state before anything changes, so that a short file cannot
+// take gigabytes. Every picture element counts, even one the blocks would ignore as repeated.
+// A picture past the side cap is never decoded and costs nothing.
+bool picturesWithinBudget(const QDomElement &root, QString *message)
+{
+    qint64 total = 0;
+    for (const char *key : {"backgroundImage", "image"}) {
+        const QDomNodeList pictures = root.elementsByTagName(QLatin1String(key));
+        for (int i = 0; i < pictures.size(); ++i) {
+            const QSize size = DSPageGraphicsItemUtils_TextToImageSize(pictures.item(i).toElement().text());
+            if (!size.isValid() || !imageSizeOk(size.width(), size.height()))
+                continue;
+            if (!pictureAreaOk(size.width(), size.height())) {
+                *message = translated("A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(kMaxPicturePixels);
+                return false;
+            }
+            total += qint64(size.width()) * size.height();
+            if (total > kMaxPagePicturePixels) {
+                *message = translated("The pictures of this label have more than the %1 pixels one label may have.")
+                               .arg(kMaxPagePicturePixels);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page, QString *errorMessage)
@@ -125,6 +156,10 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String(page->metaObject()->className()))
         return false;
+    if (!picturesWithinBudget(root, &message)) {
+        qDebug().noquote() << message;
+        return false;
+    }
     const DSPageGraphicsItemUtils_ElementKeys keys(root);
 
     auto size = [&](const char *key, double def) {

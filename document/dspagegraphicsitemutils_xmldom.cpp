@@ -387,6 +387,17 @@ QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_Ele
     return ok ? QColor::fromRgb(QRgb(rgb | 0xFF000000u)) : QColor(Qt::black);
 }
 
+QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text)
+{
+    if (text.isEmpty())
+        return QSize();
+    QByteArray data = QByteArray::fromBase64(text.toLatin1());
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QSize();
+    return QImageReader(&buffer).size();
+}
+
 QImage DSPageGraphicsItemUtils_TextToImage(const QString &text)
 {
     if (text.isEmpty())
@@ -399,7 +410,8 @@ QImage DSPageGraphicsItemUtils_TextToImage(const QString &text)
     // The stated size decides before any pixel memory is taken; a format that cannot state its
     // size is not decoded at all.
     const QSize size = reader.size();
-    if (!size.isValid() || !DSCaps::imageSizeOk(size.width(), size.height()))
+    if (!size.isValid() || !DSCaps::imageSizeOk(size.width(), size.height())
+        || !DSCaps::pictureAreaOk(size.width(), size.height()))
         return QImage();
     QImage image;
     if (!reader.read(&image))

@@ -85,5 +85,7 @@ QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_Ele
 // decode, or the image's stated size is beyond the image cap (checked before decoding).
 QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key);
 QImage DSPageGraphicsItemUtils_TextToImage(const QString &text);
+// The size a Base64 picture states in its header, without decoding it; invalid when unknown.
+QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text);
 
 #endif

@@ -19,6 +19,9 @@
 // Images are at most this many dots a side; larger sizes are refused before anything is
 // allocated, so a picture or a coded stream from outside can never ask for a giant buffer.
 #define IMGUTILS_MAX_IMAGE_SIDE 16384
+// A decoded picture is at most this many pixels (4096 x 4096): a 300 dpi label never needs more,
+// and a short file that states a huge size must not cost gigabytes.
+#define IMGUTILS_MAX_IMAGE_PIXELS 16777216
 
 enum ImgUtilsPixelFormat {
     ImgUtilsPixelFormat_MonoMsb = 1,   // 1 bit, most significant bit first, 1 = dot

@@ -16,38 +16,53 @@
 
 namespace {
 
-// Decoded RGB888 pixels, from our BMP reader (malloc) or from stb_image (its own allocator).
+// stb_image's widening to three channels: grey is repeated, alpha dropped.
+unsigned char *ToRgb(const unsigned char *native, std::int64_t pixels, int channels)
+{
+    unsigned char *rgb = ImgUtilsPrivate_Alloc(pixels * 3, false);
+    if (!rgb)
+        return nullptr;
+    for (std::int64_t i = 0; i < pixels; ++i) {
+        const unsigned char *p = native + i * channels;
+        unsigned char *q = rgb + i * 3;
+        if (channels >= 3) {
+            q[0] = p[0];
+            q[1] = p[1];
+            q[2] = p[2];
+        } else {
+            q[0] = q[1] = q[2] = p[0];
+        }
+    }
+    return rgb;
+}
+
+// Decoded RGB888 pixels (malloc), from our BMP reader or through stb_image.
 class DecodedImage
 {
 public:
     DecodedImage(const unsigned char *data, int size)
     {
-        if (!data || size <= 0)
+        // The header decides before any pixel memory is taken.
+        ImgUtilsPrivate_ImageHeader head;
+        if (!ImgUtilsPrivate_ReadImageHeader(data, size, &head))
             return;
-        pixels_ = nzbmpreadrgb(data, size, &bits_, &width_, &height_);
-        if (pixels_)
+        if (head.ours) {
+            pixels_ = nzbmpreadrgb(data, size, &bits_, &width_, &height_);
             return;
-        // Ask for the size first, so that a huge declared image is refused before stb_image
-        // allocates for it.
-        int w = 0, h = 0, channels = 0;
-        if (!stbi_info_from_memory(data, size, &w, &h, &channels) || !ImgUtilsPrivate_ImageSizeOk(w, h))
-            return;
-        int loadedChannels = 0;
-        pixels_ = stbi_load_from_memory(data, size, &width_, &height_, &loadedChannels, 3);
-        if (pixels_ && !ImgUtilsPrivate_ImageSizeOk(width_, height_)) {
-            stbi_image_free(pixels_);
-            pixels_ = nullptr;
         }
-        fromStb_ = pixels_ != nullptr;
-        bits_ = 8 * loadedChannels;
+        // Decoded in the file's own channels and widened to RGB here: the packaged stb_image
+        // widens a 16-bit PNM with its 8-bit converter and then reads past the block.
+        int channels = 0;
+        unsigned char *native = stbi_load_from_memory(data, size, &width_, &height_, &channels, 0);
+        if (!native)
+            return;
+        if (width_ == head.width && height_ == head.height && channels >= 1 && channels <= 4) {
+            pixels_ = ToRgb(native, std::int64_t(width_) * height_, channels);
+            bits_ = 8 * channels;
+        }
+        stbi_image_free(native);
     }
-    ~DecodedImage()
-    {
-        if (fromStb_)
-            stbi_image_free(pixels_);
-        else
-            std::free(pixels_);
-    }
+    ~DecodedImage() { std::free(pixels_); }
     DecodedImage(const DecodedImage &) = delete;
     DecodedImage &operator=(const DecodedImage &) = delete;
 
@@ -58,7 +73,6 @@ public:
 
 private:
     unsigned char *pixels_ = nullptr;
-    bool fromStb_ = false;
     int bits_ = 0;
     int width_ = 0;
     int height_ = 0;
@@ -246,11 +260,13 @@ unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(const 
 
 bool ImgUtils_GetImageSizeFromData(const unsigned char *data, int size, int *bits, int *width, int *height)
 {
-    const DecodedImage image(data, size);
-    ImgUtilsPrivate_Set(bits, image.bits());
-    ImgUtilsPrivate_Set(width, image.width());
-    ImgUtilsPrivate_Set(height, image.height());
-    return image.pixels() != nullptr;
+    // The size is the header's: nothing is decoded to report it.
+    ImgUtilsPrivate_ImageHeader head;
+    const bool ok = ImgUtilsPrivate_ReadImageHeader(data, size, &head);
+    ImgUtilsPrivate_Set(bits, head.bits);
+    ImgUtilsPrivate_Set(width, head.width);
+    ImgUtilsPrivate_Set(height, head.height);
+    return ok;
 }
 
 bool ImgUtils_GetImageSizeFromFile(const char *path, int *bits, int *width, int *height)

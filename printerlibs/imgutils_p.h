@@ -19,6 +19,26 @@ inline bool ImgUtilsPrivate_ImageSizeOk(std::int64_t width, std::int64_t height)
     return width > 0 && height > 0 && width <= IMGUTILS_MAX_IMAGE_SIDE && height <= IMGUTILS_MAX_IMAGE_SIDE;
 }
 
+// A picture to be decoded: checked from its stated size, before the decoder allocates.
+inline bool ImgUtilsPrivate_ImageAreaOk(std::int64_t width, std::int64_t height)
+{
+    return width > 0 && height > 0 && width * height <= IMGUTILS_MAX_IMAGE_PIXELS;
+}
+
+// What a picture states about itself, read from its header alone. ours: our BMP reader decodes
+// it; otherwise stb_image does. bits is the bit count of a BMP, else 8 per channel in the file.
+struct ImgUtilsPrivate_ImageHeader {
+    bool ours = false;
+    int bits = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// True when the picture may be decoded: a known format, within the side and area caps, and, for
+// formats whose pixel data has a least size, at least that many bytes (a header alone must not
+// make a decoder fill in a huge image).
+bool ImgUtilsPrivate_ReadImageHeader(const unsigned char *data, int size, ImgUtilsPrivate_ImageHeader *out);
+
 inline bool ImgUtilsPrivate_BufferSizeOk(std::int64_t rowBytes, std::int64_t rows)
 {
     return rowBytes >= 0 && rows >= 0 && rowBytes <= IMGUTILS_MAX_ROW_BYTES && rows <= IMGUTILS_MAX_IMAGE_SIDE;

@@ -32,39 +32,76 @@ struct BmpBytes {
     }
 };
 
+// The header fields the decoder needs, checked as far as they can be without decoding.
+struct BmpHeader {
+    std::int64_t pixelOffset = 0;
+    std::int64_t headerSize = 0;
+    std::int64_t w = 0;
+    std::int64_t h = 0;
+    std::int64_t rows = 0;
+    std::int64_t rowBytes = 0;
+    int bitCount = 0;
+};
+
+bool ReadBmpHeader(const unsigned char *data, int size, BmpHeader *out)
+{
+    if (!data || size < 2 || data[0] != 'B' || data[1] != 'M')
+        return false;
+    const BmpBytes bmp{data, size};
+    BmpHeader head;
+    head.pixelOffset = bmp.u32(10);
+    head.headerSize = bmp.u32(14);
+    head.w = std::int32_t(bmp.u32(18));
+    head.h = std::int32_t(bmp.u32(22));
+    head.bitCount = bmp.u16(28);
+    const std::uint32_t compression = bmp.u32(30);
+    if (head.w <= 0 || head.h == 0 || compression != 0)
+        return false;
+    if (head.bitCount != 1 && head.bitCount != 4 && head.bitCount != 8 && head.bitCount != 24)
+        return false;
+    head.rows = head.h < 0 ? -head.h : head.h;
+    if (!ImgUtilsPrivate_ImageSizeOk(head.w, head.rows) || !ImgUtilsPrivate_ImageAreaOk(head.w, head.rows))
+        return false;
+    // Every row must be in the file before anything is allocated.
+    head.rowBytes = (head.w * head.bitCount + 31) / 32 * 4;
+    if (!bmp.holds(head.pixelOffset, head.rowBytes * head.rows))
+        return false;
+    if (head.bitCount <= 8 && !bmp.holds(14 + head.headerSize, std::int64_t(4) << head.bitCount))
+        return false;
+    *out = head;
+    return true;
+}
+
 } // namespace
+
+bool nzbmpreadinfo(const unsigned char *data, int size, int *bits, int *width, int *height)
+{
+    BmpHeader head;
+    if (!ReadBmpHeader(data, size, &head))
+        return false;
+    ImgUtilsPrivate_Set(bits, head.bitCount);
+    ImgUtilsPrivate_Set(width, head.w);
+    ImgUtilsPrivate_Set(height, head.rows);
+    return true;
+}
 
 unsigned char *nzbmpreadrgb(const unsigned char *data, int size, int *bits, int *width, int *height)
 {
-    if (!data || size <= 0 || !bits || !width || !height)
+    if (!bits || !width || !height)
         return nullptr;
-    if (size < 2 || data[0] != 'B' || data[1] != 'M')
+    BmpHeader head;
+    if (!ReadBmpHeader(data, size, &head))
         return nullptr;
-    const BmpBytes bmp{data, size};
-    const std::int64_t pixelOffset = bmp.u32(10);
-    const std::int64_t headerSize = bmp.u32(14);
-    const std::int64_t w = std::int32_t(bmp.u32(18));
-    const std::int64_t h = std::int32_t(bmp.u32(22));
-    const int bitCount = bmp.u16(28);
-    const std::uint32_t compression = bmp.u32(30);
-    if (w <= 0 || h == 0 || compression != 0)
-        return nullptr;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24)
-        return nullptr;
-    const std::int64_t rows = h < 0 ? -h : h;
-    if (!ImgUtilsPrivate_ImageSizeOk(w, rows))
-        return nullptr;
-
-    // Every row must be in the file before anything is allocated.
-    const std::int64_t rowBytes = (w * bitCount + 31) / 32 * 4;
-    if (!bmp.holds(pixelOffset, rowBytes * rows))
-        return nullptr;
+    const std::int64_t pixelOffset = head.pixelOffset;
+    const std::int64_t w = head.w;
+    const std::int64_t h = head.h;
+    const std::int64_t rows = head.rows;
+    const std::int64_t rowBytes = head.rowBytes;
+    const int bitCount = head.bitCount;
     unsigned char palette[256][3] = {};
     if (bitCount <= 8) {
-        const std::int64_t paletteOffset = 14 + headerSize;
+        const std::int64_t paletteOffset = 14 + head.headerSize;
         const int entries = 1 << bitCount;
-        if (!bmp.holds(paletteOffset, std::int64_t(entries) * 4))
-            return nullptr;
         for (int i = 0; i < entries; ++i) {
             const unsigned char *e = data + paletteOffset + i * 4; // blue, green, red, unused
             palette[i][0] = e[2];

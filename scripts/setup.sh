@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config git
+  # fuzzing (tools/fuzz): clang and its libFuzzer runtime
+  clang libclang-rt-14-dev
   # Qt 5
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qt5-image-formats-plugins libqt5svg5-dev
   # libraries

@@ -49,6 +49,10 @@ QList<T *> childrenOfType(DSPageGraphicsItem *page)
     return out;
 }
 
+// A well-formed PNG (8-bit RGBA) that states width x height pixels but holds a single one: what a
+// file looks like that asks the decoder for a huge image.
+QByteArray pngStatingSize(quint32 width, quint32 height);
+
 // Collects the debug lines written while it lives.
 class DebugLogCapture
 {

@@ -1,0 +1,54 @@
+// The label file reader on any text: load, save, reload. What a loaded page saves must load
+// again into a page that saves the same text, or a file would change each time it is opened.
+
+#include "fuzzsupport.h"
+
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// Reals are written with six decimals. A size that an item derives on loading from values
+// already rounded (a table's height from its grid lines) may then differ in the last place from
+// save to save, so numbers match within two units of that place; everything else must be equal.
+bool sameDocument(const QString &a, const QString &b)
+{
+    static const QRegularExpression real(QStringLiteral("-?[0-9]+\\.[0-9]{6}"));
+    if (QString(a).replace(real, QStringLiteral("#")) != QString(b).replace(real, QStringLiteral("#")))
+        return false;
+    QRegularExpressionMatchIterator x = real.globalMatch(a);
+    QRegularExpressionMatchIterator y = real.globalMatch(b);
+    while (x.hasNext() && y.hasNext()) {
+        if (std::fabs(x.next().captured().toDouble() - y.next().captured().toDouble()) > 2.5e-6)
+            return false;
+    }
+    return !x.hasNext() && !y.hasNext();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    FuzzSupport_StartQt(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString xml = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    DSPageGraphicsItem page;
+    if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&page, xml))
+        return 0;
+    QString error;
+    const QString saved = DSPageGraphicsItemUtils_SavePageItemToXmlString(&page, &error);
+    if (saved.isNull())
+        return 0; // refused with a message (a property key that is no element name)
+    DSPageGraphicsItem again;
+    FUZZ_CHECK(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&again, saved));
+    FUZZ_CHECK(sameDocument(DSPageGraphicsItemUtils_SavePageItemToXmlString(&again, &error), saved));
+    return 0;
+}
