@@ -81,10 +81,17 @@ TEST(Translations, ResolvesTheSystemLocale)
     }
 }
 
-TEST(Translations, ResourcesHoldEnglishAndBothChineseScripts)
+// Every file in the resources is a language the program ships ("zh", "sk" and "uk" have none).
+TEST(Translations, ResourcesHoldOnlyShippedLanguages)
 {
+    const QSet<QString> shipped = {"en", "zh_CN", "zh_TW", "ja", "ko", "fr", "es", "th", "ar",
+                                   "ru", "pt", "de", "it", "el", "nl", "pl", "bg", "et",
+                                   "da", "fi", "cs", "ro", "sl", "sv", "hu", "vi"};
     const QStringList available = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(":/translations", "Vornidex");
-    EXPECT_EQ(QSet<QString>(available.begin(), available.end()), (QSet<QString>{"en", "zh_CN", "zh_TW"}));
+    for (const QString &name : available)
+        EXPECT_TRUE(shipped.contains(name)) << name.toStdString() << " is not a language the program ships";
+    for (const char *name : {"en", "zh_CN", "zh_TW", "fr", "de", "ru"})
+        EXPECT_TRUE(available.contains(name)) << name;
 }
 
 TEST(Translations, SavedLanguageIsUsedUnchecked)

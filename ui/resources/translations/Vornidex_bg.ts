@@ -642,7 +642,7 @@
     </message>
     <message>
         <source>Follow System Language</source>
-        <translation>Езикът на системата</translation>
+        <translation>Системен език</translation>
     </message>
     <message>
         <source>Show Debug Window</source>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>Closed</source>
-        <translation>Затворен</translation>
+        <translation>Затворено</translation>
     </message>
     <message>
         <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>

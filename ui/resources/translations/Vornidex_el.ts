@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>Closed</source>
-        <translation>Κλειστό</translation>
+        <translation>Έκλεισε</translation>
     </message>
     <message>
         <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>

@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>Closed</source>
-        <translation>Закрыт</translation>
+        <translation>Закрыто</translation>
     </message>
     <message>
         <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
