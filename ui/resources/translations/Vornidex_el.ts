@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>English</source>
@@ -866,6 +873,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ουκρανικά</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Επιλογή εικόνας</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>Η εικόνα «%1» έχει μέγεθος %2 x %3 pixel· κάθε πλευρά μιας εικόνας μπορεί να έχει έως %4 pixel.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση της εικόνας «%1»: %2.</translation>
     </message>
 </context>
 <context>

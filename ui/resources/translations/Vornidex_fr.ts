@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>English</source>
@@ -866,6 +873,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukrainien</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» mesure %2 x %3 pixels&#xa0;; une image peut avoir au plus %4 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

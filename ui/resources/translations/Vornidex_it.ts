@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>English</source>
@@ -866,6 +873,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ucraino</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Seleziona immagine</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>L&apos;immagine «%1» è di %2 x %3 pixel; un&apos;immagine può avere al massimo %4 pixel per lato.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Impossibile leggere l&apos;immagine «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>English</source>
@@ -866,6 +873,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ucraniano</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Selecionar imagem</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>A imagem «%1» tem %2 x %3 píxeis; uma imagem pode ter no máximo %4 píxeis de lado.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Não é possível ler a imagem «%1»: %2.</translation>
     </message>
 </context>
 <context>

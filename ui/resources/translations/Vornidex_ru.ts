@@ -750,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>English</source>
@@ -866,6 +873,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Украинский</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Выбор изображения</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>Изображение «%1» имеет размер %2 x %3 пикс.; сторона изображения может быть не более %4 пикс.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Не удалось прочитать изображение «%1»: %2.</translation>
     </message>
 </context>
 <context>
