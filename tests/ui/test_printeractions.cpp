@@ -37,6 +37,11 @@ public:
         messages << title + QLatin1Char('|') + text;
         return QMessageBox::Ok;
     }
+    // The label-size question of the work thread: "Cancel".
+    int ask(QWidget *, QMessageBox::Icon, const QString &, const QString &, const QStringList &, int) override
+    {
+        return 0;
+    }
 };
 
 class PrinterActionsTest : public WorkerFixture
@@ -191,6 +196,25 @@ TEST_F(PrinterActionsTest, MultiStoreRefusesBeforeSendingAnything)
                            "warning|Failed to load " + broken.fileName()}));
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(emulator.receivedBytes().empty());
+}
+
+TEST_F(PrinterActionsTest, MultiStoreStoppedPartWaySaysWhatIsInThePrinter)
+{
+    const QString a = saveLabel(dir.filePath("a.xml"));
+    page->widthMM = 100; // wider than the printer's 48 mm: the user cancels at the question
+    page->resize();
+    const QString b = saveLabel(dir.filePath("b.xml"));
+    page->widthMM = 40;
+    page->resize();
+    const QString c = saveLabel(dir.filePath("c.xml"));
+    answers.openPaths = QStringList({c, b, a});
+    window->actionStoreMultiLabelFromFilesToPrinter->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 20000));
+    EXPECT_EQ(answers.messages,
+              QStringList("warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c"));
+    const std::string received = receivedAfterOpening();
+    EXPECT_NE(received.find("FS\"a\""), std::string::npos);
+    EXPECT_EQ(received.find("FS\"c\""), std::string::npos);
 }
 
 TEST_F(PrinterActionsTest, VariablesReplyMergesIntoThePage)
