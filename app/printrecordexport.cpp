@@ -9,6 +9,15 @@ QString FormNameOf(QString line)
     return line.trimmed().remove(QLatin1Char('"'));
 }
 
+// Prompts come as the form declares them, usually in double quotes; the quotes are the
+// declaration's, not part of the title a spreadsheet should show.
+QString PromptCell(const QString &prompt)
+{
+    if (prompt.size() >= 2 && prompt.startsWith(QLatin1Char('"')) && prompt.endsWith(QLatin1Char('"')))
+        return PrintRecord_CsvCell(prompt.mid(1, prompt.size() - 2));
+    return PrintRecord_CsvCell(prompt);
+}
+
 } // namespace
 
 QList<PrintRecordForm> PrintRecord_ParseEntries(const QString &recordText)
@@ -76,7 +85,7 @@ QString PrintRecord_ExportText(const QList<PrintRecordForm> &forms, const QMap<Q
         out += PrintRecord_CsvCell(formTitle + QStringLiteral(": ") + form.name) + QStringLiteral("\r\n");
         out += PrintRecord_CsvCell(dateTimeTitle) + QLatin1Char(',');
         for (const QString &prompt : prompts.value(form.name))
-            out += PrintRecord_CsvCell(prompt) + QLatin1Char(',');
+            out += PromptCell(prompt) + QLatin1Char(',');
         out += QStringLiteral("\r\n");
         for (const QStringList &row : form.rows) {
             // The time, then the values each followed by a comma but the last, as the printer's

@@ -27,7 +27,8 @@ QStringList PrintRecord_StoredFormNames(const QString &formList);
 // an empty line, blocks separated by one more. Every cell is written so that a spreadsheet reads
 // it back as the same text: cells holding a comma, a double quote or a line break are quoted,
 // and a cell beginning with "=", "+", "-" or "@" gets a leading apostrophe so that it is never
-// run as a formula. formTitle and dateTimeTitle are the translated "Form" and "DateTime".
+// run as a formula. Prompts in double quotes, as forms declare them, are titled without the
+// quotes. formTitle and dateTimeTitle are the translated "Form" and "DateTime".
 QString PrintRecord_ExportText(const QList<PrintRecordForm> &forms, const QMap<QString, QStringList> &prompts,
                                const QString &formTitle, const QString &dateTimeTitle);
 

@@ -3,6 +3,7 @@
 
 #include "app/nzioprotopackage.h"
 #include "app/printrecordexport.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 #include "printerlibs/printerlibs_basic.h"
 
 #include <QFile>
@@ -106,8 +107,12 @@ bool Worker::QueryPrintRecord(QString &out)
 
 QStringList Worker::PromptsOfStoredForm(const QString &formName)
 {
-    Q_UNUSED(formName)
-    return QStringList();
+    if (!DSPageGraphicsItemEPLCmdUtils_CheckFormNameSendable(formName, nullptr))
+        return QStringList();
+    const QString form = QueryFormContent(formName);
+    if (form.isEmpty())
+        return QStringList();
+    return DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(form);
 }
 
 void Worker::doQueryPrintRecord(const NZIOPortConfiguration &port)

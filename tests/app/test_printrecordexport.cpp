@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"Empty", QString(), {}, QString()},
         ExportCase{"InterleavedForms",
                    "FR\"A\"\nTI:t1\n?\n1\n" + QString(kNul) + "FR\"B\"\nTI:t2\n?\nx\n" + kNul + "FR\"A\"\nTI:t3\n?\n2\n" + kNul,
-                   {{"A", {"Count"}}},
+                   {{"A", {"\"Count\""}}},
                    "Form: A\r\nDateTime,Count,\r\nt1,1,\r\nt3,2,\r\n\r\n\r\n"
                    "Form: B\r\nDateTime,\r\nt2,x,\r\n\r\n\r\n"},
         // No time: the row begins with the comma; a "?" after the first one is a value.
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         // leading formula character.
         ExportCase{"UnsafeCells",
                    "FR\"A,B\"\nTI:t\n?\n1,5\nsay \"hi\"\n=SUM(A1)\n-3\n@x\n+1\n" + QString(kNul),
-                   {{"A,B", {"Price, net", "=cmd"}}},
+                   {{"A,B", {"\"Price, net\"", "=cmd"}}},
                    "\"Form: A,B\"\r\nDateTime,\"Price, net\",'=cmd,\r\n"
                    "t,\"1,5\",\"say \"\"hi\"\"\",'=SUM(A1),'-3,'@x,'+1,\r\n\r\n\r\n"}),
     [](const ::testing::TestParamInfo<ExportCase> &info) { return std::string(info.param.name); });

@@ -14,12 +14,12 @@ const QString kFormA = QStringLiteral("I0\r\nq384\r\nV00,08,N ,\"Name\"\r\nC00,0
 const QString kFormB = QStringLiteral("I0\r\nq384\r\nV00,08,N ,\"Who\"\r\nA10,10,0,24,1,1,N,V00");
 
 // Entries of the record, 116 bytes: A (Alice, 0), B (Bob), A (Carol, 5), all printed at the
-// frozen clock's 2026-12-24 08:30:05.
-const QString kExport = QStringLiteral("Form: A\r\nDateTime,\r\n"
+// frozen clock's 2026-12-24 08:30:05; the headers carry the prompts of the stored forms.
+const QString kExport = QStringLiteral("Form: A\r\nDateTime,Name,Count,\r\n"
                                        "2026-12-24 08:30:05,Alice,0,\r\n"
                                        "2026-12-24 08:30:05,Carol,5,\r\n"
                                        "\r\n\r\n"
-                                       "Form: B\r\nDateTime,\r\n"
+                                       "Form: B\r\nDateTime,Who,\r\n"
                                        "2026-12-24 08:30:05,Bob,\r\n"
                                        "\r\n\r\n");
 
