@@ -3,7 +3,7 @@
 // text and refitting the item). The moves alternate between one size up and back down, so every
 // move changes the size.
 
-#include "tests/document/scenemouse.h"
+#include "tests/support/scenemouse.h"
 
 #include "document/dscontentcontrollerpointgraphicsitem.h"
 #include "document/dscontentmultilinetruetypetextgraphicsitem.h"

@@ -7,8 +7,8 @@
 
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentqrcodegraphicsitem.h"
-#include "tests/document/pagescenetest.h"
-#include "tests/document/scenemouse.h"
+#include "pagescenetest.h"
+#include "scenemouse.h"
 
 #include <gtest/gtest.h>
 

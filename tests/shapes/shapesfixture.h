@@ -5,8 +5,8 @@
 // zoom and resolution, geometry, the kind's own properties, then the update switch.
 
 #include "document/dscontentrectgraphicsitem.h"
-#include "tests/document/pagescenetest.h"
-#include "tests/document/scenemouse.h"
+#include "pagescenetest.h"
+#include "scenemouse.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // Small readers of rendered text images for the renderer tests.
 
 #include "document/dscontenttextoptions.h"
-#include "tests/document/textdrawoptions_helpers.h"
+#include "textdrawoptions_helpers.h"
 
 #include <QImage>
 #include <QRect>

@@ -5,8 +5,8 @@
 // zoom and resolution, geometry, options, text and variable manager, then the update switch and
 // one updateItem.
 
-#include "tests/document/pagescenetest.h"
-#include "tests/document/scenemouse.h"
+#include "pagescenetest.h"
+#include "scenemouse.h"
 
 #include "document/dscontenttextgraphicsitem.h"
 

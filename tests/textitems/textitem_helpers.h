@@ -6,7 +6,7 @@
 
 #include "document/dscontentqpainterfontinterface.h"
 #include "document/dscontenttextoptions.h"
-#include "tests/document/textdrawoptions_helpers.h"
+#include "textdrawoptions_helpers.h"
 
 #include <QFontMetrics>
 #include <QSize>
