@@ -248,6 +248,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // The page goes while the window is still whole: deleting its items changes the scene's
+    // selection, and that signal reaches this window's slot.
+    delete takeCentralWidget();
     delete ui;
 }
 
