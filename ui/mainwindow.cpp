@@ -248,9 +248,24 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
-    // The page goes while the window is still whole: deleting its items changes the scene's
-    // selection, and that signal reaches this window's slot.
-    delete takeCentralWidget();
+    // The page widget would otherwise go with the other children after this class's part of
+    // the window is gone, and its scene and items signal selection changes while they are torn
+    // down: cut those connections and delete it while the window is still whole.
+    if (DSPageWidget *page = pageWidget()) {
+        if (page->pageView) {
+            page->pageView->removeEventFilter(this);
+            QObject::disconnect(page->pageView, nullptr, this, nullptr);
+        }
+        if (page->pageScene)
+            QObject::disconnect(page->pageScene, nullptr, this, nullptr);
+        if (page->pageItem) {
+            for (QGraphicsItem *child : page->pageItem->childItems()) {
+                if (QGraphicsObject *object = child->toGraphicsObject())
+                    QObject::disconnect(object, nullptr, this, nullptr);
+            }
+        }
+        delete page;
+    }
     delete ui;
 }
 

@@ -64,7 +64,8 @@ TEST_F(PlatformUtilsTest, SelectImageReturnsThePictureChosen)
 // A picture that cannot be used gives nothing back but tells the user why.
 TEST_F(PlatformUtilsTest, SelectImageRefusesUnreadableAndOversizedPictures)
 {
-    writeBytes(path("broken.png"), QByteArray("\x89PNG\r\n\x1a\n not a picture", 24));
+    static const char notAPicture[] = "\x89PNG\r\n\x1a\n not a picture";
+    writeBytes(path("broken.png"), QByteArray(notAPicture, sizeof notAPicture - 1));
     QImage wide(16385, 1, QImage::Format_Mono);
     wide.fill(0);
     ASSERT_TRUE(wide.save(path("wide.png")));
