@@ -8,14 +8,11 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SelectImageUtils", text);
-}
-
+// The texts are translated in their own context; lupdate finds them because each call names it.
 void tellUser(QWidget *parent, const QString &text)
 {
-    UserInteraction::instance()->message(parent, QMessageBox::Warning, tr("Select Image"), text);
+    UserInteraction::instance()->message(parent, QMessageBox::Warning,
+                                         QCoreApplication::translate("SelectImageUtils", "Select Image"), text);
 }
 
 // True (and the user told) when a side exceeds the cap.
@@ -23,7 +20,9 @@ bool refuseTooLarge(QWidget *parent, const QString &path, const QSize &size)
 {
     if (size.width() <= kSelectImageMaxSide && size.height() <= kSelectImageMaxSide)
         return false;
-    tellUser(parent, tr("The picture \"%1\" is %2 x %3 pixels; a picture may have at most %4 pixels a side.")
+    tellUser(parent, QCoreApplication::translate(
+                         "SelectImageUtils",
+                         "The picture \"%1\" is %2 x %3 pixels; a picture may have at most %4 pixels a side.")
                          .arg(path)
                          .arg(size.width())
                          .arg(size.height())
@@ -49,7 +48,8 @@ QImage Utils_SelectImage(QWidget *parent)
         return QImage();
     QImage image = reader.read();
     if (image.isNull()) {
-        tellUser(parent, tr("The picture \"%1\" cannot be read: %2.").arg(path, reader.errorString()));
+        tellUser(parent, QCoreApplication::translate("SelectImageUtils", "The picture \"%1\" cannot be read: %2.")
+                             .arg(path, reader.errorString()));
         return QImage();
     }
     if (refuseTooLarge(parent, path, image.size()))

@@ -50,7 +50,14 @@ const LanguageRow kLanguages[] = {
     {"uk", QT_TRANSLATE_NOOP("QObject", "Ukrainian"), QLocale::Ukrainian, QLocale::AnyCountry},
 };
 
+// Qt sets the application's layout direction from the translation of this text (it asks
+// QGuiApplication::tr itself when the language changes): "RTL" turns the window right-to-left,
+// "LTR" keeps it left-to-right. Marked here only so that lupdate keeps it in every translation
+// file; nothing in the program looks it up.
+[[maybe_unused]] const char kLayoutDirectionText[] = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 } // namespace
+
 void TranslationUtils::RefreshTranslationInfoList()
 {
     translationInfoList.clear();

@@ -37,6 +37,11 @@ public:
         messages << title + QLatin1Char('|') + text;
         return QMessageBox::Ok;
     }
+    // The label-size question of the work thread: "Cancel".
+    int ask(QWidget *, QMessageBox::Icon, const QString &, const QString &, const QStringList &, int) override
+    {
+        return 0;
+    }
 };
 
 class PrinterActionsTest : public WorkerFixture
@@ -90,10 +95,13 @@ TEST_F(PrinterActionsTest, TestPrintSendsTheWholeLabel)
     addRect(1, 1, 5, 5);
     window->actionTestPrint->trigger();
     ASSERT_TRUE(waitFor("Send To Printer Success"));
+    // The emulator logs what it read a moment after the program's write returned.
+    ASSERT_TRUE(waitForReceived("\r\nP1\r\n"));
     const std::string received = receivedAfterOpening();
     // Clear, form start, the rectangle as a black line, print one.
     EXPECT_EQ(received.rfind("\r\nUN\r\nN\r\n", 0), 0u) << received;
     EXPECT_NE(received.find("LO8,8,40,40\r\n"), std::string::npos) << received;
+    ASSERT_GE(received.size(), 6u);
     EXPECT_EQ(received.substr(received.size() - 6), "\r\nP1\r\n");
     const QByteArray expected = QTextCodec::codecForName("GBK")->fromUnicode(MainWindow::testPrintText(page));
     EXPECT_EQ(received, expected.toStdString());
@@ -106,8 +114,10 @@ TEST_F(PrinterActionsTest, EmptyLabelStillPrints)
 {
     window->actionTestPrint->trigger();
     ASSERT_TRUE(waitFor("Send To Printer Success"));
+    ASSERT_TRUE(waitForReceived("\r\nP1\r\n"));
     const std::string received = receivedAfterOpening();
     EXPECT_EQ(received.rfind("\r\nUN\r\nN\r\n", 0), 0u);
+    ASSERT_GE(received.size(), 6u);
     EXPECT_EQ(received.substr(received.size() - 6), "\r\nP1\r\n");
 }
 
@@ -166,6 +176,7 @@ TEST_F(PrinterActionsTest, MultiStoreKeepsTheLaterFileOfOneName)
     EXPECT_FALSE(window->isEnabled());
     ASSERT_TRUE(waitFor("Form total:1 sended:1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 15000));
+    ASSERT_TRUE(waitForReceived("FE\r\n"));
     const std::string received = receivedAfterOpening();
     EXPECT_NE(received.find("FS\"abc\""), std::string::npos) << received;
     // The later file holds both rectangles.
@@ -191,6 +202,25 @@ TEST_F(PrinterActionsTest, MultiStoreRefusesBeforeSendingAnything)
                            "warning|Failed to load " + broken.fileName()}));
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(emulator.receivedBytes().empty());
+}
+
+TEST_F(PrinterActionsTest, MultiStoreStoppedPartWaySaysWhatIsInThePrinter)
+{
+    const QString a = saveLabel(dir.filePath("a.xml"));
+    page->widthMM = 100; // wider than the printer's 48 mm: the user cancels at the question
+    page->resize();
+    const QString b = saveLabel(dir.filePath("b.xml"));
+    page->widthMM = 40;
+    page->resize();
+    const QString c = saveLabel(dir.filePath("c.xml"));
+    answers.openPaths = QStringList({c, b, a});
+    window->actionStoreMultiLabelFromFilesToPrinter->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 20000));
+    EXPECT_EQ(answers.messages,
+              QStringList("warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c"));
+    ASSERT_TRUE(waitForReceived("FS\"a\""));
+    const std::string received = receivedAfterOpening();
+    EXPECT_EQ(received.find("FS\"c\""), std::string::npos);
 }
 
 TEST_F(PrinterActionsTest, VariablesReplyMergesIntoThePage)

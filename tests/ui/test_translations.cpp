@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -17,6 +22,39 @@
 namespace {
 
 const char kProbeVariable[] = "VORNIDEX_LOCALE_PROBE";
+
+// The languages the program ships a translation for: every row of the language table but "zh",
+// "sk" and "uk".
+const char *const kShippedLanguages[] = {"en", "zh_CN", "zh_TW", "ja", "ko", "fr", "es", "th", "ar",
+                                         "ru", "pt", "de", "it", "el", "nl", "pl", "bg", "et",
+                                         "da", "fi", "cs", "ro", "sl", "sv", "hu", "vi"};
+
+QSet<QString> shippedLanguages()
+{
+    QSet<QString> set;
+    for (const char *name : kShippedLanguages)
+        set.insert(QString::fromLatin1(name));
+    return set;
+}
+
+// The language of a translation file name: "Vornidex_zh_CN.qm" -> "zh_CN".
+QString languageOfFile(const QString &fileName)
+{
+    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+    return stem.section(QLatin1Char('_'), 1);
+}
+
+// "%1", "%2", "%n" in the order they appear.
+QStringList placeholdersOf(const QString &text)
+{
+    QStringList found;
+    static const QRegularExpression marker(QStringLiteral("%(\\d+|n)"));
+    auto it = marker.globalMatch(text);
+    while (it.hasNext())
+        found.append(it.next().captured(0));
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 // The program's own set-up of the language object, over the translations in the resources.
 TranslationUtils programTranslations(QTranslator *translator)
@@ -72,6 +110,8 @@ TEST(Translations, ResolvesTheSystemLocale)
         {"zh_SG.UTF-8", "en"},    // no row for Singapore; bare Chinese has no file
         {"sk_SK.UTF-8", "en"},    // Slovak is in the table but has no file
         {"en_GB.UTF-8", "en"},
+        {"ja_JP.UTF-8", "ja"},
+        {"ar_EG.UTF-8", "ar"},    // no row for Egypt: the bare language's row
     };
     for (const auto &c : cases) {
         const QMap<QString, QString> result = probe(c.locale);
@@ -81,10 +121,14 @@ TEST(Translations, ResolvesTheSystemLocale)
     }
 }
 
-TEST(Translations, ResourcesHoldEnglishAndBothChineseScripts)
+TEST(Translations, ResourcesHoldOnlyShippedLanguages)
 {
     const QStringList available = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(":/translations", "Vornidex");
-    EXPECT_EQ(QSet<QString>(available.begin(), available.end()), (QSet<QString>{"en", "zh_CN", "zh_TW"}));
+    const QSet<QString> shipped = shippedLanguages();
+    for (const QString &name : available)
+        EXPECT_TRUE(shipped.contains(name)) << name.toStdString() << " is not a language the program ships";
+    for (const char *name : {"en", "zh_CN", "zh_TW", "ja", "ko", "th", "ar", "vi"})
+        EXPECT_TRUE(available.contains(name)) << name;
 }
 
 TEST(Translations, SavedLanguageIsUsedUnchecked)
@@ -138,38 +182,185 @@ TEST(Translations, EnumeratesFilesByApplicationLanguageAndCountry)
     EXPECT_TRUE(TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(dir.path(), "Nothing").isEmpty());
 }
 
-// The window, the language names and the port and debug dialogs are translated completely into
-// both Chinese scripts. The .ts files checked are those the build brought up to date with every
-// text of the sources.
-TEST(Translations, ChineseCoversTheWindowAndItsDialogs)
+// Texts whose translation is the source itself by nature: the product name in every language,
+// and texts a language keeps as they are. An empty language or context matches any.
+const struct {
+    const char *language;
+    const char *context;
+    const char *source;
+} kSameAsSource[] = {
+    {"", "MainWindow", "Vornidex"},
+    {"ja", "", "OK"},
+    {"fr", "", "OK"}, {"pt", "", "OK"}, {"it", "", "OK"}, {"de", "", "OK"}, {"nl", "", "OK"},
+    {"es", "", "No"}, {"it", "", "No"}, {"es", "", "Color"},
+    {"fr", "EditImageDialog", "Rotation"}, {"fr", "MainWindow", "Rectangle"}, {"fr", "SelectPortDialog", "Port"},
+    {"de", "MainWindow", "Text"}, {"de", "MainWindow", "Barcode"},
+    {"it", "MainWindow", "Debug"}, {"nl", "MainWindow", "Help"},
+};
+
+bool mayEqualSource(const QString &language, const QString &context, const QString &source)
 {
-    const QStringList contexts = {"MainWindow", "QObject", "SelectPortDialog", "ShowCmdDialog"};
-    for (const char *language : {"zh_CN", "zh_TW"}) {
-        QFile file(QStringLiteral(VORNIDEX_BINARY_DIR "/ui/resources/ts/Vornidex_%1.ts").arg(language));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        QXmlStreamReader xml(&file);
-        QString context;
-        QString source;
-        int checked = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
+    for (const auto &row : kSameAsSource) {
+        if ((!*row.language || language == QLatin1String(row.language))
+            && (!*row.context || context == QLatin1String(row.context)) && source == QLatin1String(row.source))
+            return true;
+    }
+    return false;
+}
+
+// One problem of a translation file, for the failure message.
+struct TsProblem
+{
+    QString context;
+    QString source;
+    QString what;
+};
+
+// The problems of one .ts file: a text left unfinished or empty, a translation equal to its
+// English source (unless listed above), a numerus form missing, or placeholders lost or added.
+QList<TsProblem> problemsOf(QIODevice *file, const QString &language, int *messages)
+{
+    QList<TsProblem> problems;
+    QXmlStreamReader xml(file);
+    QString context;
+    QString source;
+    *messages = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            ++*messages;
+            const QStringRef type = xml.attributes().value("type");
+            const bool unfinished = type == QLatin1String("unfinished");
+            // The text of every form: the element's own text, or one text per numerus form.
+            QStringList forms;
+            QString own;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    own += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    forms.append(xml.readElementText());
+                else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+            }
+            if (forms.isEmpty())
+                forms.append(own);
+            if (unfinished || type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
+                problems.append({context, source, QStringLiteral("unfinished")});
                 continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation") && contexts.contains(context)) {
-                const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
-                const QString text = xml.readElementText();
-                EXPECT_FALSE(unfinished || text.isEmpty())
-                    << language << " " << context.toStdString() << ": " << source.toStdString();
-                ++checked;
+            }
+            for (const QString &text : forms) {
+                if (text.trimmed().isEmpty())
+                    problems.append({context, source, QStringLiteral("empty")});
+                else if (text == source && !mayEqualSource(language, context, source))
+                    problems.append({context, source, QStringLiteral("same as the English source (a text the language keeps as it is belongs in kSameAsSource)")});
+                else if (placeholdersOf(text) != placeholdersOf(source))
+                    problems.append({context, source, QStringLiteral("placeholders differ: ") + text});
             }
         }
-        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        EXPECT_GT(checked, 0);
     }
+    if (xml.hasError())
+        problems.append({QString(), QString(), xml.errorString()});
+    return problems;
+}
+
+// Every translation file, as the build brought it up to date with every text of the sources,
+// translates every text. English is the source language: its file only lists the texts.
+TEST(Translations, EveryFileTranslatesEveryText)
+{
+    const QDir dir(QStringLiteral(VORNIDEX_BINARY_DIR "/ui/resources/ts"));
+    const QStringList files = dir.entryList({"Vornidex_*.ts"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty()) << dir.path().toStdString();
+    const QSet<QString> shipped = shippedLanguages();
+    int englishMessages = -1;
+    QMap<QString, int> messagesPerLanguage;
+    for (const QString &name : files) {
+        const QString language = languageOfFile(name);
+        EXPECT_TRUE(shipped.contains(language)) << name.toStdString();
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        int messages = 0;
+        const QList<TsProblem> problems = problemsOf(&file, language, &messages);
+        if (language == QLatin1String("en")) {
+            englishMessages = messages;
+            continue;
+        }
+        messagesPerLanguage.insert(language, messages);
+        for (const TsProblem &problem : problems)
+            ADD_FAILURE() << language.toStdString() << " " << problem.context.toStdString() << " \""
+                          << problem.source.toStdString() << "\": " << problem.what.toStdString();
+    }
+    // Every file lists the same texts (lupdate ran over the same sources for each).
+    ASSERT_GT(englishMessages, 0);
+    for (auto it = messagesPerLanguage.constBegin(); it != messagesPerLanguage.constEnd(); ++it)
+        EXPECT_EQ(it.value(), englishMessages) << it.key().toStdString();
+}
+
+// Key texts from different windows come back translated from each compiled file: the menu bar,
+// a dialog, a status text of the work thread, and the layout direction Qt reads.
+TEST(Translations, EveryCompiledFileTranslatesKeyTexts)
+{
+    const struct {
+        const char *context;
+        const char *source;
+    } keys[] = {
+        {"MainWindow", "File"},
+        {"MainWindow", "Store Current Label To Printer"},
+        {"EditTextDialog", "Edit Text"},
+        {"SelectPortDialog", "Select Port"},
+        {"Worker", "Open Port Failed"},
+        {"Worker", "Sending..."},
+        {"QObject", "Japanese"},
+    };
+    const QStringList files = QDir(":/translations").entryList({"Vornidex_*.qm"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        const QString language = languageOfFile(name);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(":/translations/" + name)) << name.toStdString();
+        if (language == QLatin1String("en"))
+            continue;
+        for (const auto &key : keys) {
+            const QString text = translator.translate(key.context, key.source);
+            EXPECT_FALSE(text.isEmpty()) << language.toStdString() << " " << key.context << " " << key.source;
+            EXPECT_NE(text, QLatin1String(key.source)) << language.toStdString() << " " << key.context;
+        }
+        const char *direction = language == QLatin1String("ar") ? "RTL" : "LTR";
+        EXPECT_EQ(translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QLatin1String(direction))
+            << language.toStdString();
+    }
+}
+
+// Qt turns the whole application right-to-left when the Arabic translation is installed, and
+// back when another language replaces it.
+TEST(Translations, ArabicTurnsTheLayoutRightToLeft)
+{
+    const struct {
+        const char *language;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"ar", Qt::RightToLeft},
+        {"ja", Qt::LeftToRight},
+        {"ar", Qt::RightToLeft},
+        {"zh_CN", Qt::LeftToRight},
+    };
+    QTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    TranslationUtils utils = programTranslations(&translator);
+    for (const auto &c : cases) {
+        utils.LoadTranslation(c.language, "en");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction) << c.language;
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 } // namespace

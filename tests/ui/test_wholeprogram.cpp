@@ -18,16 +18,24 @@ namespace {
 
 using namespace X11WindowWatch;
 
-TEST(WholeProgram, StartsShowsTheWindowAndQuitsCleanly)
+// Starts the program with the emulator as its printer and `language` as the saved interface
+// language (none: the setting is absent), waits until its window shows the canvas, saves a
+// screenshot of the screen as `shotName` in the build folder, closes the window and checks that
+// the program quit cleanly without a byte to the printer.
+void runProgramOnce(const char *language, const char *shotName)
 {
     EmulatorProcess emulator;
     ASSERT_TRUE(emulator.start({}));
 
     QTemporaryDir home;
     {
+        // The program's own settings file: organisation "Tervo", application "Vornidex", in Qt's
+        // native format, which is this INI file below XDG_CONFIG_HOME.
         QSettings settings(home.filePath("config/Tervo/Vornidex.conf"), QSettings::IniFormat);
         settings.setValue("/Port/nPortType", 4);
         settings.setValue("/Port/szUsbPort", QString::fromStdString(emulator.ptyPath()));
+        if (language)
+            settings.setValue("/Language/UILanguage", QString::fromLatin1(language));
     }
 
     DisplayPtr display = openDisplay();
@@ -48,7 +56,7 @@ TEST(WholeProgram, StartsShowsTheWindowAndQuitsCleanly)
     ASSERT_TRUE(mapped) << "the main window did not appear";
     EXPECT_TRUE(waitFor([&] { return windowShowsColor(display.get(), window, 0, 128, 128); }, 10000)) << "the canvas was not painted";
 
-    const QString shot = QStringLiteral(VORNIDEX_BINARY_DIR "/tests/ui/wholeprogram.png");
+    const QString shot = QStringLiteral(VORNIDEX_BINARY_DIR "/tests/ui/") + QLatin1String(shotName);
     QFile::remove(shot);
     EXPECT_EQ(QProcess::execute("import", {"-window", "root", shot}), 0);
     EXPECT_TRUE(QFile::exists(shot));
@@ -62,6 +70,33 @@ TEST(WholeProgram, StartsShowsTheWindowAndQuitsCleanly)
     EXPECT_EQ(emulator.logText().find(" RX "), std::string::npos) << emulator.logText();
     // The program created its data folder.
     EXPECT_TRUE(QDir(home.filePath("data")).exists());
+    // The saved language is kept as it was.
+    if (language) {
+        QSettings settings(home.filePath("config/Tervo/Vornidex.conf"), QSettings::IniFormat);
+        EXPECT_EQ(settings.value("/Language/UILanguage").toString(), QLatin1String(language));
+    }
+}
+
+TEST(WholeProgram, StartsShowsTheWindowAndQuitsCleanly)
+{
+    runProgramOnce(nullptr, "wholeprogram.png");
+}
+
+// Arabic lays the window out right-to-left; Japanese needs the CJK glyphs. The screenshots are
+// kept in the build folder for a look by eye.
+TEST(WholeProgram, StartsInArabicAndInJapanese)
+{
+    const struct {
+        const char *language;
+        const char *shot;
+    } runs[] = {
+        {"ar", "wholeprogram_ar.png"},
+        {"ja", "wholeprogram_ja.png"},
+    };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.language);
+        runProgramOnce(run.language, run.shot);
+    }
 }
 
 } // namespace

@@ -750,6 +750,13 @@
         </message>
     </context>
     <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <translation>LTR</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>English</source>
@@ -866,6 +873,21 @@
         <message>
             <source>Ukrainian</source>
             <translation>乌克兰语</translation>
+        </message>
+    </context>
+    <context>
+        <name>SelectImageUtils</name>
+        <message>
+            <source>Select Image</source>
+            <translation>选择图片</translation>
+        </message>
+        <message>
+            <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+            <translation>图片“%1”为 %2 x %3 像素，图片每边最多 %4 像素。</translation>
+        </message>
+        <message>
+            <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+            <translation>无法读取图片“%1”：%2。</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,1126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bg" sourcelanguage="en">
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Редактиране на баркод</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Отляво (мм)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Отгоре (мм)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Височина (мм)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Хоризонтално подравняване</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Тясна черта</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Широка черта</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Тип баркод</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Четим текст</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Ъгъл</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Данни на баркода</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Подравняване вляво</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Центриране хоризонтално</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Подравняване вдясно</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Няма</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Вляво</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>В центъра</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вдясно</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Невалиден формат на данните на баркода. Извън кавичките са разрешени само променливи, други знаци не са позволени.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Редактиране на рамка</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Отляво (мм)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Отгоре (мм)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Ширина (мм)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Височина (мм)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Дебелина (мм)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Редактиране на изображение</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Ширина (пиксели)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Височина (пиксели)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Завъртане</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Бинаризация</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Оригинално изображение</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Преобразувано изображение</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Дитеринг</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Праг</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>Размерът на изображението не може да надвишава</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Редактиране на линия</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>Начало X (мм)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Начало Y (мм)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>Край X (мм)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Край Y (мм)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Дебелина (мм)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвят</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>черен</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>бял</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>Редактиране на QR код</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Отляво (мм)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Отгоре (мм)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Хоризонтално подравняване</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Ширина на модула</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Корекция на грешки</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>Данни на QR кода</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Подравняване вляво</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Центриране хоризонтално</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Подравняване вдясно</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Невалиден формат на данните на QR кода. Извън кавичките са разрешени само променливи, други знаци не са позволени.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Редактиране на правоъгълник</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Отляво (мм)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Отгоре (мм)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Ширина (мм)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Височина (мм)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвят</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>черен</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>бял</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Редактиране на текст</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Отляво (мм)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Отгоре (мм)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Размер на шрифта</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Увеличение по ширина</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Увеличение по височина</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Хоризонтално подравняване</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Вертикално подравняване</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Получер</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Инвертиран</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчертан</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Ъгъл</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Данни на текста</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Подравняване вляво</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Центриране хоризонтално</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Подравняване вдясно</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Подравняване отгоре</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Центриране вертикално</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Подравняване отдолу</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Не</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Шрифт на принтера</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Системен шрифт по подразбиране</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Невалиден формат на данните на текста. Извън кавичките са разрешени само променливи, други знаци не са позволени.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Нов етикет</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Отваряне на етикет</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Запис на етикета като</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Извличане на формулярите от принтера</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Запис на текущия етикет в принтера</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Запис на няколко етикета от файлове в принтера</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Изход</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Избор на всички</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Отмяна на избора</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копиране</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Изтриване</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Най-отпред</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Най-отзад</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Завъртане на етикета по часовниковата стрелка</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличаване</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Намаляване</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Побиране по ширина</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Побиране по височина</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Побиране в прозореца</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Действителен размер</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Баркод</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR код</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Правоъгълник</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Подравняване вляво</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Хоризонтално подравняване по центъра</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Подравняване вдясно</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Подравняване отгоре</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Вертикално подравняване по центъра</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Подравняване отдолу</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Хоризонтално центриране в етикета</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Вертикално центриране в етикета</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Разпределяне хоризонтално</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Разпределяне вертикално</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Пробен печат</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Печат на формуляр</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Настройка на етикета</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Задаване на променливи</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Настройки на порта</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Други настройки</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Включване на записа в дневника на печата</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Изключване на записа в дневника на печата</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Четене на дневника на печата от принтера</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Изчистване на дневника на печата в принтера</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Системен език</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Показване на прозореца за отстраняване на грешки</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редактиране</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Изглед</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Рисуване</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Подреждане</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печат</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Дневник</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Език</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменти</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Отстраняване на грешки</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощ</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Несъвместим формат. Променливата е пропусната.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>Пробният печат е неуспешен</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>Записът на формулярите спря поради грешка.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Записани: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Незаписани: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Неуспешно запитване за дневника</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Няма записи</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Неуспешен запис</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Дневникът е изчистен</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Неуспешно изчистване на дневника</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Английски</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайски</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Опростен китайски</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Традиционен китайски</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японски</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейски</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Френски</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испански</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Тайландски</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Арабски</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Руски</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португалски</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немски</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Италиански</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Гръцки</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Нидерландски</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Полски</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Български</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Естонски</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Датски</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Фински</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Чешки</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Румънски</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Словенски</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Шведски</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Унгарски</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Виетнамски</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Словашки</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Украински</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Избор на изображение</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>Изображението „%1“ е %2 x %3 пиксела; страната на изображението може да е най-много %4 пиксела.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Изображението „%1“ не може да бъде прочетено: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Избор на порт</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Автоматичен избор</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Прозорец за отстраняване на грешки</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Команда за изпращане на етикета</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Команда за печат на етикета</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Изпращане на етикета</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Печат на етикета</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Отхвърлено име на формуляр</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Неуспешно запитване за паметта</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Няма достатъчно място за запис на формуляра</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Изпратено към принтера</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Неуспешно изпращане към принтера</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Изпращане...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Запитване...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Неуспешно запитване за съдържанието на формуляра</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Съдържанието на формуляра е получено</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 не е принтер</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Неуспешно отваряне на порта</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Твърде стара версия</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Не са получени данни</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Портът е отворен</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>Няма съобщения за състоянието от принтера</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Затваряне...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Затворено</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>Принтерът съобщава за дневник на печата от %1 байта, а могат да се прочетат най-много %2 байта</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Неуспешно запитване за дневника на печата</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Дневникът на печата е получен</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Формуляр</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Дата и час</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Изчистване...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Дневникът на печата е изчистен</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Неуспешно изчистване на дневника на печата</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>Размерът на етикета надвишава областта за печат</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Натиснете „Отказ“ и променете размера на етикета, така че да не надвишава областта за печат</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Размер на етикета</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Размер на областта за печат</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продължаване</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Отказано от потребителя: размерът на етикета надвишава областта за печат</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Проверка на връзката с принтера...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Принтерът е свързан</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>Принтерът не отговаря</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Неуспешна проверка на връзката</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Неуспешно запитване за активния формуляр</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Активният формуляр е получен</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Променливите са получени</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Неуспешно запитване за променливите</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Неуспешно запитване за информация за формулярите</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Информацията за формулярите е получена</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Информацията за паметта е получена</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Неуспешно запитване за часа</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Часът е получен</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Barcode bearbeiten</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Links (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Oben (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Höhe (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Horizontale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Schmaler Balken</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Breiter Balken</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Barcodetyp</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Barcodedaten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Horizontal zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ohne</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Ungültiges Format der Barcodedaten. Außerhalb der Anführungszeichen sind nur Variablen erlaubt, keine anderen Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Rahmen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Links (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Oben (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Breite (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Höhe (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Stärke (mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Breite (Pixel)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Höhe (Pixel)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Binarisierung</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Konvertiertes Bild</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Rasterung</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>Die Bildgröße darf nicht größer sein als</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Linie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>Start-X (mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Start-Y (mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>End-X (mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>End-Y (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Stärke (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>QR-Code bearbeiten</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Links (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Oben (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Horizontale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Modulbreite</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Fehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>QR-Code-Daten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Horizontal zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Ungültiges Format der QR-Code-Daten. Außerhalb der Anführungszeichen sind nur Variablen erlaubt, keine anderen Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Rechteck bearbeiten</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Links (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Oben (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Breite (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Höhe (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Links (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Oben (mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Breitenvergrößerung</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Höhenvergrößerung</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Horizontale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Vertikale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Textdaten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Horizontal zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Vertikal zentriert</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Druckerschrift</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Standardschrift des Systems</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Ungültiges Format der Textdaten. Außerhalb der Anführungszeichen sind nur Variablen erlaubt, keine anderen Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Neues Etikett</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Etikett öffnen</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Etikett speichern unter</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Formulare aus dem Drucker abrufen</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Aktuelles Etikett im Drucker speichern</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Mehrere Etiketten aus Dateien im Drucker speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Etikett im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>An Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>An Höhe anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Horizontal zentriert ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Oben ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Vertikal zentriert ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Unten ausrichten</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Horizontal auf dem Etikett zentrieren</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Vertikal auf dem Etikett zentrieren</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Horizontal gleichmäßig verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Vertikal gleichmäßig verteilen</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Testdruck</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Formulardruck</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Etiketteneinrichtung</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Variablen definieren</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Anschlusseinstellungen</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Speichern des Druckprotokolls aktivieren</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Speichern des Druckprotokolls deaktivieren</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Druckprotokoll des Druckers lesen</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Druckprotokoll des Druckers löschen</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Systemsprache verwenden</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Debug-Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debuggen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Inkompatibles Format. Die Variable wurde ignoriert.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>Testdruck fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>Das Speichern der Formulare wurde wegen eines Fehlers abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Abfrage des Protokolls fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Keine Einträge</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Protokoll gelöscht</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Löschen des Protokolls fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Vereinfachtes Chinesisch</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditionelles Chinesisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgarisch</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estnisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>Das Bild „%1“ ist %2 x %3 Pixel groß; ein Bild darf höchstens %4 Pixel pro Seite haben.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Anschluss auswählen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Automatisch auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Debug-Fenster</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Übertragungsbefehl</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Druckbefehl</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Etikett übertragen</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Etikett drucken</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Formularname abgelehnt</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Abfrage der Speicherinformationen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Nicht genügend Speicher für das Formular</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>An den Drucker gesendet</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Senden an den Drucker fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Senden...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Abfrage läuft...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Abfrage des Formularinhalts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Formularinhalt abgefragt</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 ist kein Drucker</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Öffnen des Anschlusses fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Version zu alt</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Keine Daten empfangen</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Anschluss geöffnet</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>Keine Statusmeldungen vom Drucker</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Wird geschlossen...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>Der Drucker meldet ein Druckprotokoll von %1 Bytes, es können höchstens %2 Bytes gelesen werden</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Abfrage des Druckprotokolls fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Druckprotokoll abgefragt</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Wird gelöscht...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Druckprotokoll gelöscht</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Löschen des Druckprotokolls fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>Die Etikettengröße überschreitet den druckbaren Bereich</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Klicken Sie auf „Abbrechen“ und ändern Sie die Etikettengröße so, dass sie den druckbaren Bereich nicht überschreitet</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etikettengröße</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Druckbare Größe</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Vom Benutzer abgebrochen: Etikettengröße überschreitet den druckbaren Bereich</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Druckerverbindung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Drucker verbunden</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>Drucker antwortet nicht</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Verbindungsprüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Abfrage des aktiven Formulars fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Aktives Formular abgefragt</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Variablen abgefragt</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Abfrage der Variablen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Abfrage der Formularinformationen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Formularinformationen abgefragt</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Speicherinformationen abgefragt</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Abfrage der Uhrzeit fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Uhrzeit abgefragt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Editar código de barras</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Izquierda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Arriba (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alineación horizontal</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Barra estrecha</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Barra ancha</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Texto legible</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Datos del código de barras</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato de datos del código de barras no válido. Fuera de las comillas solo puede haber variables; no se permite ningún otro carácter.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Editar marco</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Izquierda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Arriba (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Ancho (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Grosor (mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Editar imagen</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Ancho (píxeles)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Alto (píxeles)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Binarización</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Imagen original</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Imagen convertida</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Difuminado</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>El tamaño de la imagen no puede superar</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Editar línea</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>X inicial (mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Y inicial (mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>X final (mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Y final (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Grosor (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>Editar código QR</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Izquierda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Arriba (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alineación horizontal</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Ancho de módulo</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Corrección de errores</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>Datos del código QR</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato de datos del código QR no válido. Fuera de las comillas solo puede haber variables; no se permite ningún otro carácter.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Editar rectángulo</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Izquierda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Arriba (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Ancho (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Izquierda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Arriba (mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Ampliación de ancho</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Ampliación de alto</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alineación horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Alineación vertical</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Invertido</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Datos del texto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Fuente de la impresora</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Fuente predeterminada del sistema</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato de datos del texto no válido. Fuera de las comillas solo puede haber variables; no se permite ningún otro carácter.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Abrir etiqueta</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Guardar etiqueta como</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Obtener formularios de la impresora</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Guardar la etiqueta actual en la impresora</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Guardar varias etiquetas desde archivos en la impresora</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Girar la etiqueta en sentido horario</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Ajustar al alto</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Alinear al centro horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Alinear al centro verticalmente</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Centrar horizontalmente en la etiqueta</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Centrar verticalmente en la etiqueta</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Distribuir espaciado horizontal</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Distribuir espaciado vertical</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Impresión de prueba</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Impresión de formulario</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Configuración de etiqueta</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Definir variables</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Configuración del puerto</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Otros ajustes</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Activar el guardado del registro de impresión</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Desactivar el guardado del registro de impresión</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Leer el registro de impresión de la impresora</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Borrar el registro de impresión de la impresora</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Mostrar ventana de depuración</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Formato incompatible. Se ha ignorado la variable.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>Error en la impresión de prueba</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>El guardado de los formularios se detuvo por un error.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Guardados: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>No guardados: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Error al consultar el registro</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Sin registros</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Registro borrado</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Error al borrar el registro</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chino simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griego</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Búlgaro</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estonio</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finés</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Checo</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumano</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Esloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Húngaro</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Eslovaco</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ucraniano</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Seleccionar imagen</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>La imagen «%1» mide %2 x %3 píxeles; una imagen puede tener como máximo %4 píxeles por lado.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>No se puede leer la imagen «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Seleccionar puerto</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Selección automática</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Ventana de depuración</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Comando de envío de etiqueta</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Comando de impresión de etiqueta</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Enviar etiqueta</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimir etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Nombre de formulario rechazado</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Error al consultar la información de memoria</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>No hay espacio suficiente para guardar el formulario</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Enviado a la impresora</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Error al enviar a la impresora</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Consultando...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Error al consultar el contenido del formulario</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Contenido del formulario consultado</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 no es una impresora</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Error al abrir el puerto</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Versión demasiado antigua</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>No se recibieron datos</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Puerto abierto</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>La impresora no envía su estado</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Cerrando...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>La impresora indica un registro de impresión de %1 bytes; no se pueden leer más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Error al consultar el registro de impresión</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Registro de impresión consultado</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Borrando...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Registro de impresión borrado</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Error al borrar el registro de impresión</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>El tamaño de la etiqueta supera el área imprimible</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Pulse Cancelar y cambie el tamaño de la etiqueta para que no supere el área imprimible</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamaño de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Tamaño imprimible</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Cancelado por el usuario: el tamaño de la etiqueta supera el área imprimible</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Comprobando la conexión con la impresora...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Impresora conectada</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>La impresora no responde</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Error al comprobar la conexión</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Error al consultar el formulario activo</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Formulario activo consultado</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Variables consultadas</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Error al consultar las variables</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Error al consultar la información de formularios</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Información de formularios consultada</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Información de memoria consultada</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Error al consultar la hora</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Hora consultada</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Modifier le code-barres</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Gauche (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Haut (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Hauteur (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alignement horizontal</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Barre étroite</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Barre large</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Type de code-barres</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Texte lisible</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Données du code-barres</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Format des données du code-barres non valide. Seules des variables sont permises en dehors des guillemets&#xa0;; aucun autre caractère n&apos;est autorisé.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Modifier le cadre</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Gauche (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Haut (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Largeur (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Hauteur (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Épaisseur (mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Modifier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Largeur (pixels)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Hauteur (pixels)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Binarisation</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Image d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Image convertie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Seuillage</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>La taille de l&apos;image ne peut pas dépasser</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Modifier la ligne</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>X de départ (mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Y de départ (mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>X de fin (mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Y de fin (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Épaisseur (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>Modifier le code QR</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Gauche (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Haut (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alignement horizontal</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Largeur du module</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Correction d&apos;erreurs</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>Données du code QR</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Format des données du code QR non valide. Seules des variables sont permises en dehors des guillemets&#xa0;; aucun autre caractère n&apos;est autorisé.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Modifier le rectangle</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Gauche (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Haut (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Largeur (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Hauteur (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Gauche (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Haut (mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Agrandissement en largeur</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Agrandissement en hauteur</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alignement horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Alignement vertical</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Données du texte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Centrer verticalement</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Police de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Police système par défaut</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Format des données du texte non valide. Seules des variables sont permises en dehors des guillemets&#xa0;; aucun autre caractère n&apos;est autorisé.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Nouvelle étiquette</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Ouvrir une étiquette</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Enregistrer l&apos;étiquette sous</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Récupérer les formulaires de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Enregistrer l&apos;étiquette actuelle dans l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Enregistrer plusieurs étiquettes de fichiers dans l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Mettre à l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Faire pivoter l&apos;étiquette dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Ajuster à la hauteur</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Aligner au centre horizontalement</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Aligner au centre verticalement</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Centrer horizontalement sur l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Centrer verticalement sur l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Répartir l&apos;espacement horizontal</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Répartir l&apos;espacement vertical</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Impression de test</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Impression de formulaire</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Configuration de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Définir les variables</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Paramètres du port</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Autres paramètres</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Activer l&apos;enregistrement du journal d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Désactiver l&apos;enregistrement du journal d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Lire le journal d&apos;impression de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Effacer le journal d&apos;impression de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Afficher la fenêtre de débogage</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Format incompatible. La variable a été ignorée.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>Échec de l&apos;impression de test</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>L&apos;enregistrement des formulaires s&apos;est arrêté sur une erreur.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Non enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Échec de la lecture du journal</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Aucune entrée</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Journal effacé</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Échec de l&apos;effacement du journal</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thaï</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grec</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgare</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estonien</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnois</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Roumain</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slovène</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hongrois</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovaque</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainien</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» mesure %2 x %3 pixels&#xa0;; une image peut avoir au plus %4 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Choisir le port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Sélection automatique</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Fenêtre de débogage</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Commande d&apos;envoi de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Commande d&apos;impression de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Envoyer l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimer l&apos;étiquette</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Nom de formulaire refusé</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Échec de la lecture des informations mémoire</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Espace insuffisant pour enregistrer le formulaire</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Envoyé à l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Échec de l&apos;envoi à l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Envoi en cours...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Interrogation en cours...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Échec de la lecture du contenu du formulaire</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Contenu du formulaire lu</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 n&apos;est pas une imprimante</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Échec de l&apos;ouverture du port</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Version trop ancienne</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Données non reçues</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Port ouvert</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>Aucun état reçu de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Fermeture...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>L&apos;imprimante signale un journal d&apos;impression de %1 octets&#xa0;; on ne peut pas lire plus de %2 octets</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Échec de la lecture du journal d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Journal d&apos;impression lu</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Effacement...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Journal d&apos;impression effacé</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Échec de l&apos;effacement du journal d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>La taille de l&apos;étiquette dépasse la zone imprimable</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Cliquez sur Annuler et modifiez la taille de l&apos;étiquette pour qu&apos;elle ne dépasse pas la zone imprimable</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Taille de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Taille imprimable</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Annulé par l&apos;utilisateur&#xa0;: la taille de l&apos;étiquette dépasse la zone imprimable</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Vérification de la connexion à l&apos;imprimante...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Imprimante connectée</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>L&apos;imprimante ne répond pas</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Échec de la vérification de la connexion</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Échec de la lecture du formulaire actif</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Formulaire actif lu</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Variables lues</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Échec de la lecture des variables</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Échec de la lecture des informations des formulaires</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Informations des formulaires lues</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Informations mémoire lues</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Échec de la lecture de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Heure lue</translation>
+    </message>
+</context>
+</TS>

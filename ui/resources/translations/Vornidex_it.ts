@@ -1,0 +1,1126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Modifica codice a barre</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Sinistra (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Altezza (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Allineamento orizzontale</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Barra stretta</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Barra larga</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Tipo di codice a barre</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Testo leggibile</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Dati codice a barre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centra orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato dei dati del codice a barre non valido. Fuori dalle virgolette sono ammesse solo variabili; nessun altro carattere è consentito.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Modifica riquadro</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Sinistra (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Larghezza (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Altezza (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Spessore (mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Modifica immagine</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Larghezza (pixel)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Altezza (pixel)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Binarizzazione</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Immagine originale</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Immagine convertita</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Retinatura</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>Le dimensioni dell&apos;immagine non possono superare</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Modifica linea</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>X iniziale (mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Y iniziale (mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>X finale (mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Y finale (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Spessore (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>Modifica codice QR</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Sinistra (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Allineamento orizzontale</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Larghezza modulo</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Correzione errori</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>Dati codice QR</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centra orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato dei dati del codice QR non valido. Fuori dalle virgolette sono ammesse solo variabili; nessun altro carattere è consentito.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Modifica rettangolo</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Sinistra (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Larghezza (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Altezza (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifica testo</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Sinistra (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Ingrandimento larghezza</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Ingrandimento altezza</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Allineamento orizzontale</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Allineamento verticale</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Invertito</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Dati testo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centra orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Allinea in alto</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Centra verticalmente</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Allinea in basso</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Carattere della stampante</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Carattere predefinito di sistema</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato dei dati del testo non valido. Fuori dalle virgolette sono ammesse solo variabili; nessun altro carattere è consentito.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Nuova etichetta</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Apri etichetta</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Salva etichetta con nome</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Recupera moduli dalla stampante</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Salva l&apos;etichetta corrente nella stampante</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Salva più etichette da file nella stampante</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Porta sullo sfondo</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Ruota l&apos;etichetta in senso orario</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Adatta alla larghezza</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Adatta all&apos;altezza</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Dimensioni effettive</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Riquadro</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Allinea al centro orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Allinea in alto</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Allinea al centro verticalmente</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Allinea in basso</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Centra orizzontalmente nell&apos;etichetta</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Centra verticalmente nell&apos;etichetta</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Distribuisci spaziatura orizzontale</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Distribuisci spaziatura verticale</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Stampa di prova</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Stampa modulo</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Impostazioni etichetta</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Definisci variabili</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Impostazioni porta</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Altre impostazioni</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Attiva salvataggio registro di stampa</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Disattiva salvataggio registro di stampa</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Leggi registro di stampa della stampante</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Cancella registro di stampa della stampante</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Mostra finestra di debug</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Disegna</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposizione</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Formato incompatibile. La variabile è stata ignorata.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>Stampa di prova non riuscita</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>Il salvataggio dei moduli si è interrotto a causa di un errore.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Salvati: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Non salvati: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Lettura del registro non riuscita</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Nessuna voce</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Registro cancellato</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Cancellazione del registro non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Cinese semplificato</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailandese</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabo</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greco</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polacco</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgaro</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estone</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danese</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandese</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Ceco</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumeno</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Sloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svedese</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungherese</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovacco</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ucraino</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Seleziona immagine</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>L&apos;immagine «%1» è di %2 x %3 pixel; un&apos;immagine può avere al massimo %4 pixel per lato.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Impossibile leggere l&apos;immagine «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Seleziona porta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Selezione automatica</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Finestra di debug</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Comando di invio etichetta</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Comando di stampa etichetta</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Invia etichetta</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Stampa etichetta</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Nome modulo rifiutato</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Lettura informazioni memoria non riuscita</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Spazio insufficiente per salvare il modulo</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Inviato alla stampante</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Invio alla stampante non riuscito</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Invio in corso...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Interrogazione in corso...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Lettura del contenuto del modulo non riuscita</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Contenuto del modulo letto</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 non è una stampante</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Apertura della porta non riuscita</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Versione troppo vecchia</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Dati non ricevuti</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Porta aperta</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>Nessuno stato ricevuto dalla stampante</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Chiusura in corso...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>La stampante segnala un registro di stampa di %1 byte; non se ne possono leggere più di %2 byte</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Lettura del registro di stampa non riuscita</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Registro di stampa letto</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Cancellazione in corso...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Registro di stampa cancellato</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Cancellazione del registro di stampa non riuscita</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>Le dimensioni dell&apos;etichetta superano l&apos;area stampabile</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Premere Annulla e modificare le dimensioni dell&apos;etichetta in modo che non superino l&apos;area stampabile</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Dimensioni etichetta</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Dimensioni stampabili</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Annullato dall&apos;utente: le dimensioni dell&apos;etichetta superano l&apos;area stampabile</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Verifica della connessione alla stampante...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Stampante connessa</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>La stampante non risponde</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Verifica della connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Lettura del modulo attivo non riuscita</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Modulo attivo letto</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Variabili lette</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Lettura delle variabili non riuscita</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Lettura delle informazioni sui moduli non riuscita</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Informazioni sui moduli lette</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Informazioni memoria lette</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Lettura dell&apos;ora non riuscita</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Ora letta</translation>
+    </message>
+</context>
+</TS>

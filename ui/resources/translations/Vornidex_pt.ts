@@ -1,0 +1,1126 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Editar código de barras</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Esquerda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Topo (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Altura (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alinhamento horizontal</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Barra estreita</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Barra larga</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Texto legível</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Dados do código de barras</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato dos dados do código de barras inválido. Fora das aspas só pode haver variáveis; não são permitidos outros caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Editar moldura</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Esquerda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Topo (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Largura (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Altura (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Espessura (mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Editar imagem</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Largura (píxeis)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Altura (píxeis)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Binarização</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Imagem original</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Imagem convertida</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Pontilhado</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Limiar</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>O tamanho da imagem não pode exceder</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Editar linha</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>X inicial (mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Y inicial (mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>X final (mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Y final (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Espessura (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>Editar código QR</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Esquerda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Topo (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alinhamento horizontal</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Largura do módulo</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Correção de erros</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>Dados do código QR</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato dos dados do código QR inválido. Fora das aspas só pode haver variáveis; não são permitidos outros caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Editar retângulo</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Esquerda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Topo (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Largura (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Altura (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Esquerda (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Topo (mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamanho do tipo de letra</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Ampliação da largura</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Ampliação da altura</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Alinhamento horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Alinhamento vertical</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Invertido</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Dados do texto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinhar em cima</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinhar em baixo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Tipo de letra da impressora</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Tipo de letra predefinido do sistema</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Formato dos dados do texto inválido. Fora das aspas só pode haver variáveis; não são permitidos outros caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Nova etiqueta</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Abrir etiqueta</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Guardar etiqueta como</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Obter formulários da impressora</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Guardar a etiqueta atual na impressora</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Guardar várias etiquetas de ficheiros na impressora</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Anular seleção</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Enviar para trás</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Rodar a etiqueta no sentido horário</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Ajustar à largura</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Ajustar à altura</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Alinhar ao centro horizontalmente</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinhar em cima</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Alinhar ao centro verticalmente</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinhar em baixo</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Centrar horizontalmente na etiqueta</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Centrar verticalmente na etiqueta</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Distribuir espaçamento horizontal</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Distribuir espaçamento vertical</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Impressão de teste</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Impressão de formulário</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Configuração da etiqueta</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Definir variáveis</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Definições da porta</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Outras definições</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Ativar o registo de impressão</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Desativar o registo de impressão</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Ler o registo de impressão da impressora</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Limpar o registo de impressão da impressora</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Mostrar janela de depuração</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Desenhar</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposição</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Depuração</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Formato incompatível. A variável foi ignorada.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>Falha na impressão de teste</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>A gravação dos formulários parou devido a uma falha.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Guardados: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Não guardados: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Falha ao consultar o registo</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Sem registos</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Falha ao guardar</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Registo limpo</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Falha ao limpar o registo</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinês simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinês tradicional</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandês</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grego</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandês</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Búlgaro</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estónio</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dinamarquês</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandês</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Checo</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Romeno</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Esloveno</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Húngaro</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Eslovaco</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ucraniano</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Selecionar imagem</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>A imagem «%1» tem %2 x %3 píxeis; uma imagem pode ter no máximo %4 píxeis de lado.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Não é possível ler a imagem «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Selecionar porta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Seleção automática</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Janela de depuração</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Comando de envio da etiqueta</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Comando de impressão da etiqueta</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Enviar etiqueta</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimir etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Nome de formulário recusado</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Falha ao consultar as informações de memória</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Espaço insuficiente para guardar o formulário</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Enviado para a impressora</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Falha ao enviar para a impressora</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>A enviar...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>A consultar...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Falha ao consultar o conteúdo do formulário</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Conteúdo do formulário obtido</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 não é uma impressora</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Falha ao abrir a porta</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Versão demasiado antiga</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Dados não recebidos</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Porta aberta</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>A impressora não envia o estado</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>A fechar...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fechado</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>A impressora indica um registo de impressão de %1 bytes; não é possível ler mais de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Falha ao consultar o registo de impressão</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Registo de impressão obtido</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>A limpar...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Registo de impressão limpo</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Falha ao limpar o registo de impressão</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>O tamanho da etiqueta excede a área imprimível</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Prima Cancelar e altere o tamanho da etiqueta para que não exceda a área imprimível</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Tamanho da etiqueta</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Tamanho imprimível</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Cancelado pelo utilizador: o tamanho da etiqueta excede a área imprimível</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>A verificar a ligação à impressora...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Impressora ligada</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>A impressora não responde</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Falha ao verificar a ligação</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Falha ao consultar o formulário ativo</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Formulário ativo obtido</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Variáveis obtidas</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Falha ao consultar as variáveis</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Falha ao consultar as informações dos formulários</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Informações dos formulários obtidas</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Informações de memória obtidas</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Falha ao consultar a hora</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Hora obtida</translation>
+    </message>
+</context>
+</TS>
