@@ -11,16 +11,16 @@
 
 namespace {
 
-void PutBe(Bytes &b, std::uint32_t v, int bytes)
+void PutBe(Bytes &b, std::uint64_t v, int bytes)
 {
     for (int i = bytes - 1; i >= 0; --i)
-        b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+        b.push_back(static_cast<unsigned char>(i < 8 ? v >> (8 * i) : 0));
 }
 
-void PutLe(Bytes &b, std::uint32_t v, int bytes)
+void PutLe(Bytes &b, std::uint64_t v, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
-        b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+        b.push_back(static_cast<unsigned char>(i < 8 ? v >> (8 * i) : 0));
 }
 
 Bytes Text(const std::string &s)
