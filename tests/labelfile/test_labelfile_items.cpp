@@ -20,6 +20,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -93,6 +94,29 @@ TEST(LabelFileItems, EveryKindRoundTripsByteIdenticalThroughFiles)
     EXPECT_EQ(picture->image.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(picture->image.pixel(3, 4), qRgba(0, 0, 0, 255));
     EXPECT_EQ(qAlpha(picture->image.pixel(5, 5)), 0);
+}
+
+// Pins every byte the writer puts out for every kind, so that a change to how the kinds are
+// written (not just to how they read back) shows. Identifiers are new on each run and are masked.
+TEST(LabelFileItems, EveryKindWritesTheGoldenFile)
+{
+    auto page = makeDefaultPage();
+    EveryKind_AddItems(page.get());
+    QString text = saveString(page.get());
+    text.replace(QRegularExpression(QStringLiteral("\\{[0-9a-f-]{36}\\}")), QStringLiteral("{uuid}"));
+    const QByteArray golden = readFile(QStringLiteral(VORNIDEX_TEST_DATA_DIR "/everykind.xml"));
+    if (text.toUtf8() != golden) {
+        QFile actual(QStringLiteral(VORNIDEX_BINARY_DIR "/everykind.actual.xml"));
+        if (actual.open(QIODevice::WriteOnly))
+            actual.write(text.toUtf8());
+        ADD_FAILURE() << "written file differs from tests/labelfile/data/everykind.xml; see "
+                      << actual.fileName().toStdString();
+    }
+
+    // And the reader takes every value of it back: the file reloads and saves unchanged.
+    DSPageGraphicsItem loaded;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&loaded, QString::fromUtf8(golden)));
+    EXPECT_EQ(saveString(&loaded).toUtf8(), golden);
 }
 
 TEST(LabelFileItems, BlocksAreWrittenAfterTheColourInFileOrder)
