@@ -14,6 +14,7 @@
 #include "document/dscontentqrcodegraphicsitem.h"
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
+#include "document/dspagegraphicsitemutils_items.h"
 #include "document/nzlogtimeutils.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,44 @@ TEST(LabelFileItems, EveryKindWritesTheGoldenFile)
     DSPageGraphicsItem loaded;
     ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&loaded, QString::fromUtf8(golden)));
     EXPECT_EQ(saveString(&loaded).toUtf8(), golden);
+}
+
+// The table of kinds and the classes agree: each row that makes items makes one of its own code,
+// and an item that claims another kind's code saves, loads and copies with its shared parts only.
+TEST(LabelFileItems, KindTableRowsMakeItemsOfTheirOwnCode)
+{
+    auto page = makeDefaultPage();
+    for (int type = -1; type <= 15; ++type) {
+        SCOPED_TRACE(type);
+        const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(type);
+        if (!kind || !kind->create)
+            continue;
+        DSContentBaseGraphicsItem *item = kind->create(page.get());
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->itemType, type);
+        EXPECT_EQ(item->parentItem(), page.get());
+    }
+
+    class Impostor : public DSContentRectGraphicsItem
+    {
+    public:
+        explicit Impostor(DSPageGraphicsItem *page)
+            : DSContentRectGraphicsItem(page)
+        {
+            itemType = ItemTypeSheet;
+        }
+    };
+    auto source = makeDefaultPage();
+    auto *impostor = new Impostor(source.get());
+    impostor->setRectColor(QColor(Qt::blue));
+    const QString text = saveString(source.get());
+    EXPECT_FALSE(text.contains(QLatin1String("borderThickness")));
+    const QList<QGraphicsItem *> copies =
+        DSPageGraphicsItemUtils_CopyPageChildItems(page.get(), source->childItems(), QPointF(0.0, 0.0));
+    ASSERT_EQ(copies.size(), 1);
+    auto *copy = dynamic_cast<DSContentSheetGraphicsItem *>(copies.first());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->rectColor, QColor(Qt::blue));
 }
 
 TEST(LabelFileItems, BlocksAreWrittenAfterTheColourInFileOrder)
