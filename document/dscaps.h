@@ -25,6 +25,8 @@ constexpr int kMaxGridLines = 256;           // table grid lines each way
 constexpr int kMinBarWidth = 1;              // bar and module widths 1 .. 64
 constexpr int kMaxBarWidth = 64;
 constexpr int kMaxFieldLength = 4096;        // variable and counter field lengths
+constexpr int kMaxDateTimeFormatLength = 64; // date and time formats of the variable dialects
+constexpr int kMaxExpandedTextLength = 65536; // all variable expansions of one text together
 
 template <typename T>
 constexpr T clamp(T v, T lo, T hi) { return v < lo ? lo : (v > hi ? hi : v); }

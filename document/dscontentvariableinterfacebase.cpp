@@ -1,5 +1,10 @@
 #include "document/dscontentvariableinterfacebase.h"
 
+#include <QDate>
+#include <QTime>
+
+#include <algorithm>
+
 DSContentVariableInterfaceBase::~DSContentVariableInterfaceBase() = default;
 
 QString DSContentVariableInterfaceBase::translate(const QString &text) const
@@ -31,4 +36,29 @@ int DSContentVariableInterfaceBase::digitRunValue(const QString &text, int from,
             return 0;
     }
     return int(value);
+}
+
+void DSContentVariableInterfaceBase::ExpansionBudget::append(QString &out, const QString &value)
+{
+    if (left_ <= 0)
+        return;
+    const int n = std::min(left_, value.size());
+    out += value.leftRef(n);
+    left_ -= n;
+}
+
+QString DSContentVariableInterfaceBase::cappedFormat(const QString &format)
+{
+    return format.size() > DSCaps::kMaxDateTimeFormatLength ? format.left(DSCaps::kMaxDateTimeFormatLength)
+                                                           : format;
+}
+
+QString DSContentVariableInterfaceBase::currentDateText(const QString &format)
+{
+    return QDate::currentDate().toString(cappedFormat(format));
+}
+
+QString DSContentVariableInterfaceBase::currentTimeText(const QString &format)
+{
+    return QTime::currentTime().toString(cappedFormat(format));
 }

@@ -1,6 +1,8 @@
 #ifndef DSCONTENTVARIABLEINTERFACEBASE_H
 #define DSCONTENTVARIABLEINTERFACEBASE_H
 
+#include "document/dscaps.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -14,12 +16,30 @@ public:
     virtual void saveToDomElement(QDomDocument &doc, QDomElement &element) const;
     virtual void loadFromDomElement(const QDomElement &element);
 
+    // A date or time format cut to DSCaps::kMaxDateTimeFormatLength: the formatter's cost grows
+    // with the square of a run of one letter, and formats come from files.
+    static QString cappedFormat(const QString &format);
+    static QString currentDateText(const QString &format);
+    static QString currentTimeText(const QString &format);
+
 protected:
     // A decimal digit as the dialects read numbers: ASCII 0 to 9, or above 127 any character
     // of the Unicode category decimal digit.
     static bool isDecimalDigit(QChar c);
     // Number of a digit run; a digit outside ASCII or a value past int gives 0.
     static int digitRunValue(const QString &text, int from, int length);
+
+    // The expansions of one text share one bound (DSCaps::kMaxExpandedTextLength): a file can
+    // hold a text of hundreds of thousands of references to a long field.
+    class ExpansionBudget
+    {
+    public:
+        bool exhausted() const { return left_ <= 0; }
+        void append(QString &out, const QString &value);
+
+    private:
+        int left_ = DSCaps::kMaxExpandedTextLength;
+    };
 };
 
 #endif

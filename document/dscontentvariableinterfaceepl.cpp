@@ -3,9 +3,6 @@
 #include "document/dscaps.h"
 #include "document/dscontentvariableinterfaceutils.h"
 
-#include <QDate>
-#include <QTime>
-
 namespace {
 
 using Dom = DSContentVariableInterfaceUtils;
@@ -47,6 +44,7 @@ QString DSContentVariableInterfaceEPL::translate(const QString &s) const
 {
     QString out;
     out.reserve(s.size());
+    ExpansionBudget budget;
     const int n = s.size();
     int p = 0;
     while (p < n) {
@@ -67,25 +65,29 @@ QString DSContentVariableInterfaceEPL::translate(const QString &s) const
             while (end < n && isDecimalDigit(s.at(end)))
                 ++end;
             const int number = digitRunValue(s, p + 1, end - p - 1);
-            if (c == QLatin1Char('V')) {
+            if (budget.exhausted()) {
+                // Nothing more would be appended: skip building the field.
+            } else if (c == QLatin1Char('V')) {
                 const DSContentEPLVariable var = variables.value(number);
-                out += formatString(var.fieldMaximumLength, var.fieldJustification,
-                                    var.fieldFillChar, var.variableValue);
+                budget.append(out, formatString(var.fieldMaximumLength, var.fieldJustification,
+                                                var.fieldFillChar, var.variableValue));
             } else {
                 const DSContentEPLCounter cnt = counters.value(number);
-                out += formatString(cnt.fieldMaximumLength, cnt.fieldJustification,
-                                    cnt.fieldFillChar, cnt.counterValue);
+                budget.append(out, formatString(cnt.fieldMaximumLength, cnt.fieldJustification,
+                                                cnt.fieldFillChar, cnt.counterValue));
             }
             p = end;
             continue;
         }
         if (!dateToken.isEmpty() && s.midRef(p).startsWith(dateToken)) {
-            out += QDate::currentDate().toString(dateVariableValueFormat);
+            if (!budget.exhausted())
+                budget.append(out, currentDateText(dateVariableValueFormat));
             p += dateToken.size();
             continue;
         }
         if (!timeToken.isEmpty() && s.midRef(p).startsWith(timeToken)) {
-            out += QTime::currentTime().toString(timeVariableValueFormat);
+            if (!budget.exhausted())
+                budget.append(out, currentTimeText(timeVariableValueFormat));
             p += timeToken.size();
             continue;
         }
@@ -227,9 +229,9 @@ void DSContentVariableInterfaceEPL::loadFromDomElement(const QDomElement &elemen
     }
 
     const QDomElement date = Dom::DomUtils_GetElementByKey(element, QStringLiteral("date"));
-    dateVariableValueFormat = Dom::DomUtils_GetElementValue(
-        date, QStringLiteral("dateVariableValueFormat"), QStringLiteral("yyyy-MM-dd"));
+    dateVariableValueFormat = cappedFormat(Dom::DomUtils_GetElementValue(
+        date, QStringLiteral("dateVariableValueFormat"), QStringLiteral("yyyy-MM-dd")));
     const QDomElement time = Dom::DomUtils_GetElementByKey(element, QStringLiteral("time"));
-    timeVariableValueFormat = Dom::DomUtils_GetElementValue(
-        time, QStringLiteral("timeVariableValueFormat"), QStringLiteral("HH:mm:ss"));
+    timeVariableValueFormat = cappedFormat(Dom::DomUtils_GetElementValue(
+        time, QStringLiteral("timeVariableValueFormat"), QStringLiteral("HH:mm:ss")));
 }

@@ -3,9 +3,6 @@
 #include "document/dscaps.h"
 #include "document/dscontentvariableinterfaceutils.h"
 
-#include <QDate>
-#include <QTime>
-
 namespace {
 
 using Dom = DSContentVariableInterfaceUtils;
@@ -56,12 +53,12 @@ QString DSContentTamselLibVariableNormal::variableValue() const
 
 QString DSContentTamselLibVariableDate::variableValue() const
 {
-    return QDate::currentDate().toString(dateFormat);
+    return DSContentVariableInterfaceBase::currentDateText(dateFormat);
 }
 
 QString DSContentTamselLibVariableTime::variableValue() const
 {
-    return QTime::currentTime().toString(timeFormat);
+    return DSContentVariableInterfaceBase::currentTimeText(timeFormat);
 }
 
 const DSContentTamselLibVariableBase *DSContentTamselLibVariable::currentVariable() const
@@ -90,13 +87,16 @@ QString DSContentVariableInterfaceTamselLib::translate(const QString &s) const
 {
     QString out;
     out.reserve(s.size());
+    ExpansionBudget budget;
     const int n = s.size();
     int i = 0;
     while (i < n) {
         if (s.at(i) == QLatin1Char('&')) {
             if (n - i > 2 && isDecimalDigit(s.at(i + 1)) && isDecimalDigit(s.at(i + 2))) {
-                const DSContentTamselLibVariable var = variables.value(digitRunValue(s, i + 1, 2));
-                out += var.currentVariable()->variableValue();
+                if (!budget.exhausted()) {
+                    const DSContentTamselLibVariable var = variables.value(digitRunValue(s, i + 1, 2));
+                    budget.append(out, var.currentVariable()->variableValue());
+                }
                 i += 3;
             } else if (n - i >= 2 && s.at(i + 1) == QLatin1Char('&')) {
                 out += QLatin1Char('&');
@@ -195,11 +195,11 @@ void DSContentVariableInterfaceTamselLib::loadFromDomElement(const QDomElement &
             v.counterVariable.degreeValue = Dom::DomUtils_ToInt(
                 Dom::DomUtils_GetElementValue(e, QStringLiteral("degreeValue"), QString()));
         if (v.variableType == 'D')
-            v.dateVariable.dateFormat = Dom::DomUtils_GetElementValue(
-                e, QStringLiteral("dateFormat"), QStringLiteral("yyyy-MM-dd"));
+            v.dateVariable.dateFormat = cappedFormat(Dom::DomUtils_GetElementValue(
+                e, QStringLiteral("dateFormat"), QStringLiteral("yyyy-MM-dd")));
         if (v.variableType == 'T')
-            v.timeVariable.timeFormat = Dom::DomUtils_GetElementValue(
-                e, QStringLiteral("timeFormat"), QStringLiteral("HH:mm:ss"));
+            v.timeVariable.timeFormat = cappedFormat(Dom::DomUtils_GetElementValue(
+                e, QStringLiteral("timeFormat"), QStringLiteral("HH:mm:ss")));
         variables.insert(v.variableNumber, v);
     }
 }

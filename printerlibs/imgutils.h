@@ -11,6 +11,8 @@
 // input buffers stay the caller's. Functions return null (or false) on failure and never write
 // outside the buffers they are given.
 
+#include "printerlibs/printerlibs.h"
+
 #include <cstddef>
 #include <cwchar>
 
@@ -112,11 +114,8 @@ bool ImgUtils_GetImageSizeFromFile(const char *path, int *bits, int *width, int 
 // The whole file, or null; outSize gets the file's size also when reading fails.
 unsigned char *ImgUtils_ReadFile(const char *path, int *outSize);
 
-// Outputs may be null.
-bool Pos_GetImageSizeFromFileA(const char *path, int *bits, int *width, int *height);
-// The path is converted to the locale's encoding first.
-bool Pos_GetImageSizeFromFileW(const wchar_t *path, int *bits, int *width, int *height);
-bool Pos_GetImageSizeFromData(const unsigned char *data, int size, int *bits, int *width, int *height);
+// Pos_GetImageSizeFromFileA, Pos_GetImageSizeFromFileW and Pos_GetImageSizeFromData belong to the
+// library's C interface (printerlibs.h).
 
 // ---- raster commands (imgutils_rastercmd.cpp) --------------------------------------------------
 // Strides and row counts travel in 16-bit fields; sizes that do not fit, or images past the

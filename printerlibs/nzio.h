@@ -2,13 +2,11 @@
 #ifndef NZIO_H
 #define NZIO_H
 
+#include "printerlibs/printerlibs.h"
+
 #include <atomic>
 #include <mutex>
 #include <wchar.h>
-
-// The data pointer is valid only during the call.
-typedef void (*DataEventCallback)(const unsigned char *data, unsigned length, void *user);
-typedef void (*ClosedEventCallback)(void *user);
 
 // Transfer results: n >= 0 bytes; -1 not open / not readable / not writable / connection lost;
 // -2 a query command not written whole, or no write path; -3 read failure or no read path;

@@ -3,15 +3,10 @@
 #define NZNETPRINTERENUMERATOR_H
 
 #include "printerlibs/nzenumerator.h"
+#include "printerlibs/printerlibs.h"
 
 class NZHostIPEnumerator;
 class NZUdpClientIO;
-
-// localIp is the local address whose query got the answer (null when none was known).
-typedef void (*NetPrinterCallback)(const char *localIp, const char *mac, const char *ip,
-                                   const char *name, const void *user);
-typedef void (*NetPrinterCallbackW)(const wchar_t *localIp, const wchar_t *mac,
-                                    const wchar_t *ip, const wchar_t *name, const void *user);
 
 class NZNetPrinterEnumerator : public NZEnumerator {
 public:

@@ -4,6 +4,7 @@
 
 #include "printerlibs/nzioholder.h"
 
+#include <stddef.h>
 #include <stdint.h>
 
 class NZPrinter : public NZIOHolder {
@@ -13,6 +14,10 @@ public:
 
     NZPrinter();
     ~NZPrinter() override;
+
+    // One write of the whole block; true only when the port took every byte. No port, or a
+    // block longer than one write can carry, is false with nothing sent.
+    bool WriteAll(const unsigned char *data, size_t length, uint32_t timeoutMs);
 
     // Short commands.
     uint32_t commandTimeoutMs = kCommandTimeoutMs;

@@ -1,6 +1,8 @@
 #include "printerlibs/printerlibs_basic.h"
 
+#include "printerlibs/handleref_p.h"
 #include "printerlibs/iohandle.h"
+#include "printerlibs/plconvertedtext_p.h"
 #include "printerlibs/nzcomioenumerator_linux.h"
 #include "printerlibs/nzhostipenumerator_linux.h"
 #include "printerlibs/nzlptioenumerator_linux.h"
@@ -21,42 +23,9 @@ const char kBroadcastAddress[] = "255.255.255.255";
 
 PtrAutoDeleteManager<IOHandle> ptrs;
 
-// Holds a temporary reference for the length of one API call.
-class HandleRef {
-public:
-    explicit HandleRef(void *handle)
-        : h(static_cast<IOHandle *>(handle)), valid(ptrs.AddRef(handle))
-    {
-    }
-    ~HandleRef()
-    {
-        if (valid)
-            ptrs.Release(h);
-    }
-    HandleRef(const HandleRef &) = delete;
-    HandleRef &operator=(const HandleRef &) = delete;
+using HandleRef = PLHandleRef;
 
-    bool Valid() const { return valid; }
-    IOHandle *operator->() const { return h; }
-    IOHandle *Get() const { return h; }
-
-private:
-    IOHandle *h;
-    bool valid;
-};
-
-// Owns a converted copy of a wide argument; null in, null out.
-class LocalText {
-public:
-    explicit LocalText(const wchar_t *text) : local(NZStringUtils::nzutils_wcstombs_local(text)) {}
-    ~LocalText() { free(local); }
-    LocalText(const LocalText &) = delete;
-    LocalText &operator=(const LocalText &) = delete;
-    const char *Get() const { return local; }
-
-private:
-    char *local;
-};
+using LocalText = PLLocalText;
 
 // The common open steps: a fresh handle, the chosen transport opened by the step (which returns
 // it, or null on failure), registration, then the printers bound to the transport.

@@ -61,6 +61,12 @@ public:
     // widget.
     DSPageWidget *pageWidget() const;
 
+    // The name chosen in the save dialog without a trailing ".xml" (any letter case); the label
+    // file and its command text are this plus ".xml" and ".txt".
+    static QString labelBaseNameForSave(const QString &chosenName);
+    // The command text saved beside a label file: declarations, then the form body.
+    static QString labelCommandText(DSPageGraphicsItem *page, bool *ok = nullptr, QString *errorMessage = nullptr);
+
     // Menus, in this order; the first nine are on the menu bar.
     QMenu *menuFile = nullptr;
     QMenu *menuEdit = nullptr;
@@ -170,6 +176,20 @@ private:
     void registerItemPropertiesActions();
     void registerLabelActions();
     void registerPrinterActions();
+
+    // Label and editing actions.
+    void registerZoomActions();
+    void registerLayoutActions();
+    void newLabel();
+    void openLabel();
+    void saveLabel();
+    void selectAllItems(bool selected);
+    void copySelectedItems();
+    void deleteSelectedItems();
+    void moveSelectedItemsToTop();
+    void moveSelectedItemsToBottom();
+    void toggleDrawAction(QAction *action);
+    static void chooseLanguage(const QString &shortName);
 
     Ui::MainWindow *ui = nullptr;
     CustomMenuStyle menuStyle;

@@ -1,5 +1,7 @@
 // Canvas interaction of the main window: clicks on the page, key moves, item defaults.
 
+#include "ui/mainwindow_canvas.h"
+
 #include "ui/mainwindow.h"
 
 #include "app/selectimageutils.h"
@@ -13,7 +15,6 @@
 #include "ui/editqrcodedialog.h"
 #include "ui/editrectdialog.h"
 #include "ui/edittextdialog.h"
-#include "ui/mainwindowcanvas.h"
 
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
@@ -403,15 +404,17 @@ void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *win
         lineItem->rotationSnapTolerance = 15;
     }
 
+    // Unique connections: an item that gets its defaults again (a loaded label, a copy) must
+    // still open one dialog per click, not one per call.
     if (!window)
         return;
     QObject::connect(item, &DSContentBaseGraphicsItem::mouseRightButtonClicked, window,
-                     &MainWindow::onMouseRightButtonPressedOnItem);
+                     &MainWindow::onMouseRightButtonPressedOnItem, Qt::UniqueConnection);
     QObject::connect(item, &DSContentBaseGraphicsItem::mouseLeftButtonDoubleClicked, window,
-                     &MainWindow::onMouseRightButtonPressedOnItem);
+                     &MainWindow::onMouseRightButtonPressedOnItem, Qt::UniqueConnection);
     if (dynamic_cast<DSContentTextInterface *>(item))
         QObject::connect(item, &DSContentBaseGraphicsItem::mouseLeftButtonPressed, window,
-                         &MainWindow::onMouseLeftButtonPressedOnItem);
+                         &MainWindow::onMouseLeftButtonPressedOnItem, Qt::UniqueConnection);
 }
 
 void SetPageChildItemsVariousDefault(const QList<QGraphicsItem *> &items, MainWindow *window)

@@ -11,7 +11,7 @@
 #include "ui/editqrcodedialog.h"
 #include "ui/editrectdialog.h"
 #include "ui/edittextdialog.h"
-#include "ui/mainwindowcanvas.h"
+#include "ui/mainwindow_canvas.h"
 
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"

@@ -2,19 +2,33 @@
 
 #include "ui/mainwindow.h"
 
+#include "ui/appglobals.h"
+#include "ui/mainwindow_canvas.h"
 #include "ui/showcmddialog.h"
 
+#include "app/settingsutils.h"
+#include "app/userinteraction.h"
+#include "document/dscontentbasegraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
 #include "document/dspagewidget.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QDomDocument>
 #include <QGraphicsScene>
+#include <QPixmap>
+#include <QSaveFile>
 
 #include <cmath>
 
 namespace {
+
+const char kFormName[] = "01";
 
 // The page's size in printer dots as it lies on screen: width and height swap when the page
 // and the view together turn it sideways.
@@ -28,9 +42,97 @@ QSizeF pageDotsOnScreen(const DSPageWidget *page)
     return sideways ? QSizeF(h, w) : QSizeF(w, h);
 }
 
+// What the label file loader would accept: read and parsed before the page is emptied, so that
+// a file that cannot be opened leaves the current label as it is.
+bool labelTextLoads(const QString &text, const DSPageGraphicsItem *page)
+{
+    if (text.isEmpty())
+        return false;
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!DSPageGraphicsItemUtils_ParseXmlDocument(text, &doc, &message, &line, &column))
+        return false;
+    return doc.documentElement().tagName() == QLatin1String(page->metaObject()->className());
+}
+
+// Writes the whole file or nothing: the old file stays until the new one is complete.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorMessage)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *errorMessage = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        *errorMessage = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *errorMessage = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void showInformation(QWidget *parent, const QString &title, const QString &text)
+{
+    UserInteraction::instance()->message(parent, QMessageBox::Information, title, text);
+}
+
 } // namespace
 
+QString MainWindow::labelBaseNameForSave(const QString &chosenName)
+{
+    if (chosenName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        return chosenName.left(chosenName.size() - 4);
+    return chosenName;
+}
+
+QString MainWindow::labelCommandText(DSPageGraphicsItem *page, bool *ok, QString *errorMessage)
+{
+    const QString body = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page, ok, errorMessage);
+    return DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page) + body;
+}
+
 void MainWindow::registerLabelActions()
+{
+    setActionHandler(actionNewLabel, [this](bool) { newLabel(); });
+    setActionHandler(actionOpenLabel, [this](bool) { openLabel(); });
+    setActionHandler(actionSaveAsLabel, [this](bool) { saveLabel(); });
+    setActionHandler(actionExit, [this](bool) { close(); });
+
+    setActionHandler(actionSelectAll, [this](bool) { selectAllItems(true); });
+    setActionHandler(actionUnselectAll, [this](bool) { selectAllItems(false); });
+    setActionHandler(actionCopy, [this](bool) { copySelectedItems(); });
+    setActionHandler(actionDelete, [this](bool) { deleteSelectedItems(); });
+    setActionHandler(actionMoveToTop, [this](bool) { moveSelectedItemsToTop(); });
+    setActionHandler(actionMoveToBottom, [this](bool) { moveSelectedItemsToBottom(); });
+    setActionHandler(actionRotateLabelClockwise,
+                     [this](bool) { DSPageGraphicsItemUtils_ClockwiseRotatePageItem(pageWidget()->pageItem); });
+
+    registerZoomActions();
+    registerLayoutActions();
+
+    for (QAction *action : drawActionGroup->actions())
+        setActionHandler(action, [this, action](bool) { toggleDrawAction(action); });
+
+    setActionHandler(actionFollowSystemLanguage, [](bool) { chooseLanguage(QString()); });
+    for (QAction *action : languageActions) {
+        const QString name = action->property("translationShortName").toString();
+        setActionHandler(action, [name](bool) { chooseLanguage(name); });
+    }
+
+    setActionHandler(actionShowDebugWindow, [this](bool) {
+        showCmdDialog->move(x() + width(), y());
+        showCmdDialog->setVisible(actionShowDebugWindow->isChecked());
+        refreshShowCmdDialog();
+    });
+}
+
+void MainWindow::registerZoomActions()
 {
     const auto zoomBy = [this](double factor) {
         DSPageGraphicsItem *page = pageWidget()->pageItem;
@@ -61,7 +163,194 @@ void MainWindow::registerLabelActions()
         page->pageItem->setPageScale(dots.width() / dots.height() > vw / vh ? vw / dots.width()
                                                                             : vh / dots.height());
     });
-    setActionHandler(actionExit, [this](bool) { close(); });
+}
+
+void MainWindow::registerLayoutActions()
+{
+    // Alignments need two items, distributions three; the page layouts run with any number.
+    const struct {
+        QAction *action;
+        Qt::Alignment alignment;
+    } aligns[] = {
+        {actionAlignLeft, Qt::Alignment(0x01)},   {actionAlignRight, Qt::Alignment(0x02)},
+        {actionAlignHorizontalCenter, Qt::Alignment(0x04)}, {actionAlignTop, Qt::Alignment(0x20)},
+        {actionAlignBottom, Qt::Alignment(0x40)}, {actionAlignVerticalCenter, Qt::Alignment(0x80)},
+    };
+    for (const auto &row : aligns) {
+        const Qt::Alignment alignment = row.alignment;
+        setActionHandler(row.action, [this, alignment](bool) {
+            const QList<QGraphicsItem *> selected = GetSelectedPageChildItems(pageWidget()->pageItem);
+            if (selected.size() >= 2)
+                DSPageGraphicsItemUtils_AlignItemsAuto(selected, alignment);
+        });
+    }
+    const struct {
+        QAction *action;
+        Qt::Alignment alignment;
+    } layouts[] = {
+        {actionLayoutHorizontalCenter, Qt::Alignment(0x04)},
+        {actionLayoutVerticalCenter, Qt::Alignment(0x80)},
+    };
+    for (const auto &row : layouts) {
+        const Qt::Alignment alignment = row.alignment;
+        setActionHandler(row.action, [this, alignment](bool) {
+            DSPageGraphicsItem *page = pageWidget()->pageItem;
+            DSPageGraphicsItemUtils_LayoutPageChildItems(page, GetSelectedPageChildItems(page), alignment);
+        });
+    }
+    const struct {
+        QAction *action;
+        DistributeFlag flag;
+    } distributions[] = {
+        {actionDistributeHorizontalSpacing, DistributeHSpacing},
+        {actionDistributeVerticalSpacing, DistributeVSpacing},
+    };
+    for (const auto &row : distributions) {
+        const DistributeFlag flag = row.flag;
+        setActionHandler(row.action, [this, flag](bool) {
+            const QList<QGraphicsItem *> selected = GetSelectedPageChildItems(pageWidget()->pageItem);
+            if (selected.size() >= 3)
+                DSPageGraphicsItemUtils_DistributeItemsAuto(selected, flag);
+        });
+    }
+}
+
+void MainWindow::newLabel()
+{
+    DSPageWidget *page = pageWidget();
+    ClearPageItem(page->pageItem, page->pageScene);
+    SetPagePropertiesVariousDefault(page->pageItem);
+}
+
+void MainWindow::openLabel()
+{
+    const QString path = UserInteraction::instance()->getOpenFileName(this, QString(), QString(),
+                                                                      QStringLiteral("*.xml"));
+    if (path.isEmpty())
+        return;
+    DSPageWidget *page = pageWidget();
+    DSPageGraphicsItem *item = page->pageItem;
+    const QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(path);
+    if (!labelTextLoads(text, item)) {
+        showInformation(this, QStringLiteral("information"), QStringLiteral("Open Failed"));
+        return;
+    }
+    ClearPageItem(item, page->pageScene);
+    if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlString(item, text)) {
+        showInformation(this, QStringLiteral("information"), QStringLiteral("Open Failed"));
+        return;
+    }
+    if (item->variableInterfaceManager.variableInterfaceType != 1) {
+        item->variableInterfaceManager.variableInterfaceType = 1;
+        UpdatePageChildItemsTextInterface(item->childItems());
+        showInformation(this, tr("information"), tr("Incompatible format. The variable has been ignored."));
+    }
+    SetPageChildItemsVariousDefault(item->childItems(), this);
+    onPageViewResized();
+}
+
+void MainWindow::saveLabel()
+{
+    const QString chosen = UserInteraction::instance()->getSaveFileName(this, QString(), QString(),
+                                                                       QStringLiteral("*.xml"));
+    if (chosen.isEmpty())
+        return;
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    const QString base = labelBaseNameForSave(chosen);
+
+    // Each file is written whole through a temporary; a failure names the file that was not
+    // written and why, and the other file is still written.
+    const QString xmlPath = base + QStringLiteral(".xml");
+    QString error;
+    if (!DSPageGraphicsItemUtils_SavePageItemToXmlFile(page, xmlPath, &error))
+        UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
+                                             QStringLiteral("Save xml failed") + QLatin1Char('\n') + xmlPath +
+                                                 QLatin1Char('\n') + error);
+
+    const QString txtPath = base + QStringLiteral(".txt");
+    bool ok = true;
+    error.clear();
+    const QString text = labelCommandText(page, &ok, &error);
+    if (!ok || !writeFileAtomically(txtPath, DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")),
+                                    &error))
+        UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
+                                             QStringLiteral("Save txt failed") + QLatin1Char('\n') + txtPath +
+                                                 QLatin1Char('\n') + error);
+}
+
+void MainWindow::selectAllItems(bool selected)
+{
+    for (QGraphicsItem *child : pageWidget()->pageItem->childItems()) {
+        if (dynamic_cast<DSContentBaseGraphicsItem *>(child))
+            child->setSelected(selected);
+    }
+}
+
+void MainWindow::copySelectedItems()
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    const QList<QGraphicsItem *> selected = GetSelectedPageChildItems(page);
+    const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(page, selected);
+    SetPageChildItemsVariousDefault(copies, this);
+    for (QGraphicsItem *item : selected)
+        item->setSelected(false);
+    for (QGraphicsItem *item : copies)
+        item->setSelected(true);
+}
+
+void MainWindow::deleteSelectedItems()
+{
+    DSPageWidget *page = pageWidget();
+    for (QGraphicsItem *child : page->pageItem->childItems()) {
+        auto *content = dynamic_cast<DSContentBaseGraphicsItem *>(child);
+        if (!content || !content->isSelected())
+            continue;
+        page->pageScene->removeItem(content);
+        delete content;
+    }
+}
+
+void MainWindow::moveSelectedItemsToTop()
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    for (QGraphicsItem *item : GetSelectedPageChildItems(page)) {
+        const QList<QGraphicsItem *> children = page->childItems();
+        if (children.size() < 2)
+            return;
+        for (int i = children.indexOf(item); i >= 0 && i < children.size(); ++i)
+            children[i]->stackBefore(item);
+    }
+}
+
+void MainWindow::moveSelectedItemsToBottom()
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    for (QGraphicsItem *item : GetSelectedPageChildItems(page)) {
+        const QList<QGraphicsItem *> children = page->childItems();
+        if (children.size() >= 2)
+            item->stackBefore(children.first());
+    }
+}
+
+void MainWindow::toggleDrawAction(QAction *action)
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    if (action == activeDrawAction) {
+        activeDrawAction = nullptr;
+        page->unsetCursor();
+        action->setChecked(false);
+        return;
+    }
+    activeDrawAction = action;
+    page->setCursor(QCursor(QPixmap(QStringLiteral(":/icons/cursor_drawitem.png")), 0, 0));
+    action->setChecked(true);
+}
+
+void MainWindow::chooseLanguage(const QString &shortName)
+{
+    if (pAppSettings)
+        SettingsUtils::Utils_SaveLanguageToSettings(pAppSettings, shortName);
+    gTranslationUtils.LoadTranslation(shortName, QStringLiteral("en"));
 }
 
 void MainWindow::onPageViewResized()
@@ -80,9 +369,25 @@ void MainWindow::onPageSceneSelectionChanged()
         actionProperties->setEnabled(!scene->selectedItems().isEmpty());
 }
 
-void MainWindow::onMouseLeftButtonPressedOnItem() {}
+void MainWindow::onMouseLeftButtonPressedOnItem()
+{
+    UpdatePageChildItemTextInterface(dynamic_cast<QGraphicsItem *>(sender()));
+}
 
-void MainWindow::refreshShowCmdDialog() {}
+void MainWindow::refreshShowCmdDialog()
+{
+    DSPageWidget *page = pageWidget();
+    if (!showCmdDialog->isVisible() || !page)
+        return;
+    const QString form = QLatin1String(kFormName);
+    const QString body = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page->pageItem);
+    const QString declarations = DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page->pageItem);
+    const QString values = DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page->pageItem);
+    showCmdDialog->setDownloadLabelCmd(QStringLiteral("N\r\nFK\"") + form + QStringLiteral("\"\r\nFS\"") + form +
+                                       QStringLiteral("\"\r\n") + declarations + body + QStringLiteral("FE\r\n"));
+    showCmdDialog->setPrintLabelCmd(QStringLiteral("UN\r\nFR\"") + form + QStringLiteral("\"\r\n") + values +
+                                    QStringLiteral("P1,1\r\n"));
+}
 
 void MainWindow::onShowCmdDialogClosed()
 {

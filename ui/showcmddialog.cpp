@@ -20,26 +20,37 @@ QString ShowCmdDialog::normalizeLineEnds(const QString &text)
     return result;
 }
 
+// The editor is refreshed only while it still shows the text generated last: once the user has
+// edited it, the edit stays (with its cursor and scroll position) until the user brings it back
+// to that text. An unchanged label leaves the editor alone as well.
+void ShowCmdDialog::refreshEditor(QPlainTextEdit *editor, QString *lastGenerated, const QString &text)
+{
+    if (normalizeLineEnds(editor->toPlainText()) != normalizeLineEnds(*lastGenerated))
+        return;
+    if (text == *lastGenerated)
+        return;
+    editor->setPlainText(text);
+    *lastGenerated = text;
+}
+
 void ShowCmdDialog::setDownloadLabelCmd(const QString &text)
 {
-    if (normalizeLineEnds(ui->editDownloadLabelCmd->toPlainText()) != text)
-        ui->editDownloadLabelCmd->setPlainText(text);
+    refreshEditor(ui->editDownloadLabelCmd, &lastDownloadLabelCmd, text);
 }
 
 void ShowCmdDialog::setPrintLabelCmd(const QString &text)
 {
-    if (normalizeLineEnds(ui->editPrintLabelCmd->toPlainText()) != text)
-        ui->editPrintLabelCmd->setPlainText(text);
+    refreshEditor(ui->editPrintLabelCmd, &lastPrintLabelCmd, text);
 }
 
 QString ShowCmdDialog::downloadLabelCmd() const
 {
-    return ui->editDownloadLabelCmd->toPlainText();
+    return normalizeLineEnds(ui->editDownloadLabelCmd->toPlainText());
 }
 
 QString ShowCmdDialog::printLabelCmd() const
 {
-    return ui->editPrintLabelCmd->toPlainText();
+    return normalizeLineEnds(ui->editPrintLabelCmd->toPlainText());
 }
 
 void ShowCmdDialog::on_btnDownloadLabel_clicked()

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+class QPlainTextEdit;
+
 namespace Ui {
 class ShowCmdDialog;
 }
@@ -20,6 +22,7 @@ public:
 
     void setDownloadLabelCmd(const QString &text);
     void setPrintLabelCmd(const QString &text);
+    // What the editors show now, with CR LF line ends (as a click would send it).
     QString downloadLabelCmd() const;
     QString printLabelCmd() const;
 
@@ -35,7 +38,11 @@ private slots:
     void on_btnPrintLabel_clicked();
 
 private:
+    static void refreshEditor(QPlainTextEdit *editor, QString *lastGenerated, const QString &text);
+
     Ui::ShowCmdDialog *ui;
+    QString lastDownloadLabelCmd;
+    QString lastPrintLabelCmd;
 };
 
 #endif

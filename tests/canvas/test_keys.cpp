@@ -4,7 +4,7 @@
 #include "canvaswindowtest.h"
 
 #include "document/dscontentrectgraphicsitem.h"
-#include "ui/mainwindowcanvas.h"
+#include "ui/mainwindow_canvas.h"
 
 #include <QKeyEvent>
 

@@ -2,7 +2,7 @@
 
 #include "canvaswindowtest.h"
 
-#include "ui/mainwindowcanvas.h"
+#include "ui/mainwindow_canvas.h"
 
 #include "document/dscontentmultilinetruetypetextgraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
@@ -61,6 +61,23 @@ TEST_F(CanvasPageFunctionsTest, ItemDefaultsConnectEachSignalOnceAndSkipOtherIte
     EXPECT_TRUE(table->interiorSelectable);
     EXPECT_TRUE(table->lineControllerEnabled);
     EXPECT_EQ(table->itemMinimumSizeMM, QSizeF(1.0, 1.0));
+
+    // Applied twice (as a loaded or copied item may be), a right click still opens one dialog.
+    auto *rect = new DSContentRectGraphicsItem(page);
+    SetPageChildItemVariousDefault(rect, window.get());
+    SetPageChildItemVariousDefault(rect, window.get());
+    int opened = 0;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, window.get(), [&opened]() {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                ++opened;
+                modal->close();
+            }
+        });
+    }
+    emit rect->mouseRightButtonClicked();
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 1);
 
     SetPageChildItemVariousDefault(nullptr, window.get());
     QGraphicsRectItem plain(0, 0, 5, 5, page);

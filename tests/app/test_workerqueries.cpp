@@ -1,0 +1,189 @@
+// Text requests against the emulator: every query's exact reply, with and without status reports
+// falling in the middle of the replies; the bytes of a test print; form content and variables.
+#include "workerfixture.h"
+
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
+
+#include <memory>
+
+namespace {
+
+const QString kBody = QStringLiteral("I0\r\nZT\r\nQ240,50\r\nq384\r\n"
+                                     "V00,08,N ,\"Name\"\r\n"
+                                     "C00,04,R0,+1,\"Count\"\r\n"
+                                     "A10,10,0,24,1,1,N,V00");
+
+// Runs one request and returns the events it caused, from its first text on.
+class WorkerQueryTest : public WorkerFixture, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        std::vector<std::string> arguments = {"--frozen-clock"};
+        if (*GetParam())
+            arguments.push_back(GetParam());
+        start(arguments);
+    }
+
+    QStringList run(const std::function<void()> &request, const QString &finished)
+    {
+        const int from = events.size();
+        request();
+        EXPECT_TRUE(waitFor(finished, 15000, from)) << finished.toStdString();
+        QStringList got = eventsFrom(from);
+        // Opening texts belong to the first request only; they are checked elsewhere.
+        for (const char *opening : {"Opening...", "Open Port Succeed", "onPortOpened"})
+            got.removeAll(QString::fromLatin1(opening));
+        return got;
+    }
+
+    void store(const QString &name, const QString &body)
+    {
+        EXPECT_EQ(run([&] { emit controller->doStoreForm(port, name, body, CheckBeforeWrite()); },
+                      "onStoreFormFinished:true"),
+                  (QStringList{"Sending...", "Send To Printer Success", "onStoreFormFinished:true"}));
+    }
+};
+
+TEST_P(WorkerQueryTest, EmptyPrinterAnswersEveryQuery)
+{
+    EXPECT_EQ(run([&] { emit controller->doQueryMemoryInformation(port); }, "onQueryMemoryInformationFinished"),
+              (QStringList{"Querying...", "Query Memory Information Success",
+                           "onQueryMemoryInformationSucceed:0,524288,0,524288\r\n", "onQueryMemoryInformationFinished"}));
+    EXPECT_EQ(run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished"),
+              (QStringList{"Querying...", "Query Form Information Success", "onQueryFormInformationSucceed:0\r\n",
+                           "onQueryFormInformationFinished"}));
+    EXPECT_EQ(run([&] { emit controller->doQueryActiveForm(port); }, "onQueryActiveFormFinished"),
+              (QStringList{"Querying...", "Query Active Form Success", "onQueryActiveFormSucceed:\r\n",
+                           "onQueryActiveFormFinished"}));
+    EXPECT_EQ(run([&] { emit controller->doQueryVariables(port); }, "onQueryVariablesFinished"),
+              (QStringList{"Querying...", "Query Variables Success", "onQueryVariablesSucceed:", "onQueryVariablesFinished"}));
+    EXPECT_EQ(run([&] { emit controller->doCheckConnection(port, 1000); }, "Printer Connected"),
+              (QStringList{"Check Printer Connection...", "Printer Connected"}));
+}
+
+TEST_P(WorkerQueryTest, ClockSetAndReadBack)
+{
+    EXPECT_EQ(run([&] { emit controller->doWriteString(port, "\r\nTS12,24,26,08,30,05\r\n"); }, "Send To Printer Success"),
+              (QStringList{"Sending...", "Send To Printer Success"}));
+    EXPECT_EQ(run([&] { emit controller->doQueryTimeInformation(port); }, "onQueryTimeInformationFinished"),
+              (QStringList{"Querying...", "Query Time Information Success",
+                           "onQueryTimeInformationSucceed:2026-12-24 08:30:05\r\n", "onQueryTimeInformationFinished"}));
+}
+
+TEST_P(WorkerQueryTest, StoredFormsAreListedReadBackAndSelected)
+{
+    store("Beta", kBody);
+    // A name that starts like a status report ('S'): its reply must still arrive whole.
+    store("SALES", "I0\r\nq384");
+    EXPECT_EQ(run([&] { emit controller->doQueryActiveForm(port); }, "onQueryActiveFormFinished"),
+              (QStringList{"Querying...", "Query Active Form Success", "onQueryActiveFormSucceed:SALES\r\n",
+                           "onQueryActiveFormFinished"}));
+    EXPECT_EQ(run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished"),
+              (QStringList{"Querying...", "Query Form Information Success",
+                           "onQueryFormInformationSucceed:2\r\nBeta\r\nSALES\r\n", "onQueryFormInformationFinished"}));
+    EXPECT_EQ(run([&] { emit controller->doMultiQuery_MemoryInformation_FormInformation(port); },
+                  "onMultiQuery_MemoryInformation_FormInformation_Finished"),
+              (QStringList{"Querying...", "Query Memory Information Success",
+                           "onQueryMemoryInformationSucceed:113,524288,2,524175\r\n", "Query Form Information Success",
+                           "onQueryFormInformationSucceed:2\r\nBeta\r\nSALES\r\n",
+                           "onMultiQuery_MemoryInformation_FormInformation_Finished"}));
+    // The printer keeps the lines between FS and FE as they came.
+    EXPECT_EQ(run([&] { emit controller->doQueryFormContent(port, "Beta"); }, "onQueryFormContentFinished"),
+              (QStringList{"Querying...", "Query Form Content Success",
+                           "onQueryFormContentSucceed:Beta:" + kBody + "\r\n\r\n\r\n", "onQueryFormContentFinished"}));
+    EXPECT_EQ(run([&] { emit controller->doQueryFormContent(port, "Missing"); }, "onQueryFormContentFinished"),
+              (QStringList{"Querying...", "Query Form Content Failed", "onQueryFormContentFinished"}));
+
+    EXPECT_EQ(run([&] { emit controller->doQueryFormVariables(port, "Beta"); }, "onQueryFormVariablesFinished"),
+              (QStringList{"Querying...", "Querying...", "Query Variables Success",
+                           "onQueryVariablesSucceed:V00,08,N ,\"Name\",\"\"\r\nC00,04,R0,+1,\"Count\",\"0\"\r\n",
+                           "onQueryVariablesFinished", "onQueryFormVariablesFinished"}));
+    // Names compare case-sensitively: "beta" is not selected, so no variables are asked for.
+    EXPECT_EQ(run([&] { emit controller->doQueryFormVariables(port, "beta"); }, "onQueryFormVariablesFinished"),
+              (QStringList{"Querying...", "onQueryFormVariablesFinished"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WorkerQueryTest, ::testing::Values("", "--inject-reports"));
+
+class WorkerTextTest : public WorkerFixture
+{
+};
+
+TEST_F(WorkerTextTest, TestPrintOfTheDefaultLabelReachesThePrinterByteForByte)
+{
+    start();
+    auto page = std::make_unique<DSPageGraphicsItem>();
+    DSPageGraphicsItemUtils_SetDefaultPage(page.get());
+    bool ok = false;
+    const QString text = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(page.get(), &ok);
+    ASSERT_TRUE(ok);
+    CheckBeforeWrite check;
+    check.check = true;
+    check.labelWidthMM = 48.0;
+    check.labelHeightMM = 30.0;
+    check.dpiX = check.dpiY = 203.0;
+    emit controller->doWriteString(port, text, check);
+    ASSERT_TRUE(waitFor("Send To Printer Success"));
+    const std::string expected = "\r\nUN\r\nN\r\n"
+                                 "TDY4-MN-DD\r\nTTH:M:S\r\n"
+                                 "D6\r\nS4\r\nI0\r\nZT\r\nQ240,50\r\nq384\r\nj0\r\nR0,0\r\n"
+                                 "\r\nP1\r\n";
+    ASSERT_TRUE(emulator.waitForReceived(5 + expected.size()));
+    EXPECT_EQ(Hex_Text(receivedAfterOpening()), Hex_Text(expected));
+    EXPECT_TRUE(interaction.asked.isEmpty());
+}
+
+TEST_F(WorkerTextTest, BytesAndGbkTextArriveUnchanged)
+{
+    start();
+    emit controller->doWriteBytes(port, QByteArray("\r\nN\r\n\x00\xFF", 7));
+    emit controller->doWriteString(port, QString::fromUtf8("A1,1,0,24,1,1,N,\"\xE4\xB8\xAD\"\r\n"));
+    ASSERT_TRUE(waitFor("Send To Printer Success"));
+    // U+4E2D is D6 D0 in GBK.
+    const std::string expected = std::string("\r\nN\r\n\x00\xFF", 7) + "A1,1,0,24,1,1,N,\"\xD6\xD0\"\r\n";
+    ASSERT_TRUE(emulator.waitForReceived(5 + expected.size()));
+    EXPECT_EQ(Hex_Text(receivedAfterOpening()), Hex_Text(expected));
+}
+
+TEST_F(WorkerTextTest, PrintFormWaitsForThePrinterBeforeAndAfter)
+{
+    start();
+    emit controller->doPrintForm(port, "\r\nN\r\nP1\r\n", 1000);
+    ASSERT_TRUE(waitFor("Send To Printer Success"));
+    EXPECT_EQ(events.mid(events.indexOf("Sending...")), (QStringList{"Sending...", "Send To Printer Success"}));
+    EXPECT_EQ(receivedAfterOpening(), "\r\nVI\r\n\r\nN\r\nP1\r\n\r\nVI\r\n");
+}
+
+TEST_F(WorkerTextTest, PrintFormStopsWhenThePrinterDoesNotAnswer)
+{
+    // Reply 1 is the opening reports; the connection check's reply never comes.
+    start({"--drop-reply", "2"});
+    emit controller->doPrintForm(port, "\r\nN\r\nP1\r\n", 1000);
+    ASSERT_TRUE(waitFor("CheckConnection Failed"));
+    EXPECT_EQ(receivedAfterOpening(), "\r\nVI\r\n");
+}
+
+TEST_F(WorkerTextTest, RequestsRunStrictlyInTheOrderEmitted)
+{
+    start();
+    emit controller->doQueryTimeInformation(port);
+    emit controller->doWriteString(port, "\r\nN\r\n");
+    emit controller->doQueryMemoryInformation(port);
+    emit controller->doQueryActiveForm(port);
+    emit controller->doQueryFormInformation(port);
+    ASSERT_TRUE(waitFor("onQueryFormInformationFinished"));
+    QStringList finished;
+    for (const QString &e : events) {
+        if (e.endsWith("Finished") || e.startsWith("Send To Printer"))
+            finished << e;
+    }
+    EXPECT_EQ(finished, (QStringList{"onQueryTimeInformationFinished", "Send To Printer Success",
+                                     "onQueryMemoryInformationFinished", "onQueryActiveFormFinished",
+                                     "onQueryFormInformationFinished"}));
+    EXPECT_EQ(receivedAfterOpening(), "\r\nTI\r\n\r\nN\r\n\r\nUM\r\n\r\nFA\r\n\r\nUF\r\n");
+}
+
+} // namespace
