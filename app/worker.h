@@ -15,7 +15,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
+class NZIOProtoPackage;
 class NZSyncMessageBoxUtils;
 
 // What the printer's status reports told since the port was opened.
@@ -146,6 +148,18 @@ private:
     // Every byte written or nothing: partial writes continue until the time-out.
     bool WriteAll(const QByteArray &bytes, int timeoutMs);
     void clearReplyBuffer();
+    bool QueryPrintRecord(QString &out);
+    bool ClearPrintRecord();
+    // The prompts of a stored form's variables and counters, in form order (empty when its text
+    // cannot be read).
+    QStringList PromptsOfStoredForm(const QString &formName);
+    bool Update(NZIOProtoPackage *package, unsigned char sendType, unsigned char recvType, const QString &path);
+    bool Download(NZIOProtoPackage *package, unsigned char sendType, unsigned short command,
+                  unsigned int startAddress, unsigned int size, unsigned char *data, unsigned char recvType,
+                  unsigned int timeoutMs, const QString &name);
+    // Runs exchange on a packet holder bound to the open port's transport, with the receive path
+    // leaving the library's ring to it. False when no open transport is there.
+    bool RunPacketExchange(const std::function<bool(NZIOProtoPackage &)> &exchange);
     // False, with a message, for a name that must not reach a form command.
     bool formNameSendable(const QString &name);
     QString QueryLine(const QString &command, unsigned bufferBytes);

@@ -57,6 +57,8 @@ struct WorkerWaits {
     int adjustmentWaitMs = 2000;
     // A partial status report that sees no further byte for this long was reply text after all.
     int reportIdleMs = 50;
+    // Each boot-loader and firmware-chunk exchange.
+    int packetTimeoutMs = 3000;
 };
 
 // Request/reply packets.
@@ -78,7 +80,6 @@ constexpr uint32_t kPacketRecordClearGuard = 0x55AA55AAu;
 constexpr unsigned kPacketRecordReplyBytes = 300;
 constexpr unsigned kPacketBootReplyBytes = 256;
 constexpr unsigned kPacketFirmwareChunkBytes = 256;
-constexpr int kPacketBootTimeoutMs = 3000;
 constexpr int kPacketBootAttempts = 3;
 constexpr int kPacketChunkAttempts = 3;
 constexpr int kPacketBootSettleMs = 100;

@@ -123,6 +123,16 @@ QStringList DSContentVariableInterfaceEPL::split(const QString &s)
     return parts;
 }
 
+DSContentEPLVariable DSContentVariableInterfaceEPL::variable(int number) const
+{
+    return variables.value(number, DSContentEPLVariable());
+}
+
+DSContentEPLCounter DSContentVariableInterfaceEPL::counter(int number) const
+{
+    return counters.value(number, DSContentEPLCounter());
+}
+
 void DSContentVariableInterfaceEPL::defineVariables(const QList<DSContentEPLVariable> &list)
 {
     for (const DSContentEPLVariable &v : list)

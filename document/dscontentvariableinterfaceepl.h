@@ -52,6 +52,11 @@ public:
     // Quoted literals (with their quotes) and the runs between them.
     static QStringList split(const QString &expression);
 
+    // A copy of the variable (counter) with that number; a default one, numbered 0, when there
+    // is none.
+    DSContentEPLVariable variable(int number) const;
+    DSContentEPLCounter counter(int number) const;
+
     void defineVariables(const QList<DSContentEPLVariable> &list);
     void defineCounters(const QList<DSContentEPLCounter> &list);
 };

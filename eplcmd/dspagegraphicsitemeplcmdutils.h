@@ -8,8 +8,12 @@
 
 #include <QString>
 
+#include <QStringList>
+
 class DSPageGraphicsItem;
 class DSContentMultiLineQPainterTextGraphicsItem;
+struct DSContentEPLCounter;
+struct DSContentEPLVariable;
 
 // ---- Safety of what goes into a printer job -----------------------------------------------------
 
@@ -49,6 +53,24 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraph
 // not EPL. *ok (when given) turns false when a piece's image cannot be coded.
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
     DSContentMultiLineQPainterTextGraphicsItem *item, bool *ok = nullptr, QString *errorMessage = nullptr);
+
+// ---- Variable and counter lines --------------------------------------------------------------------
+// They read the declarations this module writes and the lines of the printer's variable listing
+// (which may carry the current value as one more field). The value given holds the defaults: a
+// field the line does not carry keeps its value, and a line that is no declaration of the kind
+// (or has too few fields) gives false and changes nothing. Field lengths are held to the cap of
+// outside input.
+
+// Vnn,length,JF,"prompt"[,value]
+bool DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(const QString &line, DSContentEPLVariable *variable);
+// Cnn,length,JF,+increment,"prompt"[,value]
+bool DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(const QString &line, DSContentEPLCounter *counter);
+// The prompts of every V and C line of a form, in line order, as they stand (quotes kept). Safe
+// to call from any thread: it touches nothing but its argument.
+QStringList DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(const QString &form);
+// True when the page's name can be stored as a form: sendable, and 1 to 8 bytes in the
+// printer codec.
+bool DSPageGraphicsItemEPLCmdUtils_CheckPageNameValid(DSPageGraphicsItem *page);
 
 // ---- Pieces of the form text ---------------------------------------------------------------------
 

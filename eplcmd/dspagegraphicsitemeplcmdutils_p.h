@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class DSContentBaseGraphicsItem;
 class QImage;
@@ -46,6 +47,13 @@ QString EPLLabel_DrawRectWithRotation(int x, int y, int width, int height, bool 
 // Empty on any failure.
 QByteArray EPLLabel_CompressImageToJBIG5BytesFromPixels(const unsigned char *gray, int width, int height,
                                                         int bytesPerLine);
+
+// A decimal field as the readers take it: surrounding blanks and a sign allowed, anything else
+// (also a number beyond int) reads as 0.
+int EPLLabel_ReadNumber(const QString &field);
+// The lines of a form text: cut at every CR LF only (a lone CR or LF stays inside its line),
+// empty pieces dropped.
+QStringList EPLLabel_SplitFormLines(const QString &form);
 
 // What a writer learns besides its lines: a failure that must stop the whole form.
 struct EPLLabel_WriteResult

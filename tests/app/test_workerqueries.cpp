@@ -15,7 +15,6 @@ const QString kBody = QStringLiteral("I0\r\nZT\r\nQ240,50\r\nq384\r\n"
                                      "C00,04,R0,+1,\"Count\"\r\n"
                                      "A10,10,0,24,1,1,N,V00");
 
-// Runs one request and returns the events it caused, from its first text on.
 class WorkerQueryTest : public WorkerFixture, public ::testing::WithParamInterface<const char *>
 {
 protected:
@@ -25,25 +24,6 @@ protected:
         if (*GetParam())
             arguments.push_back(GetParam());
         start(arguments);
-    }
-
-    QStringList run(const std::function<void()> &request, const QString &finished)
-    {
-        const int from = events.size();
-        request();
-        EXPECT_TRUE(waitFor(finished, 15000, from)) << finished.toStdString();
-        QStringList got = eventsFrom(from);
-        // Opening texts belong to the first request only; they are checked elsewhere.
-        for (const char *opening : {"Opening...", "Open Port Succeed", "onPortOpened"})
-            got.removeAll(QString::fromLatin1(opening));
-        return got;
-    }
-
-    void store(const QString &name, const QString &body)
-    {
-        EXPECT_EQ(run([&] { emit controller->doStoreForm(port, name, body, CheckBeforeWrite()); },
-                      "onStoreFormFinished:true"),
-                  (QStringList{"Sending...", "Send To Printer Success", "onStoreFormFinished:true"}));
     }
 };
 

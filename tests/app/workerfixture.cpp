@@ -77,6 +77,33 @@ bool WorkerFixture::waitFor(const QString &event, int ms, int from)
     return QTest::qWaitFor([&] { return events.indexOf(event, from) >= 0; }, ms);
 }
 
+QStringList WorkerFixture::run(const std::function<void()> &request, const QString &finished, int ms)
+{
+    const int from = events.size();
+    request();
+    const bool came = QTest::qWaitFor(
+        [&] {
+            for (int i = from; i < events.size(); ++i) {
+                if (events.at(i).startsWith(finished))
+                    return true;
+            }
+            return false;
+        },
+        ms);
+    EXPECT_TRUE(came) << finished.toStdString();
+    QStringList got = eventsFrom(from);
+    for (const char *opening : {"Opening...", "Open Port Succeed", "onPortOpened"})
+        got.removeAll(QString::fromLatin1(opening));
+    return got;
+}
+
+void WorkerFixture::store(const QString &name, const QString &body)
+{
+    EXPECT_EQ(run([&] { emit controller->doStoreForm(port, name, body, CheckBeforeWrite()); },
+                  "onStoreFormFinished:true"),
+              (QStringList{"Sending...", "Send To Printer Success", "onStoreFormFinished:true"}));
+}
+
 std::string WorkerFixture::receivedAfterOpening() const
 {
     const std::string all = emulator.receivedBytes();

@@ -50,6 +50,12 @@ protected:
     bool waitFor(const QString &event, int ms = 15000, int from = 0);
     // The recorded events from `from` on.
     QStringList eventsFrom(int from) const { return events.mid(from); }
+    // Emits one request and returns the events it caused once one beginning with `finished` has
+    // come, without the opening texts (those belong to the first request only and are checked
+    // on their own).
+    QStringList run(const std::function<void()> &request, const QString &finished, int ms = 15000);
+    // Stores a form and expects it stored.
+    void store(const QString &name, const QString &body);
     // The bytes the emulator received after the opening request.
     std::string receivedAfterOpening() const;
 

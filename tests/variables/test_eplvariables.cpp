@@ -103,6 +103,33 @@ TEST(EplTranslate, CountersFormatLikeVariables)
     EXPECT_EQ(epl.translate("No.C2"), QString("No.0015"));
 }
 
+TEST(EplLookup, CopiesByNumberOrTheDefaults)
+{
+    DSContentVariableInterfaceEPL epl = withVariable1(5, "R", "0", "42");
+    DSContentEPLCounter c;
+    c.counterNumber = 3;
+    c.counterIncrement = -2;
+    c.counterValue = QStringLiteral("9");
+    epl.defineCounters({c});
+
+    EXPECT_EQ(epl.variable(1).fieldMaximumLength, 5);
+    EXPECT_EQ(epl.variable(1).variableValue, QStringLiteral("42"));
+    const DSContentEPLVariable none = epl.variable(2);
+    EXPECT_EQ(none.variableNumber, 0);
+    EXPECT_EQ(none.fieldMaximumLength, 8);
+    EXPECT_EQ(none.fieldJustification, QStringLiteral("N"));
+    EXPECT_EQ(none.fieldFillChar, QStringLiteral(" "));
+    EXPECT_EQ(none.variablePrompt, QString());
+    EXPECT_EQ(none.variableValue, QStringLiteral(" "));
+
+    EXPECT_EQ(epl.counter(3).counterIncrement, -2);
+    const DSContentEPLCounter noCounter = epl.counter(1);
+    EXPECT_EQ(noCounter.counterNumber, 0);
+    EXPECT_EQ(noCounter.fieldMaximumLength, 8);
+    EXPECT_EQ(noCounter.counterValue, QStringLiteral("0"));
+    EXPECT_EQ(noCounter.counterIncrement, 0);
+}
+
 TEST(EplSplit, LiteralsAndRuns)
 {
     EXPECT_EQ(DSContentVariableInterfaceEPL::split("\"AB\"V1\"CD\""),

@@ -1,6 +1,17 @@
 #include "gallerywindow.h"
 
 #include "widgets/nzarrowbutton.h"
+#include "widgets/nzcombobox.h"
+#include "widgets/nzinputwidget.h"
+#include "widgets/nzlineedit.h"
+#include "widgets/nzlineeditstyle.h"
+#include "widgets/nzmessagebox.h"
+#include "widgets/nzokcanceldialog.h"
+#include "widgets/nzplaintextedit.h"
+#include "widgets/nzrowgroups.h"
+#include "widgets/nzscrollableokcanceldialog.h"
+#include "widgets/nzsplitgroups.h"
+#include "widgets/nzsyncdialog.h"
 #include "widgets/nzbigimagetitlebutton.h"
 #include "widgets/nzcheckbutton.h"
 #include "widgets/nzfastlabel.h"
@@ -26,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +58,14 @@ QImage galleryIcon(const QColor &color)
     return image;
 }
 
+// Dialogs are shown inside the gallery, as plain child widgets.
+template <class Dialog>
+Dialog *embedded(Dialog *dialog)
+{
+    dialog->setWindowFlags(Qt::Widget);
+    return dialog;
+}
+
 } // namespace
 
 GalleryWindow::GalleryWindow(QWidget *parent) : QWidget(parent)
@@ -54,6 +74,8 @@ GalleryWindow::GalleryWindow(QWidget *parent) : QWidget(parent)
     auto *columns = new QHBoxLayout(this);
     columns->addWidget(buttonsPage());
     columns->addWidget(labelsAndBarsPage());
+    columns->addWidget(editorsAndGroupsPage());
+    columns->addWidget(formsAndDialogsPage());
 }
 
 void GalleryWindow::addCell(QGridLayout *grid, int row, int column, const QString &caption,
@@ -214,5 +236,148 @@ QWidget *GalleryWindow::labelsAndBarsPage()
     line->setLineWidth(2);
     addCell(grid, 7, 0, QStringLiteral("NZHorizontalLineWidget"), line, QSize(180, 12));
     grid->setRowStretch(8, 1);
+    return page;
+}
+
+QWidget *GalleryWindow::editorsAndGroupsPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    const QImage blue = galleryIcon(QColor(0x2f, 0x80, 0xed));
+
+    auto *combo = new NZComboBox;
+    combo->addItems({QStringLiteral("203 dpi"), QStringLiteral("300 dpi")});
+    addCell(grid, 0, 0, QStringLiteral("NZComboBox"), combo, QSize(180, 36));
+    auto *line = new NZLineEdit;
+    line->setText(QStringLiteral("Form1"));
+    line->setStyle(new NZLineEditStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    line->style()->setParent(line);
+    addCell(grid, 0, 1, QStringLiteral("NZLineEdit, NZLineEditStyle"), line, QSize(180, 36));
+    auto *plain = new NZPlainTextEdit;
+    plain->setText(QStringLiteral("Two lines\nof text"));
+    addCell(grid, 1, 0, QStringLiteral("NZPlainTextEdit"), plain, QSize(180, 60));
+    auto *grows = new NZRecommendablePlainTextEdit;
+    grows->setText(QStringLiteral("Grows with its text"));
+    addCell(grid, 1, 1, QStringLiteral("NZRecommendablePlainTextEdit"), grows, QSize(180, 60));
+
+    auto *labelEdit = new NZLabelEditGroup;
+    labelEdit->label()->setText(QStringLiteral("Name"));
+    addCell(grid, 2, 0, QStringLiteral("NZLabelEditGroup"), labelEdit, QSize(180, 34));
+    auto *labelCombo = new NZLabelComboGroup;
+    labelCombo->label()->setText(QStringLiteral("Speed"));
+    labelCombo->comboBox()->addItem(QStringLiteral("4"));
+    addCell(grid, 2, 1, QStringLiteral("NZLabelComboGroup"), labelCombo, QSize(180, 34));
+    auto *editInput = new NZLabelEditInput;
+    editInput->label()->setText(QStringLiteral("V00"));
+    addCell(grid, 3, 0, QStringLiteral("NZLabelEditInput"), editInput, QSize(180, 34));
+    auto *labelText = new NZLabelPlainTextEditGroup;
+    labelText->label()->setText(QStringLiteral("Note"));
+    addCell(grid, 3, 1, QStringLiteral("NZLabelPlainTextEditGroup"), labelText, QSize(180, 34));
+    auto *buttonEdit = new NZButtonEditGroup;
+    buttonEdit->button()->setText(QStringLiteral("Scan"));
+    addCell(grid, 4, 0, QStringLiteral("NZButtonEditGroup"), buttonEdit, QSize(180, 34));
+    auto *growingGroup = new NZFastLabelRecommendablePlainTextEditGroup;
+    growingGroup->label()->setText(QStringLiteral("Text"));
+    addCell(grid, 4, 1, QStringLiteral("NZFastLabelRecommendablePlainTextEditGroup"), growingGroup,
+            QSize(180, 34));
+    auto *pair = new NZButtonButtonGroup;
+    pair->button1()->setText(QStringLiteral("Back"));
+    pair->button2()->setText(QStringLiteral("Next"));
+    addCell(grid, 5, 0, QStringLiteral("NZButtonButtonGroup"), pair, QSize(180, 34));
+    auto *labelImage = new NZLabelImageButtonButtonGroup;
+    labelImage->label()->setText(QStringLiteral("Logo"));
+    labelImage->imageWidget()->setImage(blue);
+    labelImage->button1()->setText(QStringLiteral("Open"));
+    labelImage->button2()->setText(QStringLiteral("Clear"));
+    addCell(grid, 5, 1, QStringLiteral("NZLabelImageButtonButtonGroup"), labelImage, QSize(180, 34));
+    auto *three = new NZLabel3Button2Group;
+    three->label1()->setText(QStringLiteral("Form1"));
+    three->label2()->setText(QStringLiteral("48 x 30 mm"));
+    three->label3()->setText(QStringLiteral("3 variables"));
+    three->squareWidget()->setImage(blue);
+    three->button1()->setText(QStringLiteral("Del"));
+    three->button2()->setText(QStringLiteral("Edit"));
+    addCell(grid, 6, 0, QStringLiteral("NZLabel3Button2Group"), three, QSize(240, 45));
+    grid->addWidget(grid->itemAtPosition(6, 0)->widget(), 6, 0, 1, 2);
+    auto *lineButton = new NZLineEditImageTitleButtonGroup;
+    lineButton->button()->setImage(blue);
+    addCell(grid, 7, 0, QStringLiteral("NZLineEditImageTitleButtonGroup"), lineButton, QSize(180, 36));
+    auto *textButton = new NZPlainTextEditImageTitleButtonGroup;
+    textButton->button()->setImage(blue);
+    addCell(grid, 7, 1, QStringLiteral("NZPlainTextEditImageTitleButtonGroup"), textButton,
+            QSize(180, 36));
+    auto *stretch = new NZHorizontalStretchWidgetGroup;
+    for (const char *title : {"1", "2", "3"})
+        stretch->addWidget(new NZTitleButton(QString::fromLatin1(title)));
+    addCell(grid, 8, 0, QStringLiteral("NZHorizontalStretchWidgetGroup"), stretch, QSize(180, 34));
+    grid->setRowStretch(9, 1);
+    return page;
+}
+
+QWidget *GalleryWindow::formsAndDialogsPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+
+    auto *form = new NZInputTextWidget;
+    form->setMinimumRowCount(3);
+    for (const char *name : {"Width", "Height"}) {
+        auto *row = new NZLabelEditGroup(form);
+        row->label()->setText(QString::fromLatin1(name));
+    }
+    new NZHorizontalLineWidget(form);
+    auto *dpi = new NZLabelComboGroup(form);
+    dpi->label()->setText(QStringLiteral("Resolution"));
+    addCell(grid, 0, 0, QStringLiteral("NZInputWidget / NZInputTextWidget"), form, QSize(200, 130));
+
+    auto *autoForm = new NZAutoSetHeightInputWidget;
+    autoForm->setRowHeight(32);
+    auto *nameRow = new NZLabelEditGroup(autoForm);
+    nameRow->label()->setText(QStringLiteral("Name"));
+    auto *noteRow = new NZFastLabelRecommendablePlainTextEditGroup(autoForm);
+    noteRow->label()->setText(QStringLiteral("Note"));
+    noteRow->plainTextEdit()->setText(QStringLiteral("A note\nover lines"));
+    auto *autoArea = new NZTouchableScrollArea;
+    autoForm->resize(200, 10);
+    autoArea->setWidget(autoForm);
+    addCell(grid, 0, 1, QStringLiteral("NZAutoSetHeightInputWidget"), autoArea, QSize(200, 130));
+
+    auto *box = embedded(new NZMessageBox);
+    box->titleWidget()->setText(QStringLiteral("Print"));
+    box->infoLabel()->setText(QStringLiteral("Print 10 labels?"));
+    box->setButtonText(1, QStringLiteral("Cancel"));
+    addCell(grid, 1, 0, QStringLiteral("NZMessageBox"), box, QSize(200, 150));
+    auto *message = embedded(new NZMessageDialog);
+    message->titleWidget()->setText(QStringLiteral("Printer"));
+    message->infoLabel()->setText(QStringLiteral("Paper out"));
+    addCell(grid, 1, 1, QStringLiteral("NZMessageDialog"), message, QSize(200, 150));
+    auto *sync = embedded(new NZSyncDialog);
+    sync->titleWidget()->setText(QStringLiteral("Label size"));
+    sync->infoLabel()->setText(QStringLiteral("The label is larger than the printable area."));
+    sync->setButtonText(1, QStringLiteral("Cancel"));
+    sync->setButtonText(2, QStringLiteral("Continue"));
+    addCell(grid, 2, 0, QStringLiteral("NZSyncDialog"), sync, QSize(200, 150));
+
+    auto *okCancel = embedded(new NZOkCancelDialog);
+    auto *okContent = new NZLabel(QStringLiteral("Delete Form1?"));
+    okContent->setAlignment(Qt::AlignCenter);
+    okCancel->setContent(okContent);
+    addCell(grid, 2, 1, QStringLiteral("NZOkCancelDialog"), okCancel, QSize(200, 150));
+    auto *scrollable = embedded(new NZScrollableOkCancelDialog);
+    auto *wide = new NZMultiLineLabel(QStringLiteral("A long list of stored forms to drag through: "
+                                                     "Form1, Form2, Form3, Form4, Form5"));
+    wide->resize(400, 200);
+    scrollable->setContent(wide);
+    addCell(grid, 3, 0, QStringLiteral("NZScrollableOkCancelDialog"), scrollable, QSize(200, 150));
+    auto *vertical = embedded(new NZVerticalScrollableOkCancelDialog);
+    auto *verticalForm = new NZAutoSetHeightInputWidget;
+    for (const char *name : {"V00", "V01", "V02", "V03", "V04"}) {
+        auto *row = new NZLabelEditGroup(verticalForm);
+        row->label()->setText(QString::fromLatin1(name));
+    }
+    vertical->setContent(verticalForm);
+    vertical->setRowHeightRatio(0.2);
+    addCell(grid, 3, 1, QStringLiteral("NZVerticalScrollableOkCancelDialog"), vertical, QSize(200, 150));
+    grid->setRowStretch(4, 1);
     return page;
 }

@@ -15,6 +15,8 @@ public:
 private:
     QWidget *buttonsPage();
     QWidget *labelsAndBarsPage();
+    QWidget *editorsAndGroupsPage();
+    QWidget *formsAndDialogsPage();
     void addCell(QGridLayout *grid, int row, int column, const QString &caption, QWidget *widget,
                  QSize size);
 };

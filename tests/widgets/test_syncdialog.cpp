@@ -1,0 +1,85 @@
+// The blocking dialog asked from a worker thread: the question shows on the GUI thread, the
+// worker waits until the user answers and gets the number of the button.
+
+#include "widgets/nzmultilinelabel.h"
+#include "widgets/nzsyncdialog.h"
+#include "widgets/nztitlebutton.h"
+
+#include <QEventLoop>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+struct Answered {
+    int answer = -100;
+    QString shownInfo;
+    QString shownBtn1;
+    QString shownBtn2;
+    bool btn0Shown = true;
+};
+
+// Asks from a worker thread; while the dialog runs modally, the answering timer on the GUI
+// thread reads what it shows and clicks the chosen button.
+Answered askFromWorker(NZSyncDialog &dialog, const QString &info, int clickIndex)
+{
+    Answered result;
+    QTimer answerer;
+    answerer.setInterval(1);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (!dialog.isVisible())
+            return;
+        answerer.stop();
+        result.shownInfo = dialog.infoLabel()->text();
+        result.shownBtn1 = dialog.btn1()->text();
+        result.shownBtn2 = dialog.btn2()->text();
+        result.btn0Shown = dialog.btn0()->isVisible();
+        QWidget *button = clickIndex == 1 ? static_cast<QWidget *>(dialog.btn1())
+                                          : static_cast<QWidget *>(dialog.btn2());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    });
+    answerer.start();
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        result.answer = dialog.ask(QStringLiteral("Cancel"), QStringLiteral("Continue"), info);
+    }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return result;
+}
+
+} // namespace
+
+TEST(SyncDialog, workerWaitsForTheAnswerShownOnTheGuiThread)
+{
+    NZSyncDialog dialog;
+    const Answered second = askFromWorker(dialog, QStringLiteral("  Label larger than the printer\n"), 2);
+    EXPECT_EQ(second.answer, 2);
+    EXPECT_EQ(second.shownInfo, QStringLiteral("Label larger than the printer"));
+    EXPECT_EQ(second.shownBtn1, QStringLiteral("Cancel"));
+    EXPECT_EQ(second.shownBtn2, QStringLiteral("Continue"));
+    EXPECT_FALSE(second.btn0Shown);
+    EXPECT_FALSE(dialog.isVisible());
+
+    const Answered first = askFromWorker(dialog, QStringLiteral("again"), 1);
+    EXPECT_EQ(first.answer, 1) << "each question gets its own answer";
+}
+
+TEST(SyncDialog, placesItselfOverItsParent)
+{
+    QWidget parent;
+    parent.setGeometry(100, 50, 1000, 800);
+    parent.show();
+    auto *dialog = new NZSyncDialog(&parent);
+    askFromWorker(*dialog, QStringLiteral("x"), 1);
+    const QPoint origin = parent.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(dialog->geometry(), QRect(origin.x() + 250, origin.y() + 200, 500, 400));
+}
