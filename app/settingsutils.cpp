@@ -8,12 +8,63 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 const char kLanguageKey[] = "/Language/UILanguage";
 const char kFontTypeKey[] = "/EditText/FontType";
 const char kFontNameKey[] = "/EditText/FontName";
+
+// The port record's fields in the order they are stored: text fields and integer fields, each
+// with the range a loaded value must lie in (anything else loads as 0).
+struct PortField
+{
+    const char *key;
+    char (sNZIOPortConfiguration::*text)[300];
+    int sNZIOPortConfiguration::*number;
+    qint64 minimum;
+    qint64 maximum;
+};
+
+constexpr qint64 kAnyInt = 2147483647;
+
+const PortField kPortFields[] = {
+    {"/Port/szPortName", &sNZIOPortConfiguration::szPortName, nullptr, 0, 0},
+    {"/Port/nPortType", nullptr, &sNZIOPortConfiguration::nPortType, 0, 65535},
+    {"/Port/nPortSupport", nullptr, &sNZIOPortConfiguration::nPortSupport, -kAnyInt, kAnyInt},
+    {"/Port/szComPort", &sNZIOPortConfiguration::szComPort, nullptr, 0, 0},
+    {"/Port/nComBaudrate", nullptr, &sNZIOPortConfiguration::nComBaudrate, 0, 4000000},
+    {"/Port/nComDatabits", nullptr, &sNZIOPortConfiguration::nComDatabits, -kAnyInt, kAnyInt},
+    {"/Port/nComParity", nullptr, &sNZIOPortConfiguration::nComParity, -kAnyInt, kAnyInt},
+    {"/Port/nComStopbits", nullptr, &sNZIOPortConfiguration::nComStopbits, -kAnyInt, kAnyInt},
+    {"/Port/nComFlowcontrol", nullptr, &sNZIOPortConfiguration::nComFlowcontrol, -kAnyInt, kAnyInt},
+    {"/Port/szNetAddress", &sNZIOPortConfiguration::szNetAddress, nullptr, 0, 0},
+    {"/Port/nTcpPortNumber", nullptr, &sNZIOPortConfiguration::nTcpPortNumber, 0, 65535},
+    {"/Port/nUdpPortNumber", nullptr, &sNZIOPortConfiguration::nUdpPortNumber, 0, 65535},
+    {"/Port/nWebSocketPortNumber", nullptr, &sNZIOPortConfiguration::nWebSocketPortNumber, 0, 65535},
+    {"/Port/szUsbPort", &sNZIOPortConfiguration::szUsbPort, nullptr, 0, 0},
+    {"/Port/nUsbEnumType", nullptr, &sNZIOPortConfiguration::nUsbEnumType, -kAnyInt, kAnyInt},
+    {"/Port/szLptPort", &sNZIOPortConfiguration::szLptPort, nullptr, 0, 0},
+    {"/Port/szFileName", &sNZIOPortConfiguration::szFileName, nullptr, 0, 0},
+    {"/Port/nFileOpenMode", nullptr, &sNZIOPortConfiguration::nFileOpenMode, -kAnyInt, kAnyInt},
+    {"/Port/szPrnName", &sNZIOPortConfiguration::szPrnName, nullptr, 0, 0},
+    {"/Port/szBtSppDevice", &sNZIOPortConfiguration::szBtSppDevice, nullptr, 0, 0},
+    {"/Port/nListenBtSppDeviceTimeout", nullptr, &sNZIOPortConfiguration::nListenBtSppDeviceTimeout, 0, kAnyInt},
+    {"/Port/szListenedBtSppDevice", &sNZIOPortConfiguration::szListenedBtSppDevice, nullptr, 0, 0},
+    {"/Port/szBleDevice", &sNZIOPortConfiguration::szBleDevice, nullptr, 0, 0},
+    {"/Port/nBleWriteMode", nullptr, &sNZIOPortConfiguration::nBleWriteMode, -kAnyInt, kAnyInt},
+    {"/Port/szUsbVidPid", &sNZIOPortConfiguration::szUsbVidPid, nullptr, 0, 0},
+};
+
+bool isPortKind(qint64 kind)
+{
+    static const qint64 kinds[] = {NZIOPortType_Com, NZIOPortType_Tcp, NZIOPortType_Usb, NZIOPortType_Lpt,
+                                   NZIOPortType_Prn, NZIOPortType_File, NZIOPortType_BtSppConnect,
+                                   NZIOPortType_BtSppListen, NZIOPortType_Ble, NZIOPortType_UsbVidPidString,
+                                   NZIOPortType_UsbAutoSelect};
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
 
 bool isKnownLanguage(const QString &name)
 {
@@ -24,6 +75,37 @@ bool isKnownLanguage(const QString &name)
 }
 
 } // namespace
+
+void SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(QSettings *settings, sNZIOPortConfiguration *port)
+{
+    for (const PortField &field : kPortFields) {
+        const QVariant value = settings->value(QLatin1String(field.key));
+        if (field.text) {
+            // A list or another non-text value is not a device path: it reads as empty.
+            const QString text = value.type() == QVariant::String ? value.toString() : QString();
+            Utils_SaveQStringToLocal8BitCharArray(text, port->*field.text, sizeof(port->*field.text));
+            continue;
+        }
+        bool ok = false;
+        const qint64 number = value.toLongLong(&ok);
+        const bool inRange = ok && number >= field.minimum && number <= field.maximum &&
+                             (field.number != &sNZIOPortConfiguration::nPortType || isPortKind(number));
+        port->*field.number = inRange ? int(number) : 0;
+    }
+}
+
+void SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(QSettings *settings, sNZIOPortConfiguration *port)
+{
+    for (const PortField &field : kPortFields) {
+        if (field.text) {
+            const char *text = port->*field.text;
+            settings->setValue(QLatin1String(field.key), QString::fromUtf8(text, int(qstrnlen(text, sizeof(port->*field.text)))));
+        } else {
+            settings->setValue(QLatin1String(field.key), port->*field.number);
+        }
+    }
+    settings->sync();
+}
 
 QString SettingsUtils::Utils_GetLanguageFromSettings(QSettings *settings)
 {

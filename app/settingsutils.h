@@ -5,6 +5,8 @@
 // configuration, the interface language and the text-font defaults of new text items. A stored
 // value of the wrong type or out of range reads as the key's default, never as garbage.
 
+#include "app/workthreadtypes.h"
+
 #include <QString>
 
 class QSettings;
@@ -12,6 +14,12 @@ class QSettings;
 class SettingsUtils
 {
 public:
+    // The 25 "/Port/..." keys; loading sets every field. A missing key, a value of the wrong type,
+    // an unknown port kind or a rate or port number out of range loads as empty text or 0;
+    // texts are cut to 299 bytes. Saving flushes the store.
+    static void Utils_LoadNZIOPortConfigurationFromSettings(QSettings *settings, sNZIOPortConfiguration *port);
+    static void Utils_SaveNZIOPortConfigurationToSettings(QSettings *settings, sNZIOPortConfiguration *port);
+
     // The language short name, or empty (follow the system). A name the language table does
     // not know reads as empty.
     static QString Utils_GetLanguageFromSettings(QSettings *settings);

@@ -37,15 +37,20 @@ QTextCodec *codecNamed(const QString &name)
     return QTextCodec::codecForName(name.toLatin1());
 }
 
-// Flattens transparency onto white, pixel by pixel, writing each pixel back opaque.
+// Flattens transparency onto white, writing each pixel back opaque. The image is
+// QImage::Format_ARGB32 (not premultiplied); rows are walked directly, since a whole label at
+// 300 dpi has millions of pixels and opaque ones (most of a picture) stay as they are.
 void flattenOntoWhite(QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
+            const QRgb p = row[x];
+            if (qAlpha(p) == 255)
+                continue;
             const double a = qAlpha(p) / 255.0;
             auto channel = [a](int c) { return int(c * a + 255.0 * (1.0 - a)); };
-            image.setPixel(x, y, qRgba(channel(qRed(p)), channel(qGreen(p)), channel(qBlue(p)), 255));
+            row[x] = qRgba(channel(qRed(p)), channel(qGreen(p)), channel(qBlue(p)), 255);
         }
     }
 }

@@ -54,6 +54,20 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraph
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
     DSContentMultiLineQPainterTextGraphicsItem *item, bool *ok = nullptr, QString *errorMessage = nullptr);
 
+// ---- Reading a form back -------------------------------------------------------------------------
+
+// Rebuilds a page from form text read back from the printer: page size, printer settings, date
+// and time formats, variables and counters, and one new item per item line. It only adds: the
+// caller empties the page first. Numbers are held to the caps of outside input; a line that
+// cannot be used adds nothing and reading goes on. False when an item line was refused (a
+// picture larger than the image cap, or data that does not match its byte count); *skipped then
+// says which.
+bool DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(DSPageGraphicsItem *page, const QString &form,
+                                                                  QStringList *skipped = nullptr);
+// Everything after the line's n-th comma, blanks trimmed; empty when it has fewer commas. The
+// last field of text, barcode and QR lines may itself hold commas.
+QString DSPageGraphicsItemEPLCmdUtils_GetCmdTextParam(const QString &line, int n);
+
 // ---- Variable and counter lines --------------------------------------------------------------------
 // They read the declarations this module writes and the lines of the printer's variable listing
 // (which may carry the current value as one more field). The value given holds the defaults: a

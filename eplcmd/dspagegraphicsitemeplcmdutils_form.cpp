@@ -10,6 +10,10 @@
 
 #include <QColor>
 
+const char *const EPLLabel_BarcodeCodes[EPLLabel_BarcodeCodeCount] = {"UA0", "UE0", "E30", "E80", "3",
+                                                                      "2",   "K",   "9",   "1"};
+const char EPLLabel_QRLevelLetters[EPLLabel_QRLevelCount] = {'L', 'M', 'Q', 'H'};
+
 namespace {
 
 const QColor kOpaqueWhite(Qt::white);
@@ -55,14 +59,10 @@ QString BarcodeFrame(DSContentBaseRectGraphicsItem *item)
         .arg(placement);
 }
 
-// Barcode codes by barcodeType; types without one (Code 11, MSI) cannot be printed from a form.
-const char *const kBarcodeCodes[] = {"UA0", "UE0", "E30", "E80", "3", "2", "K", "9", "1"};
-const char kQRLevelLetters[] = {'L', 'M', 'Q', 'H'};
-
 QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
 {
     auto *item = dynamic_cast<DSContentBarcodeGraphicsItem *>(base);
-    if (!item || item->barcodeType < 0 || item->barcodeType >= int(sizeof kBarcodeCodes / sizeof kBarcodeCodes[0]))
+    if (!item || item->barcodeType < 0 || item->barcodeType >= EPLLabel_BarcodeCodeCount)
         return QString();
     const double h = item->itemDPI.x, v = item->itemDPI.y;
     // Barcode data goes out unescaped, so a line break from a label file would start a command.
@@ -70,7 +70,7 @@ QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
                                     .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
                                     .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
                                     .arg(EPLLabel_BarcodeQuarterTurns(item->rotation()))
-                                    .arg(QLatin1String(kBarcodeCodes[item->barcodeType]))
+                                    .arg(QLatin1String(EPLLabel_BarcodeCodes[item->barcodeType]))
                                     .arg(item->barcodeNarrowBarDots)
                                     .arg(item->barcodeWideBarDots)
                                     .arg(EPLLabel_Dots(item->barcodeHeightMM, v))
@@ -88,7 +88,7 @@ QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
                                     .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
                                     .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
                                     .arg(item->unitWidth)
-                                    .arg(QLatin1Char(kQRLevelLetters[item->errorCorrectionLevel])) +
+                                    .arg(QLatin1Char(EPLLabel_QRLevelLetters[item->errorCorrectionLevel])) +
            DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(item->text) + QLatin1String("\r\n");
 }
 

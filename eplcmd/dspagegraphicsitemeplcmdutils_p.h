@@ -28,6 +28,13 @@ int EPLLabel_PictureQuarterTurns(double degrees);
 // Fraction dropped, remainder by 360 keeping the sign, quarter turns -3..3 (barcodes).
 int EPLLabel_BarcodeQuarterTurns(double degrees);
 
+// Barcode codes by barcodeType (types past the table, Code 11 and MSI, have none) and the QR
+// error-correction letters by level; the writer and the reader share them.
+constexpr int EPLLabel_BarcodeCodeCount = 9;
+extern const char *const EPLLabel_BarcodeCodes[EPLLabel_BarcodeCodeCount];
+constexpr int EPLLabel_QRLevelCount = 4;
+extern const char EPLLabel_QRLevelLetters[EPLLabel_QRLevelCount];
+
 // "N" plain, "B" bold, "R" inverse, "W" both.
 QChar EPLLabel_StyleLetter(bool bold, bool inverse);
 

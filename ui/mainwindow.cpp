@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/translationutils.h"
+#include "app/workcontroller.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
 #include "document/dspagegraphicsscene.h"
@@ -211,12 +212,29 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(refreshTimer, &QTimer::timeout, this, &MainWindow::refreshShowCmdDialog);
     refreshTimer->start(1000);
 
+    connect(showCmdDialog, &ShowCmdDialog::sendRequested, this, [](const QString &text) {
+        if (pWorkController)
+            emit pWorkController->doWriteString(nzioPort, text);
+    });
+
     QList<QAction *> all;
     for (const ActionRow &row : kActions)
         all.append(this->*row.action);
     all.append(languageActions);
     for (QAction *action : all)
         connect(action, &QAction::triggered, this, qOverload<bool>(&MainWindow::onActionTrigged));
+
+    // Results come back queued from the work thread. Without a controller (a window made on its
+    // own) there is nothing to connect.
+    if (pWorkController && pWorkController->worker) {
+        Worker *worker = pWorkController->worker;
+        connect(worker, &Worker::onMessage, this, &MainWindow::onMessage);
+        connect(worker, &Worker::onQueryVariablesSucceed, this, &MainWindow::onQueryVariablesSucceed);
+        connect(worker, &Worker::onQueryFormVariablesFinished, this, &MainWindow::onQueryFormVariablesFinished);
+        connect(worker, &Worker::onStoreMultiFormsFinished, this, &MainWindow::onStoreMultiFormsFinished);
+        connect(worker, &Worker::onQueryPrintRecordFinished, this, &MainWindow::onQueryPrintRecordFinished);
+        connect(worker, &Worker::onClearPrintRecordFinished, this, &MainWindow::onClearPrintRecordFinished);
+    }
 
     registerCanvasActions();
     registerItemPropertiesActions();

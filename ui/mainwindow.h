@@ -191,6 +191,9 @@ private:
     void toggleDrawAction(QAction *action);
     static void chooseLanguage(const QString &shortName);
 
+    // Printer actions.
+    void choosePort();
+
     Ui::MainWindow *ui = nullptr;
     CustomMenuStyle menuStyle;
     QHash<QAction *, ActionHandler> actionHandlers;

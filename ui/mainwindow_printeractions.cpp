@@ -2,9 +2,33 @@
 
 #include "ui/mainwindow.h"
 
+#include "ui/appglobals.h"
+#include "ui/selectportdialog.h"
+
+#include "app/settingsutils.h"
+#include "app/workcontroller.h"
+
 #include <QStatusBar>
 
-void MainWindow::registerPrinterActions() {}
+void MainWindow::registerPrinterActions()
+{
+    setActionHandler(actionPortSettings, [this](bool) { choosePort(); });
+}
+
+void MainWindow::choosePort()
+{
+    SelectPortDialog dialog(this);
+    dialog.setPort(nzioPort);
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    dialog.getPort(nzioPort);
+    if (pAppSettings)
+        SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(pAppSettings, &nzioPort);
+    // The next request opens the chosen port.
+    if (pWorkController)
+        emit pWorkController->doClosePort();
+}
 
 void MainWindow::onMessage(const QString &msg)
 {

@@ -18,6 +18,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
+
+// GoogleTest prints QString values as text (it looks the printer up in QString's namespace).
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 class EplPageTest : public ::testing::Test
 {

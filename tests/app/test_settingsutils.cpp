@@ -1,0 +1,173 @@
+// The settings store: port record, language and text-font keys, and what a damaged store loads.
+
+#include "app/settingsutils.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class SettingsUtilsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { settings = std::make_unique<QSettings>(dir.filePath("Vornidex.conf"), QSettings::IniFormat); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> settings;
+};
+
+TEST_F(SettingsUtilsTest, FirstStartGivesAnAllZeroRecordAndNoLanguage)
+{
+    sNZIOPortConfiguration port;
+    std::memset(static_cast<void *>(&port), 0x55, sizeof(port));
+    SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(settings.get(), &port);
+    sNZIOPortConfiguration zero;
+    EXPECT_EQ(std::memcmp(&port, &zero, sizeof(port)), 0);
+    EXPECT_EQ(SettingsUtils::Utils_GetLanguageFromSettings(settings.get()), QString());
+}
+
+TEST_F(SettingsUtilsTest, PortRecordRoundTripsUnderItsKeys)
+{
+    sNZIOPortConfiguration port;
+    std::strcpy(port.szPortName, "label printer");
+    port.nPortType = 4;
+    port.nPortSupport = 7;
+    std::strcpy(port.szComPort, "/dev/ttyS0");
+    port.nComBaudrate = 115200;
+    port.nComDatabits = 8;
+    port.nComParity = 2;
+    port.nComStopbits = 1;
+    port.nComFlowcontrol = 1;
+    std::strcpy(port.szNetAddress, "192.168.1.87");
+    port.nTcpPortNumber = 9100;
+    port.nUdpPortNumber = 9000;
+    port.nWebSocketPortNumber = 8080;
+    std::strcpy(port.szUsbPort, "/dev/usb/lp3");
+    port.nUsbEnumType = 2;
+    std::strcpy(port.szLptPort, "/dev/lp0");
+    std::strcpy(port.szFileName, "/tmp/out.prn");
+    port.nFileOpenMode = 1;
+    std::strcpy(port.szPrnName, "queue");
+    std::strcpy(port.szBtSppDevice, "00:11:22:33:44:55");
+    port.nListenBtSppDeviceTimeout = 3000;
+    std::strcpy(port.szListenedBtSppDevice, "66:77:88:99:AA:BB");
+    std::strcpy(port.szBleDevice, "ble");
+    port.nBleWriteMode = 1;
+    std::strcpy(port.szUsbVidPid, "0483:5720");
+    SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(settings.get(), &port);
+
+    // The keys as a user would find them in the file.
+    QSettings file(dir.filePath("Vornidex.conf"), QSettings::IniFormat);
+    EXPECT_EQ(file.value("/Port/szUsbPort").toString(), "/dev/usb/lp3");
+    EXPECT_EQ(file.value("/Port/nPortType").toInt(), 4);
+    EXPECT_EQ(file.value("/Port/nTcpPortNumber").toInt(), 9100);
+    EXPECT_EQ(file.value("/Port/szUsbVidPid").toString(), "0483:5720");
+    EXPECT_EQ(file.allKeys().size(), 25);
+
+    sNZIOPortConfiguration loaded;
+    SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(&file, &loaded);
+    EXPECT_EQ(std::memcmp(&port, &loaded, sizeof(port)), 0);
+}
+
+TEST_F(SettingsUtilsTest, LongDevicePathKeepsItsFirst299Bytes)
+{
+    const QString path = "/dev/usb/" + QString(400, 'p');
+    settings->setValue("/Port/szUsbPort", path);
+    sNZIOPortConfiguration port;
+    SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(settings.get(), &port);
+    EXPECT_EQ(std::strlen(port.szUsbPort), 299u);
+    EXPECT_EQ(QString::fromLatin1(port.szUsbPort), path.left(299));
+    EXPECT_EQ(port.szUsbPort[299], '\0');
+}
+
+TEST_F(SettingsUtilsTest, DamagedValuesLoadAsDefaults)
+{
+    const struct {
+        const char *key;
+        QVariant stored;
+        int sNZIOPortConfiguration::*field;
+        int expected;
+    } cases[] = {
+        {"/Port/nPortType", "abc", &sNZIOPortConfiguration::nPortType, 0},
+        {"/Port/nPortType", 3, &sNZIOPortConfiguration::nPortType, 0},
+        {"/Port/nPortType", 8192, &sNZIOPortConfiguration::nPortType, 8192},
+        {"/Port/nPortType", 1, &sNZIOPortConfiguration::nPortType, 1},
+        {"/Port/nComBaudrate", -9600, &sNZIOPortConfiguration::nComBaudrate, 0},
+        {"/Port/nComBaudrate", "99999999999", &sNZIOPortConfiguration::nComBaudrate, 0},
+        {"/Port/nComBaudrate", "9600", &sNZIOPortConfiguration::nComBaudrate, 9600},
+        {"/Port/nComBaudrate", "9600 baud", &sNZIOPortConfiguration::nComBaudrate, 0},
+        {"/Port/nTcpPortNumber", 70000, &sNZIOPortConfiguration::nTcpPortNumber, 0},
+    };
+    for (const auto &c : cases) {
+        settings->clear();
+        settings->setValue(c.key, c.stored);
+        sNZIOPortConfiguration port;
+        port.*c.field = 12345;
+        SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(settings.get(), &port);
+        EXPECT_EQ(port.*c.field, c.expected) << c.key << " = " << c.stored.toString().toStdString();
+    }
+
+    // A list where a device path belongs reads as no path.
+    settings->clear();
+    settings->setValue("/Port/szUsbPort", QStringList({"/dev/usb/lp0", "/dev/usb/lp1"}));
+    sNZIOPortConfiguration port;
+    SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(settings.get(), &port);
+    EXPECT_STREQ(port.szUsbPort, "");
+}
+
+TEST_F(SettingsUtilsTest, LanguageRoundTripAndUnknownNames)
+{
+    const struct {
+        QVariant stored;
+        const char *expected;
+    } cases[] = {
+        {"zh_TW", "zh_TW"}, {"uk", "uk"}, {"", ""}, {"xx_YY", ""}, {"../../etc/passwd", ""},
+        {QStringList({"en", "de"}), ""}, {42, ""},
+    };
+    for (const auto &c : cases) {
+        settings->setValue("/Language/UILanguage", c.stored);
+        EXPECT_EQ(SettingsUtils::Utils_GetLanguageFromSettings(settings.get()), c.expected)
+            << c.stored.toString().toStdString();
+    }
+    SettingsUtils::Utils_SaveLanguageToSettings(settings.get(), "ja");
+    QSettings file(dir.filePath("Vornidex.conf"), QSettings::IniFormat);
+    EXPECT_EQ(SettingsUtils::Utils_GetLanguageFromSettings(&file), "ja");
+}
+
+TEST_F(SettingsUtilsTest, TextFontDefaultsAndStoredValues)
+{
+    // The tests run in the C.UTF-8 locale, whose language is neither Chinese nor English: the
+    // default is the system font.
+    int type = -1;
+    QString name = "x";
+    SettingsUtils::Utils_LoadEditTextFontFromSettings(settings.get(), &type, &name);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(name, QString());
+
+    settings->setValue("/EditText/FontType", 0);
+    settings->setValue("/EditText/FontName", "DejaVu Sans");
+    SettingsUtils::Utils_LoadEditTextFontFromSettings(settings.get(), &type, &name);
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(name, "DejaVu Sans");
+
+    settings->setValue("/EditText/FontType", 7);
+    SettingsUtils::Utils_LoadEditTextFontFromSettings(settings.get(), &type, &name);
+    EXPECT_EQ(type, 1);
+}
+
+TEST(SettingsUtilsFieldCopy, CutsAtTheFieldAndZeroFills)
+{
+    char field[8];
+    std::memset(field, 'x', sizeof(field));
+    EXPECT_EQ(SettingsUtils::Utils_SaveQStringToLocal8BitCharArray("abc", field, sizeof(field)), 3);
+    EXPECT_EQ(QByteArray(field, 8), QByteArray("abc\0\0\0\0\0", 8));
+    EXPECT_EQ(SettingsUtils::Utils_SaveQStringToLocal8BitCharArray("abcdefghij", field, sizeof(field)), 7);
+    EXPECT_EQ(QByteArray(field, 8), QByteArray("abcdefg\0", 8));
+}
+
+} // namespace
