@@ -454,6 +454,304 @@ PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromPixels(void *handle,
                                                                  int height, int stride,
                                                                  int format, int method);
 
+
+/* ==== ESC/POS page mode ====================================================================== */
+
+/* The library keeps a mirror of the page-mode settings it sent (area, direction, text scales,
+ * barcode settings); the Page_ functions place their objects with it. Bytes sent with Pos_Write
+ * or a printer reset do not change it. */
+PRINTERLIBS_API int Pos_SelectPageMode(void *handle);
+PRINTERLIBS_API int Pos_ExitPageMode(void *handle);
+PRINTERLIBS_API int Pos_PrintPage(void *handle);
+PRINTERLIBS_API int Pos_ClearPage(void *handle);
+PRINTERLIBS_API int Pos_SetPageArea(void *handle, int x, int y, int width, int height);
+PRINTERLIBS_API int Pos_SetPageModeDrawDirection(void *handle, int direction);
+/* Motion unit, page mode, area and every page-mode setting back to its start value; stops at the
+ * first command that fails. */
+PRINTERLIBS_API int Pos_SelectPageModeEx(void *handle, int unitX, int unitY, int x, int y,
+                                         int width, int height);
+
+/* Position requests: a coordinate in dots (0 or more), or -1 the start, -2 the centre, -3 the end
+ * of the area. Directions 1 and 3 are the turned ones, in which centred and end positions are
+ * measured against the other side of the area. Texts, barcodes and images are placed by their
+ * bottom (text: baseline) row, as the page-mode print commands expect. */
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeRectPosition(PL_Utils_Size area, int direction,
+                                                              int x, int y, int width,
+                                                              int height);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeImagePosition(PL_Utils_Size area, int direction,
+                                                               int x, int y, int width,
+                                                               int height);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeStringPositionW(
+    PL_Utils_Size area, int direction, int baselineOffset, int x, int y, const wchar_t *text,
+    int asciiWidth, int asciiHeight, int kanjiWidth, int kanjiHeight, int widthScale,
+    int heightScale);
+/* The text is measured after the environment's locale conversion. */
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeStringPositionA(
+    PL_Utils_Size area, int direction, int baselineOffset, int x, int y, const char *text,
+    int asciiWidth, int asciiHeight, int kanjiWidth, int kanjiHeight, int widthScale,
+    int heightScale);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeBarcodePositionA(
+    PL_Utils_Size area, int direction, int x, int y, const char *text, int type, int unitWidth,
+    int barcodeHeight, int hriFontHeight, int hriPosition);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeBarcodePositionW(
+    PL_Utils_Size area, int direction, int x, int y, const wchar_t *text, int type, int unitWidth,
+    int barcodeHeight, int hriFontHeight, int hriPosition);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeQRCodePositionA(PL_Utils_Size area,
+                                                                 int direction, int x, int y,
+                                                                 const char *text, int version,
+                                                                 int errorLevel, int moduleSize);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeQRCodePositionW(PL_Utils_Size area,
+                                                                 int direction, int x, int y,
+                                                                 const wchar_t *text,
+                                                                 int version, int errorLevel,
+                                                                 int moduleSize);
+
+/* Each sends the absolute position of its object, then the object. */
+PRINTERLIBS_API int Page_DrawRect(void *handle, int x, int y, int width, int height, int colour);
+PRINTERLIBS_API int Page_DrawBox(void *handle, int x, int y, int width, int height, int border,
+                                 int colour);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionA(void *handle, int x, int y, const char *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInUTF8W(void *handle, int x, int y,
+                                                        const wchar_t *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInGBKW(void *handle, int x, int y,
+                                                       const wchar_t *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInBIG5W(void *handle, int x, int y,
+                                                        const wchar_t *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInShiftJISW(void *handle, int x, int y,
+                                                            const wchar_t *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInEUCKRW(void *handle, int x, int y,
+                                                         const wchar_t *text);
+PRINTERLIBS_API int Page_DrawBarcodeSpecifyPositionA(void *handle, int x, int y, int type,
+                                                     const char *text);
+PRINTERLIBS_API int Page_DrawBarcodeSpecifyPositionW(void *handle, int x, int y, int type,
+                                                     const wchar_t *text);
+PRINTERLIBS_API int Page_DrawQRCodeSpecifyPositionA(void *handle, int x, int y, int version,
+                                                    int errorLevel, const char *text);
+PRINTERLIBS_API int Page_DrawQRCodeSpecifyPositionW(void *handle, int x, int y, int version,
+                                                    int errorLevel, const wchar_t *text);
+PRINTERLIBS_API int Page_DrawQRCodeUseEpsonCmdSpecifyPositionA(void *handle, int x, int y,
+                                                               int moduleSize, int errorLevel,
+                                                               const char *text);
+PRINTERLIBS_API int Page_DrawQRCodeUseEpsonCmdSpecifyPositionW(void *handle, int x, int y,
+                                                               int moduleSize, int errorLevel,
+                                                               const wchar_t *text);
+PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromFileA(void *handle, int x, int y, int width,
+                                                           int height, const char *path,
+                                                           int method);
+PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromFileW(void *handle, int x, int y, int width,
+                                                           int height, const wchar_t *path,
+                                                           int method);
+PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromData(void *handle, int x, int y, int width,
+                                                          int height, const unsigned char *data,
+                                                          int length, int method);
+PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromPixels(void *handle, int x, int y,
+                                                            const unsigned char *pixels,
+                                                            unsigned length, int width,
+                                                            int height, int stride, int format,
+                                                            int method);
+
+/* ==== Label mode ============================================================================== */
+
+PRINTERLIBS_API int Label_EnableLabelMode(void *handle);
+PRINTERLIBS_API int Label_DisableLabelMode(void *handle);
+PRINTERLIBS_API int Label_CalibrateLabel(void *handle);
+PRINTERLIBS_API int Label_FeedLabel(void *handle);
+/* Rotation in quarter turns, 0 to 3. */
+PRINTERLIBS_API int Label_PageBegin(void *handle, int x, int y, int width, int height,
+                                    int rotation);
+PRINTERLIBS_API int Label_PageEnd(void *handle);
+PRINTERLIBS_API int Label_PagePrint(void *handle, int n);
+/* Style: bit 0 bold, 1 underline, 2 white on black, bits 4-5 rotation, bits 8-11 width and
+ * 12-15 height magnification. */
+PRINTERLIBS_API int Label_DrawTextA(void *handle, int x, int y, int fontSize, int style,
+                                    const char *text);
+PRINTERLIBS_API int Label_DrawTextInUTF8W(void *handle, int x, int y, int fontSize, int style,
+                                          const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextInGBKW(void *handle, int x, int y, int fontSize, int style,
+                                         const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextInBIG5W(void *handle, int x, int y, int fontSize, int style,
+                                          const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextInShiftJISW(void *handle, int x, int y, int fontSize, int style,
+                                              const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextInEUCKRW(void *handle, int x, int y, int fontSize, int style,
+                                           const wchar_t *text);
+PRINTERLIBS_API int Label_DrawBarcodeA(void *handle, int x, int y, int type, int height,
+                                       int unitWidth, int rotation, const char *text);
+PRINTERLIBS_API int Label_DrawBarcodeW(void *handle, int x, int y, int type, int height,
+                                       int unitWidth, int rotation, const wchar_t *text);
+/* Error level 1 to 4 (L, M, Q, H). */
+PRINTERLIBS_API int Label_DrawQRCodeA(void *handle, int x, int y, int version, int errorLevel,
+                                      int moduleSize, int rotation, const char *text);
+PRINTERLIBS_API int Label_DrawQRCodeW(void *handle, int x, int y, int version, int errorLevel,
+                                      int moduleSize, int rotation, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawPDF417CodeA(void *handle, int x, int y, int p1, int p2, int p3,
+                                          int p4, int p5, const char *text);
+PRINTERLIBS_API int Label_DrawPDF417CodeW(void *handle, int x, int y, int p1, int p2, int p3,
+                                          int p4, int p5, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawImageFromFileA(void *handle, int x, int y, int width, int height,
+                                             const char *path, int method);
+PRINTERLIBS_API int Label_DrawImageFromFileW(void *handle, int x, int y, int width, int height,
+                                             const wchar_t *path, int method);
+PRINTERLIBS_API int Label_DrawImageFromData(void *handle, int x, int y, int width, int height,
+                                            const unsigned char *data, int length, int method);
+PRINTERLIBS_API int Label_DrawImageFromPixels(void *handle, int x, int y,
+                                              const unsigned char *pixels, unsigned length,
+                                              int width, int height, int stride, int format,
+                                              int method);
+PRINTERLIBS_API int Label_DrawLine(void *handle, int x1, int y1, int x2, int y2, int lineWidth,
+                                   int colour);
+/* The far corner is sent as x + width, y + height. */
+PRINTERLIBS_API int Label_DrawRect(void *handle, int x, int y, int width, int height, int colour);
+PRINTERLIBS_API int Label_DrawBox(void *handle, int x, int y, int width, int height, int border,
+                                  int colour);
+
+
+/* ==== Branded names ========================================================================== */
+
+/* Every branded function forwards to the function it names with its arguments unchanged and
+ * returns its result. Each list holds the name parts after the prefixes; a PL_TERVO_DECLARE
+ * macro pairs a list with its branded prefix and the prefix of the functions it forwards to, and
+ * declares each forwarder with the exact type of its target. The build generates the forwarders
+ * from these lines. */
+#define PL_TERVO_POS_SUFFIXES(X) \
+    X(LibraryVersion) X(EnumComA) X(EnumComW) X(EnumLptA) X(EnumLptW) X(EnumUsbA) X(EnumUsbW) \
+    X(EnumUsbVidPidA) X(EnumUsbVidPidW) X(EnumPrnA) X(EnumPrnW) X(EnumNetPrinterA) \
+    X(EnumNetPrinterW) X(EnumBtDeviceA) X(EnumBleDeviceA) X(OpenComA) X(OpenComW) X(OpenTcpA) \
+    X(OpenTcpW) X(OpenTcpBindInterfaceA) X(OpenTcpBindInterfaceW) X(OpenUsbA) X(OpenUsbW) \
+    X(OpenUsbVidPid) X(OpenUsbVidPidStringA) X(OpenUsbVidPidStringW) X(OpenBT2ByConnectA) \
+    X(OpenBT2ByConnectW) X(OpenBT2ByListenA) X(OpenBT2ByListenW) X(OpenBT4ByConnectA) \
+    X(OpenBT4ByConnectW) X(OpenBT4ByListenA) X(OpenBT4ByListenW) X(OpenBT4ByConnectPeripheral) \
+    X(SetBT4WriteMode) X(OpenLptA) X(OpenLptW) X(OpenPrnA) X(OpenPrnW) X(OpenFileNewA) \
+    X(OpenFileNewW) X(OpenFileAppendA) X(OpenFileAppendW) X(OpenMemory) X(MemoryData) \
+    X(MemoryDataLength) X(ClearMemoryData) X(SetWritedEvent) X(SetReadedEvent) X(SetClosedEvent) \
+    X(Write) X(Read) X(ReadUntilByte) X(SkipAvailable) X(FlushBuffer) X(Close) \
+    X(QueryPrinterBufferEmpty) X(QueryPrinterStatus) X(QueryPrintResult) X(KickOutDrawer) \
+    X(Beep) X(FeedAndHalfCutPaper) X(FullCutPaper) X(HalfCutPaper) X(ResetPrinter) X(SetPrinter) \
+    X(SetPrintSpeed) X(SetPrintDensity) X(SetPrintHeatPara) X(PrintSelfTestPage) \
+    X(SetMovementUnit) X(SetPrintAreaLeftMargin) X(SetPrintAreaWidth) \
+    X(SetHorizontalAbsolutePrintPosition) X(SetHorizontalRelativePrintPosition) X(SetAlignment) \
+    X(FeedLine) X(FeedDot) X(PrintTextA) X(PrintTextInUTF8W) X(PrintTextInGBKW) \
+    X(PrintTextInBIG5W) X(PrintTextInShiftJISW) X(PrintTextInEUCKRW) X(SetTextScale) \
+    X(SetAsciiTextFontType) X(SetTextBold) X(SetTextUnderline) X(SetTextUpsideDown) \
+    X(SetTextWhiteOnBlack) X(SetTextRotate) X(SetTextLineHeight) X(SetAsciiTextCharRightSpacing) \
+    X(SetKanjiTextCharSpacing) X(SetSingleByteMode) X(SetCharacterSet) X(SetCharacterCodepage) \
+    X(SetMultiByteMode) X(SetMultiByteEncoding) X(SetUserCharacterPatternFromFileA) \
+    X(SetUserCharacterPatternFromFileW) X(SetUserCharacterPatternFromData) \
+    X(SetUserCharacterPatternFromPixels) X(ClearUserCharacterPattern) X(SetUserCharacterEnable) \
+    X(SetUserKanjiPatternFromFileA) X(SetUserKanjiPatternFromFileW) \
+    X(SetUserKanjiPatternFromData) X(SetUserKanjiPatternFromPixels) X(PrintBarcodeA) \
+    X(PrintBarcodeW) X(SetBarcodeUnitWidth) X(SetBarcodeHeight) \
+    X(SetBarcodeReadableTextFontType) X(SetBarcodeReadableTextPosition) X(PrintQRCodeA) \
+    X(PrintQRCodeW) X(PrintQRCodeUseEpsonCmdA) X(PrintQRCodeUseEpsonCmdW) X(PrintDoubleQRCodeA) \
+    X(PrintDoubleQRCodeW) X(PrintPDF417BarcodeUseEpsonCmdA) X(PrintPDF417BarcodeUseEpsonCmdW) \
+    X(GetImageSizeFromFileA) X(GetImageSizeFromFileW) X(GetImageSizeFromData) \
+    X(PrintRasterImageFromFileA) X(PrintRasterImageFromFileW) X(PrintRasterImageFromData) \
+    X(PrintRasterImageFromPixels) X(PrintRasterImageWithCompressFromFileA) \
+    X(PrintRasterImageWithCompressFromFileW) X(PrintRasterImageWithCompressFromData) \
+    X(PrintRasterImageWithCompressFromPixels) X(FillDotImageToCurrentLineFromFileA) \
+    X(FillDotImageToCurrentLineFromFileW) X(FillDotImageToCurrentLineFromData) \
+    X(FillDotImageToCurrentLineFromPixels) X(PrintDotImageSpecifyHorizontalPositionFromFileA) \
+    X(PrintDotImageSpecifyHorizontalPositionFromFileW) \
+    X(PrintDotImageSpecifyHorizontalPositionFromData) \
+    X(PrintDotImageSpecifyHorizontalPositionFromPixels) X(SetNVImageFromFilesA) \
+    X(SetNVImageFromFilesW) X(SetNVImageFromDatas) X(PrintNVImage) X(ClearNVImage) \
+    X(SetRAMImageFromFileA) X(SetRAMImageFromFileW) X(SetRAMImageFromData) \
+    X(SetRAMImageFromPixels) X(PrintRAMImage) X(PrintHorizontalLine) \
+    X(PrintHorizontalLineSpecifyThickness) X(PrintMultipleHorizontalLinesAtOneRow) \
+    X(EnableBlackMarkMode) X(DisableBlackMarkMode) X(SetBlackMarkMaxFindLength) X(FindBlackMark) \
+    X(SetBlackMarkPaperPrintPosition) X(SetBlackMarkPaperCutPosition) X(FullCutBlackMarkPaper) \
+    X(HalfCutBlackMarkPaper)
+
+#define PL_TERVO_PAGE_POS_SUFFIXES(X) \
+    X(LibraryVersion) X(EnumComA) X(EnumComW) X(EnumLptA) X(EnumLptW) X(EnumUsbA) X(EnumUsbW) \
+    X(EnumUsbVidPidA) X(EnumUsbVidPidW) X(EnumPrnA) X(EnumPrnW) X(EnumNetPrinterA) \
+    X(EnumNetPrinterW) X(EnumBtDeviceA) X(EnumBleDeviceA) X(OpenComA) X(OpenComW) X(OpenTcpA) \
+    X(OpenTcpW) X(OpenTcpBindInterfaceA) X(OpenTcpBindInterfaceW) X(OpenUsbA) X(OpenUsbW) \
+    X(OpenUsbVidPid) X(OpenUsbVidPidStringA) X(OpenUsbVidPidStringW) X(OpenBT2ByConnectA) \
+    X(OpenBT2ByConnectW) X(OpenBT2ByListenA) X(OpenBT2ByListenW) X(OpenBT4ByConnectA) \
+    X(OpenBT4ByConnectW) X(OpenBT4ByListenA) X(OpenBT4ByListenW) X(OpenBT4ByConnectPeripheral) \
+    X(SetBT4WriteMode) X(OpenLptA) X(OpenLptW) X(OpenPrnA) X(OpenPrnW) X(OpenFileNewA) \
+    X(OpenFileNewW) X(OpenFileAppendA) X(OpenFileAppendW) X(OpenMemory) X(MemoryData) \
+    X(MemoryDataLength) X(ClearMemoryData) X(SetWritedEvent) X(SetReadedEvent) X(SetClosedEvent) \
+    X(Write) X(Read) X(ReadUntilByte) X(SkipAvailable) X(FlushBuffer) X(Close) \
+    X(QueryPrinterBufferEmpty) X(QueryPrinterStatus) X(QueryPrintResult) X(KickOutDrawer) \
+    X(Beep) X(FeedAndHalfCutPaper) X(FullCutPaper) X(HalfCutPaper) X(ResetPrinter) X(SetPrinter) \
+    X(SetPrintSpeed) X(SetPrintDensity) X(SetPrintHeatPara) X(PrintSelfTestPage) \
+    X(SetMovementUnit) X(SelectPageMode) X(SelectPageModeEx) X(ExitPageMode) X(PrintPage) \
+    X(ClearPage) X(SetPageArea) X(SetPageModeDrawDirection) \
+    X(SetHorizontalAbsolutePrintPosition) X(SetHorizontalRelativePrintPosition) \
+    X(SetVerticalAbsolutePrintPosition) X(SetVerticalRelativePrintPosition) X(FeedLine) \
+    X(FeedDot) X(SetTextScale) X(SetAsciiTextFontType) X(SetTextBold) X(SetTextUnderline) \
+    X(SetTextWhiteOnBlack) X(SetTextLineHeight) X(SetAsciiTextCharRightSpacing) \
+    X(SetKanjiTextCharSpacing) X(SetSingleByteMode) X(SetCharacterSet) X(SetCharacterCodepage) \
+    X(SetMultiByteMode) X(SetMultiByteEncoding) X(SetUserCharacterPatternFromFileA) \
+    X(SetUserCharacterPatternFromFileW) X(SetUserCharacterPatternFromData) \
+    X(SetUserCharacterPatternFromPixels) X(ClearUserCharacterPattern) X(SetUserCharacterEnable) \
+    X(SetUserKanjiPatternFromFileA) X(SetUserKanjiPatternFromFileW) \
+    X(SetUserKanjiPatternFromData) X(SetUserKanjiPatternFromPixels) X(SetBarcodeUnitWidth) \
+    X(SetBarcodeHeight) X(SetBarcodeReadableTextFontType) X(SetBarcodeReadableTextPosition) \
+    X(GetImageSizeFromFileA) X(GetImageSizeFromFileW) X(GetImageSizeFromData) \
+    X(EnableBlackMarkMode) X(DisableBlackMarkMode) X(SetBlackMarkMaxFindLength) X(FindBlackMark) \
+    X(SetBlackMarkPaperPrintPosition) X(SetBlackMarkPaperCutPosition) X(FullCutBlackMarkPaper) \
+    X(HalfCutBlackMarkPaper)
+
+#define PL_TERVO_PAGE_PAGE_SUFFIXES(X) \
+    X(DrawRect) X(DrawBox) X(DrawTextSpecifyPositionA) X(DrawTextSpecifyPositionInUTF8W) \
+    X(DrawTextSpecifyPositionInGBKW) X(DrawTextSpecifyPositionInBIG5W) \
+    X(DrawTextSpecifyPositionInShiftJISW) X(DrawTextSpecifyPositionInEUCKRW) \
+    X(DrawBarcodeSpecifyPositionA) X(DrawBarcodeSpecifyPositionW) X(DrawQRCodeSpecifyPositionA) \
+    X(DrawQRCodeSpecifyPositionW) X(DrawQRCodeUseEpsonCmdSpecifyPositionA) \
+    X(DrawQRCodeUseEpsonCmdSpecifyPositionW) X(DrawImageSpecifyPositionFromFileA) \
+    X(DrawImageSpecifyPositionFromFileW) X(DrawImageSpecifyPositionFromData) \
+    X(DrawImageSpecifyPositionFromPixels)
+
+#define PL_TERVO_PAGE_DRAW_SUFFIXES(X) \
+    X(TextA) X(TextInUTF8W) X(TextInGBKW) X(TextInBIG5W) X(TextInShiftJISW) X(TextInEUCKRW) \
+    X(BarcodeA) X(BarcodeW) X(QRCodeA) X(QRCodeW) X(QRCodeUseEpsonCmdA) X(QRCodeUseEpsonCmdW) \
+    X(PDF417BarcodeUseEpsonCmdA) X(PDF417BarcodeUseEpsonCmdW) \
+    X(EpsonTM88IVImageUseGS8CmdFromFileA) X(EpsonTM88IVImageUseGS8CmdFromFileW) \
+    X(EpsonTM88IVImageUseGS8CmdFromData) X(EpsonTM88IVImageUseGS8CmdFromPixels)
+
+#define PL_TERVO_LABEL_POS_SUFFIXES(X) \
+    X(LibraryVersion) X(EnumComA) X(EnumComW) X(EnumLptA) X(EnumLptW) X(EnumUsbA) X(EnumUsbW) \
+    X(EnumUsbVidPidA) X(EnumUsbVidPidW) X(EnumPrnA) X(EnumPrnW) X(EnumNetPrinterA) \
+    X(EnumNetPrinterW) X(EnumBtDeviceA) X(EnumBleDeviceA) X(OpenComA) X(OpenComW) X(OpenTcpA) \
+    X(OpenTcpW) X(OpenTcpBindInterfaceA) X(OpenTcpBindInterfaceW) X(OpenUsbA) X(OpenUsbW) \
+    X(OpenUsbVidPid) X(OpenUsbVidPidStringA) X(OpenUsbVidPidStringW) X(OpenBT2ByConnectA) \
+    X(OpenBT2ByConnectW) X(OpenBT2ByListenA) X(OpenBT2ByListenW) X(OpenBT4ByConnectA) \
+    X(OpenBT4ByConnectW) X(OpenBT4ByListenA) X(OpenBT4ByListenW) X(OpenBT4ByConnectPeripheral) \
+    X(SetBT4WriteMode) X(OpenLptA) X(OpenLptW) X(OpenPrnA) X(OpenPrnW) X(OpenFileNewA) \
+    X(OpenFileNewW) X(OpenFileAppendA) X(OpenFileAppendW) X(OpenMemory) X(MemoryData) \
+    X(MemoryDataLength) X(ClearMemoryData) X(SetWritedEvent) X(SetReadedEvent) X(SetClosedEvent) \
+    X(Write) X(Read) X(ReadUntilByte) X(SkipAvailable) X(FlushBuffer) X(Close) \
+    X(QueryPrinterBufferEmpty) X(QueryPrinterStatus) X(QueryPrintResult) X(KickOutDrawer) \
+    X(Beep) X(ResetPrinter) X(SetPrinter) X(SetPrintSpeed) X(SetPrintDensity) \
+    X(SetPrintHeatPara) X(PrintSelfTestPage) X(SetSingleByteMode) X(SetCharacterSet) \
+    X(SetCharacterCodepage) X(SetMultiByteMode) X(SetMultiByteEncoding) \
+    X(SetBarcodeReadableTextPosition) X(GetImageSizeFromFileA) X(GetImageSizeFromFileW) \
+    X(GetImageSizeFromData)
+
+#define PL_TERVO_LABEL_LABEL_SUFFIXES(X) \
+    X(EnableLabelMode) X(DisableLabelMode) X(CalibrateLabel) X(FeedLabel) X(PageBegin) \
+    X(PageEnd) X(PagePrint) X(DrawTextA) X(DrawTextInUTF8W) X(DrawTextInGBKW) X(DrawTextInBIG5W) \
+    X(DrawTextInShiftJISW) X(DrawTextInEUCKRW) X(DrawBarcodeA) X(DrawBarcodeW) X(DrawQRCodeA) \
+    X(DrawQRCodeW) X(DrawPDF417CodeA) X(DrawPDF417CodeW) X(DrawImageFromFileA) \
+    X(DrawImageFromFileW) X(DrawImageFromData) X(DrawImageFromPixels) X(DrawLine) X(DrawRect) \
+    X(DrawBox)
+
+#define PL_TERVO_DECLARE_POS(s) PRINTERLIBS_API __typeof__(Pos_##s) TervoPos_##s;
+#define PL_TERVO_DECLARE_PAGE_POS(s) PRINTERLIBS_API __typeof__(Pos_##s) TervoPage_##s;
+#define PL_TERVO_DECLARE_PAGE_PAGE(s) PRINTERLIBS_API __typeof__(Page_##s) TervoPage_##s;
+#define PL_TERVO_DECLARE_PAGE_DRAW(s) PRINTERLIBS_API __typeof__(Pos_Print##s) TervoPage_Draw##s;
+#define PL_TERVO_DECLARE_LABEL_POS(s) PRINTERLIBS_API __typeof__(Pos_##s) TervoLabel_##s;
+#define PL_TERVO_DECLARE_LABEL_LABEL(s) PRINTERLIBS_API __typeof__(Label_##s) TervoLabel_##s;
+PL_TERVO_POS_SUFFIXES(PL_TERVO_DECLARE_POS)
+PL_TERVO_PAGE_POS_SUFFIXES(PL_TERVO_DECLARE_PAGE_POS)
+PL_TERVO_PAGE_PAGE_SUFFIXES(PL_TERVO_DECLARE_PAGE_PAGE)
+PL_TERVO_PAGE_DRAW_SUFFIXES(PL_TERVO_DECLARE_PAGE_DRAW)
+PL_TERVO_LABEL_POS_SUFFIXES(PL_TERVO_DECLARE_LABEL_POS)
+PL_TERVO_LABEL_LABEL_SUFFIXES(PL_TERVO_DECLARE_LABEL_LABEL)
+
 #ifdef __cplusplus
 }
 #endif

@@ -19,8 +19,14 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zbar-tools jbigkit-bin zint imagemagick python3 python3-xlwt python3-xlrd
   # display for whole-program runs
-  xvfb xauth
+  xvfb xauth libx11-dev
 )
+
+# --bench also installs what the start-up benchmark compares with (the free label designer
+# gLabels); the tests and CI do not need it.
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(glabels)
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
