@@ -231,6 +231,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
         connect(worker, &Worker::onMessage, this, &MainWindow::onMessage);
         connect(worker, &Worker::onQueryVariablesSucceed, this, &MainWindow::onQueryVariablesSucceed);
         connect(worker, &Worker::onQueryFormVariablesFinished, this, &MainWindow::onQueryFormVariablesFinished);
+        connect(worker, &Worker::onStoreMultiFormsSucceed, this, &MainWindow::onStoreMultiFormsSucceeded);
         connect(worker, &Worker::onStoreMultiFormsFinished, this, &MainWindow::onStoreMultiFormsFinished);
         connect(worker, &Worker::onQueryPrintRecordFinished, this, &MainWindow::onQueryPrintRecordFinished);
         connect(worker, &Worker::onClearPrintRecordFinished, this, &MainWindow::onClearPrintRecordFinished);

@@ -66,6 +66,8 @@ public:
     static QString labelBaseNameForSave(const QString &chosenName);
     // The command text saved beside a label file: declarations, then the form body.
     static QString labelCommandText(DSPageGraphicsItem *page, bool *ok = nullptr, QString *errorMessage = nullptr);
+    // What "Test Print" sends: clear, declarations, values, form body, print one.
+    static QString testPrintText(DSPageGraphicsItem *page, bool *ok = nullptr, QString *errorMessage = nullptr);
 
     // Menus, in this order; the first nine are on the menu bar.
     QMenu *menuFile = nullptr;
@@ -192,7 +194,15 @@ private:
     static void chooseLanguage(const QString &shortName);
 
     // Printer actions.
+    void testPrint();
+    void storeMultiLabels();
     void choosePort();
+    void onStoreMultiFormsSucceeded();
+
+    // Forms of the running multi-store, and those the worker reported stored.
+    QStringList multiStorePending;
+    QStringList multiStoreStored;
+    bool multiStoreSucceeded = false;
 
     Ui::MainWindow *ui = nullptr;
     CustomMenuStyle menuStyle;

@@ -3,16 +3,143 @@
 #include "ui/mainwindow.h"
 
 #include "ui/appglobals.h"
+#include "ui/mainwindow_canvas.h"
 #include "ui/selectportdialog.h"
 
 #include "app/settingsutils.h"
+#include "app/userinteraction.h"
 #include "app/workcontroller.h"
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
+#include "document/dspagewidget.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStatusBar>
+#include <QTextCodec>
+
+namespace {
+
+CheckBeforeWrite labelSizeCheck(const DSPageGraphicsItem *page)
+{
+    CheckBeforeWrite check;
+    check.check = true;
+    check.labelWidthMM = page->widthMM;
+    check.labelHeightMM = page->heightMM;
+    check.dpiX = page->widthDPI;
+    check.dpiY = page->heightDPI;
+    return check;
+}
+
+void showInformation(QWidget *parent, const QString &title, const QString &text)
+{
+    UserInteraction::instance()->message(parent, QMessageBox::Information, title, text);
+}
+
+// The switch packet: 1F 28 4C, the count 3 (little endian), 45, the switch, 45 XOR the switch.
+QByteArray printRecordSwitch(bool on)
+{
+    const char value = on ? 1 : 0;
+    return QByteArray("\x1F\x28\x4C\x03\x00\x45", 6) + value + char(0x45 ^ value);
+}
+
+} // namespace
+
+QString MainWindow::testPrintText(DSPageGraphicsItem *page, bool *ok, QString *errorMessage)
+{
+    return DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(page, ok, errorMessage);
+}
 
 void MainWindow::registerPrinterActions()
 {
+    setActionHandler(actionTestPrint, [this](bool) { testPrint(); });
+    setActionHandler(actionStoreMultiLabelFromFilesToPrinter, [this](bool) { storeMultiLabels(); });
     setActionHandler(actionPortSettings, [this](bool) { choosePort(); });
+    setActionHandler(actionEnablePrintRecordSave, [](bool) {
+        if (pWorkController)
+            emit pWorkController->doWriteBytes(nzioPort, printRecordSwitch(true));
+    });
+    setActionHandler(actionDisablePrintRecordSave, [](bool) {
+        if (pWorkController)
+            emit pWorkController->doWriteBytes(nzioPort, printRecordSwitch(false));
+    });
+    setActionHandler(actionReadPrinterPrintRecord, [this](bool) {
+        if (!pWorkController)
+            return;
+        setEnabled(false);
+        emit pWorkController->doQueryPrintRecord(nzioPort);
+    });
+    setActionHandler(actionClearPrinterPrintRecord, [this](bool) {
+        if (!pWorkController)
+            return;
+        setEnabled(false);
+        emit pWorkController->doClearPrintRecord(nzioPort);
+    });
+}
+
+void MainWindow::testPrint()
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    bool ok = true;
+    QString error;
+    const QString text = testPrintText(page, &ok, &error);
+    // A label whose form cannot be made is not sent at all: half a label wastes one.
+    if (!ok) {
+        onMessage(tr("Test Print Failed") + QStringLiteral(": ") + error);
+        showInformation(this, tr("information"), tr("Test Print Failed") + QLatin1Char('\n') + error);
+        return;
+    }
+    if (pWorkController)
+        emit pWorkController->doWriteString(nzioPort, text, labelSizeCheck(page));
+}
+
+void MainWindow::storeMultiLabels()
+{
+    const QStringList paths = UserInteraction::instance()->getOpenFileNames(this, QStringLiteral("Open"), QString(),
+                                                                           QStringLiteral("Label File(*.xml)"));
+    if (paths.isEmpty())
+        return;
+    QTextCodec *codec = QTextCodec::codecForName("GBK");
+    QMap<QString, QString> forms;
+    QMap<QString, CheckBeforeWrite> checks;
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).baseName();
+        const int bytes = codec ? codec->fromUnicode(name).size() : name.toLocal8Bit().size();
+        if (bytes > nFormStoreNameMaxBytesLength) {
+            UserInteraction::instance()->message(
+                this, QMessageBox::Warning, QStringLiteral("warning"),
+                QString::asprintf("Form store name maximum length is %d bytes, current is %d bytes. ",
+                                  nFormStoreNameMaxBytesLength, bytes) +
+                    QStringLiteral("\r\nFile: \r\n") + path);
+            return;
+        }
+        DSPageGraphicsItem label;
+        if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(&label, path)) {
+            UserInteraction::instance()->message(this, QMessageBox::Warning, QStringLiteral("warning"),
+                                                 QStringLiteral("Failed to load ") + path);
+            return;
+        }
+        // A label whose form cannot be made would be stored empty: refuse it like an unreadable file.
+        bool ok = true;
+        QString error;
+        const QString text = labelCommandText(&label, &ok, &error);
+        if (!ok) {
+            UserInteraction::instance()->message(this, QMessageBox::Warning, QStringLiteral("warning"),
+                                                 QStringLiteral("Failed to load ") + path + QLatin1Char('\n') + error);
+            return;
+        }
+        forms.insert(name, text);
+        checks.insert(name, labelSizeCheck(&label));
+    }
+    if (!pWorkController)
+        return;
+    multiStorePending = forms.keys();
+    multiStoreStored.clear();
+    multiStoreSucceeded = false;
+    setEnabled(false);
+    emit pWorkController->doStoreMultiForms(nzioPort, forms, checks);
 }
 
 void MainWindow::choosePort()
@@ -32,25 +159,96 @@ void MainWindow::choosePort()
 
 void MainWindow::onMessage(const QString &msg)
 {
-    statusBar()->showMessage(msg);
+    // Which forms of a multi-store reached the printer, for the summary at its end.
+    for (const QString &name : qAsConst(multiStorePending)) {
+        if (msg == QStringLiteral("Send Form ") + name + QStringLiteral(" Success") && !multiStoreStored.contains(name))
+            multiStoreStored.append(name);
+    }
+    if (statusBar())
+        statusBar()->showMessage(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
+                                 QStringLiteral("  ") + msg);
 }
 
 void MainWindow::onQueryVariablesSucceed(const QString &variables)
 {
-    Q_UNUSED(variables);
+    DSPageGraphicsItem *page = pageWidget() ? pageWidget()->pageItem : nullptr;
+    if (!page)
+        return;
+    page->variableInterfaceManager.variableInterfaceType = 1;
+    DSContentVariableInterfaceEPL &epl = page->variableInterfaceManager.eplVariableInterface;
+    QStringList lines = variables.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString &line : qAsConst(lines)) {
+        if (line.startsWith(QLatin1Char('V'))) {
+            DSContentEPLVariable variable;
+            if (DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(line, &variable))
+                epl.variables.insert(variable.variableNumber, variable);
+        } else if (line.startsWith(QLatin1Char('C'))) {
+            DSContentEPLCounter counter;
+            if (DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(line, &counter))
+                epl.counters.insert(counter.counterNumber, counter);
+        }
+    }
+    UpdatePageChildItemsTextInterface(page->childItems());
 }
 
-void MainWindow::onQueryFormVariablesFinished() {}
+void MainWindow::onQueryFormVariablesFinished()
+{
+    setEnabled(true);
+}
 
-void MainWindow::onStoreMultiFormsFinished() {}
+void MainWindow::onStoreMultiFormsSucceeded()
+{
+    multiStoreSucceeded = true;
+}
+
+void MainWindow::onStoreMultiFormsFinished()
+{
+    setEnabled(true);
+    const QStringList pending = multiStorePending;
+    multiStorePending.clear();
+    if (multiStoreSucceeded || pending.isEmpty())
+        return;
+    // The printer stopped taking forms part way: say which are in it and which are not.
+    QStringList missing;
+    for (const QString &name : pending) {
+        if (!multiStoreStored.contains(name))
+            missing.append(name);
+    }
+    UserInteraction::instance()->message(
+        this, QMessageBox::Warning, tr("warning"),
+        tr("Storing the forms stopped at a failure.") + QLatin1Char('\n') + tr("Stored: %1").arg(multiStoreStored.join(QStringLiteral(", "))) +
+            QLatin1Char('\n') + tr("Not stored: %1").arg(missing.join(QStringLiteral(", "))));
+}
 
 void MainWindow::onQueryPrintRecordFinished(bool result, const QString &recordString)
 {
-    Q_UNUSED(result);
-    Q_UNUSED(recordString);
+    setEnabled(true);
+    if (!result) {
+        showInformation(this, tr("information"), tr("Query Record Failed"));
+        return;
+    }
+    if (recordString.isEmpty()) {
+        showInformation(this, tr("information"), tr("No Record"));
+        return;
+    }
+    QString path = UserInteraction::instance()->getSaveFileName(this, QString(), QString(), QStringLiteral("*.csv"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        path += QStringLiteral(".csv");
+    // UTF-8 with a byte-order mark, written whole or not at all.
+    QSaveFile file(path);
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + recordString.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        showInformation(this, tr("information"), tr("Save Failed") + QLatin1Char('\n') + path);
+        return;
+    }
 }
 
 void MainWindow::onClearPrintRecordFinished(bool result)
 {
-    Q_UNUSED(result);
+    setEnabled(true);
+    showInformation(this, tr("information"), result ? tr("Clear Record Succeed") : tr("Clear Record Failed"));
 }

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -279,4 +281,26 @@ TEST(Editors, comboBoxStyleLogsEveryCallAndForwardsIt)
                                           .arg(arrow.y())
                                           .arg(arrow.width())
                                           .arg(arrow.height()));
+}
+
+TEST(Editors, resizingStillLaysOutTheBaseWidgets)
+{
+    // The fitted font must not cost the base classes their own resize work: the editable combo
+    // box's edit field follows the box, and the text editor wraps at its new width.
+    NZComboBox combo;
+    combo.setEditable(true);
+    combo.resize(120, 30);
+    combo.show();
+    const int narrowEdit = combo.lineEdit()->width();
+    combo.resize(320, 30);
+    EXPECT_GT(combo.lineEdit()->width(), narrowEdit + 150);
+
+    NZPlainTextEdit edit;
+    edit.setLineCount(6);
+    edit.setText(QString(60, QLatin1Char('w')).replace(QLatin1String("ww"), QLatin1String("w ")));
+    edit.resize(120, 120);
+    edit.show();
+    const int narrowLines = edit.document()->firstBlock().layout()->lineCount();
+    edit.resize(1200, 120);
+    EXPECT_LT(edit.document()->firstBlock().layout()->lineCount(), narrowLines);
 }

@@ -7,13 +7,12 @@
 
 #include <QEventLoop>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
+#include <thread>
 
 namespace {
 
@@ -45,14 +44,13 @@ Answered askFromWorker(NZSyncDialog &dialog, const QString &info, int clickIndex
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     });
     answerer.start();
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        result.answer = dialog.ask(QStringLiteral("Cancel"), QStringLiteral("Continue"), info);
-    }));
     QEventLoop loop;
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
+    std::thread worker([&] {
+        result.answer = dialog.ask(QStringLiteral("Cancel"), QStringLiteral("Continue"), info);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
     loop.exec();
-    worker->wait();
+    worker.join();
     return result;
 }
 
@@ -82,4 +80,40 @@ TEST(SyncDialog, placesItselfOverItsParent)
     askFromWorker(*dialog, QStringLiteral("x"), 1);
     const QPoint origin = parent.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(dialog->geometry(), QRect(origin.x() + 250, origin.y() + 200, 500, 400));
+}
+
+TEST(SyncDialog, concurrentAskersEachGetTheAnswerToTheirOwnQuestion)
+{
+    // Two threads ask at once; the user answers "1" with button 1 and "2" with button 2. Each
+    // asker must get the answer to the question it asked, whichever is shown first.
+    NZSyncDialog dialog;
+    QTimer answerer;
+    answerer.setInterval(1);
+    int shown = 0;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (!dialog.isVisible())
+            return;
+        ++shown;
+        QWidget *button = dialog.infoLabel()->text() == QLatin1String("1")
+                              ? static_cast<QWidget *>(dialog.btn1())
+                              : static_cast<QWidget *>(dialog.btn2());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    });
+    answerer.start();
+    int answers[2] = {-100, -100};
+    QEventLoop loop;
+    std::atomic<int> finished{0};
+    auto ask = [&](int index) {
+        answers[index] = dialog.ask(QStringLiteral("A"), QStringLiteral("B"), QString::number(index + 1));
+        if (++finished == 2)
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    };
+    std::thread first(ask, 0);
+    std::thread second(ask, 1);
+    loop.exec();
+    first.join();
+    second.join();
+    EXPECT_EQ(answers[0], 1);
+    EXPECT_EQ(answers[1], 2);
+    EXPECT_EQ(shown, 2);
 }

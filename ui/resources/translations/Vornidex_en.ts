@@ -708,6 +708,46 @@
         <source>Incompatible format. The variable has been ignored.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1026,6 +1066,38 @@
     </message>
     <message>
         <source>Query Time Information Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

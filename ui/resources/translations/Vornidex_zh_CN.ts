@@ -708,6 +708,46 @@
             <source>Incompatible format. The variable has been ignored.</source>
             <translation>格式不兼容，已忽略其中的变量。</translation>
         </message>
+        <message>
+            <source>Test Print Failed</source>
+            <translation>测试打印失败</translation>
+        </message>
+        <message>
+            <source>warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Storing the forms stopped at a failure.</source>
+            <translation>存储表单时因失败而中止。</translation>
+        </message>
+        <message>
+            <source>Stored: %1</source>
+            <translation>已存储：%1</translation>
+        </message>
+        <message>
+            <source>Not stored: %1</source>
+            <translation>未存储：%1</translation>
+        </message>
+        <message>
+            <source>Query Record Failed</source>
+            <translation>查询记录失败</translation>
+        </message>
+        <message>
+            <source>No Record</source>
+            <translation>没有记录</translation>
+        </message>
+        <message>
+            <source>Save Failed</source>
+            <translation>保存失败</translation>
+        </message>
+        <message>
+            <source>Clear Record Succeed</source>
+            <translation>清除记录成功</translation>
+        </message>
+        <message>
+            <source>Clear Record Failed</source>
+            <translation>清除记录失败</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -1027,6 +1067,38 @@
         <message>
             <source>Query Time Information Success</source>
             <translation>查询时间信息成功</translation>
+        </message>
+        <message>
+            <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+            <translation>打印机报告的打印记录有 %1 字节，超过可读取的 %2 字节</translation>
+        </message>
+        <message>
+            <source>Query Print Record Failed</source>
+            <translation>查询打印记录失败</translation>
+        </message>
+        <message>
+            <source>Query Print Record Succeed</source>
+            <translation>查询打印记录成功</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>表单</translation>
+        </message>
+        <message>
+            <source>DateTime</source>
+            <translation>日期时间</translation>
+        </message>
+        <message>
+            <source>Clearing...</source>
+            <translation>正在清除...</translation>
+        </message>
+        <message>
+            <source>Clear Print Record Succeed</source>
+            <translation>清除打印记录成功</translation>
+        </message>
+        <message>
+            <source>Clear Print Record Failed</source>
+            <translation>清除打印记录失败</translation>
         </message>
     </context>
 </TS>

@@ -708,6 +708,46 @@
             <source>Incompatible format. The variable has been ignored.</source>
             <translation>格式不相容，已忽略其中的變數。</translation>
         </message>
+        <message>
+            <source>Test Print Failed</source>
+            <translation>測試列印失敗</translation>
+        </message>
+        <message>
+            <source>warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Storing the forms stopped at a failure.</source>
+            <translation>儲存表單時因失敗而中止。</translation>
+        </message>
+        <message>
+            <source>Stored: %1</source>
+            <translation>已儲存：%1</translation>
+        </message>
+        <message>
+            <source>Not stored: %1</source>
+            <translation>未儲存：%1</translation>
+        </message>
+        <message>
+            <source>Query Record Failed</source>
+            <translation>查詢記錄失敗</translation>
+        </message>
+        <message>
+            <source>No Record</source>
+            <translation>沒有記錄</translation>
+        </message>
+        <message>
+            <source>Save Failed</source>
+            <translation>儲存失敗</translation>
+        </message>
+        <message>
+            <source>Clear Record Succeed</source>
+            <translation>清除記錄成功</translation>
+        </message>
+        <message>
+            <source>Clear Record Failed</source>
+            <translation>清除記錄失敗</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -1027,6 +1067,38 @@
         <message>
             <source>Query Time Information Success</source>
             <translation>查詢時間資訊成功</translation>
+        </message>
+        <message>
+            <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+            <translation>印表機回報的列印記錄有 %1 位元組，超過可讀取的 %2 位元組</translation>
+        </message>
+        <message>
+            <source>Query Print Record Failed</source>
+            <translation>查詢列印記錄失敗</translation>
+        </message>
+        <message>
+            <source>Query Print Record Succeed</source>
+            <translation>查詢列印記錄成功</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>表單</translation>
+        </message>
+        <message>
+            <source>DateTime</source>
+            <translation>日期時間</translation>
+        </message>
+        <message>
+            <source>Clearing...</source>
+            <translation>正在清除...</translation>
+        </message>
+        <message>
+            <source>Clear Print Record Succeed</source>
+            <translation>清除列印記錄成功</translation>
+        </message>
+        <message>
+            <source>Clear Print Record Failed</source>
+            <translation>清除列印記錄失敗</translation>
         </message>
     </context>
 </TS>
