@@ -2,7 +2,7 @@
 
 #include "app/userinteraction.h"
 
-#include <QMutexLocker>
+#include <mutex>
 #include <QStringList>
 #include <QThread>
 
@@ -18,12 +18,12 @@ NZSyncMessageBoxUtils::~NZSyncMessageBoxUtils()
 
 void NZSyncMessageBoxUtils::cancelAll()
 {
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     cancelled = true;
     if (questionPending) {
         clickedButton = 0;
         questionPending = false;
-        answered.wakeAll();
+        answered.notify_all();
     }
 }
 
@@ -34,7 +34,7 @@ void NZSyncMessageBoxUtils::onShowMessage(QWidget *parent, const QString &title,
 {
     Q_UNUSED(escapeButtonNumber)
     {
-        QMutexLocker lock(&mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         // Answered already (cancelled at shut-down): nothing to show.
         if (!questionPending)
             return;
@@ -56,12 +56,12 @@ void NZSyncMessageBoxUtils::onShowMessage(QWidget *parent, const QString &title,
     // The mutex is not held while the box runs its own event loop; the worker cannot miss the
     // answer, because it holds the mutex from before asking until it waits.
     int index = UserInteraction::instance()->ask(parent, QMessageBox::NoIcon, title, text, shown, defaultIndex);
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     if (!questionPending)
         return;
     clickedButton = index >= 0 && index < numbers.size() ? numbers.at(index) : -1;
     questionPending = false;
-    answered.wakeAll();
+    answered.notify_all();
 }
 
 int showSyncInformation(NZSyncMessageBoxUtils *box, const QString &title, const QString &text,
@@ -69,13 +69,13 @@ int showSyncInformation(NZSyncMessageBoxUtils *box, const QString &title, const 
 {
     if (!box || box->thread() == QThread::currentThread())
         return 0;
-    QMutexLocker lock(&box->mutex);
+    std::unique_lock<std::mutex> lock(box->mutex);
     if (box->cancelled)
         return 0;
     box->questionPending = true;
     box->clickedButton = -1;
     emit box->showMessage(nullptr, title, text, button0Text, button1Text, QString(), 0, -1);
     while (box->questionPending)
-        box->answered.wait(&box->mutex);
+        box->answered.wait(lock);
     return box->clickedButton;
 }

@@ -4,10 +4,10 @@
 #ifndef NZSYNCMESSAGEBOXUTILS_H
 #define NZSYNCMESSAGEBOXUTILS_H
 
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 #include <QString>
-#include <QWaitCondition>
+#include <condition_variable>
 
 class QWidget;
 
@@ -36,8 +36,8 @@ private:
     friend int showSyncInformation(NZSyncMessageBoxUtils *box, const QString &title, const QString &text,
                                    const QString &button0Text, const QString &button1Text);
 
-    QMutex mutex;
-    QWaitCondition answered;
+    std::mutex mutex;
+    std::condition_variable answered;
     int clickedButton = -1;
     // Guarded by mutex: a question has been asked and not yet answered.
     bool questionPending = false;

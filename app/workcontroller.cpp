@@ -24,10 +24,14 @@ using Check = const CheckBeforeWrite &;
 
 WorkController::WorkController(QObject *parent) : QObject(parent)
 {
-    // Owned by the thread's finished() -> deleteLater(), so it dies on the thread it lives on.
+    // Deleted by the destructor once the thread has finished, so no request can still be using it.
     worker = new Worker;
     worker->moveToThread(&workThread);
-    connect(&workThread, &QThread::finished, worker, &QObject::deleteLater);
+    // The last thing the work thread does; the destructor takes the same lock after waiting, which
+    // makes the ordering visible to the thread checker as well as to Qt.
+    connect(
+        &workThread, &QThread::finished, &workThread, [this] { std::lock_guard<std::mutex> lock(finishedMutex); },
+        Qt::DirectConnection);
     connect(worker, &Worker::onPortOpened, this, &WorkController::onPortOpened);
     connect(worker, &Worker::onPortClosed, this, &WorkController::onPortClosed);
     connect(worker, &Worker::onPortNeedClose, worker, &Worker::doClosePort);
@@ -63,6 +67,10 @@ WorkController::~WorkController()
         syncMessageBox->cancelAll();
     workThread.quit();
     workThread.wait();
+    {
+        std::lock_guard<std::mutex> lock(finishedMutex);
+    }
+    delete worker;
 }
 
 void WorkController::setSyncMessageBox(NZSyncMessageBoxUtils *box)

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QThread>
 
+#include <mutex>
+
 class NZSyncMessageBoxUtils;
 
 class WorkController : public QObject
@@ -56,6 +58,7 @@ private slots:
 
 private:
     QThread workThread;
+    std::mutex finishedMutex;
     NZSyncMessageBoxUtils *syncMessageBox = nullptr;
     int openCount = 0;
 };

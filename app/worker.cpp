@@ -2,7 +2,7 @@
 
 #include "app/nzsyncmessageboxutils.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 #include <chrono>
 
@@ -14,7 +14,7 @@ Worker::~Worker() = default;
 void Worker::setWaits(const WorkerWaits &newWaits)
 {
     waits = newWaits;
-    QMutexLocker lock(&rxMutex);
+    std::unique_lock<std::mutex> lock(rxMutex);
     assembler.setIdleMs(newWaits.reportIdleMs);
 }
 
@@ -25,7 +25,7 @@ void Worker::setSyncMessageBox(NZSyncMessageBoxUtils *box)
 
 WorkerPrinterStatus Worker::printerStatusSnapshot()
 {
-    QMutexLocker lock(&statusMutex);
+    std::unique_lock<std::mutex> lock(statusMutex);
     return status;
 }
 

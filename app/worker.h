@@ -8,10 +8,10 @@
 #include "app/workthreadtypes.h"
 
 #include <QByteArray>
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 #include <QString>
-#include <QWaitCondition>
+#include <condition_variable>
 
 #include <atomic>
 #include <cstdint>
@@ -167,7 +167,7 @@ private:
     // The open port's handle. Set and cleared under handleMutex; read by the receive callback on
     // the reader thread and, at shut-down, exchanged on the GUI thread.
     std::atomic<void *> handle{nullptr};
-    QMutex handleMutex;
+    std::mutex handleMutex;
     bool shuttingDown = false;
     WorkerWaits waits;
     std::atomic<int> portState{PortClosed};
@@ -175,12 +175,14 @@ private:
     // Set by the transport's closer: reads end at once instead of running out their time-outs.
     std::atomic<bool> portLost{false};
 
-    QMutex statusMutex;
+    std::mutex statusMutex;
     WorkerPrinterStatus status;
 
     // Guards rxBuffer and the report assembly, which decides what goes into rxBuffer.
-    QMutex rxMutex;
-    QWaitCondition rxArrived;
+    std::mutex rxMutex;
+    std::condition_variable rxArrived;
+    // Set while the reply reader waits on rxArrived: the receive path wakes it only then.
+    bool replyReaderWaiting = false;
     QByteArray rxBuffer;
     StatusReportAssembler assembler;
     std::atomic<bool> drainSdkRing{true};

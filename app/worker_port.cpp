@@ -6,7 +6,7 @@
 #include "printerlibs/printerlibs_basic.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
+#include <mutex>
 #include <QThread>
 #include <QtDebug>
 
@@ -117,11 +117,11 @@ bool Worker::OpenPort(const sNZIOPortConfiguration &port)
 bool Worker::OpenPortAndExplain(const sNZIOPortConfiguration &port, QString *reason)
 {
     {
-        QMutexLocker lock(&statusMutex);
+        std::unique_lock<std::mutex> lock(statusMutex);
         status = WorkerPrinterStatus();
     }
     {
-        QMutexLocker lock(&rxMutex);
+        std::unique_lock<std::mutex> lock(rxMutex);
         assembler.clear();
         rxBuffer.clear();
     }
@@ -132,7 +132,7 @@ bool Worker::OpenPortAndExplain(const sNZIOPortConfiguration &port, QString *rea
     if (reason)
         *reason = refused;
     if (opened) {
-        QMutexLocker lock(&handleMutex);
+        std::unique_lock<std::mutex> lock(handleMutex);
         if (shuttingDown) {
             lock.unlock();
             Pos_Close(opened);
@@ -155,7 +155,7 @@ bool Worker::WaitForStatus(bool (*arrived)(const WorkerPrinterStatus &), int wai
     const qint64 deadline = monotonicMs() + waitMs;
     for (;;) {
         {
-            QMutexLocker lock(&statusMutex);
+            std::unique_lock<std::mutex> lock(statusMutex);
             if (arrived(status))
                 return true;
         }
@@ -180,7 +180,7 @@ bool Worker::doOpenPortIfNotOpened(const NZIOPortConfiguration &port)
     }
     for (int attempt = 0; attempt < kWorkThreadOpeningAttempts; ++attempt) {
         {
-            QMutexLocker lock(&statusMutex);
+            std::unique_lock<std::mutex> lock(statusMutex);
             status.kind3Value = 0;
         }
         void *h = handle.load();
@@ -216,7 +216,7 @@ void Worker::FailOpening(const QString &reason)
 {
     void *h = nullptr;
     {
-        QMutexLocker lock(&handleMutex);
+        std::unique_lock<std::mutex> lock(handleMutex);
         h = handle.exchange(nullptr);
     }
     if (h) {
@@ -224,7 +224,7 @@ void Worker::FailOpening(const QString &reason)
         Pos_Close(h);
         portState.store(PortClosed);
     }
-    rxArrived.wakeAll();
+    rxArrived.notify_all();
     emit onMessage(tr("Open Port Failed") + QLatin1Char(' ') + reason);
 }
 
@@ -232,7 +232,7 @@ void Worker::CloseHandle()
 {
     void *h = nullptr;
     {
-        QMutexLocker lock(&handleMutex);
+        std::unique_lock<std::mutex> lock(handleMutex);
         h = handle.exchange(nullptr);
     }
     if (!h)
@@ -242,8 +242,8 @@ void Worker::CloseHandle()
     Pos_Close(h);
     portState.store(PortClosed);
     {
-        QMutexLocker lock(&rxMutex);
-        rxArrived.wakeAll();
+        std::unique_lock<std::mutex> lock(rxMutex);
+        rxArrived.notify_all();
     }
     emit onPortClosed();
     emit onMessage(tr("Closed"));
@@ -257,7 +257,7 @@ void Worker::doClosePort()
 void Worker::closePortForShutdown()
 {
     {
-        QMutexLocker lock(&handleMutex);
+        std::unique_lock<std::mutex> lock(handleMutex);
         shuttingDown = true;
     }
     CloseHandle();
@@ -266,19 +266,19 @@ void Worker::closePortForShutdown()
 void Worker::onPortLost()
 {
     portLost.store(true);
-    QMutexLocker lock(&rxMutex);
-    rxArrived.wakeAll();
+    std::unique_lock<std::mutex> lock(rxMutex);
+    rxArrived.notify_all();
 }
 
 void Worker::onBytesReaded(const unsigned char *data, unsigned length)
 {
     std::vector<PrinterStatusReportBytes> reports;
     {
-        QMutexLocker lock(&rxMutex);
+        std::unique_lock<std::mutex> lock(rxMutex);
         const int before = rxBuffer.size();
         assembler.feed(data, length, monotonicMs(), rxBuffer, reports);
-        if (rxBuffer.size() != before || assembler.heldCount() > 0)
-            rxArrived.wakeAll();
+        if (replyReaderWaiting && (rxBuffer.size() != before || assembler.heldCount() > 0))
+            rxArrived.notify_all();
     }
     for (const PrinterStatusReportBytes &report : reports)
         handleReport(report);
@@ -304,7 +304,7 @@ void Worker::handleReport(const PrinterStatusReportBytes &report)
         copy.protocolVersion = static_cast<uint16_t>((b[4] << 8) | b[5]);
         copy.receivedAtMs = QDateTime::currentMSecsSinceEpoch();
         {
-            QMutexLocker lock(&statusMutex);
+            std::unique_lock<std::mutex> lock(statusMutex);
             status.headDegree = copy.headDegree;
             status.printerStatus = copy.printerStatus;
             status.protocolVersion = copy.protocolVersion;
@@ -314,7 +314,7 @@ void Worker::handleReport(const PrinterStatusReportBytes &report)
         break;
     }
     case 1: {
-        QMutexLocker lock(&statusMutex);
+        std::unique_lock<std::mutex> lock(statusMutex);
         status.dotsPerMM = b[3];
         status.printableWidthMM = b[4];
         status.printableHeightMM = b[5];
@@ -328,13 +328,13 @@ void Worker::handleReport(const PrinterStatusReportBytes &report)
         break;
     }
     case 3: {
-        QMutexLocker lock(&statusMutex);
+        std::unique_lock<std::mutex> lock(statusMutex);
         status.kind3Value = (static_cast<uint32_t>(b[1]) << 24) | (static_cast<uint32_t>(b[2]) << 16)
                             | (static_cast<uint32_t>(b[3]) << 8) | static_cast<uint32_t>(b[4]);
         break;
     }
     case 4: {
-        QMutexLocker lock(&statusMutex);
+        std::unique_lock<std::mutex> lock(statusMutex);
         status.tearPaperPositionAdjustment = b[1];
         status.printPositionAdjustment = b[2];
         status.lastAdjustmentMs = QDateTime::currentMSecsSinceEpoch();

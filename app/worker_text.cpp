@@ -6,9 +6,10 @@
 #include "printerlibs/nzwaitbudget.h"
 #include "printerlibs/printerlibs_basic.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +72,7 @@ QString Worker::printerBytesToString(const QByteArray &bytes) const
 
 void Worker::clearReplyBuffer()
 {
-    QMutexLocker lock(&rxMutex);
+    std::unique_lock<std::mutex> lock(rxMutex);
     rxBuffer.clear();
     assembler.clear();
 }
@@ -82,7 +83,7 @@ int Worker::ReadUntilByte(unsigned char *buf, unsigned int maxLen, unsigned int 
         return -1;
     NZWaitBudget budget(timeoutMs);
     unsigned stored = 0;
-    QMutexLocker lock(&rxMutex);
+    std::unique_lock<std::mutex> lock(rxMutex);
     while (stored < maxLen) {
         if (!handle.load() || !lastOpenResult.load() || budget.Exceeded())
             break;
@@ -97,7 +98,9 @@ int Worker::ReadUntilByte(unsigned char *buf, unsigned int maxLen, unsigned int 
             const qint64 idle = assembler.msUntilIdle(monotonicMs());
             if (idle >= 0 && idle + 1 < waitMs)
                 waitMs = idle + 1;
-            rxArrived.wait(&rxMutex, static_cast<unsigned long>(waitMs));
+            replyReaderWaiting = true;
+            rxArrived.wait_for(lock, std::chrono::milliseconds(waitMs));
+            replyReaderWaiting = false;
             continue;
         }
         const unsigned available = std::min(maxLen - stored, static_cast<unsigned>(rxBuffer.size()));
@@ -194,7 +197,7 @@ bool Worker::doCheckBeforeWrite(const CheckBeforeWrite &checkBeforeWrite)
     const long heightDots = std::lround(checkBeforeWrite.labelHeightMM / 25.4 * checkBeforeWrite.dpiY);
     int printableWidth, printableHeight, dotsPerMM;
     {
-        QMutexLocker lock(&statusMutex);
+        std::unique_lock<std::mutex> lock(statusMutex);
         printableWidth = status.printableWidthMM;
         printableHeight = status.printableHeightMM;
         dotsPerMM = status.dotsPerMM;

@@ -130,12 +130,18 @@ bool AnnouncedSize(const QByteArray &jbig, quint32 *width, quint32 *height, bool
     return true;
 }
 
-// The stream as a two-colour image (0 transparent, 1 black); null when it does not decode.
-QImage DecodePicture(const QByteArray &jbig)
+// The stream as a two-colour image (0 transparent, 1 black); null when it does not decode. The
+// buffer is sized from the header the caller has checked, so the stream is decoded once; only a
+// stream whose height is announced late is decoded a first time to learn its size.
+QImage DecodePicture(const QByteArray &jbig, quint32 announcedWidth, quint32 announcedHeight, bool variableHeight)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(jbig.constData());
     int stride = 0, width = 0, height = 0, needed = 0;
-    ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &width, &height, nullptr, 0, &needed);
+    if (variableHeight || !DSCaps::imageSizeOk(announcedWidth, announcedHeight)) {
+        ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &width, &height, nullptr, 0, &needed);
+    } else {
+        needed = int((announcedWidth + 7) / 8 * announcedHeight);
+    }
     if (needed <= 0)
         return QImage();
     QByteArray rows(needed, Qt::Uninitialized);
@@ -201,12 +207,13 @@ void EPLRead_Picture(EPLReadState &state, const QStringList &f, const QString &l
     }
     quint32 width = 0, height = 0;
     bool variableHeight = false;
-    if (AnnouncedSize(jbig, &width, &height, &variableHeight) &&
+    const bool announced = AnnouncedSize(jbig, &width, &height, &variableHeight);
+    if (announced &&
         (width > quint32(DSCaps::kMaxImageSide) || (!variableHeight && height > quint32(DSCaps::kMaxImageSide)))) {
         Skip(state, line, "the picture is larger than 16384 dots a side");
         return;
     }
-    const QImage image = DecodePicture(jbig);
+    const QImage image = announced ? DecodePicture(jbig, width, height, variableHeight) : QImage();
     auto *item = NewItem<DSContentImageGraphicsItem>(state, DSContentBaseGraphicsItem::ItemTypeImage);
     const double dpi = state.page->widthDPI;
     item->setItemPosMM(QPointF(PosMM(FirstNumber(f, 5), dpi), PosMM(Number(f.at(1)), dpi)));

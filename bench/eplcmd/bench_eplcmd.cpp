@@ -22,6 +22,8 @@
 
 #include <QImage>
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -243,5 +245,65 @@ void BM_Picture_JbigKitDirect(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Picture_JbigKitDirect)->Unit(benchmark::kMillisecond);
+
+// ---- Reading a large stored form back -----------------------------------------------------------------
+
+long MaxRssKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Nearly 1 MiB of form text: 200 texts and 10 pictures of fine random grain (which JBIG cannot
+// shrink much), written by the generator itself.
+const QString &LargeForm()
+{
+    static const QString form = [] {
+        DSPageGraphicsItem page;
+        DSPageGraphicsItemUtils_SetDefaultPage(&page);
+        page.widthMM = 100;
+        page.heightMM = 150;
+        unsigned seed = 99;
+        for (int i = 0; i < 10; ++i) {
+            QImage image(720, 720, QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    seed = seed * 1103515245u + 12345u;
+                    row[x] = (seed >> 16) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+                }
+            }
+            auto *picture = Place(new DSContentImageGraphicsItem(&page), &page, i * 2.0, i * 2.0, 720 * 25.4 / 203,
+                                  720 * 25.4 / 203);
+            picture->setImage(image);
+        }
+        for (int i = 0; i < 200; ++i) {
+            auto *text = Place(new DSContentMultiLineTrueTypeTextGraphicsItem(&page), &page, (i % 10) * 9.0,
+                               (i / 10) * 7.0, 8, 6);
+            LinkText(text, &page, QStringLiteral("\"Line %1\"V01").arg(i));
+        }
+        return DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(&page);
+    }();
+    return form;
+}
+
+void BM_ReadForm_NearOneMiB(benchmark::State &state)
+{
+    const QString &form = LargeForm();
+    const long rssBefore = MaxRssKiB();
+    for (auto _ : state) {
+        DSPageGraphicsItem page;
+        DSPageGraphicsItemUtils_SetDefaultPage(&page);
+        page.variableInterfaceManager.eplVariableInterface.variables.clear();
+        const bool complete = DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(&page, form);
+        if (!complete || page.childItems().size() != 210)
+            state.SkipWithError("the form did not load whole");
+    }
+    state.counters["form_bytes"] = double(form.size());
+    state.counters["maxrss_before_MiB"] = double(rssBefore) / 1024.0;
+    state.counters["maxrss_after_MiB"] = double(MaxRssKiB()) / 1024.0;
+}
+BENCHMARK(BM_ReadForm_NearOneMiB)->Unit(benchmark::kMillisecond);
 
 } // namespace

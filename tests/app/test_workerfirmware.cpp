@@ -110,10 +110,16 @@ TEST_F(WorkerFirmwareTest, APortLostInAChunkSaysWhichChunk)
 {
     // Replies: 1 the opening reports, 2 the boot loader, 3 and 4 the first two chunks.
     start({"--disconnect-in-reply", "4"});
-    EXPECT_EQ(update(writeFirmware("fw.bin", Pattern(600))),
+    const QString path = writeFirmware("fw.bin", Pattern(600));
+    const int from = events.size();
+    // The closing texts may already follow.
+    EXPECT_EQ(update(path).mid(0, 6),
               (QStringList{"Enter boot...", "Downloading 0.00% fw", "Downloaded  42.67% fw", "Downloading 42.67% fw",
                            "Down failed 42.67% fw (chunk 2 of 3 at address 256 not confirmed)",
-                           "onUpdatePrinterFirmwareFinished:false", "Closing...", "onPortClosed", "Closed"}));
+                           "onUpdatePrinterFirmwareFinished:false"}));
+    // The lost port is closed once the request has ended.
+    ASSERT_TRUE(waitFor("Closed", 15000, from));
+    EXPECT_EQ(events.mid(events.size() - 3), (QStringList{"Closing...", "onPortClosed", "Closed"}));
 }
 
 TEST_F(WorkerFirmwareTest, NoSuccessUntilTheBootLoaderIsLeft)

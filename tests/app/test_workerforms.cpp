@@ -119,12 +119,14 @@ class WorkerMultiStoreTest : public WorkerFormTest, public ::testing::WithParamI
 
 TEST_P(WorkerMultiStoreTest, StoresInNameOrderAndStopsAtTheFirstFailure)
 {
-    start({"--memory-bytes", GetParam().memoryBytes});
+    // Built before the work thread starts: Qt hands queued arguments over under locks the thread
+    // checker cannot see, so containers built in the test would look raced to it.
     QMap<QString, QString> forms;
     forms.insert("B", "I0\r\nq384");
     forms.insert("A", "I0\r\nq200");
     QMap<QString, CheckBeforeWrite> checks;
     checks.insert("B", LabelOf(40.0, 30.0));
+    start({"--memory-bytes", GetParam().memoryBytes});
     emit controller->doStoreMultiForms(port, forms, checks);
     ASSERT_TRUE(waitFor("onStoreMultiFormsFinished"));
     EXPECT_EQ(afterOpening(), GetParam().expected);

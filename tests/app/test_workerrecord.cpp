@@ -31,16 +31,16 @@ protected:
     {
         store("A", kFormA);
         store("B", kFormB);
-        emit controller->doWriteBytes(port, kRecordOn);
+        EXPECT_EQ(run([&] { emit controller->doWriteBytes(port, kRecordOn); }, "Send To Printer Success"),
+                  (QStringList{"Sending...", "Send To Printer Success"}));
         EXPECT_EQ(run([&] {
                       emit controller->doWriteString(port, "\r\nTS12,24,26,08,30,05\r\n"
                                                            "FR\"A\"\r\n?\r\nAlice\r\n0\r\nP1\r\n"
                                                            "FR\"B\"\r\n?\r\nBob\r\nP1\r\n"
                                                            "FR\"A\"\r\n?\r\nCarol\r\n5\r\nP1\r\n");
                   },
-                      "Send To Printer Success")
-                      .last(),
-                  "Send To Printer Success");
+                      "Send To Printer Success"),
+                  (QStringList{"Sending...", "Send To Printer Success"}));
         EXPECT_TRUE(emulator.waitForLog("printed 1 labels of form \"A\""));
     }
 

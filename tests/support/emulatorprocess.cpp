@@ -11,6 +11,7 @@
 #include <fstream>
 #include <poll.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -74,6 +75,9 @@ bool EmulatorProcess::start(const std::vector<std::string>& arguments)
     if (pid < 0)
         return false;
     if (pid == 0) {
+        // A test that dies (a sanitizer stop, a crash) must not leave the emulator running and
+        // holding the test's output open.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
         ::close(out[1]);

@@ -1,0 +1,108 @@
+// Reading a stored form of about 1 MiB back from the emulator (the FI query), beside the raw
+// pseudo-terminal throughput of the same machine and run, and the CPU the process uses while the
+// worker waits for a reply that the printer holds back.
+#include "workerbench.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const int kFormLines = 10000;
+// 102 bytes a line: a 1,020,000-byte body, just under the 1 MiB reply buffer with its frame.
+const QString kLine = QString(100, QLatin1Char('x')) + QStringLiteral("\r\n");
+
+void BM_FormReadBack(benchmark::State &state)
+{
+    WorkerBench bench;
+    if (!bench.start({"--memory-bytes", "67108864"})) {
+        state.SkipWithError("emulator did not start");
+        return;
+    }
+    Worker *worker = bench.controller->worker;
+    bool stored = false;
+    QObject::connect(worker, &Worker::onStoreFormFinished, bench.controller.get(), [&](bool ok) { stored = ok; });
+    QString body;
+    body.reserve(kFormLines * kLine.size());
+    for (int i = 0; i < kFormLines; ++i)
+        body += kLine;
+    emit bench.controller->doStoreForm(bench.port, "BIG", body, CheckBeforeWrite());
+    if (!WaitUntil([&] { return stored; }, 60)) {
+        state.SkipWithError("form not stored");
+        return;
+    }
+    int contentBytes = 0;
+    bool finished = false;
+    QObject::connect(worker, &Worker::onQueryFormContentSucceed, bench.controller.get(),
+                     [&](const QString &, const QString &content) { contentBytes = content.size(); });
+    QObject::connect(worker, &Worker::onQueryFormContentFinished, bench.controller.get(), [&] { finished = true; });
+    double cpu = 0.0;
+    for (auto _ : state) {
+        finished = false;
+        contentBytes = 0;
+        const double cpuStart = ProcessCpuSeconds();
+        emit bench.controller->doQueryFormContent(bench.port, "BIG");
+        WaitUntil([&] { return finished; }, 60);
+        cpu += ProcessCpuSeconds() - cpuStart;
+        if (contentBytes < body.size()) {
+            state.SkipWithError("form content incomplete");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * contentBytes);
+    state.counters["process_cpu_s_per_read"] = cpu / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FormReadBack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Read sizes: 64 bytes, what the printer library asks of a USB printer device per read, and
+// 64 KiB.
+void BM_RawPseudoTerminal1MiB(benchmark::State &state)
+{
+    const size_t readSize = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        if (RawPtyBytesPerSecond(1 << 20, readSize) <= 0.0) {
+            state.SkipWithError("pseudo-terminal transfer failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1 << 20));
+}
+BENCHMARK(BM_RawPseudoTerminal1MiB)->Arg(64)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The printer holds every reply back 2 s: the worker waits in its reply reader all that time.
+void BM_IdleWaitCpu(benchmark::State &state)
+{
+    WorkerBench bench;
+    if (!bench.start({"--delay-ms", "2000"})) {
+        state.SkipWithError("emulator did not start");
+        return;
+    }
+    bool finished = false;
+    QObject::connect(bench.controller->worker, &Worker::onQueryTimeInformationFinished, bench.controller.get(),
+                     [&] { finished = true; });
+    // The first request opens the port; its reports are delayed too.
+    WorkerWaits waits;
+    waits.statusWaitMs = 3000;
+    waits.adjustmentWaitMs = 3000;
+    bench.controller->worker->setWaits(waits);
+    emit bench.controller->doQueryTimeInformation(bench.port);
+    WaitUntil([&] { return finished; }, 30);
+    double cpu = 0.0;
+    double wall = 0.0;
+    for (auto _ : state) {
+        finished = false;
+        const double cpuStart = ProcessCpuSeconds();
+        const double wallStart = WallSeconds();
+        emit bench.controller->doQueryTimeInformation(bench.port);
+        // Sleep rather than spin the GUI loop, so the figure is the worker's and the reader's.
+        while (!finished) {
+            QThread::msleep(50);
+            QCoreApplication::processEvents();
+        }
+        cpu += ProcessCpuSeconds() - cpuStart;
+        wall += WallSeconds() - wallStart;
+    }
+    state.counters["cpu_percent_of_one_core"] = wall > 0 ? 100.0 * cpu / wall : 0.0;
+}
+BENCHMARK(BM_IdleWaitCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+} // namespace
