@@ -130,6 +130,11 @@ DSContentRectGraphicsItem::~DSContentRectGraphicsItem() = default;
 void DSContentRectGraphicsItem::initControl()
 {
     prepareGeometryChange();
+    // The item sees its handles' events before they do. Not through installSceneEventFilter: Qt 5
+    // walks the scene's whole filter list for every item it removes, so with twenty filters an
+    // item, closing a label took time in the square of its items. Child filtering asks only the
+    // ancestors of the item that gets the event.
+    setFiltersChildEvents(true);
     controllerBox = new DSContentControllerBoxGraphicsItem(this);
     controllerBox->state = DSContentControllerBoxGraphicsItem::StateHidden;
     controllerLine = new DSContentControllerLineGraphicsItem(controllerBox);
@@ -166,9 +171,17 @@ void DSContentRectGraphicsItem::updateControl()
     const double W = itemSizePixel.width() + 2 * m;
     const double H = itemSizePixel.height() + 2 * m;
 
-    controllerLine->setVisible(controllerVisible[ControllerRotate]);
-    for (int i = 0; i < ControllerPointCount; ++i)
+    // Qt's setVisible costs even when nothing changes, and a zoom change runs this for every item:
+    // only switches that changed since the last pass reach the handles.
+    for (int i = 0; i < ControllerPointCount; ++i) {
+        const quint32 bit = 1u << i;
+        if (bool(controllerVisibleApplied & bit) == controllerVisible[i])
+            continue;
         controllerPoints[i]->setVisible(controllerVisible[i]);
+        if (i == ControllerRotate)
+            controllerLine->setVisible(controllerVisible[i]);
+        controllerVisibleApplied ^= bit;
+    }
 
     controllerBox->setPos(-m, -m);
     controllerBox->setSize(W, H);
@@ -330,25 +343,25 @@ QImage DSContentRectGraphicsItem::itemToImage()
 void DSContentRectGraphicsItem::onContentPosMMChanged()
 {
     setContentPosPixelUseMM();
-    updateControl();
+    updateControlUnlessHeld();
 }
 
 void DSContentRectGraphicsItem::onContentPosPixelChanged()
 {
     setContentPosMMUsePixel();
-    updateControl();
+    updateControlUnlessHeld();
 }
 
 void DSContentRectGraphicsItem::onContentSizeMMChanged()
 {
     setContentSizePixelUseMM();
-    updateControl();
+    updateControlUnlessHeld();
 }
 
 void DSContentRectGraphicsItem::onContentSizePixelChanged()
 {
     setContentSizeMMUsePixel();
-    updateControl();
+    updateControlUnlessHeld();
 }
 
 void DSContentRectGraphicsItem::onItemPosMMChanged()
@@ -365,31 +378,42 @@ void DSContentRectGraphicsItem::onItemPosPixelChanged()
 void DSContentRectGraphicsItem::onItemSizeMMChanged()
 {
     setItemSizePixelUseMM();
-    updateControl();
+    updateControlUnlessHeld();
 }
 
 void DSContentRectGraphicsItem::onItemSizePixelChanged()
 {
     setItemSizeMMUsePixel();
-    updateControl();
+    updateControlUnlessHeld();
 }
 
 void DSContentRectGraphicsItem::onItemDPIChanged()
 {
-    // The pixel position is left to the caller: the page recomputes it after every change of
-    // zoom or resolution.
-    setItemSizePixelUseMM();
-    setContentPosPixelUseMM();
-    setContentSizePixelUseMM();
-    updateControl();
+    followResolutionAndZoom();
 }
 
 void DSContentRectGraphicsItem::onItemScaleChanged()
 {
+    followResolutionAndZoom();
+}
+
+void DSContentRectGraphicsItem::followResolutionAndZoom()
+{
+    // The pixel position is left to the caller: the page recomputes it after every change of
+    // zoom or resolution. Each of the three mirrors would place the handles again; a zoom change
+    // of a large label would pay that three times over, so they are placed once, at the end.
+    controlUpdatesHeld = true;
     setItemSizePixelUseMM();
     setContentPosPixelUseMM();
     setContentSizePixelUseMM();
+    controlUpdatesHeld = false;
     updateControl();
+}
+
+void DSContentRectGraphicsItem::updateControlUnlessHeld()
+{
+    if (!controlUpdatesHeld)
+        updateControl();
 }
 
 void DSContentRectGraphicsItem::onItemSelectChanged()
@@ -407,11 +431,8 @@ void DSContentRectGraphicsItem::onItemSelectChanged()
 
 void DSContentRectGraphicsItem::onItemSceneChange()
 {
-    if (!scene())
-        return;
-    controllerBox->removeSceneEventFilter(this);
-    for (DSContentControllerPointGraphicsItem *point : controllerPoints)
-        point->removeSceneEventFilter(this);
+    // Nothing to undo: the handles' events reach the item through child-event filtering, which
+    // needs no registration in the scene (see initControl).
 }
 
 void DSContentRectGraphicsItem::onItemSceneChanged()
@@ -422,9 +443,6 @@ void DSContentRectGraphicsItem::onItemSceneChanged()
     controllerBox->state = DSContentControllerBoxGraphicsItem::StateHidden;
     controllerBox->setVisible(false);
     controllerBox->update();
-    controllerBox->installSceneEventFilter(this);
-    for (DSContentControllerPointGraphicsItem *point : controllerPoints)
-        point->installSceneEventFilter(this);
 }
 
 void DSContentRectGraphicsItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)

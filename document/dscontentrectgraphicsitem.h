@@ -122,11 +122,17 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    void followResolutionAndZoom();
+    void updateControlUnlessHeld();
     int controllerIndexOf(const QGraphicsItem *watched) const;
     void setControllerVisibleRange(int first, const bool *values, int count);
     void rotateByController(QGraphicsSceneMouseEvent *event);
     void resizeItemByController(int id, QGraphicsSceneMouseEvent *event);
     void resizeContentByController(int id, QGraphicsSceneMouseEvent *event);
+
+    bool controlUpdatesHeld = false;
+    // The switches the handles last received, one bit per handle id; new handles are visible.
+    quint32 controllerVisibleApplied = (1u << ControllerPointCount) - 1;
 };
 
 #endif

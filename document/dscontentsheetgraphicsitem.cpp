@@ -215,7 +215,9 @@ void DSContentSheetGraphicsItem::setRowHeights(QList<double> heights)
     const double t = borderThicknessMM();
     setItemSizeMM(QSizeF(itemSizeMM.width(), DSSheetGridUtils_ExtentForBandSizes(heights, t)));
     setHorizontalLines(DSSheetGridUtils_PositionsForBandSizes(heights, t));
-    updateSheetTextImage();
+    // The sizing pass sets rows and columns in turn and composes once, after both.
+    if (!sheetImageHeld)
+        updateSheetTextImage();
 }
 
 void DSContentSheetGraphicsItem::setColumnWidths(QList<double> widths)
@@ -227,7 +229,9 @@ void DSContentSheetGraphicsItem::setColumnWidths(QList<double> widths)
     const double t = borderThicknessMM();
     setItemSizeMM(QSizeF(DSSheetGridUtils_ExtentForBandSizes(widths, t), itemSizeMM.height()));
     setVerticalLines(DSSheetGridUtils_PositionsForBandSizes(widths, t));
-    updateSheetTextImage();
+    // The sizing pass sets rows and columns in turn and composes once, after both.
+    if (!sheetImageHeld)
+        updateSheetTextImage();
 }
 
 void DSContentSheetGraphicsItem::updateLineControllerVisibility()
@@ -360,12 +364,14 @@ void DSContentSheetGraphicsItem::checkMinimumSizeAndAutoResize()
     minimumRowHeightsAndColumnWidths(minimumHeights, minimumWidths);
 
     bool raised = false;
+    sheetImageHeld = true;
     const QList<double> heights = raisedTo(rowHeights(), minimumHeights, &raised);
     if (raised)
         setRowHeights(heights);
     const QList<double> widths = raisedTo(columnWidths(), minimumWidths, &raised);
     if (raised)
         setColumnWidths(widths);
+    sheetImageHeld = false;
     updateSheetTextImage();
 }
 

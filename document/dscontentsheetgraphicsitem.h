@@ -184,6 +184,7 @@ private:
     // composedKey tells whether sheetTextImage still holds that composition.
     QVector<ComposedCell> composedCells;
     qint64 composedKey = 0;
+    bool sheetImageHeld = false; // set while the sizing pass changes rows and columns
 };
 
 #endif

@@ -66,7 +66,11 @@ QImage DSContentTextGraphicsItem::itemToImage()
 
 void DSContentTextGraphicsItem::updateItem()
 {
-    resizeMMByContent();
+    // Renderings asked for while updates were off were put off until now.
+    if (textImageOutdated)
+        onTextImageChanged();
+    else
+        resizeMMByContent();
 }
 
 void DSContentTextGraphicsItem::resizeMMByContent()
@@ -86,6 +90,13 @@ void DSContentTextGraphicsItem::onTranslatedTextChanged()
 
 void DSContentTextGraphicsItem::onTextImageChanged()
 {
+    // An item being built or read gets its font, options, variables and text one by one; each
+    // would render the text again. It renders once, when its updates are switched on.
+    if (!itemUpdateEnabled) {
+        textImageOutdated = true;
+        return;
+    }
+    textImageOutdated = false;
     const DSContentTextFontOptions font = fontOptions;
     const DSContentTextDrawOptions draw = drawOptions;
     textImage = getTextImage(translatedText(), font, draw);
@@ -108,8 +119,15 @@ void DSContentTextGraphicsItem::onSetText(const QString &text)
 void DSContentTextGraphicsItem::onItemSizeMMChanged()
 {
     DSContentRectGraphicsItem::onItemSizeMMChanged();
-    drawOptions.lineWrapWidth = DSGeometryUtils_TruncToInt(std::round(itemSizeMM.width() / 25.4 * itemDPI.x));
-    onTextImageChanged();
+    const int wrapWidth = DSGeometryUtils_TruncToInt(std::round(itemSizeMM.width() / 25.4 * itemDPI.x));
+    const bool rewrapped = drawOptions.lineWrapMode != 0 && wrapWidth != drawOptions.lineWrapWidth;
+    drawOptions.lineWrapWidth = wrapWidth;
+    // Only the wrap width can change the rendering here, and without wrapping it changes nothing:
+    // the text is then refitted without rendering it again.
+    if (rewrapped || textImageOutdated)
+        onTextImageChanged();
+    else
+        resizeMMByContent();
 }
 
 void DSContentTextGraphicsItem::onItemDPIChanged()

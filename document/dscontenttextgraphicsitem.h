@@ -58,7 +58,8 @@ public:
     void onNewContentGeometryByContentController(QPointF pos, QSizeF size, DSContentControllerPointID id) override;
 
     void onTranslatedTextChanged() override;
-    // Renders textImage (or "??" when the text renders to nothing) and refits the item.
+    // Renders textImage (or "??" when the text renders to nothing) and refits the item; while
+    // itemUpdateEnabled is off, only notes that updateItem must render.
     void onTextImageChanged() override;
     void onTextChanged(const QString &newText) override;
 
@@ -79,6 +80,8 @@ private:
     // current height `current` toward `dragged` (both rounded scene pixels); false when the
     // size stays. W and H are the candidate's size in dots.
     bool pickFontSize(long long dragged, long long current, int *best, int *W, int *H) const;
+
+    bool textImageOutdated = false; // a rendering was asked for while updates were off
 };
 
 #endif

@@ -5,6 +5,7 @@
 DSPageGraphicsScene::DSPageGraphicsScene(QObject *parent)
     : QGraphicsScene(parent)
 {
+    setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
 DSPageGraphicsScene::~DSPageGraphicsScene() = default;

@@ -1,13 +1,22 @@
 // Label file speed: a page of 200 items of every kind with a 30 x 10 table, saved to and loaded
-// from a file; and a page holding one 2000 x 1500 picture.
+// from a file; a page holding one 2000 x 1500 picture; and, as the program holds a label (the
+// page in a scene shown by a view), opening files of 200, 2,000 and 20,000 items and of a table of
+// 30, 100 and 300 rows, closing them again, and the memory that opening takes.
 
 #include "benchpages.h"
 
+#include "bench/support/benchpage.h"
 #include "document/dspagegraphicsitemutils.h"
+#include "document/dspagegraphicsscene.h"
+#include "document/dspagegraphicsview.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -68,5 +77,135 @@ void BM_LoadPicture2000x1500(benchmark::State &state)
     loadBench(state, page.get());
 }
 BENCHMARK(BM_LoadPicture2000x1500)->Unit(benchmark::kMillisecond);
+
+// A label file on disk, written once per benchmark.
+class LabelFile
+{
+public:
+    explicit LabelFile(const QString &text)
+        : path_(dir_.filePath(QStringLiteral("label.xml")))
+    {
+        QFile file(path_);
+        const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        size_ = bytes.size();
+        ok_ = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    bool ok() const { return ok_; }
+    const QString &path() const { return path_; }
+    qint64 size() const { return size_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    qint64 size_ = 0;
+    bool ok_ = false;
+};
+
+// The page of the program: in a scene shown by an 800 x 560 view.
+struct ShownScene
+{
+    ShownScene()
+        : view(&scene)
+    {
+        view.resize(800, 560);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+
+    DSPageGraphicsScene scene;
+    DSPageGraphicsView view;
+};
+
+// Opening: the file read into a new page in the scene. The page is deleted untimed.
+void openBench(benchmark::State &state, const QString &text)
+{
+    const LabelFile file(text);
+    if (!file.ok()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    ShownScene shown;
+    for (auto _ : state) {
+        auto *page = new DSPageGraphicsItem();
+        shown.scene.addItem(page);
+        if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page, file.path()))
+            state.SkipWithError("load failed");
+        state.PauseTiming();
+        delete page;
+        state.ResumeTiming();
+    }
+    state.counters["fileMB"] = double(file.size()) / 1e6;
+}
+
+// Closing: the opened page deleted from the scene.
+void closeBench(benchmark::State &state, const QString &text)
+{
+    const LabelFile file(text);
+    if (!file.ok()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    ShownScene shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *page = new DSPageGraphicsItem();
+        shown.scene.addItem(page);
+        if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page, file.path()))
+            state.SkipWithError("load failed");
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        delete page;
+    }
+}
+
+void BM_OpenMixedItems(benchmark::State &state)
+{
+    openBench(state, BenchPages_MixedLabelFileText(int(state.range(0))));
+}
+BENCHMARK(BM_OpenMixedItems)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_CloseMixedItems(benchmark::State &state)
+{
+    closeBench(state, BenchPages_MixedLabelFileText(int(state.range(0))));
+}
+BENCHMARK(BM_CloseMixedItems)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTable(benchmark::State &state)
+{
+    openBench(state, BenchPages_TableLabelFileText(int(state.range(0))));
+}
+BENCHMARK(BM_OpenTable)->ArgName("rows")->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+long peakResidentKB()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The peak memory of opening a file of rectangles, in multiples of the file's size. Meaningful
+// only when this benchmark runs alone in its process (--benchmark_filter=BM_OpenMemory), since the
+// peak is the process's.
+void BM_OpenMemory(benchmark::State &state)
+{
+    const LabelFile file(BenchPages_RectangleLabelFileText(int(state.range(0))));
+    ShownScene shown;
+    const long before = peakResidentKB();
+    for (auto _ : state) {
+        auto *page = new DSPageGraphicsItem();
+        shown.scene.addItem(page);
+        if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page, file.path()))
+            state.SkipWithError("load failed");
+        state.PauseTiming();
+        delete page;
+        state.ResumeTiming();
+    }
+    const double grown = double(peakResidentKB() - before) * 1024.0;
+    state.counters["fileMB"] = double(file.size()) / 1e6;
+    state.counters["peakMB"] = grown / 1e6;
+    state.counters["perFileByte"] = grown / double(file.size());
+}
+BENCHMARK(BM_OpenMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
 
 #include <QPainter>
 
@@ -148,6 +149,77 @@ std::unique_ptr<DSPageGraphicsItem> BenchPages_Make200ItemPage()
     table->itemUpdateEnabled = true;
     table->updateItem();
     return page;
+}
+
+namespace {
+
+// The page's file text with its item elements repeated until `count` items.
+QString repeatedItems(DSPageGraphicsItem *page, int count)
+{
+    const QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page);
+    const QString open = QStringLiteral("<childItems>");
+    const QString close = QStringLiteral("</childItems>");
+    const int begin = text.indexOf(open) + open.size();
+    const int end = text.lastIndexOf(close);
+    const QStringRef items = text.midRef(begin, end - begin);
+    const int perCopy = page->childItems().size();
+    QString out = text.left(begin);
+    out.reserve(text.size() + items.size() * (count / perCopy + 1));
+    for (int i = 0; i < count / perCopy; ++i)
+        out += items;
+    out += text.midRef(end);
+    return out;
+}
+
+} // namespace
+
+QString BenchPages_MixedLabelFileText(int count)
+{
+    auto page = makePage();
+    for (int i = 0; i < 10; ++i) {
+        auto *item = place(makeItem(page.get(), i), page.get(), i);
+        item->itemName = QString::asprintf("Item%02d", i);
+        item->itemUpdateEnabled = true;
+        item->updateItem();
+    }
+    return repeatedItems(page.get(), count);
+}
+
+QString BenchPages_RectangleLabelFileText(int count)
+{
+    auto page = makePage();
+    auto *item = place(new DSContentRectGraphicsItem(page.get()), page.get(), 0);
+    item->itemName = QStringLiteral("Rectangle01");
+    item->itemUpdateEnabled = true;
+    return repeatedItems(page.get(), count);
+}
+
+QString BenchPages_TableLabelFileText(int rows)
+{
+    auto page = makePage();
+    auto *table = new DSContentSheetGraphicsItem(page.get());
+    table->setItemScale(page->pageScale, page->pageScale);
+    table->setItemDPI(page->widthDPI, page->heightDPI);
+    table->setRectProperties(0.0, 0.0, 100.0, rows * 5.0, QColor(Qt::black));
+    QList<double> horizontal;
+    for (int r = 1; r < rows; ++r)
+        horizontal.append(r * 5.0);
+    QList<double> vertical;
+    for (int c = 1; c < 10; ++c)
+        vertical.append(c * 10.0);
+    table->setHorizontalLines(horizontal);
+    table->setVerticalLines(vertical);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+            part.text = QString::asprintf("\"R%dC%d\"", r, c);
+            table->cells.insert(DSContentSheetGraphicsItem::cellKey(r, c), part);
+        }
+    }
+    table->pVariableInterfaceManager = &page->variableInterfaceManager;
+    table->itemUpdateEnabled = true;
+    table->updateItem();
+    return DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
 }
 
 std::unique_ptr<DSPageGraphicsItem> BenchPages_MakePicturePage()

@@ -3,6 +3,8 @@
 
 #include "document/dspagegraphicsitem.h"
 
+#include <QString>
+
 #include <memory>
 
 // 100 x 150 mm at 203 dpi with EPL variables, 200 content items of the kinds taken in turn, and
@@ -10,5 +12,12 @@
 std::unique_ptr<DSPageGraphicsItem> BenchPages_Make200ItemPage();
 // The same page size with one 2000 x 1500 pixel picture and nothing else.
 std::unique_ptr<DSPageGraphicsItem> BenchPages_MakePicturePage();
+// The text of a label file of `count` content items of the ten kinds taken in turn (rectangle,
+// line, box, picture, four texts, barcode, QR code), or of rectangles only. Made by repeating the
+// item elements of a saved ten-item page, so that a large file costs no large page to write.
+QString BenchPages_MixedLabelFileText(int count);
+QString BenchPages_RectangleLabelFileText(int count);
+// A label file of one table of `rows` rows by 10 columns, a short text in every cell.
+QString BenchPages_TableLabelFileText(int rows);
 
 #endif

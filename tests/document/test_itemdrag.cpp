@@ -296,3 +296,48 @@ TEST_F(ItemDrag, PressingAHandleSelectsWithTheCtrlRule)
     EXPECT_TRUE(b->isSelected());
     EXPECT_FALSE(c->isSelected());
 }
+
+TEST_F(ItemDrag, HandlesKeepWorkingAfterTheItemChangesScene)
+{
+    RecordingRectItem *item = addItem(QPointF(200, 200), 100, 40, ControllerItemRight);
+    scene.removeItem(item);
+    QGraphicsScene other;
+    other.addItem(item);
+    // Entering a scene hides the frame; selecting again shows it.
+    item->setSelected(false);
+    item->setSelected(true);
+
+    SceneMouse otherMouse(&other);
+    const QPointF from = handleCentre(item, ControllerItemRight);
+    otherMouse.press(from);
+    otherMouse.move(from + QPointF(25, 0));
+    otherMouse.release(from + QPointF(25, 0));
+    EXPECT_NEAR(item->itemSizePixel.width(), 125, 1e-6);
+
+    // Back in the first scene, the same handle still drives the item.
+    other.removeItem(item);
+    scene.addItem(item);
+    item->setSelected(false);
+    item->setSelected(true);
+    dragHandle(item, ControllerItemRight, QPointF(-5, 0));
+    EXPECT_NEAR(item->itemSizePixel.width(), 120, 1e-6);
+}
+
+TEST_F(ItemDrag, HandleOfAChildItemDrivesTheChildAlone)
+{
+    // As the rules of a table: rectangle items inside a rectangle item, each with its handles.
+    RecordingRectItem *parent = addItem(QPointF(100, 100), 300, 200, ControllerItemRight, false);
+    auto *child = new RecordingRectItem(parent);
+    child->setItemScale(1, 1);
+    child->setItemDPI(25.4, 25.4);
+    child->setItemPosMM(QPointF(20, 20));
+    child->setItemSizeMM(QSizeF(50, 30));
+    child->setSelected(true);
+
+    dragHandle(child, ControllerItemRight, QPointF(10, 0));
+    EXPECT_NEAR(child->itemSizePixel.width(), 60, 1e-6);
+    EXPECT_NEAR(parent->itemSizePixel.width(), 300, 1e-6);
+    EXPECT_TRUE(parent->itemControllerCodes.isEmpty());
+    ASSERT_EQ(child->itemControllerCodes.size(), 1);
+    EXPECT_EQ(child->itemControllerCodes.first(), ControllerItemRight);
+}

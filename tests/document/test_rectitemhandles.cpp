@@ -125,6 +125,27 @@ TEST_F(RectItemHandles, PlacementAtNinetySixDpi)
     EXPECT_EQ(centreInFrame(*item, ControllerItemBottomRight), QPointF(53, 23));
 }
 
+TEST_F(RectItemHandles, HandlesFollowZoomAndResolution)
+{
+    // Item 100 x 40 mm with its content at (10, 5), 30 x 20 mm; margin 2, handle size 27.
+    struct Row { double dpi; double zoom; double k; };   // k: scene pixels per millimetre
+    const Row rows[] = {{25.4, 2, 2}, {50.8, 1, 2}, {50.8, 0.5, 1}, {25.4, 1, 1}};
+    auto item = makeItem();
+    item->setContentPosMM(QPointF(10, 5));
+    item->setContentSizeMM(QSizeF(30, 20));
+    for (const Row &row : rows) {
+        item->setItemDPI(row.dpi, row.dpi);
+        item->setItemScale(row.zoom, row.zoom);
+        const double W = 100 * row.k + 4;
+        const double H = 40 * row.k + 4;
+        EXPECT_EQ(item->controllerBox->width, W) << row.dpi << " " << row.zoom;
+        EXPECT_EQ(item->controllerBox->height, H) << row.dpi << " " << row.zoom;
+        EXPECT_EQ(centreInFrame(*item, ControllerItemBottomRight), QPointF(W - 1, H - 1));
+        EXPECT_EQ(centreInFrame(*item, ControllerContentTopLeft), QPointF(10 * row.k, 5 * row.k));
+        EXPECT_EQ(centreInFrame(*item, ControllerContentBottomRight), QPointF(40 * row.k, 25 * row.k));
+    }
+}
+
 TEST_F(RectItemHandles, KindsAndCursorsFollowTheIdTable)
 {
     auto item = makeItem();

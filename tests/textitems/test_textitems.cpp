@@ -110,13 +110,15 @@ TEST_F(TextItems, RendersOnceEnabledAndGrowsToTheText)
     item->setItemPosMM(QPointF(2, 3));
     item->pVariableInterfaceManager = &page->variableInterfaceManager;
     item->setText(QStringLiteral("\"ABCD\""));
-    // Rendered, but not fitted while the update switch is off.
-    EXPECT_EQ(item->textImage.size(), QSize(48, 24));
+    // Neither rendered nor fitted while the update switch is off: an item being built or read
+    // renders once, with its final data.
+    EXPECT_TRUE(item->textImage.isNull());
     EXPECT_EQ(item->itemSizeMM, QSizeF(0, 0));
     EXPECT_EQ(item->contentSizeMM, QSizeF(0, 0));
 
     item->itemUpdateEnabled = true;
     item->updateItem();
+    EXPECT_EQ(item->textImage.size(), QSize(48, 24));
     EXPECT_NEAR(item->contentSizeMM.width(), 48 / kDotsPerMM, 1e-9);
     EXPECT_NEAR(item->contentSizeMM.height(), 24 / kDotsPerMM, 1e-9);
     EXPECT_NEAR(item->itemSizeMM.width(), 48 / kDotsPerMM, 1e-9);
@@ -323,6 +325,33 @@ TEST_F(TextItems, WidthSetsTheWrapWidthAndRerenders)
     EXPECT_GT(wrapping->drawOptions.lineWrapWidth, narrowWidth);
     EXPECT_LT(wrapping->textImage.height(), narrowHeight);
     EXPECT_LE(wrapping->textImage.width(), wrapping->drawOptions.lineWrapWidth);
+}
+
+TEST_F(TextItems, WrapWidthSetWhileUpdatesAreOffTakesEffectWhenSwitchedOn)
+{
+    // As the label file reader builds an item: geometry first, then the text, then the switch.
+    const QString sentence = QStringLiteral("\"wrap this text at the width of the item\"");
+    const auto build = [&](bool updatesFirst) {
+        auto *item = new DSContentMultiLineTrueTypeTextGraphicsItem(page);
+        item->setItemScale(1, 1);
+        item->setItemDPI(203, 203);
+        item->drawOptions.lineWrapMode = 1;
+        item->pVariableInterfaceManager = &page->variableInterfaceManager;
+        if (updatesFirst)
+            item->itemUpdateEnabled = true;
+        item->setItemSizeMM(QSizeF(20, 5));
+        item->setText(sentence);
+        item->itemUpdateEnabled = true;
+        item->updateItem();
+        return item;
+    };
+    const DSContentTextGraphicsItem *deferred = build(false);
+    const DSContentTextGraphicsItem *immediate = build(true);
+    EXPECT_EQ(deferred->drawOptions.lineWrapWidth, 160); // 20 / 25.4 * 203 = 159.84
+    EXPECT_LE(deferred->textImage.width(), 160);
+    EXPECT_GT(deferred->textImage.height(), 40);     // broken into several lines of 24 dots
+    EXPECT_EQ(deferred->textImage, immediate->textImage);
+    EXPECT_EQ(deferred->itemSizeMM, immediate->itemSizeMM);
 }
 
 TEST_F(TextItems, ItemImageIsAtPrinterResolutionWithTheContentInPlace)
