@@ -29,12 +29,8 @@ void freeBarcodeBlock(void *block)
 } // namespace
 
 DSContentBarcodeGraphicsItem::DSContentBarcodeGraphicsItem(QGraphicsItem *parent)
-    : DSContentRectGraphicsItem(nullptr)
 {
     itemType = ItemTypeBarcode;
-    fontOptions.fontSize = 24;
-    drawOptions.scaleWidth = 1;
-    drawOptions.scaleHeight = 1;
     // Attached last, so that the page never sees the item half made.
     setParentItem(parent);
 }
@@ -169,62 +165,9 @@ void DSContentBarcodeGraphicsItem::updateImage()
     resizeMMByContent();
 }
 
-void DSContentBarcodeGraphicsItem::resizeMMByContent()
-{
-    DSRenderedItemUtils_FitContentToImage(this, barcodeImage);
-}
-
-QImage DSContentBarcodeGraphicsItem::contentToImage()
-{
-    return barcodeImage;
-}
-
-QImage DSContentBarcodeGraphicsItem::itemToImage()
-{
-    // The rectangle item would fill with its colour; a barcode prints on a transparent ground.
-    return DSContentBaseRectGraphicsItem::itemToImage();
-}
-
-void DSContentBarcodeGraphicsItem::updateItem()
-{
-    updateImage();
-}
-
-void DSContentBarcodeGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
-{
-    DSRenderedItemUtils_PaintContentImage(painter, *this, barcodeImage);
-}
-
-void DSContentBarcodeGraphicsItem::onTranslatedTextChanged()
-{
-    updateImage();
-}
-
 void DSContentBarcodeGraphicsItem::onTextImageChanged()
 {
     updateImage();
-}
-
-void DSContentBarcodeGraphicsItem::onTextChanged(const QString &newText)
-{
-    emit textChanged(newText);
-}
-
-void DSContentBarcodeGraphicsItem::onSetText(const QString &text)
-{
-    setText(text);
-}
-
-void DSContentBarcodeGraphicsItem::onItemDPIChanged()
-{
-    DSContentRectGraphicsItem::onItemDPIChanged();
-    // The same dots at another resolution: a new size in mm, no new encoding.
-    resizeMMByContent();
-}
-
-void DSContentBarcodeGraphicsItem::onItemControllerReleased(DSContentControllerPointID id)
-{
-    DSRenderedItemUtils_SnapToQuarterTurnOnRelease(this, id);
 }
 
 double DSContentBarcodeGraphicsItem::draggedBarHeightMM(double dPixels) const

@@ -32,12 +32,8 @@ QImage symbolImage(const unsigned char *block, int side)
 } // namespace
 
 DSContentQRCodeGraphicsItem::DSContentQRCodeGraphicsItem(QGraphicsItem *parent)
-    : DSContentRectGraphicsItem(nullptr)
 {
     itemType = ItemTypeQRCode;
-    fontOptions.fontSize = 24;
-    drawOptions.scaleWidth = 1;
-    drawOptions.scaleHeight = 1;
     // Attached last, so that the page never sees the item half made.
     setParentItem(parent);
 }
@@ -89,59 +85,6 @@ void DSContentQRCodeGraphicsItem::updateImage()
     }
     qrcodeImage = image;
     resizeMMByContent();
-}
-
-void DSContentQRCodeGraphicsItem::resizeMMByContent()
-{
-    DSRenderedItemUtils_FitContentToImage(this, qrcodeImage);
-}
-
-QImage DSContentQRCodeGraphicsItem::contentToImage()
-{
-    return qrcodeImage;
-}
-
-QImage DSContentQRCodeGraphicsItem::itemToImage()
-{
-    // The rectangle item would fill with its colour; a QR code prints on a transparent ground.
-    return DSContentBaseRectGraphicsItem::itemToImage();
-}
-
-void DSContentQRCodeGraphicsItem::updateItem()
-{
-    updateImage();
-}
-
-void DSContentQRCodeGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
-{
-    DSRenderedItemUtils_PaintContentImage(painter, *this, qrcodeImage);
-}
-
-void DSContentQRCodeGraphicsItem::onTranslatedTextChanged()
-{
-    updateImage();
-}
-
-void DSContentQRCodeGraphicsItem::onTextChanged(const QString &newText)
-{
-    emit textChanged(newText);
-}
-
-void DSContentQRCodeGraphicsItem::onSetText(const QString &text)
-{
-    setText(text);
-}
-
-void DSContentQRCodeGraphicsItem::onItemDPIChanged()
-{
-    DSContentRectGraphicsItem::onItemDPIChanged();
-    // The same dots at another resolution: a new size in mm, no new encoding.
-    resizeMMByContent();
-}
-
-void DSContentQRCodeGraphicsItem::onItemControllerReleased(DSContentControllerPointID id)
-{
-    DSRenderedItemUtils_SnapToQuarterTurnOnRelease(this, id);
 }
 
 bool DSContentQRCodeGraphicsItem::draggedUnitWidth(QSizeF size, QSizeF current, DSContentControllerPointID id,

@@ -1,8 +1,7 @@
 #ifndef DSCONTENTQRCODEGRAPHICSITEM_H
 #define DSCONTENTQRCODEGRAPHICSITEM_H
 
-#include "document/dscontentrectgraphicsitem.h"
-#include "document/dscontenttextinterface.h"
+#include "document/dscontentrenderedcodegraphicsitem.h"
 
 #include <QImage>
 #include <QString>
@@ -16,7 +15,7 @@
 // Its creator follows the page's order: zoom and resolution, geometry, the QR fields, text and
 // the page's variable manager, then itemUpdateEnabled = true and updateItem(), so that the
 // symbol is encoded once with its final data.
-class DSContentQRCodeGraphicsItem : public DSContentRectGraphicsItem, public virtual DSContentTextInterface
+class DSContentQRCodeGraphicsItem : public DSContentRenderedCodeGraphicsItem
 {
     Q_OBJECT
 
@@ -47,30 +46,10 @@ public:
     void setQRCodeVersion(int version);
 
     // Re-encodes qrcodeImage and grows the item to it; nothing while itemUpdateEnabled is off.
-    void updateImage();
-    // Fits the content rectangle to qrcodeImage and grows the item around it; never shrinks it.
-    // Nothing while itemUpdateEnabled is off or a resolution is 0.
-    void resizeMMByContent();
-
-    QImage contentToImage() override;
-    // The item at printer resolution on a transparent ground, qrcodeImage at the content
-    // position; the zoom plays no part.
-    QImage itemToImage() override;
-    void updateItem() override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-
-    void onTranslatedTextChanged() override;
-    void onTextChanged(const QString &newText) override;
-
-signals:
-    void textChanged(const QString &text);
-
-public slots:
-    void onSetText(const QString &text);
+    void updateImage() override;
 
 protected:
-    void onItemDPIChanged() override;
-    void onItemControllerReleased(DSContentControllerPointID id) override;
+    const QImage &renderedImage() const override { return qrcodeImage; }
     void onNewItemGeometryByItemController(QPointF pos, QSizeF size, DSContentControllerPointID id) override;
     void onNewContentGeometryByContentController(QPointF pos, QSizeF size, DSContentControllerPointID id) override;
 

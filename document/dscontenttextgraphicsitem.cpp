@@ -10,24 +10,6 @@
 
 namespace {
 
-// The text prints only in right angles: the rotation the operator let go of, rounded to whole
-// degrees, goes to the nearest quarter turn (45 and 315 still count as 0).
-double snappedRotation(double degrees)
-{
-    if (!std::isfinite(degrees))
-        return 0;
-    double r = std::fmod(std::round(degrees), 360.0);
-    if (r < 0)
-        r += 360.0;
-    if (r >= 46 && r <= 135)
-        return 90;
-    if (r >= 136 && r <= 225)
-        return 180;
-    if (r >= 226 && r <= 315)
-        return 270;
-    return 0;
-}
-
 // A new scale from a drag: the item's limits (as whole numbers) first, then the renderers' own
 // range, so that a misconfigured limit can never store a scale the renderers would not draw.
 int limitedScale(double scale, double minimum, double maximum)
@@ -138,9 +120,8 @@ void DSContentTextGraphicsItem::onItemDPIChanged()
 
 void DSContentTextGraphicsItem::onItemControllerReleased(DSContentControllerPointID id)
 {
-    if (id != ControllerRotate)
-        return;
-    setRotation(snappedRotation(rotation()));
+    // The text prints only in right angles.
+    DSRenderedItemUtils_SnapToQuarterTurnOnRelease(this, id);
 }
 
 void DSContentTextGraphicsItem::onNewItemGeometryByItemController(QPointF pos, QSizeF size,

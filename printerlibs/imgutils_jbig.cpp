@@ -162,7 +162,7 @@ unsigned char *ImgUtils_RasterDataToJBIG5CmdSpecifyBankHeight(int stride, int ro
     // Every band is coded once for its size, so that the output is allocated once.
     std::int64_t total = 0;
     for (int first = 0; first < rows; first += bandHeight) {
-        const int n = rows - first < bandHeight ? rows - first : bandHeight;
+        const int n = ImgUtilsPrivate_BandRows(rows, first, bandHeight);
         int coded = 0;
         ImgUtils_RasterDataCompressToJBIG85Data(stride, widthDots, n, data + std::int64_t(first) * stride, nullptr,
                                                 0, &coded);
@@ -170,13 +170,12 @@ unsigned char *ImgUtils_RasterDataToJBIG5CmdSpecifyBankHeight(int stride, int ro
             return nullptr;
         total += kJbigBandHeaderLength + coded;
     }
-    ImgUtilsPrivate_Set(outSize, total);
-    unsigned char *cmd = ImgUtilsPrivate_Alloc(total, false);
+    unsigned char *cmd = ImgUtilsPrivate_AllocOutput(total, false, outSize);
     if (!cmd)
         return nullptr;
     unsigned char *p = cmd;
     for (int first = 0; first < rows; first += bandHeight) {
-        const int n = rows - first < bandHeight ? rows - first : bandHeight;
+        const int n = ImgUtilsPrivate_BandRows(rows, first, bandHeight);
         const std::int64_t room = total - (p - cmd) - kJbigBandHeaderLength;
         int coded = 0;
         if (!ImgUtils_RasterDataCompressToJBIG85Data(stride, widthDots, n, data + std::int64_t(first) * stride,

@@ -64,6 +64,20 @@ inline void ImgUtilsPrivate_Set(int *out, std::int64_t value)
         *out = int(value);
 }
 
+// The output block of a command total bytes long, its size reported first (also when the block
+// cannot be had, as every command builder has always done).
+inline unsigned char *ImgUtilsPrivate_AllocOutput(std::int64_t total, bool zero, int *outSize)
+{
+    ImgUtilsPrivate_Set(outSize, total);
+    return ImgUtilsPrivate_Alloc(total, zero);
+}
+
+// The rows of the band that starts at row first: bandHeight, or what is left of the image.
+inline int ImgUtilsPrivate_BandRows(int rows, int first, int bandHeight)
+{
+    return rows - first < bandHeight ? rows - first : bandHeight;
+}
+
 // Mask of the bits of the last byte of a mono row that lie inside the width.
 inline unsigned char ImgUtilsPrivate_LastByteMask(std::int64_t width)
 {

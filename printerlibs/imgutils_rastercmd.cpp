@@ -98,13 +98,12 @@ unsigned char *ImgUtils_RasterDataToRasterCmdSpecifyBankHeight(int stride, int r
         return nullptr;
     const std::int64_t bands = (std::int64_t(rows) + bandHeight - 1) / bandHeight;
     const std::int64_t total = std::int64_t(stride) * rows + kRasterHeaderLength * bands;
-    ImgUtilsPrivate_Set(outSize, total);
-    unsigned char *cmd = ImgUtilsPrivate_Alloc(total, false);
+    unsigned char *cmd = ImgUtilsPrivate_AllocOutput(total, false, outSize);
     if (!cmd)
         return nullptr;
     unsigned char *p = cmd;
     for (int first = 0; first < rows; first += bandHeight) {
-        const int n = rows - first < bandHeight ? rows - first : bandHeight;
+        const int n = ImgUtilsPrivate_BandRows(rows, first, bandHeight);
         int size = 0;
         ImgUtils_RasterDataToRasterCmd(stride, n, data + std::int64_t(first) * stride, p, &size);
         p += size;
@@ -153,8 +152,7 @@ unsigned char *ImgUtils_RasterDataToCompressCmd(int stride, int rows, const unsi
             return nullptr;
         total += sizeof kLineRecordCmd + 2 + record;
     }
-    ImgUtilsPrivate_Set(outSize, total);
-    unsigned char *cmd = ImgUtilsPrivate_Alloc(total, false);
+    unsigned char *cmd = ImgUtilsPrivate_AllocOutput(total, false, outSize);
     if (!cmd)
         return nullptr;
     unsigned char *p = cmd;
@@ -180,9 +178,8 @@ unsigned char *ImgUtils_GetEpsonTM88IVGS8CmdFromRasterData(int stride, int rows,
         return nullptr;
     const std::int64_t k = std::int64_t(stride) * rows8;
     const std::int64_t total = k + kGS8LHeaderLength + std::int64_t(sizeof kGS8LPrint);
-    ImgUtilsPrivate_Set(outSize, total);
     // Zero-filled: the rows added up to a multiple of 8 print nothing.
-    unsigned char *cmd = ImgUtilsPrivate_Alloc(total, true);
+    unsigned char *cmd = ImgUtilsPrivate_AllocOutput(total, true, outSize);
     if (!cmd)
         return nullptr;
     unsigned char *p = Put(cmd, kGS8LStore, sizeof kGS8LStore);

@@ -1,4 +1,5 @@
 #include "printerlibs/nzdirectorylist_linux.h"
+#include "printerlibs/nzmultistring.h"
 
 #include <dirent.h>
 #include <stdio.h>
@@ -23,10 +24,7 @@ int NZDirectoryList_linux::ListFiles(const char *directory, unsigned char skippe
                                      const char *const *prefixes, char *buffer, unsigned size,
                                      unsigned *required)
 {
-    unsigned total = 0;
-    int count = 0;
-    unsigned room = buffer ? size : 0;
-    char *at = buffer;
+    NZMultiStringWriter<char> list(buffer, size);
     DIR *dir = directory ? opendir(directory) : nullptr;
     if (dir) {
         while (struct dirent *entry = readdir(dir)) {
@@ -38,19 +36,9 @@ int NZDirectoryList_linux::ListFiles(const char *directory, unsigned char skippe
                 continue;
             char path[kPathBytes];
             snprintf(path, sizeof(path), "%s/%s", directory, entry->d_name);
-            unsigned length = static_cast<unsigned>(strlen(path));
-            total += length + 2;
-            if (length + 1 < room) {
-                memcpy(at, path, length + 1);
-                at[length + 1] = 0;
-                at += length + 1;
-                room -= length + 1;
-                ++count;
-            }
+            list.Add(path, static_cast<unsigned>(strlen(path)));
         }
         closedir(dir);
     }
-    if (required)
-        *required = total;
-    return count;
+    return list.Finish(required);
 }

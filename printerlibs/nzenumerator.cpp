@@ -1,4 +1,5 @@
 #include "printerlibs/nzenumerator.h"
+#include "printerlibs/nzmultistring.h"
 
 #include "printerlibs/printerlibs_utils.h"
 
@@ -47,29 +48,15 @@ int NZEnumerator::EnumerateWideFrom(ListFunction list, void *context, wchar_t *b
     }
     list(context, narrow, narrowSize, nullptr);
 
-    unsigned total = 0;
-    int count = 0;
-    unsigned room = buffer ? size : 0;
-    wchar_t *at = buffer;
+    NZMultiStringWriter<wchar_t> wideList(buffer, size);
     for (const char *entry = narrow; entry < narrow + narrowSize && *entry;
          entry += strlen(entry) + 1) {
         wchar_t *wide = NZStringUtils::nzutils_mbstowcs_local(entry);
         if (!wide)
             continue;
-        unsigned chars = static_cast<unsigned>(wcslen(wide));
-        unsigned need = 4 * chars + 8;
-        total += need;
-        if (need <= room) {
-            memcpy(at, wide, (chars + 1) * sizeof(wchar_t));
-            at[chars + 1] = 0;
-            at += chars + 1;
-            room -= 4 * (chars + 1);
-            ++count;
-        }
+        wideList.Add(wide, static_cast<unsigned>(wcslen(wide)));
         free(wide);
     }
     free(narrow);
-    if (required)
-        *required = total;
-    return count;
+    return wideList.Finish(required);
 }

@@ -1,4 +1,5 @@
 #include "printerlibs/nzhostipenumerator_linux.h"
+#include "printerlibs/nzmultistring.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -17,10 +18,7 @@ int NZHostIPEnumerator_linux::Enumerate(char *buffer, unsigned size, unsigned *r
             *required = 0;
         return 0;
     }
-    unsigned total = 0;
-    int count = 0;
-    unsigned room = buffer ? size : 0;
-    char *at = buffer;
+    NZMultiStringWriter<char> ips(buffer, size);
     for (struct ifaddrs *i = list; i; i = i->ifa_next) {
         if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET)
             continue;
@@ -30,18 +28,8 @@ int NZHostIPEnumerator_linux::Enumerate(char *buffer, unsigned size, unsigned *r
         const struct sockaddr_in *addr = reinterpret_cast<const struct sockaddr_in *>(i->ifa_addr);
         if (!inet_ntop(AF_INET, &addr->sin_addr, text, sizeof(text)))
             continue;
-        unsigned length = static_cast<unsigned>(strlen(text));
-        total += length + 2;
-        if (length + 1 < room) {
-            memcpy(at, text, length + 1);
-            at[length + 1] = 0;
-            at += length + 1;
-            room -= length + 1;
-            ++count;
-        }
+        ips.Add(text, static_cast<unsigned>(strlen(text)));
     }
     freeifaddrs(list);
-    if (required)
-        *required = total;
-    return count;
+    return ips.Finish(required);
 }

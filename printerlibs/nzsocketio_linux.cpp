@@ -1,7 +1,9 @@
 #include "printerlibs/nzsocketio_linux.h"
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <netinet/in.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -119,4 +121,15 @@ bool NZSocketIO_linux::setsockopt_sndtimeo(unsigned ms)
 {
     struct timeval tv = MsToTimeval(ms);
     return setsockopt(sock.load(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv)) == 0;
+}
+
+int NZSocketIO_linux::SendResult(long r)
+{
+    if (r < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+            return 0;
+        printf("socket send error: %d\n", errno);
+        return -1;
+    }
+    return static_cast<int>(r);
 }

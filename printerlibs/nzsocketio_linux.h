@@ -34,6 +34,10 @@ protected:
     bool CreateSocket(int type);
     int Socket() const { return sock.load(); }
     bool SetIntOption(int level, int name, int value);
+    // What send or sendto returned (r), as the IO layer reports a send: the count sent, 0 when the
+    // send time-out passed before anything went out (a time-out, not a failure), -1 for a failure.
+    // Reads errno, so it is called right after the send.
+    static int SendResult(long r);
 
 private:
     std::atomic<int> sock{-1};

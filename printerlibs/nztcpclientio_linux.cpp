@@ -48,15 +48,7 @@ int NZTcpClientIO_linux::socket_send(const unsigned char *data, unsigned length)
 {
     if (length > static_cast<unsigned>(INT_MAX))
         length = INT_MAX;
-    ssize_t r = send(Socket(), data, length, MSG_NOSIGNAL);
-    if (r < 0) {
-        // The send time-out passed before anything went out: a time-out, not a failure.
-        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-            return 0;
-        printf("socket send error: %d\n", errno);
-        return -1;
-    }
-    return static_cast<int>(r);
+    return SendResult(send(Socket(), data, length, MSG_NOSIGNAL));
 }
 
 int NZTcpClientIO_linux::socket_recv(unsigned char *buffer, unsigned length)

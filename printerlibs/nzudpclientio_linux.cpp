@@ -50,13 +50,7 @@ int NZUdpClientIO_linux::socket_sendto(const unsigned char *data, unsigned lengt
     addr.sin_addr.s_addr = ip;
     ssize_t r = sendto(Socket(), data, length, MSG_NOSIGNAL,
                        reinterpret_cast<struct sockaddr *>(&addr), sizeof(addr));
-    if (r < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-            return 0;
-        printf("socket send error: %d\n", errno);
-        return -1;
-    }
-    return static_cast<int>(r);
+    return SendResult(r);
 }
 
 int NZUdpClientIO_linux::socket_recvfrom(unsigned char *buffer, unsigned length, unsigned *ip,

@@ -1,4 +1,5 @@
 #include "printerlibs/nzusbbaseonvidpidio_linux.h"
+#include "printerlibs/nzmultistring.h"
 
 #include "printerlibs/printerlibs_utils.h"
 
@@ -19,26 +20,20 @@ const size_t kModaliasBytes = 300;
 // A multi-string of at most kListBytes: strings one after another, each with its zero, ending
 // with an empty string. A string is added only while it fits with room to spare.
 struct MultiString {
-    char bytes[kListBytes];
-    size_t used = 0;
+    char bytes[kListBytes] = {};
+    NZMultiStringWriter<char> writer{bytes, sizeof(bytes)};
 
-    MultiString() { memset(bytes, 0, sizeof(bytes)); }
+    MultiString() = default;
+    MultiString(const MultiString &) = delete; // the writer points into bytes
+    MultiString &operator=(const MultiString &) = delete;
 
-    void Add(const char *text)
-    {
-        size_t length = strlen(text);
-        if (length + 1 < kListBytes - used) {
-            memcpy(bytes + used, text, length + 1);
-            used += length + 1;
-            bytes[used] = 0;
-        }
-    }
+    void Add(const char *text) { writer.Add(text, static_cast<unsigned>(strlen(text))); }
 
-    bool Empty() const { return used == 0; }
+    bool Empty() const { return writer.Finish(nullptr) == 0; }
 
     template <typename F> void ForEach(F f) const
     {
-        for (size_t at = 0; at < used && bytes[at];) {
+        for (size_t at = 0; at < sizeof(bytes) && bytes[at];) {
             const char *s = bytes + at;
             at += strlen(s) + 1;
             if (!f(s))

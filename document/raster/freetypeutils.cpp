@@ -69,6 +69,20 @@ public:
     FaceHandle(const FaceHandle &) = delete;
     FaceHandle &operator=(const FaceHandle &) = delete;
 
+    // Sizes the face, each side within the renderer's pixel range; false without a face or when
+    // FreeType refuses the size.
+    bool setPixelSize(int pixelWidth, int pixelHeight)
+    {
+        return face
+            && FT_Set_Pixel_Sizes(face, FT_UInt(clampPixelSize(pixelWidth)), FT_UInt(clampPixelSize(pixelHeight))) == 0;
+    }
+    bool setPointSize(double pointWidth, double pointHeight, unsigned int horzResolution, unsigned int vertResolution)
+    {
+        return face
+            && FT_Set_Char_Size(face, pointSize26Dot6(pointWidth), pointSize26Dot6(pointHeight), horzResolution,
+                                vertResolution) == 0;
+    }
+
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 };
@@ -116,10 +130,7 @@ FTUtilsFace *FTUtils_OpenFace(const unsigned char *font, long fontSize, int pixe
                               int pixelHeight)
 {
     auto f = std::make_unique<FTUtilsFace>(font, fontSize);
-    if (!f->handle.face
-        || FT_Set_Pixel_Sizes(f->handle.face, FT_UInt(clampPixelSize(pixelWidth)),
-                              FT_UInt(clampPixelSize(pixelHeight)))
-               != 0)
+    if (!f->handle.setPixelSize(pixelWidth, pixelHeight))
         return nullptr;
     f->ascender = int(f->handle.face->size->metrics.ascender >> 6);
     f->descender = int(f->handle.face->size->metrics.descender >> 6);
@@ -247,10 +258,7 @@ int FTUtils_GetFontRealHeightPXByPixelSize(const unsigned char *font, long fontS
                                            int pixelWidth, int pixelHeight)
 {
     FaceHandle h(font, fontSize);
-    if (!h.face
-        || FT_Set_Pixel_Sizes(h.face, FT_UInt(clampPixelSize(pixelWidth)),
-                              FT_UInt(clampPixelSize(pixelHeight)))
-               != 0)
+    if (!h.setPixelSize(pixelWidth, pixelHeight))
         return 0;
     return lineHeightOf(h.face);
 }
@@ -261,10 +269,7 @@ int FTUtils_GetFontRealHeightPXByPointSize(const unsigned char *font, long fontS
                                            unsigned int vertResolution)
 {
     FaceHandle h(font, fontSize);
-    if (!h.face
-        || FT_Set_Char_Size(h.face, pointSize26Dot6(pointWidth), pointSize26Dot6(pointHeight),
-                            horzResolution, vertResolution)
-               != 0)
+    if (!h.setPointSize(pointWidth, pointHeight, horzResolution, vertResolution))
         return 0;
     return lineHeightOf(h.face);
 }
@@ -273,10 +278,7 @@ int FTUtils_GetFontStringWidthPXByPixelSize(const unsigned char *font, long font
                                             int pixelWidth, int pixelHeight, const wchar_t *text)
 {
     FaceHandle h(font, fontSize);
-    if (!h.face
-        || FT_Set_Pixel_Sizes(h.face, FT_UInt(clampPixelSize(pixelWidth)),
-                              FT_UInt(clampPixelSize(pixelHeight)))
-               != 0)
+    if (!h.setPixelSize(pixelWidth, pixelHeight))
         return 0;
     return stringWidth(h.face, text, nullptr);
 }
@@ -287,10 +289,7 @@ int FTUtils_GetFontStringWidthPXByPointSize(const unsigned char *font, long font
                                             unsigned int vertResolution, const wchar_t *text)
 {
     FaceHandle h(font, fontSize);
-    if (!h.face
-        || FT_Set_Char_Size(h.face, pointSize26Dot6(pointWidth), pointSize26Dot6(pointHeight),
-                            horzResolution, vertResolution)
-               != 0)
+    if (!h.setPointSize(pointWidth, pointHeight, horzResolution, vertResolution))
         return 0;
     return stringWidth(h.face, text, nullptr);
 }
@@ -309,10 +308,7 @@ bool FTUtils_GetStringMetricsPixel(const unsigned char *font, long fontSize, int
                                    int *ascender, int *descender)
 {
     FaceHandle h(font, fontSize);
-    if (!h.face
-        || FT_Set_Pixel_Sizes(h.face, FT_UInt(clampPixelSize(pixelWidth)),
-                              FT_UInt(clampPixelSize(pixelHeight)))
-               != 0)
+    if (!h.setPixelSize(pixelWidth, pixelHeight))
         return false;
     bool anyLoaded = false;
     const int w = stringWidth(h.face, text, &anyLoaded);
@@ -392,10 +388,7 @@ void FTUtils_PrintOutlineFontCharInfo(const char *path, int pixelWidth, int pixe
                                       unsigned int firstCode, unsigned int endCode)
 {
     FaceHandle h(path, 0);
-    if (!h.face
-        || FT_Set_Pixel_Sizes(h.face, FT_UInt(clampPixelSize(pixelWidth)),
-                              FT_UInt(clampPixelSize(pixelHeight)))
-               != 0)
+    if (!h.setPixelSize(pixelWidth, pixelHeight))
         return;
     printCharInfo(h.face, firstCode, endCode);
 }
