@@ -52,9 +52,7 @@ QStringList Commands(const QByteArray &s)
             length = 3;
         else if (head == QByteArray("\x1A\x4F\x05", 3))
             length = 8;
-        else if (head == QByteArray("\x1A\x5C\x01", 3))
-            length = 15;
-        else if (head == QByteArray("\x1A\x26\x01", 3))
+        else if (head == QByteArray("\x1A\x5C\x01", 3) || head == QByteArray("\x1A\x26\x01", 3))
             length = 14;
         else if (head == QByteArray("\x1A\x54\x01", 3) || head == QByteArray("\x1A\x30\x00", 3) ||
                  head == QByteArray("\x1A\x31\x00", 3))
