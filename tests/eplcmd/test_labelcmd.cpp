@@ -278,6 +278,36 @@ TEST_F(LabelCmd, StreamThatOutgrowsItsPortIsAFailureNotAShortLabel)
     EXPECT_TRUE(ok);
 }
 
+// A picture item whose print image cannot be made, or is too large to convert.
+class BrokenPicture : public DSContentImageGraphicsItem
+{
+public:
+    BrokenPicture(QGraphicsItem *parent, QImage print) : DSContentImageGraphicsItem(parent), printImage(print) {}
+    QImage itemToImage() override { return printImage; }
+    QImage printImage;
+};
+
+TEST_F(LabelCmd, PictureThatCannotBeDrawnFailsTheWholeStream)
+{
+    const QImage printImages[] = {QImage(), QImage(20000, 1, QImage::Format_Mono)};
+    for (const QImage &print : printImages) {
+        SCOPED_TRACE(print.width());
+        auto *item = place(new BrokenPicture(page.get(), print), 2, 3, 5, 5);
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        item->setImage(picture);
+        bool ok = true;
+        QString why;
+        EXPECT_TRUE(DSPageGraphicsItemLabelCmdUtils_SavePageItemToLabelCmdData(page.get(), 0, &ok, &why).isEmpty());
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(why.contains(QLatin1String("picture at 2.0 mm, 3.0 mm"))) << why.toStdString();
+        delete item;
+    }
+    // A picture item without a picture prints nothing and is no failure.
+    place(new DSContentImageGraphicsItem(page.get()), 1, 1, 5, 5);
+    EXPECT_EQ(Commands(stream()), Framed({}));
+}
+
 TEST_F(LabelCmd, NoPageIsAFailure)
 {
     bool ok = true;
