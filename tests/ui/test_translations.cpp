@@ -198,8 +198,10 @@ const struct {
     {"it", "MainWindow", "Debug"}, {"nl", "MainWindow", "Help"},
     {"fr", "DefineVariablesDialog", "Variables"}, {"es", "DefineVariablesDialog", "Variables"},
     {"fr", "SettingsDialog", "Diagnostic"},
-    {"pl", "", "OK"}, {"cs", "", "OK"},
-    {"pl", "SelectPortDialog", "Port"}, {"cs", "SelectPortDialog", "Port"}, {"cs", "MainWindow", "Text"},
+    {"pl", "", "OK"}, {"cs", "", "OK"}, {"ro", "", "OK"}, {"hu", "", "OK"}, {"et", "", "OK"},
+    {"pl", "SelectPortDialog", "Port"}, {"cs", "SelectPortDialog", "Port"}, {"ro", "SelectPortDialog", "Port"},
+    {"hu", "SelectPortDialog", "Port"}, {"et", "SelectPortDialog", "Port"},
+    {"cs", "MainWindow", "Text"}, {"ro", "MainWindow", "Text"}, {"hu", "QObject", "Thai"},
 };
 
 bool mayEqualSource(const QString &language, const QString &context, const QString &source)
