@@ -132,6 +132,9 @@ void openBench(benchmark::State &state, const QString &text)
         if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page, file.path()))
             state.SkipWithError("load failed");
         state.PauseTiming();
+        // The scene polishes new items from the event loop; deleting them before that searches
+        // its list of unpolished items once per item, a cost no opened label pays.
+        QCoreApplication::processEvents();
         delete page;
         state.ResumeTiming();
     }
@@ -176,6 +179,13 @@ void BM_OpenTable(benchmark::State &state)
     openBench(state, BenchPages_TableLabelFileText(int(state.range(0))));
 }
 BENCHMARK(BM_OpenTable)->ArgName("rows")->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// A table at the grid-line limit, 257 x 257 empty cells, from a file of a few tens of kilobytes.
+void BM_OpenGridLimitTable(benchmark::State &state)
+{
+    openBench(state, BenchPages_GridLimitTableLabelFileText());
+}
+BENCHMARK(BM_OpenGridLimitTable)->Unit(benchmark::kMillisecond);
 
 long peakResidentKB()
 {
