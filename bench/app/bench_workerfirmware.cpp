@@ -1,6 +1,8 @@
 // A firmware image of 512 KiB sent to the emulator over its pseudo-terminal in 256-byte packets,
 // beside the raw pseudo-terminal carrying the same number of bytes in the same run: the figure
-// that matters is how many times the raw transfer the packet protocol takes.
+// that matters is how many times the raw transfer the packet protocol takes. Each chunk waits for
+// its confirmation, so the floor is one pseudo-terminal round trip a chunk, also measured here
+// (a 268-byte packet out, a 12-byte reply back, 2048 times).
 #include "workerbench.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +42,7 @@ void BM_FirmwareUpdate512KiB(benchmark::State &state)
                      });
     double firmwareSeconds = 0.0;
     double rawSeconds = 0.0;
+    double exchangeSeconds = 0.0;
     for (auto _ : state) {
         finished = false;
         const double start = WallSeconds();
@@ -59,12 +62,21 @@ void BM_FirmwareUpdate512KiB(benchmark::State &state)
             return;
         }
         rawSeconds += double(kFirmwareBytes) / rate;
+        state.PauseTiming();
+        const double exchanges = RawPtyExchangeSeconds(kFirmwareBytes / kChunkBytes, kChunkBytes + 12, 12);
+        state.ResumeTiming();
+        if (exchanges <= 0.0) {
+            state.SkipWithError("pseudo-terminal exchanges failed");
+            return;
+        }
+        exchangeSeconds += exchanges;
     }
     const double runs = double(state.iterations());
     state.counters["firmware_s"] = firmwareSeconds / runs;
     state.counters["packets_per_s"] = double(kFirmwareBytes / kChunkBytes) * runs / firmwareSeconds;
     state.counters["raw_pty_s"] = rawSeconds / runs;
     state.counters["protocol_over_raw"] = firmwareSeconds / rawSeconds;
+    state.counters["raw_pty_roundtrips_s"] = exchangeSeconds / runs;
 }
 BENCHMARK(BM_FirmwareUpdate512KiB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
