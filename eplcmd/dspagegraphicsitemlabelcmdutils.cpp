@@ -138,6 +138,8 @@ void DrawImage(DSContentBaseGraphicsItem *base, LabelJob *job)
             DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y) < 1)
             return;
     }
+    const QString what =
+        ItemWhat(item->itemType == DSContentBaseGraphicsItem::ItemTypeImage ? "picture" : "text", item);
     int x = EPLLabel_Dots(item->itemPosMM.x(), item->itemDPI.x);
     int y = EPLLabel_Dots(item->itemPosMM.y(), item->itemDPI.y);
     const int quarterTurns = EPLLabel_PictureQuarterTurns(item->rotation());
@@ -147,9 +149,7 @@ void DrawImage(DSContentBaseGraphicsItem *base, LabelJob *job)
     const QImage gray =
         image.isNull() ? QImage() : DSPageGraphicsItemUtils_ConvertToGrayImage(image, image.width(), image.height());
     if (gray.isNull()) {
-        job->fail(QStringLiteral("The image of %1 could not be drawn at printer resolution.")
-                      .arg(ItemWhat(item->itemType == DSContentBaseGraphicsItem::ItemTypeImage ? "picture" : "text",
-                                    item)));
+        job->fail(QStringLiteral("The image of %1 could not be drawn at printer resolution.").arg(what));
         return;
     }
     // The turned image must cover the turned item, whose corner stays at the item position.
@@ -159,7 +159,7 @@ void DrawImage(DSContentBaseGraphicsItem *base, LabelJob *job)
         y -= gray.height();
     job->check(Label_DrawImageFromPixels(job->port, x, y, gray.constBits(), unsigned(gray.sizeInBytes()),
                                          gray.width(), gray.height(), gray.bytesPerLine(), 3, 1),
-               ItemWhat("picture", item));
+               what);
 }
 
 void DrawBarcode(DSContentBaseGraphicsItem *base, LabelJob *job)
