@@ -1,5 +1,6 @@
 #include "benchpages.h"
 
+#include "document/dscaps.h"
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
@@ -11,7 +12,6 @@
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
-#include "document/dscaps.h"
 #include "document/dspagegraphicsitemutils.h"
 
 #include <QPainter>
@@ -223,50 +223,38 @@ QString BenchPages_TableLabelFileText(int rows)
     return DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
 }
 
-namespace {
-
-// The element list of `count` grid lines every `step` mm, as the writer lays it out.
-QString gridLinesText(const char *list, const char *line, const char *key, int count, double step)
+QString BenchPages_GridLimitTableLabelFileText(bool textInEveryCell)
 {
-    QString out = QStringLiteral("<%1>").arg(QLatin1String(list));
-    for (int i = 1; i <= count; ++i)
-        out += QStringLiteral("<%1><%2>%3</%2></%1>").arg(QLatin1String(line), QLatin1String(key)).arg(i * step);
-    return out + QStringLiteral("</%1>").arg(QLatin1String(list));
-}
-
-// Replaces the element `name` (written empty or with content) by `replacement`.
-void replaceElement(QString &text, const QString &name, const QString &replacement)
-{
-    const QString empty = QStringLiteral("<%1/>").arg(name);
-    int begin = text.indexOf(empty);
-    if (begin >= 0) {
-        text.replace(begin, empty.size(), replacement);
-        return;
-    }
-    const QString close = QStringLiteral("</%1>").arg(name);
-    begin = text.indexOf(QStringLiteral("<%1>").arg(name));
-    const int end = text.indexOf(close, begin);
-    if (begin >= 0 && end > begin)
-        text.replace(begin, end + close.size() - begin, replacement);
-}
-
-} // namespace
-
-QString BenchPages_GridLimitTableLabelFileText()
-{
+    const int lines = DSCaps::kMaxGridLines;
     auto page = makePage();
     auto *table = new DSContentSheetGraphicsItem(page.get());
     table->setItemScale(page->pageScale, page->pageScale);
     table->setItemDPI(page->widthDPI, page->heightDPI);
-    const int lines = DSCaps::kMaxGridLines;
-    const double step = 1.5;
-    table->setRectProperties(0.0, 0.0, (lines + 1) * step, (lines + 1) * step, QColor(Qt::black));
-    // The writer would store all 66,049 cells; the file of the limit names lines only.
+    table->setRectProperties(0.0, 0.0, lines + 1.0, lines + 1.0, QColor(Qt::black));
+    QList<double> at;
+    for (int i = 1; i <= lines; ++i)
+        at.append(double(i));
+    table->setHorizontalLines(at);
+    table->setVerticalLines(at);
+    if (textInEveryCell) {
+        for (int r = 0; r <= lines; ++r) {
+            for (int c = 0; c <= lines; ++c) {
+                DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+                part.text = QString::asprintf("\"%d\"", (r * 7 + c) % 10);
+                table->cells.insert(DSContentSheetGraphicsItem::cellKey(r, c), part);
+            }
+        }
+    }
+    table->pVariableInterfaceManager = &page->variableInterfaceManager;
+    // Not drawn here: the file is what is measured.
     QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
-    replaceElement(text, QStringLiteral("horizontalLines"),
-                   gridLinesText("horizontalLines", "horizontalLine", "yPos", lines, step));
-    replaceElement(text, QStringLiteral("verticalLines"), gridLinesText("verticalLines", "verticalLine", "xPos", lines, step));
-    replaceElement(text, QStringLiteral("cells"), QString());
+    // The writer lists every cell; a file with the grid lines alone (a few dozen KB) is legal too.
+    if (!textInEveryCell) {
+        const int begin = text.indexOf(QStringLiteral("<cells>"));
+        const int end = text.indexOf(QStringLiteral("</cells>"));
+        if (begin >= 0 && end > begin)
+            text.replace(begin, end + 8 - begin, QStringLiteral("<cells/>"));
+    }
     return text;
 }
 

@@ -19,8 +19,8 @@ QString BenchPages_MixedLabelFileText(int count);
 QString BenchPages_RectangleLabelFileText(int count);
 // A label file of one table of `rows` rows by 10 columns, a short text in every cell.
 QString BenchPages_TableLabelFileText(int rows);
-// A label file of one table at the grid-line limit: 256 lines each way and no stored cell, so every
-// one of its 257 x 257 cells has the default, empty text part.
-QString BenchPages_GridLimitTableLabelFileText();
+// A label file of one table at the grid-line limit (256 lines each way, 1 mm apart): the lines
+// alone, or with every cell holding a short text.
+QString BenchPages_GridLimitTableLabelFileText(bool textInEveryCell);
 
 #endif
