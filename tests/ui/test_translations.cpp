@@ -198,6 +198,8 @@ const struct {
     {"it", "MainWindow", "Debug"}, {"nl", "MainWindow", "Help"},
     {"fr", "DefineVariablesDialog", "Variables"}, {"es", "DefineVariablesDialog", "Variables"},
     {"fr", "SettingsDialog", "Diagnostic"},
+    {"pl", "", "OK"}, {"cs", "", "OK"},
+    {"pl", "SelectPortDialog", "Port"}, {"cs", "SelectPortDialog", "Port"}, {"cs", "MainWindow", "Text"},
 };
 
 bool mayEqualSource(const QString &language, const QString &context, const QString &source)
