@@ -121,14 +121,15 @@ TEST(Translations, ResolvesTheSystemLocale)
     }
 }
 
-TEST(Translations, ResourcesHoldOnlyShippedLanguages)
+// The resources hold a translation for exactly the shipped languages.
+TEST(Translations, ResourcesHoldTheShippedLanguages)
 {
     const QStringList available = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(":/translations", "Vornidex");
     const QSet<QString> shipped = shippedLanguages();
     for (const QString &name : available)
         EXPECT_TRUE(shipped.contains(name)) << name.toStdString() << " is not a language the program ships";
-    for (const char *name : {"en", "zh_CN", "zh_TW", "ja", "ko", "th", "ar", "vi"})
-        EXPECT_TRUE(available.contains(name)) << name;
+    for (const char *name : kShippedLanguages)
+        EXPECT_TRUE(available.contains(name)) << name << " has no translation in the resources";
 }
 
 TEST(Translations, SavedLanguageIsUsedUnchecked)
@@ -198,8 +199,13 @@ const struct {
     {"it", "MainWindow", "Debug"}, {"nl", "MainWindow", "Help"},
     {"fr", "DefineVariablesDialog", "Variables"}, {"es", "DefineVariablesDialog", "Variables"},
     {"fr", "SettingsDialog", "Diagnostic"},
-    {"pl", "", "OK"}, {"cs", "", "OK"},
-    {"pl", "SelectPortDialog", "Port"}, {"cs", "SelectPortDialog", "Port"}, {"cs", "MainWindow", "Text"},
+    {"pl", "", "OK"}, {"cs", "", "OK"}, {"ro", "", "OK"}, {"hu", "", "OK"}, {"et", "", "OK"},
+    {"fi", "", "OK"}, {"da", "", "OK"}, {"sv", "", "OK"},
+    {"pl", "SelectPortDialog", "Port"}, {"cs", "SelectPortDialog", "Port"}, {"ro", "SelectPortDialog", "Port"},
+    {"hu", "SelectPortDialog", "Port"}, {"et", "SelectPortDialog", "Port"}, {"da", "SelectPortDialog", "Port"},
+    {"sv", "SelectPortDialog", "Port"},
+    {"cs", "MainWindow", "Text"}, {"ro", "MainWindow", "Text"}, {"sv", "MainWindow", "Text"},
+    {"hu", "QObject", "Thai"}, {"fi", "QObject", "Thai"}, {"sv", "", "Information"},
 };
 
 bool mayEqualSource(const QString &language, const QString &context, const QString &source)
