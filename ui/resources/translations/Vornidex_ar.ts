@@ -1316,4 +1316,58 @@
         <translation>تم الاستعلام عن معلومات الوقت بنجاح</translation>
     </message>
 </context>
+<context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>النماذج في الطابعة</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>تخزين النموذج في الطابعة</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>تخزين باسم</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>النماذج الموجودة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>تخزين</translation>
+    </message>
+</context>
 </TS>

@@ -1316,4 +1316,58 @@
         <translation>Часът е получен</translation>
     </message>
 </context>
+<context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновяване</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Изтриване</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редактиране</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Формуляри в принтера</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Запис на формуляр в принтера</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Запис като</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Налични формуляри</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновяване</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Запис</translation>
+    </message>
+</context>
 </TS>

@@ -1316,4 +1316,58 @@
         <translation>Η ώρα διαβάστηκε</translation>
     </message>
 </context>
+<context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Φόρμες στον εκτυπωτή</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Αποθήκευση φόρμας στον εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Υπάρχουσες φόρμες</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+</context>
 </TS>

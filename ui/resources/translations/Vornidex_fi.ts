@@ -1316,4 +1316,58 @@
         <translation>Aika haettu</translation>
     </message>
 </context>
+<context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Tulostimen lomakkeet</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Tallenna lomake tulostimeen</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Olemassa olevat lomakkeet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tallenna</translation>
+    </message>
+</context>
 </TS>

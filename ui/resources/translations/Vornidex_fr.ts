@@ -1316,4 +1316,58 @@
         <translation>Heure lue</translation>
     </message>
 </context>
+<context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formulaires dans l&apos;imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Enregistrer le formulaire dans l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Formulaires existants</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
 </TS>

@@ -1316,4 +1316,58 @@
         <translation>สอบถามข้อมูลเวลาสำเร็จ</translation>
     </message>
 </context>
+<context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>ฟอร์มในเครื่องพิมพ์</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>เก็บฟอร์มลงเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>เก็บเป็น</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>ฟอร์มที่มีอยู่</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>เก็บ</translation>
+    </message>
+</context>
 </TS>
