@@ -69,10 +69,6 @@ public:
     static QString labelCommandText(DSPageGraphicsItem *page, bool *ok = nullptr, QString *errorMessage = nullptr);
     // What "Test Print" sends: clear, declarations, values, form body, print one.
     static QString testPrintText(DSPageGraphicsItem *page, bool *ok = nullptr, QString *errorMessage = nullptr);
-    // Takes a form read back from the printer into the page for editing, then asks the printer
-    // for its variables (the window stays disabled until they came). Nothing happens when the
-    // name or the text is empty.
-    void editFormFromPrinter(const QString &formName, const QString &formText);
 
     // Menus, in this order; the first nine are on the menu bar.
     QMenu *menuFile = nullptr;

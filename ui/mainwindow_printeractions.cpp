@@ -168,31 +168,6 @@ void MainWindow::storeMultiLabels()
     emit pWorkController->doStoreMultiForms(nzioPort, forms, checks);
 }
 
-void MainWindow::editFormFromPrinter(const QString &formName, const QString &formText)
-{
-    if (formName.isEmpty() || formText.isEmpty())
-        return;
-    DSPageWidget *widget = pageWidget();
-    DSPageGraphicsItem *page = widget->pageItem;
-    ClearPageItem(page, widget->pageScene);
-    QStringList skipped;
-    const bool whole = DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(page, formText, &skipped);
-    SetPageChildItemsVariousDefault(page->childItems(), this);
-    onPageViewResized();
-    // Lines the reader refused are missing from the page: storing it back would lose them
-    // without a word, so say which they are.
-    if (!whole) {
-        const QString said = tr("Some lines of form %1 could not be read").arg(formName);
-        onMessage(said);
-        UserInteraction::instance()->message(this, QMessageBox::Warning, tr("warning"),
-                                             said + QStringLiteral(":\n") + skipped.join(QLatin1Char('\n')));
-    }
-    if (!pWorkController)
-        return;
-    setEnabled(false);
-    emit pWorkController->doQueryFormVariables(nzioPort, formName);
-}
-
 void MainWindow::setUpLabel()
 {
     DSPageGraphicsItem *page = pageWidget()->pageItem;

@@ -405,12 +405,12 @@ TEST_F(PrinterActionsTest, EditFormFromPrinterRebuildsThePage)
     ASSERT_TRUE(page->childItems().isEmpty());
 
     // Nothing read back: nothing happens.
-    window->editFormFromPrinter("Edit", QString());
-    window->editFormFromPrinter(QString(), text);
+    window->loadFormForEditing("Edit", QString());
+    window->loadFormForEditing(QString(), text);
     EXPECT_TRUE(page->childItems().isEmpty());
     EXPECT_TRUE(window->isEnabled());
 
-    window->editFormFromPrinter("Edit", text);
+    window->loadFormForEditing("Edit", text);
     EXPECT_FALSE(window->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 15000));
     EXPECT_EQ(page->childItems().size(), 2);
@@ -420,7 +420,7 @@ TEST_F(PrinterActionsTest, EditFormFromPrinterRebuildsThePage)
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(';').toStdString();
 
     // A line the reader refuses is named to the user; the rest of the form is still there.
-    window->editFormFromPrinter("Edit", text + "GRAPH10,10,8,8,99\r\nAAAA\r\n");
+    window->loadFormForEditing("Edit", text + "GRAPH10,10,8,8,99\r\nAAAA\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 15000));
     EXPECT_EQ(page->childItems().size(), 2);
     ASSERT_EQ(answers.messages.size(), 1);
