@@ -108,6 +108,12 @@ TEST(WholeProgram, StartsInArabicAndInJapanese)
     }
 }
 
+#ifdef VORNIDEX_NO_DRIVER
+#define SKIP_WITHOUT_DRIVER() GTEST_SKIP() << "sanitizer tree: the stand-in user is not loaded"
+#else
+#define SKIP_WITHOUT_DRIVER() (void)0
+#endif
+
 // One run of the program with the stand-in user playing `scenario`; the printer is reached
 // through a link in the run's folder, so that a test can put another printer behind it.
 class DrivenRun
@@ -225,6 +231,7 @@ QByteArray fileBytes(const QString &path)
 // print carries exactly the label's own command text; the label stored from its file.
 TEST(WholeProgramDriven, DrawsEveryKindPrintsAndStores)
 {
+    SKIP_WITHOUT_DRIVER();
     DrivenRun run({"--printable-area", "104x150"});
     ASSERT_TRUE(run.startPrinter());
     const QStringList lines = run.run("draw-print-store");
@@ -256,6 +263,7 @@ TEST(WholeProgramDriven, DrawsEveryKindPrintsAndStores)
 // only, so there is none to save); the clock set from the computer and read back.
 TEST(WholeProgramDriven, RecordsReadsTheRecordAndSetsTheClock)
 {
+    SKIP_WITHOUT_DRIVER();
     DrivenRun run({"--frozen-clock"});
     ASSERT_TRUE(run.startPrinter());
     const QStringList lines = run.run("record-clock");
@@ -274,6 +282,7 @@ TEST(WholeProgramDriven, RecordsReadsTheRecordAndSetsTheClock)
 // back behind the same device the print after that opens the port again.
 TEST(WholeProgramDriven, LostPortIsReportedAndReopened)
 {
+    SKIP_WITHOUT_DRIVER();
     DrivenRun run({});
     ASSERT_TRUE(run.startPrinter());
     run.steps["printer-gone"] = [&] { run.stopPrinter(); };
