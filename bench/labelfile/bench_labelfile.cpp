@@ -134,6 +134,9 @@ void openBench(benchmark::State &state, const QString &text)
         if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page, file.path()))
             state.SkipWithError("load failed");
         state.PauseTiming();
+        // The scene polishes new items from the event loop; deleting them before that searches
+        // its list of unpolished items once per item, a cost no opened label pays.
+        QCoreApplication::processEvents();
         delete page;
         state.ResumeTiming();
     }
