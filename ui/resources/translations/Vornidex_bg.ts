@@ -1123,4 +1123,35 @@
         <translation>Часът е получен</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Таблицата „%1“ е твърде голяма: могат да се отпечатат най-много %2 реда и %3 колони.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Таблицата „%1“ е по-голяма от %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Таблицата „%1“ не може да бъде отворена.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1“ не е нито .xls, нито .csv файл.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Работната книга „%1“ не може да бъде прочетена: повредена е или не е работна книга на Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Работната книга „%1“ е защитена с парола.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Работната книга „%1“ не съдържа работен лист.</translation>
+    </message>
+</context>
 </TS>

@@ -1123,4 +1123,35 @@
         <translation>Uhrzeit abgefragt</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Die Tabelle „%1“ ist zu groß: Es können höchstens %2 Zeilen und %3 Spalten gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Die Tabelle „%1“ ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Die Tabelle „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1“ ist weder eine .xls- noch eine .csv-Datei.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Die Arbeitsmappe „%1“ kann nicht gelesen werden: Sie ist beschädigt oder keine Excel-97-2003-Arbeitsmappe.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Die Arbeitsmappe „%1“ ist kennwortgeschützt.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Die Arbeitsmappe „%1“ enthält kein Arbeitsblatt.</translation>
+    </message>
+</context>
 </TS>

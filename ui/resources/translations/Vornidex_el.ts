@@ -1123,4 +1123,35 @@
         <translation>Η ώρα διαβάστηκε</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Το υπολογιστικό φύλλο «%1» είναι πολύ μεγάλο: μπορούν να εκτυπωθούν έως %2 γραμμές και %3 στήλες.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Το υπολογιστικό φύλλο «%1» είναι μεγαλύτερο από %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του υπολογιστικού φύλλου «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>Το «%1» δεν είναι ούτε αρχείο .xls ούτε αρχείο .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του βιβλίου εργασίας «%1»: είναι κατεστραμμένο ή δεν είναι βιβλίο εργασίας Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Το βιβλίο εργασίας «%1» προστατεύεται με κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Το βιβλίο εργασίας «%1» δεν περιέχει φύλλο εργασίας.</translation>
+    </message>
+</context>
 </TS>

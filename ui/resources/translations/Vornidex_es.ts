@@ -1123,4 +1123,35 @@
         <translation>Hora consultada</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>La hoja de cálculo «%1» es demasiado grande: se pueden imprimir como máximo %2 filas y %3 columnas.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>La hoja de cálculo «%1» ocupa más de %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>No se puede abrir la hoja de cálculo «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>«%1» no es un archivo .xls ni .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>No se puede leer el libro «%1»: está dañado o no es un libro de Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>El libro «%1» está protegido con contraseña.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>El libro «%1» no tiene ninguna hoja de cálculo.</translation>
+    </message>
+</context>
 </TS>

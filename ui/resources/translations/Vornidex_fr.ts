@@ -1123,4 +1123,35 @@
         <translation>Heure lue</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Le tableur « %1 » est trop grand : %2 lignes et %3 colonnes au plus peuvent être imprimées.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Le tableur « %1 » dépasse %2 Mo.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir le tableur « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>« %1 » n&apos;est ni un fichier .xls ni un fichier .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Impossible de lire le classeur « %1 » : il est endommagé ou n&apos;est pas un classeur Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Le classeur « %1 » est protégé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Le classeur « %1 » ne contient aucune feuille de calcul.</translation>
+    </message>
+</context>
 </TS>

@@ -1123,4 +1123,35 @@
         <translation>Ora letta</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Il foglio di calcolo «%1» è troppo grande: si possono stampare al massimo %2 righe e %3 colonne.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Il foglio di calcolo «%1» supera i %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Impossibile aprire il foglio di calcolo «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>«%1» non è né un file .xls né un file .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Impossibile leggere la cartella di lavoro «%1»: è danneggiata o non è una cartella di lavoro di Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>La cartella di lavoro «%1» è protetta da password.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>La cartella di lavoro «%1» non contiene alcun foglio di lavoro.</translation>
+    </message>
+</context>
 </TS>

@@ -1123,4 +1123,35 @@
         <translation>Tijd opgevraagd</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Het werkblad ‘%1’ is te groot: er kunnen ten hoogste %2 rijen en %3 kolommen worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Het werkblad ‘%1’ is groter dan %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Het werkblad ‘%1’ kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>‘%1’ is geen .xls- of .csv-bestand.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>De werkmap ‘%1’ kan niet worden gelezen: deze is beschadigd of is geen Excel 97-2003-werkmap.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>De werkmap ‘%1’ is met een wachtwoord beveiligd.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>De werkmap ‘%1’ bevat geen werkblad.</translation>
+    </message>
+</context>
 </TS>

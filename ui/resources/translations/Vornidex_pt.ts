@@ -1123,4 +1123,35 @@
         <translation>Hora obtida</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>A folha de cálculo &quot;%1&quot; é demasiado grande: podem ser impressas no máximo %2 linhas e %3 colunas.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>A folha de cálculo &quot;%1&quot; tem mais de %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Não é possível abrir a folha de cálculo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>&quot;%1&quot; não é um ficheiro .xls nem .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Não é possível ler o livro &quot;%1&quot;: está danificado ou não é um livro do Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>O livro &quot;%1&quot; está protegido por palavra-passe.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>O livro &quot;%1&quot; não tem nenhuma folha de cálculo.</translation>
+    </message>
+</context>
 </TS>

@@ -1,1126 +1,1157 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
-    <context>
-        <name>EditBarcodeDialog</name>
-        <message>
-            <source>Edit Barcode</source>
-            <translation>Sửa mã vạch</translation>
-        </message>
-        <message>
-            <source>Left(mm)</source>
-            <translation>Trái(mm)</translation>
-        </message>
-        <message>
-            <source>Top(mm)</source>
-            <translation>Trên(mm)</translation>
-        </message>
-        <message>
-            <source>Height(mm)</source>
-            <translation>Chiều cao(mm)</translation>
-        </message>
-        <message>
-            <source>Horizontal Alignment</source>
-            <translation>Căn ngang</translation>
-        </message>
-        <message>
-            <source>Narrow bar</source>
-            <translation>Vạch hẹp</translation>
-        </message>
-        <message>
-            <source>Wide bar</source>
-            <translation>Vạch rộng</translation>
-        </message>
-        <message>
-            <source>Barcode Type</source>
-            <translation>Loại mã vạch</translation>
-        </message>
-        <message>
-            <source>HR Text</source>
-            <translation>Dòng chữ dưới mã</translation>
-        </message>
-        <message>
-            <source>Degree</source>
-            <translation>Góc xoay</translation>
-        </message>
-        <message>
-            <source>Barcode Data</source>
-            <translation>Dữ liệu mã vạch</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Đồng ý</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Căn trái</translation>
-        </message>
-        <message>
-            <source>Align HCenter</source>
-            <translation>Căn giữa ngang</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Căn phải</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Không</translation>
-        </message>
-        <message>
-            <source>Left</source>
-            <translation>Trái</translation>
-        </message>
-        <message>
-            <source>Center</source>
-            <translation>Giữa</translation>
-        </message>
-        <message>
-            <source>Right</source>
-            <translation>Phải</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Thông báo</translation>
-        </message>
-        <message>
-            <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
-            <translation>Định dạng dữ liệu mã vạch không hợp lệ. Ngoài dấu ngoặc kép chỉ được có biến, không cho phép ký tự nào khác.</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditBoxDialog</name>
-        <message>
-            <source>Edit Box</source>
-            <translation>Sửa khung</translation>
-        </message>
-        <message>
-            <source>Left(mm)</source>
-            <translation>Trái(mm)</translation>
-        </message>
-        <message>
-            <source>Top(mm)</source>
-            <translation>Trên(mm)</translation>
-        </message>
-        <message>
-            <source>Width(mm)</source>
-            <translation>Chiều rộng(mm)</translation>
-        </message>
-        <message>
-            <source>Height(mm)</source>
-            <translation>Chiều cao(mm)</translation>
-        </message>
-        <message>
-            <source>Thickness(mm)</source>
-            <translation>Độ dày(mm)</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Đồng ý</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditImageDialog</name>
-        <message>
-            <source>Edit Image</source>
-            <translation>Sửa hình ảnh</translation>
-        </message>
-        <message>
-            <source>Width(Pixel)</source>
-            <translation>Chiều rộng(pixel)</translation>
-        </message>
-        <message>
-            <source>Height(Pixel)</source>
-            <translation>Chiều cao(pixel)</translation>
-        </message>
-        <message>
-            <source>Rotation</source>
-            <translation>Xoay</translation>
-        </message>
-        <message>
-            <source>Binaryzation</source>
-            <translation>Nhị phân hóa</translation>
-        </message>
-        <message>
-            <source>Original Image</source>
-            <translation>Ảnh gốc</translation>
-        </message>
-        <message>
-            <source>Converted Image</source>
-            <translation>Ảnh đã chuyển đổi</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Đồng ý</translation>
-        </message>
-        <message>
-            <source>Dithering</source>
-            <translation>Phối điểm</translation>
-        </message>
-        <message>
-            <source>Thresholding</source>
-            <translation>Ngưỡng</translation>
-        </message>
-        <message>
-            <source>warning</source>
-            <translation>Cảnh báo</translation>
-        </message>
-        <message>
-            <source>Image size can't exceed</source>
-            <translation>Kích thước ảnh không được vượt quá</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditLineDialog</name>
-        <message>
-            <source>Edit Line</source>
-            <translation>Sửa đường kẻ</translation>
-        </message>
-        <message>
-            <source>Start X(mm)</source>
-            <translation>X đầu(mm)</translation>
-        </message>
-        <message>
-            <source>Start Y(mm)</source>
-            <translation>Y đầu(mm)</translation>
-        </message>
-        <message>
-            <source>End X(mm)</source>
-            <translation>X cuối(mm)</translation>
-        </message>
-        <message>
-            <source>End Y(mm)</source>
-            <translation>Y cuối(mm)</translation>
-        </message>
-        <message>
-            <source>Thickness (mm)</source>
-            <translation>Độ dày (mm)</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Màu</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Đồng ý</translation>
-        </message>
-        <message>
-            <source>black</source>
-            <translation>đen</translation>
-        </message>
-        <message>
-            <source>white</source>
-            <translation>trắng</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditQRCodeDialog</name>
-        <message>
-            <source>Edit QRCode</source>
-            <translation>Sửa mã QR</translation>
-        </message>
-        <message>
-            <source>Left(mm)</source>
-            <translation>Trái(mm)</translation>
-        </message>
-        <message>
-            <source>Top(mm)</source>
-            <translation>Trên(mm)</translation>
-        </message>
-        <message>
-            <source>Horizontal Alignment</source>
-            <translation>Căn ngang</translation>
-        </message>
-        <message>
-            <source>Unit Width</source>
-            <translation>Độ rộng mô-đun</translation>
-        </message>
-        <message>
-            <source>Error Correction</source>
-            <translation>Mức sửa lỗi</translation>
-        </message>
-        <message>
-            <source>QRCode Data</source>
-            <translation>Dữ liệu mã QR</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Đồng ý</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Căn trái</translation>
-        </message>
-        <message>
-            <source>Align HCenter</source>
-            <translation>Căn giữa ngang</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Căn phải</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Thông báo</translation>
-        </message>
-        <message>
-            <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
-            <translation>Định dạng dữ liệu mã QR không hợp lệ. Ngoài dấu ngoặc kép chỉ được có biến, không cho phép ký tự nào khác.</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditRectDialog</name>
-        <message>
-            <source>Edit Rect</source>
-            <translation>Sửa hình chữ nhật</translation>
-        </message>
-        <message>
-            <source>Left(mm)</source>
-            <translation>Trái(mm)</translation>
-        </message>
-        <message>
-            <source>Top(mm)</source>
-            <translation>Trên(mm)</translation>
-        </message>
-        <message>
-            <source>Width(mm)</source>
-            <translation>Chiều rộng(mm)</translation>
-        </message>
-        <message>
-            <source>Height(mm)</source>
-            <translation>Chiều cao(mm)</translation>
-        </message>
-        <message>
-            <source>Color</source>
-            <translation>Màu</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Đồng ý</translation>
-        </message>
-        <message>
-            <source>black</source>
-            <translation>đen</translation>
-        </message>
-        <message>
-            <source>white</source>
-            <translation>trắng</translation>
-        </message>
-    </context>
-    <context>
-        <name>EditTextDialog</name>
-        <message>
-            <source>Edit Text</source>
-            <translation>Sửa văn bản</translation>
-        </message>
-        <message>
-            <source>Left(mm)</source>
-            <translation>Trái(mm)</translation>
-        </message>
-        <message>
-            <source>Top(mm)</source>
-            <translation>Trên(mm)</translation>
-        </message>
-        <message>
-            <source>Font Name</source>
-            <translation>Tên phông chữ</translation>
-        </message>
-        <message>
-            <source>Font Size</source>
-            <translation>Cỡ chữ</translation>
-        </message>
-        <message>
-            <source>Width Enlargement</source>
-            <translation>Hệ số phóng ngang</translation>
-        </message>
-        <message>
-            <source>Height Enlargement</source>
-            <translation>Hệ số phóng dọc</translation>
-        </message>
-        <message>
-            <source>Horizontal Alignment</source>
-            <translation>Căn ngang</translation>
-        </message>
-        <message>
-            <source>Vertical Alignment</source>
-            <translation>Căn dọc</translation>
-        </message>
-        <message>
-            <source>Bold</source>
-            <translation>Đậm</translation>
-        </message>
-        <message>
-            <source>Inverse</source>
-            <translation>Đảo màu</translation>
-        </message>
-        <message>
-            <source>Underline</source>
-            <translation>Gạch chân</translation>
-        </message>
-        <message>
-            <source>Degree</source>
-            <translation>Góc xoay</translation>
-        </message>
-        <message>
-            <source>Text Data</source>
-            <translation>Dữ liệu văn bản</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Đồng ý</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Căn trái</translation>
-        </message>
-        <message>
-            <source>Align HCenter</source>
-            <translation>Căn giữa ngang</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Căn phải</translation>
-        </message>
-        <message>
-            <source>Align Top</source>
-            <translation>Căn trên</translation>
-        </message>
-        <message>
-            <source>Align VCenter</source>
-            <translation>Căn giữa dọc</translation>
-        </message>
-        <message>
-            <source>Align Bottom</source>
-            <translation>Căn dưới</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>Không</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>Có</translation>
-        </message>
-        <message>
-            <source>Printer Font</source>
-            <translation>Phông chữ máy in</translation>
-        </message>
-        <message>
-            <source>System Default Font</source>
-            <translation>Phông chữ mặc định của hệ thống</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Thông báo</translation>
-        </message>
-        <message>
-            <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
-            <translation>Định dạng dữ liệu văn bản không hợp lệ. Ngoài dấu ngoặc kép chỉ được có biến, không cho phép ký tự nào khác.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>New Label</source>
-            <translation>Nhãn mới</translation>
-        </message>
-        <message>
-            <source>Open Label</source>
-            <translation>Mở nhãn</translation>
-        </message>
-        <message>
-            <source>Save as Label</source>
-            <translation>Lưu nhãn thành</translation>
-        </message>
-        <message>
-            <source>Retrieve Forms in Printer</source>
-            <translation>Lấy biểu mẫu trong máy in</translation>
-        </message>
-        <message>
-            <source>Store Current Label To Printer</source>
-            <translation>Lưu nhãn hiện tại vào máy in</translation>
-        </message>
-        <message>
-            <source>Store Multi Label From Files To Printer</source>
-            <translation>Lưu nhiều nhãn từ tệp vào máy in</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Thoát</translation>
-        </message>
-        <message>
-            <source>Select All</source>
-            <translation>Chọn tất cả</translation>
-        </message>
-        <message>
-            <source>Unselect All</source>
-            <translation>Bỏ chọn tất cả</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Sao chép</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Xóa</translation>
-        </message>
-        <message>
-            <source>Move to Top</source>
-            <translation>Đưa lên trên cùng</translation>
-        </message>
-        <message>
-            <source>Move to Bottom</source>
-            <translation>Đưa xuống dưới cùng</translation>
-        </message>
-        <message>
-            <source>Properties</source>
-            <translation>Thuộc tính</translation>
-        </message>
-        <message>
-            <source>Rotate Label Clockwise</source>
-            <translation>Xoay nhãn theo chiều kim đồng hồ</translation>
-        </message>
-        <message>
-            <source>Zoom In</source>
-            <translation>Phóng to</translation>
-        </message>
-        <message>
-            <source>Zoom Out</source>
-            <translation>Thu nhỏ</translation>
-        </message>
-        <message>
-            <source>Zoom To Width</source>
-            <translation>Vừa chiều rộng</translation>
-        </message>
-        <message>
-            <source>Zoom To Height</source>
-            <translation>Vừa chiều cao</translation>
-        </message>
-        <message>
-            <source>Zoom To Rect</source>
-            <translation>Vừa cửa sổ</translation>
-        </message>
-        <message>
-            <source>Zoom To Origin</source>
-            <translation>Kích thước thực</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>Văn bản</translation>
-        </message>
-        <message>
-            <source>Barcode</source>
-            <translation>Mã vạch</translation>
-        </message>
-        <message>
-            <source>QRCode</source>
-            <translation>Mã QR</translation>
-        </message>
-        <message>
-            <source>Rectangle</source>
-            <translation>Hình chữ nhật</translation>
-        </message>
-        <message>
-            <source>Line</source>
-            <translation>Đường kẻ</translation>
-        </message>
-        <message>
-            <source>Box</source>
-            <translation>Khung</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Hình ảnh</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Căn trái</translation>
-        </message>
-        <message>
-            <source>Align Horizontal Center</source>
-            <translation>Căn giữa theo chiều ngang</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Căn phải</translation>
-        </message>
-        <message>
-            <source>Align Top</source>
-            <translation>Căn trên</translation>
-        </message>
-        <message>
-            <source>Align Vertical Center</source>
-            <translation>Căn giữa theo chiều dọc</translation>
-        </message>
-        <message>
-            <source>Align Bottom</source>
-            <translation>Căn dưới</translation>
-        </message>
-        <message>
-            <source>Layout Horizontal Center</source>
-            <translation>Đặt giữa nhãn theo chiều ngang</translation>
-        </message>
-        <message>
-            <source>Layout Vertical Center</source>
-            <translation>Đặt giữa nhãn theo chiều dọc</translation>
-        </message>
-        <message>
-            <source>Distribute Horizontal Spacing</source>
-            <translation>Giãn đều khoảng cách ngang</translation>
-        </message>
-        <message>
-            <source>Distribute Vertical Spacing</source>
-            <translation>Giãn đều khoảng cách dọc</translation>
-        </message>
-        <message>
-            <source>Test Print</source>
-            <translation>In thử</translation>
-        </message>
-        <message>
-            <source>Form Print</source>
-            <translation>In biểu mẫu</translation>
-        </message>
-        <message>
-            <source>Label Setup</source>
-            <translation>Thiết lập nhãn</translation>
-        </message>
-        <message>
-            <source>Define Variables</source>
-            <translation>Định nghĩa biến</translation>
-        </message>
-        <message>
-            <source>Port Settings</source>
-            <translation>Cài đặt cổng</translation>
-        </message>
-        <message>
-            <source>Other Settings</source>
-            <translation>Cài đặt khác</translation>
-        </message>
-        <message>
-            <source>Enable Print Record Save</source>
-            <translation>Bật lưu nhật ký in</translation>
-        </message>
-        <message>
-            <source>Disable Print Record Save</source>
-            <translation>Tắt lưu nhật ký in</translation>
-        </message>
-        <message>
-            <source>Read Printer Print Record</source>
-            <translation>Đọc nhật ký in của máy in</translation>
-        </message>
-        <message>
-            <source>Clear Printer Print Record</source>
-            <translation>Xóa nhật ký in của máy in</translation>
-        </message>
-        <message>
-            <source>Follow System Language</source>
-            <translation>Theo ngôn ngữ hệ thống</translation>
-        </message>
-        <message>
-            <source>Show Debug Window</source>
-            <translation>Hiện cửa sổ gỡ lỗi</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Tệp</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Sửa</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Xem</translation>
-        </message>
-        <message>
-            <source>Draw</source>
-            <translation>Vẽ</translation>
-        </message>
-        <message>
-            <source>Layout</source>
-            <translation>Bố cục</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>In</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Cài đặt</translation>
-        </message>
-        <message>
-            <source>Record</source>
-            <translation>Nhật ký</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Ngôn ngữ</translation>
-        </message>
-        <message>
-            <source>Tools</source>
-            <translation>Công cụ</translation>
-        </message>
-        <message>
-            <source>Debug</source>
-            <translation>Gỡ lỗi</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Trợ giúp</translation>
-        </message>
-        <message>
-            <source>Vornidex</source>
-            <translation>Vornidex</translation>
-        </message>
-        <message>
-            <source>information</source>
-            <translation>Thông báo</translation>
-        </message>
-        <message>
-            <source>Incompatible format. The variable has been ignored.</source>
-            <translation>Định dạng không tương thích. Biến đã bị bỏ qua.</translation>
-        </message>
-        <message>
-            <source>Test Print Failed</source>
-            <translation>In thử thất bại</translation>
-        </message>
-        <message>
-            <source>warning</source>
-            <translation>Cảnh báo</translation>
-        </message>
-        <message>
-            <source>Storing the forms stopped at a failure.</source>
-            <translation>Việc lưu biểu mẫu đã dừng lại do gặp lỗi.</translation>
-        </message>
-        <message>
-            <source>Stored: %1</source>
-            <translation>Đã lưu: %1</translation>
-        </message>
-        <message>
-            <source>Not stored: %1</source>
-            <translation>Chưa lưu: %1</translation>
-        </message>
-        <message>
-            <source>Query Record Failed</source>
-            <translation>Truy vấn nhật ký thất bại</translation>
-        </message>
-        <message>
-            <source>No Record</source>
-            <translation>Không có nhật ký</translation>
-        </message>
-        <message>
-            <source>Save Failed</source>
-            <translation>Lưu thất bại</translation>
-        </message>
-        <message>
-            <source>Clear Record Succeed</source>
-            <translation>Xóa nhật ký thành công</translation>
-        </message>
-        <message>
-            <source>Clear Record Failed</source>
-            <translation>Xóa nhật ký thất bại</translation>
-        </message>
-    </context>
-    <context>
-        <name>QGuiApplication</name>
-        <message>
-            <source>QT_LAYOUT_DIRECTION</source>
-            <translation>LTR</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>English</source>
-            <translation>Tiếng Anh</translation>
-        </message>
-        <message>
-            <source>Chinese</source>
-            <translation>Tiếng Trung</translation>
-        </message>
-        <message>
-            <source>Simplified Chinese</source>
-            <translation>Tiếng Trung giản thể</translation>
-        </message>
-        <message>
-            <source>Traditional Chinese</source>
-            <translation>Tiếng Trung phồn thể</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>Tiếng Nhật</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>Tiếng Hàn</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Tiếng Pháp</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Tiếng Tây Ban Nha</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>Tiếng Thái</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>Tiếng Ả Rập</translation>
-        </message>
-        <message>
-            <source>Russian</source>
-            <translation>Tiếng Nga</translation>
-        </message>
-        <message>
-            <source>Portuguese</source>
-            <translation>Tiếng Bồ Đào Nha</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Tiếng Đức</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Tiếng Ý</translation>
-        </message>
-        <message>
-            <source>Greek</source>
-            <translation>Tiếng Hy Lạp</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>Tiếng Hà Lan</translation>
-        </message>
-        <message>
-            <source>Polish</source>
-            <translation>Tiếng Ba Lan</translation>
-        </message>
-        <message>
-            <source>Bulgarian</source>
-            <translation>Tiếng Bulgaria</translation>
-        </message>
-        <message>
-            <source>Estonian</source>
-            <translation>Tiếng Estonia</translation>
-        </message>
-        <message>
-            <source>Danish</source>
-            <translation>Tiếng Đan Mạch</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>Tiếng Phần Lan</translation>
-        </message>
-        <message>
-            <source>Czech</source>
-            <translation>Tiếng Séc</translation>
-        </message>
-        <message>
-            <source>Romanian</source>
-            <translation>Tiếng Romania</translation>
-        </message>
-        <message>
-            <source>Slovenian</source>
-            <translation>Tiếng Slovenia</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>Tiếng Thụy Điển</translation>
-        </message>
-        <message>
-            <source>Hungarian</source>
-            <translation>Tiếng Hungary</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>Tiếng Việt</translation>
-        </message>
-        <message>
-            <source>Slovak</source>
-            <translation>Tiếng Slovakia</translation>
-        </message>
-        <message>
-            <source>Ukrainian</source>
-            <translation>Tiếng Ukraina</translation>
-        </message>
-    </context>
-    <context>
-        <name>SelectImageUtils</name>
-        <message>
-            <source>Select Image</source>
-            <translation>Chọn hình ảnh</translation>
-        </message>
-        <message>
-            <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
-            <translation>Ảnh &quot;%1&quot; có kích thước %2 x %3 pixel; mỗi cạnh của ảnh tối đa %4 pixel.</translation>
-        </message>
-        <message>
-            <source>The picture &quot;%1&quot; cannot be read: %2.</source>
-            <translation>Không đọc được ảnh &quot;%1&quot;: %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SelectPortDialog</name>
-        <message>
-            <source>Select Port</source>
-            <translation>Chọn cổng</translation>
-        </message>
-        <message>
-            <source>Port</source>
-            <translation>Cổng</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Đồng ý</translation>
-        </message>
-        <message>
-            <source>Auto Select</source>
-            <translation>Tự động chọn</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowCmdDialog</name>
-        <message>
-            <source>Debug Window</source>
-            <translation>Cửa sổ gỡ lỗi</translation>
-        </message>
-        <message>
-            <source>Download Label Cmd</source>
-            <translation>Lệnh tải nhãn</translation>
-        </message>
-        <message>
-            <source>Print Label Cmd</source>
-            <translation>Lệnh in nhãn</translation>
-        </message>
-        <message>
-            <source>Download Label</source>
-            <translation>Tải nhãn</translation>
-        </message>
-        <message>
-            <source>Print Label</source>
-            <translation>In nhãn</translation>
-        </message>
-    </context>
-    <context>
-        <name>Worker</name>
-        <message>
-            <source>Form name refused</source>
-            <translation>Tên biểu mẫu bị từ chối</translation>
-        </message>
-        <message>
-            <source>Query Memory Information Failed</source>
-            <translation>Truy vấn thông tin bộ nhớ thất bại</translation>
-        </message>
-        <message>
-            <source>No enough space to save form</source>
-            <translation>Không đủ dung lượng để lưu biểu mẫu</translation>
-        </message>
-        <message>
-            <source>Send To Printer Success</source>
-            <translation>Gửi đến máy in thành công</translation>
-        </message>
-        <message>
-            <source>Send To Printer Failed</source>
-            <translation>Gửi đến máy in thất bại</translation>
-        </message>
-        <message>
-            <source>Sending...</source>
-            <translation>Đang gửi...</translation>
-        </message>
-        <message>
-            <source>Querying...</source>
-            <translation>Đang truy vấn...</translation>
-        </message>
-        <message>
-            <source>Query Form Content Failed</source>
-            <translation>Truy vấn nội dung biểu mẫu thất bại</translation>
-        </message>
-        <message>
-            <source>Query Form Content Success</source>
-            <translation>Truy vấn nội dung biểu mẫu thành công</translation>
-        </message>
-        <message>
-            <source>%1 is not a printer device</source>
-            <translation>%1 không phải là thiết bị máy in</translation>
-        </message>
-        <message>
-            <source>Open Port Failed</source>
-            <translation>Mở cổng thất bại</translation>
-        </message>
-        <message>
-            <source>Version Low</source>
-            <translation>Phiên bản quá cũ</translation>
-        </message>
-        <message>
-            <source>Data Not Received</source>
-            <translation>Không nhận được dữ liệu</translation>
-        </message>
-        <message>
-            <source>Open Port Succeed</source>
-            <translation>Mở cổng thành công</translation>
-        </message>
-        <message>
-            <source>No Status Reports From Printer</source>
-            <translation>Máy in không gửi báo cáo trạng thái</translation>
-        </message>
-        <message>
-            <source>Closing...</source>
-            <translation>Đang đóng...</translation>
-        </message>
-        <message>
-            <source>Closed</source>
-            <translation>Đã đóng</translation>
-        </message>
-        <message>
-            <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-            <translation>Máy in báo nhật ký in dài %1 byte, vượt quá %2 byte có thể đọc</translation>
-        </message>
-        <message>
-            <source>Query Print Record Failed</source>
-            <translation>Truy vấn nhật ký in thất bại</translation>
-        </message>
-        <message>
-            <source>Query Print Record Succeed</source>
-            <translation>Truy vấn nhật ký in thành công</translation>
-        </message>
-        <message>
-            <source>Form</source>
-            <translation>Biểu mẫu</translation>
-        </message>
-        <message>
-            <source>DateTime</source>
-            <translation>Ngày giờ</translation>
-        </message>
-        <message>
-            <source>Clearing...</source>
-            <translation>Đang xóa...</translation>
-        </message>
-        <message>
-            <source>Clear Print Record Succeed</source>
-            <translation>Xóa nhật ký in thành công</translation>
-        </message>
-        <message>
-            <source>Clear Print Record Failed</source>
-            <translation>Xóa nhật ký in thất bại</translation>
-        </message>
-        <message>
-            <source>Label size exceed the printable area</source>
-            <translation>Kích thước nhãn vượt quá vùng in được</translation>
-        </message>
-        <message>
-            <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
-            <translation>Vui lòng nhấn Hủy và sửa kích thước nhãn để không vượt quá vùng in được</translation>
-        </message>
-        <message>
-            <source>Label Size</source>
-            <translation>Kích thước nhãn</translation>
-        </message>
-        <message>
-            <source>Printable Size</source>
-            <translation>Kích thước in được</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Thông báo</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Hủy</translation>
-        </message>
-        <message>
-            <source>Continue</source>
-            <translation>Tiếp tục</translation>
-        </message>
-        <message>
-            <source>User canceled because label size over range</source>
-            <translation>Người dùng đã hủy vì kích thước nhãn vượt quá phạm vi</translation>
-        </message>
-        <message>
-            <source>Check Printer Connection...</source>
-            <translation>Đang kiểm tra kết nối máy in...</translation>
-        </message>
-        <message>
-            <source>Printer Connected</source>
-            <translation>Đã kết nối máy in</translation>
-        </message>
-        <message>
-            <source>Printer Not Responsed</source>
-            <translation>Máy in không phản hồi</translation>
-        </message>
-        <message>
-            <source>CheckConnection Failed</source>
-            <translation>Kiểm tra kết nối thất bại</translation>
-        </message>
-        <message>
-            <source>Query Active Form Failed</source>
-            <translation>Truy vấn biểu mẫu đang dùng thất bại</translation>
-        </message>
-        <message>
-            <source>Query Active Form Success</source>
-            <translation>Truy vấn biểu mẫu đang dùng thành công</translation>
-        </message>
-        <message>
-            <source>Query Variables Success</source>
-            <translation>Truy vấn biến thành công</translation>
-        </message>
-        <message>
-            <source>Query Variables Failed</source>
-            <translation>Truy vấn biến thất bại</translation>
-        </message>
-        <message>
-            <source>Query Form Information Failed</source>
-            <translation>Truy vấn thông tin biểu mẫu thất bại</translation>
-        </message>
-        <message>
-            <source>Query Form Information Success</source>
-            <translation>Truy vấn thông tin biểu mẫu thành công</translation>
-        </message>
-        <message>
-            <source>Query Memory Information Success</source>
-            <translation>Truy vấn thông tin bộ nhớ thành công</translation>
-        </message>
-        <message>
-            <source>Query Time Information Failed</source>
-            <translation>Truy vấn thông tin thời gian thất bại</translation>
-        </message>
-        <message>
-            <source>Query Time Information Success</source>
-            <translation>Truy vấn thông tin thời gian thành công</translation>
-        </message>
-    </context>
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Sửa mã vạch</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Trái(mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Trên(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Chiều cao(mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Căn ngang</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Vạch hẹp</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Vạch rộng</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Loại mã vạch</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Dòng chữ dưới mã</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Góc xoay</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Dữ liệu mã vạch</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Căn trái</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Căn giữa ngang</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Căn phải</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Trái</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Giữa</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Phải</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Định dạng dữ liệu mã vạch không hợp lệ. Ngoài dấu ngoặc kép chỉ được có biến, không cho phép ký tự nào khác.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Sửa khung</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Trái(mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Trên(mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Chiều rộng(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Chiều cao(mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Độ dày(mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Sửa hình ảnh</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Chiều rộng(pixel)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Chiều cao(pixel)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Xoay</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Nhị phân hóa</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Ảnh gốc</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Ảnh đã chuyển đổi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Phối điểm</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Ngưỡng</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Cảnh báo</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>Kích thước ảnh không được vượt quá</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Sửa đường kẻ</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>X đầu(mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Y đầu(mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>X cuối(mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Y cuối(mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Độ dày (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Màu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>đen</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>trắng</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>Sửa mã QR</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Trái(mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Trên(mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Căn ngang</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Độ rộng mô-đun</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Mức sửa lỗi</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>Dữ liệu mã QR</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Căn trái</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Căn giữa ngang</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Căn phải</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Định dạng dữ liệu mã QR không hợp lệ. Ngoài dấu ngoặc kép chỉ được có biến, không cho phép ký tự nào khác.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Sửa hình chữ nhật</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Trái(mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Trên(mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Chiều rộng(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Chiều cao(mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Màu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>đen</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>trắng</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Sửa văn bản</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Trái(mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Trên(mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Tên phông chữ</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Cỡ chữ</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Hệ số phóng ngang</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Hệ số phóng dọc</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Căn ngang</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Căn dọc</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Đậm</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Đảo màu</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Gạch chân</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Góc xoay</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Dữ liệu văn bản</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Căn trái</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Căn giữa ngang</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Căn phải</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Căn trên</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Căn giữa dọc</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Căn dưới</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Phông chữ máy in</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Phông chữ mặc định của hệ thống</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Định dạng dữ liệu văn bản không hợp lệ. Ngoài dấu ngoặc kép chỉ được có biến, không cho phép ký tự nào khác.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Nhãn mới</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Mở nhãn</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Lưu nhãn thành</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Lấy biểu mẫu trong máy in</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Lưu nhãn hiện tại vào máy in</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Lưu nhiều nhãn từ tệp vào máy in</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Bỏ chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Đưa lên trên cùng</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Đưa xuống dưới cùng</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Thuộc tính</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Xoay nhãn theo chiều kim đồng hồ</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Vừa chiều rộng</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Vừa chiều cao</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Vừa cửa sổ</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Kích thước thực</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Văn bản</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Mã vạch</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Mã QR</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Hình chữ nhật</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Đường kẻ</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Khung</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Hình ảnh</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Căn trái</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Căn giữa theo chiều ngang</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Căn phải</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Căn trên</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Căn giữa theo chiều dọc</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Căn dưới</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Đặt giữa nhãn theo chiều ngang</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Đặt giữa nhãn theo chiều dọc</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Giãn đều khoảng cách ngang</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Giãn đều khoảng cách dọc</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>In thử</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>In biểu mẫu</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Thiết lập nhãn</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Định nghĩa biến</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Cài đặt cổng</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Cài đặt khác</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Bật lưu nhật ký in</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Tắt lưu nhật ký in</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Đọc nhật ký in của máy in</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Xóa nhật ký in của máy in</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Theo ngôn ngữ hệ thống</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Hiện cửa sổ gỡ lỗi</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tệp</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Sửa</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Xem</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Vẽ</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Bố cục</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nhật ký</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Công cụ</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Gỡ lỗi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Trợ giúp</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Định dạng không tương thích. Biến đã bị bỏ qua.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>In thử thất bại</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Cảnh báo</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>Việc lưu biểu mẫu đã dừng lại do gặp lỗi.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Đã lưu: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Chưa lưu: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Truy vấn nhật ký thất bại</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Không có nhật ký</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Lưu thất bại</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Xóa nhật ký thành công</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Xóa nhật ký thất bại</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Tiếng Anh</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Tiếng Trung</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Tiếng Trung giản thể</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Tiếng Trung phồn thể</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Tiếng Nhật</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Tiếng Hàn</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Tiếng Pháp</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Tiếng Tây Ban Nha</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tiếng Thái</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Tiếng Ả Rập</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Tiếng Nga</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Tiếng Bồ Đào Nha</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tiếng Đức</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Tiếng Ý</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Tiếng Hy Lạp</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Tiếng Hà Lan</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Tiếng Ba Lan</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Tiếng Bulgaria</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Tiếng Estonia</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Tiếng Đan Mạch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Tiếng Phần Lan</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tiếng Séc</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Tiếng Romania</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Tiếng Slovenia</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Tiếng Thụy Điển</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Tiếng Hungary</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Tiếng Việt</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Tiếng Slovakia</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Tiếng Ukraina</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Chọn hình ảnh</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>Ảnh &quot;%1&quot; có kích thước %2 x %3 pixel; mỗi cạnh của ảnh tối đa %4 pixel.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Không đọc được ảnh &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Chọn cổng</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Tự động chọn</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Cửa sổ gỡ lỗi</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Lệnh tải nhãn</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Lệnh in nhãn</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Tải nhãn</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>In nhãn</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Tên biểu mẫu bị từ chối</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Truy vấn thông tin bộ nhớ thất bại</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Không đủ dung lượng để lưu biểu mẫu</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Gửi đến máy in thành công</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Gửi đến máy in thất bại</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Đang gửi...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Đang truy vấn...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Truy vấn nội dung biểu mẫu thất bại</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Truy vấn nội dung biểu mẫu thành công</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 không phải là thiết bị máy in</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Mở cổng thất bại</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Phiên bản quá cũ</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Không nhận được dữ liệu</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Mở cổng thành công</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>Máy in không gửi báo cáo trạng thái</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Đang đóng...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Đã đóng</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>Máy in báo nhật ký in dài %1 byte, vượt quá %2 byte có thể đọc</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Truy vấn nhật ký in thất bại</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Truy vấn nhật ký in thành công</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Biểu mẫu</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Ngày giờ</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Đang xóa...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Xóa nhật ký in thành công</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Xóa nhật ký in thất bại</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>Kích thước nhãn vượt quá vùng in được</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Vui lòng nhấn Hủy và sửa kích thước nhãn để không vượt quá vùng in được</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Kích thước nhãn</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Kích thước in được</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Người dùng đã hủy vì kích thước nhãn vượt quá phạm vi</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Đang kiểm tra kết nối máy in...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Đã kết nối máy in</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>Máy in không phản hồi</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Kiểm tra kết nối thất bại</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Truy vấn biểu mẫu đang dùng thất bại</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Truy vấn biểu mẫu đang dùng thành công</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Truy vấn biến thành công</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Truy vấn biến thất bại</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Truy vấn thông tin biểu mẫu thất bại</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Truy vấn thông tin biểu mẫu thành công</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Truy vấn thông tin bộ nhớ thành công</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Truy vấn thông tin thời gian thất bại</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Truy vấn thông tin thời gian thành công</translation>
+    </message>
+</context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Bảng tính &quot;%1&quot; quá lớn: chỉ có thể in tối đa %2 hàng và %3 cột.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Bảng tính &quot;%1&quot; lớn hơn %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Không thể mở bảng tính &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>&quot;%1&quot; không phải là tệp .xls hay .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Không thể đọc sổ làm việc &quot;%1&quot;: tệp bị hỏng hoặc không phải là sổ làm việc Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Sổ làm việc &quot;%1&quot; được bảo vệ bằng mật khẩu.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Sổ làm việc &quot;%1&quot; không có trang tính nào.</translation>
+    </message>
+</context>
 </TS>
