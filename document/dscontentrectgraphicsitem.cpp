@@ -207,6 +207,17 @@ void DSContentRectGraphicsItem::updateControl()
         controllerPoints[i]->setPos(centres[i] - half);
 }
 
+void DSContentRectGraphicsItem::setControllerBoxMargin(int margin)
+{
+    if (margin == controllerBoxMargin)
+        return;
+    prepareGeometryChange();
+    controllerBoxMargin = margin;
+    controllerBox->margin = margin;
+    controllerBox->update();
+    updateControl();
+}
+
 void DSContentRectGraphicsItem::setRectColor(const QColor &color)
 {
     if (color == rectColor)

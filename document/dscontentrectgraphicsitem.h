@@ -72,6 +72,10 @@ public:
     void setContentResizeControllerVisible(bool topLeft, bool top, bool topRight, bool left, bool right,
                                            bool bottomLeft, bool bottom, bool bottomRight);
     void setItemRotateControllerVisible(bool visible);
+    // How far, in screen pixels, the selection frame and its handles stand out of the item. A
+    // changed margin grows the item's outline, so the frame is repainted and the handles placed
+    // anew.
+    void setControllerBoxMargin(int margin);
     void setItemMoveControllerVisible(bool visible);
     void setContentMoveControllerVisible(bool visible);
 

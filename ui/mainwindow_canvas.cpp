@@ -4,36 +4,417 @@
 
 #include "ui/mainwindow.h"
 
-#include "document/dscontentbaserectgraphicsitem.h"
-#include "document/dscontenttextinterface.h"
+#include "app/selectimageutils.h"
+#include "app/settingsutils.h"
+#include "ui/appglobals.h"
+#include "ui/canvasitemsetup.h"
+#include "ui/editbarcodedialog.h"
+#include "ui/editboxdialog.h"
+#include "ui/editimagedialog.h"
+#include "ui/editlinedialog.h"
+#include "ui/editqrcodedialog.h"
+#include "ui/editrectdialog.h"
+#include "ui/edittextdialog.h"
+
+#include "document/dscontentbarcodegraphicsitem.h"
+#include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentimagegraphicsitem.h"
+#include "document/dscontentlinegraphicsitem.h"
+#include "document/dscontentmultilineqpaintertextgraphicsitem.h"
+#include "document/dscontentmultilinetruetypetextgraphicsitem.h"
+#include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
 #include "document/dspagegraphicsscene.h"
+#include "document/dspagegraphicsview.h"
+#include "document/dspagewidget.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A click-to-create branch: opens its dialog with defaults at the clicked position (mm) and,
+// when accepted, returns the new item as a child of the page; null when nothing was created.
+using CreateItemFn = DSContentRectGraphicsItem *(*)(MainWindow *window, DSPageGraphicsItem *page, QPointF mm);
+
+DSContentRectGraphicsItem *createText(MainWindow *window, DSPageGraphicsItem *page, QPointF mm)
+{
+    TextDialogValues v;
+    v.x = mm.x();
+    v.y = mm.y();
+    if (pAppSettings)
+        SettingsUtils::Utils_LoadEditTextFontFromSettings(pAppSettings, &v.fontKind, &v.fontName);
+    v.text = QStringLiteral("\"Text\"");
+
+    EditTextDialog dialog(window);
+    // The printer font's sizes, whatever font kind is preselected.
+    dialog.setSupportFontSizeList(DSContentMultiLineTrueTypeTextGraphicsItem().fontSizeList);
+    dialog.setTextProperties(v.x, v.y, v.scaleWidth, v.scaleHeight, v.fontKind, v.fontName, v.fontSize,
+                             v.textAlignment, v.contentLayout, v.bold, v.inverse, v.underline, v.rotation, v.text);
+    dialog.exec();
+    if (!dialog.accepted)
+        return nullptr;
+    dialog.getTextProperties(&v.x, &v.y, &v.scaleWidth, &v.scaleHeight, &v.fontKind, &v.fontName, &v.fontSize,
+                             &v.textAlignment, &v.contentLayout, &v.bold, &v.inverse, &v.underline, &v.rotation,
+                             &v.text);
+
+    DSContentTextGraphicsItem *item = nullptr;
+    if (v.fontKind == 0)
+        item = new DSContentMultiLineTrueTypeTextGraphicsItem(page);
+    else
+        item = new DSContentMultiLineQPainterTextGraphicsItem(page);
+    CanvasItemSetup_TakePageScaleAndDPI(item, page);
+    CanvasItemSetup_ApplyTextValues(item, v, DSContentTextDrawOptions(), page);
+    CanvasItemSetup_EnableUpdates(item);
+    return item;
+}
+
+DSContentRectGraphicsItem *createBarcode(MainWindow *window, DSPageGraphicsItem *page, QPointF mm)
+{
+    double x = mm.x(), y = mm.y(), height = 6.0;
+    int layout = 0x44, narrow = 2, wide = 3, type = 8, hr = 2, rotation = 0;
+    QString data = QStringLiteral("\"No.123456\"");
+    EditBarcodeDialog dialog(window);
+    dialog.setBarcodeProperties(x, y, height, layout, narrow, wide, type, hr, rotation, data);
+    dialog.exec();
+    if (!dialog.accepted)
+        return nullptr;
+    dialog.getBarcodeProperties(&x, &y, &height, &layout, &narrow, &wide, &type, &hr, &rotation, &data);
+
+    auto *item = new DSContentBarcodeGraphicsItem(page);
+    CanvasItemSetup_TakePageScaleAndDPI(item, page);
+    item->setItemPosMM(QPointF(x, y));
+    item->setRotation(rotation);
+    item->setBarcodeHeightMM(height);
+    item->setBarcodeType(type);
+    CanvasItemSetup_LinkToPageVariables(item, page);
+    item->setBarcodeBottomHRTextPrintable(hr);
+    item->setBarcodeNarrowBarDots(narrow);
+    item->setBarcodeWideBarDots(wide);
+    item->setText(data);
+    CanvasItemSetup_SetContentLayout(item, layout);
+    CanvasItemSetup_EnableUpdates(item);
+    return item;
+}
+
+DSContentRectGraphicsItem *createQRCode(MainWindow *window, DSPageGraphicsItem *page, QPointF mm)
+{
+    double x = mm.x(), y = mm.y();
+    int layout = 0x44, unit = 3, level = 0;
+    QString data = QStringLiteral("\"Hello\"");
+    EditQRCodeDialog dialog(window);
+    dialog.setQRCodeProperties(x, y, layout, unit, level, data);
+    dialog.exec();
+    if (!dialog.accepted)
+        return nullptr;
+    dialog.getQRCodeProperties(&x, &y, &layout, &unit, &level, &data);
+
+    auto *item = new DSContentQRCodeGraphicsItem(page);
+    CanvasItemSetup_TakePageScaleAndDPI(item, page);
+    item->setItemPosMM(QPointF(x, y));
+    item->setUnitWidth(unit);
+    item->setErrorCorrectionLevel(level);
+    item->setText(data);
+    CanvasItemSetup_LinkToPageVariables(item, page);
+    CanvasItemSetup_SetContentLayout(item, layout);
+    CanvasItemSetup_EnableUpdates(item);
+    return item;
+}
+
+DSContentRectGraphicsItem *createRectangle(MainWindow *window, DSPageGraphicsItem *page, QPointF mm)
+{
+    double x = mm.x(), y = mm.y(), w = 10.0, h = 5.0;
+    QColor color(Qt::black);
+    EditRectDialog dialog(window);
+    dialog.setRectProperties(x, y, w, h, color);
+    dialog.exec();
+    if (!dialog.accepted)
+        return nullptr;
+    dialog.getRectProperties(&x, &y, &w, &h, &color);
+
+    auto *item = new DSContentRectGraphicsItem(page);
+    CanvasItemSetup_TakePageScaleAndDPI(item, page);
+    item->setRectProperties(x, y, w, h, color);
+    return item;
+}
+
+DSContentRectGraphicsItem *createLine(MainWindow *window, DSPageGraphicsItem *page, QPointF mm)
+{
+    double x1 = mm.x(), y1 = mm.y(), x2 = mm.x() + 10.0, y2 = mm.y(), thickness = 0.5;
+    QColor color(Qt::black);
+    EditLineDialog dialog(window);
+    dialog.setLineProperties(x1, y1, x2, y2, thickness, color);
+    dialog.exec();
+    if (!dialog.accepted)
+        return nullptr;
+    dialog.getLineProperties(&x1, &y1, &x2, &y2, &thickness, &color);
+
+    auto *item = new DSContentLineGraphicsItem(page);
+    item->rotationSnapEnabled = false;
+    item->rotationSnapTolerance = 5;
+    item->rotationSnapAngles = {0, 45, 90, 135, 180, 225, 270, 315, 360};
+    CanvasItemSetup_TakePageScaleAndDPI(item, page);
+    item->setLineProperties(x1, y1, x2, y2, thickness, color);
+    return item;
+}
+
+DSContentRectGraphicsItem *createBox(MainWindow *window, DSPageGraphicsItem *page, QPointF mm)
+{
+    double x = mm.x(), y = mm.y(), w = 10.0, h = 5.0, thickness = 0.5;
+    QColor color(Qt::black);
+    EditBoxDialog dialog(window);
+    dialog.setBoxProperties(x, y, w, h, thickness, color);
+    dialog.exec();
+    if (!dialog.accepted)
+        return nullptr;
+    dialog.getBoxProperties(&x, &y, &w, &h, &thickness, &color);
+
+    auto *item = new DSContentBoxGraphicsItem(page);
+    CanvasItemSetup_TakePageScaleAndDPI(item, page);
+    item->setRectProperties(x, y, w, h, color);
+    if (item->borderThickness != thickness) {
+        item->borderThickness = thickness;
+        item->update();
+    }
+    return item;
+}
+
+DSContentRectGraphicsItem *createPicture(MainWindow *window, DSPageGraphicsItem *page, QPointF mm)
+{
+    QImage picture = Utils_SelectImage(window);
+    if (picture.isNull())
+        return nullptr;
+    {
+        EditImageDialog dialog(window);
+        dialog.setOriginalImage(picture);
+        dialog.exec();
+        picture = dialog.accepted ? dialog.convertedImage : QImage();
+    }
+    if (picture.isNull())
+        return nullptr;
+    picture = CanvasItemSetup_PictureForPage(picture, page);
+
+    auto *item = new DSContentImageGraphicsItem(page);
+    CanvasItemSetup_TakePageScaleAndDPI(item, page);
+    item->setRectProperties(mm.x(), mm.y(), CanvasItemSetup_DotsToMM(picture.width(), page->widthDPI),
+                            CanvasItemSetup_DotsToMM(picture.height(), page->heightDPI), QColor(Qt::white));
+    item->setImage(picture);
+    return item;
+}
+
+struct CreateRow
+{
+    QAction *MainWindow::*action;
+    CreateItemFn create;
+};
+
+const CreateRow kCreateRows[] = {
+    {&MainWindow::actionText, createText},           {&MainWindow::actionBarcode, createBarcode},
+    {&MainWindow::actionQRCode, createQRCode},       {&MainWindow::actionRectangle, createRectangle},
+    {&MainWindow::actionLine, createLine},           {&MainWindow::actionBox, createBox},
+    {&MainWindow::actionPicture, createPicture},
+};
+
+// Content items whose handles, least size and resizing are those of a rectangle.
+bool isRectangularContentType(int type)
+{
+    switch (type) {
+    case DSContentBaseGraphicsItem::ItemTypeImage:
+    case DSContentBaseGraphicsItem::ItemTypeBarcode:
+    case DSContentBaseGraphicsItem::ItemTypeRect:
+    case DSContentBaseGraphicsItem::ItemTypeBox:
+    case DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText:
+    case DSContentBaseGraphicsItem::ItemTypeQRCode:
+    case DSContentBaseGraphicsItem::ItemTypeSheet:
+    case DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText:
+    case DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText:
+    case DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isTextType(int type)
+{
+    return type == DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText ||
+           type == DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText ||
+           type == DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText ||
+           type == DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText;
+}
+
+// Rectangles of every kind are resized from the bottom-right corner only; a line from its two
+// ends and its thickness handle.
+void setHandles(DSContentRectGraphicsItem *item, bool line)
+{
+    item->setContentMoveControllerVisible(false);
+    item->setContentResizeControllerVisible(false, false, false, false, false, false, false, false);
+    item->setItemRotateControllerVisible(false);
+    item->setItemMoveControllerVisible(false);
+    if (line)
+        item->setItemResizeControllerVisible(false, false, false, true, true, false, true, false);
+    else
+        item->setItemResizeControllerVisible(false, false, false, false, false, false, false, true);
+}
+
+// Screen pixels in 5 mm, plus one: a line is thin, so its handles stand well clear of it.
+int lineControllerMargin()
+{
+    return int(std::trunc(DSContentRectGraphicsItem::screenPhysicalDpi() / 25.4 * 5.0)) + 1;
+}
+
+// An arrow key or its number-pad digit, and the move it makes.
+struct KeyMove
+{
+    int key;
+    int digit;
+    double dotsX, dotsY; // without Ctrl
+    double stepX, stepY; // with Ctrl: whole millimetres
+};
+
+const KeyMove kKeyMoves[] = {
+    {Qt::Key_Down, Qt::Key_2, 0, 1, 0, 1.0},
+    {Qt::Key_Up, Qt::Key_8, 0, -1, 0, -1.0},
+    {Qt::Key_Right, Qt::Key_6, 1, 0, 1.0, 0},
+    {Qt::Key_Left, Qt::Key_4, -1, 0, -1.0, 0},
+};
+
+} // namespace
 
 void MainWindow::registerCanvasActions() {}
 
 void MainWindow::onPageViewMouseClicked(const QPoint &clickedPosOnPageView)
 {
-    Q_UNUSED(clickedPosOnPageView);
+    DSPageWidget *widget = pageWidget();
+    if (!widget || sender() != widget->pageView)
+        return;
+    DSPageGraphicsItem *page = widget->pageItem;
+    const QPointF p = page->mapFromScene(widget->pageView->mapToScene(clickedPosOnPageView));
+
+    if (!activeDrawAction)
+        return;
+    QAction *action = activeDrawAction;
+    page->unsetCursor();
+    action->setChecked(false);
+    if (!page->contains(p)) {
+        activeDrawAction = nullptr;
+        return;
+    }
+
+    QPointF mm(0, 0);
+    if (page->pageScale != 0) {
+        mm.setX(page->widthDPI == 0 ? 0.0 : p.x() / page->pageScale / page->widthDPI * 25.4);
+        mm.setY(page->heightDPI == 0 ? 0.0 : p.y() / page->pageScale / page->heightDPI * 25.4);
+    }
+
+    for (const CreateRow &row : kCreateRows) {
+        if (this->*row.action != action)
+            continue;
+        DSContentRectGraphicsItem *item = row.create(this, page, mm);
+        if (item) {
+            item->setSelected(true);
+            SetPageChildItemVariousDefault(item, this);
+        }
+        break;
+    }
+    activeDrawAction = nullptr;
 }
 
-void MainWindow::onMouseRightButtonPressedOnItem() {}
+void MainWindow::onMouseRightButtonPressedOnItem()
+{
+    DSPageWidget *widget = pageWidget();
+    if (!widget)
+        return;
+    for (QGraphicsItem *selected : widget->pageScene->selectedItems())
+        selected->setSelected(false);
+    if (auto *item = qobject_cast<DSContentBaseGraphicsItem *>(sender()))
+        item->setSelected(true);
+    actionProperties->activate(QAction::Trigger);
+}
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!watched || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    DSPageWidget *widget = pageWidget();
+    const QList<QGraphicsItem *> items = widget ? GetSelectedPageChildItems(widget->pageItem) : QList<QGraphicsItem *>();
+    if (items.isEmpty())
+        return QMainWindow::eventFilter(watched, event);
+
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const bool ctrl = keyEvent->modifiers() & Qt::ControlModifier;
+    for (const KeyMove &move : kKeyMoves) {
+        if (keyEvent->key() != move.key && keyEvent->key() != move.digit)
+            continue;
+        if (!ctrl)
+            DSPageGraphicsItemUtils_MoveItemsInPrintDot(items, move.dotsX, move.dotsY);
+        else if (move.stepX != 0)
+            DSPageGraphicsItemUtils_MoveItemsXInMMUnit(items, move.stepX);
+        else
+            DSPageGraphicsItemUtils_MoveItemsYInMMUnit(items, move.stepY);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void SetPageChildItemVariousDefault(QGraphicsItem *item, MainWindow *window)
+void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *window)
 {
-    auto *content = dynamic_cast<DSContentBaseGraphicsItem *>(item);
-    if (!content || !window)
+    auto *item = dynamic_cast<DSContentRectGraphicsItem *>(graphicsItem);
+    if (!item)
         return;
-    QObject::connect(content, &DSContentBaseGraphicsItem::mouseLeftButtonPressed, window,
-                     &MainWindow::onMouseLeftButtonPressedOnItem, Qt::UniqueConnection);
-    QObject::connect(content, &DSContentBaseGraphicsItem::mouseRightButtonClicked, window,
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+
+    const int type = item->itemType;
+    const bool line = type == DSContentBaseGraphicsItem::ItemTypeLine;
+    if (line || isRectangularContentType(type))
+        setHandles(item, line);
+    if (line)
+        item->setControllerBoxMargin(lineControllerMargin());
+    if (auto *box = qobject_cast<DSContentBoxGraphicsItem *>(item))
+        box->interiorSelectable = true;
+    if (auto *table = qobject_cast<DSContentSheetGraphicsItem *>(item)) {
+        table->lineControllerEnabled = true;
+        table->updateLineControllerVisibility();
+    }
+
+    if (isRectangularContentType(type)) {
+        item->itemMinimumSizeMMEnabled = true;
+        item->itemMinimumSizeMM = QSizeF(1.0, 1.0);
+    } else if (line) {
+        // At least 1 mm long and one printer dot thick.
+        item->itemMinimumSizeMMEnabled = true;
+        item->itemMinimumSizeMM = QSizeF(1.0, 0.0);
+        item->itemMinimumSizeDotsEnabled = true;
+        item->itemMinimumSizeDots = QSizeF(0.0, 1.0);
+    }
+
+    if (auto *barcode = qobject_cast<DSContentBarcodeGraphicsItem *>(item))
+        barcode->itemControllerMode = DSContentBarcodeGraphicsItem::ControllerModeBarSize;
+    else if (auto *qrcode = qobject_cast<DSContentQRCodeGraphicsItem *>(item))
+        qrcode->itemControllerMode = DSContentQRCodeGraphicsItem::ControllerModeUnitWidth;
+    else if (auto *text = qobject_cast<DSContentTextGraphicsItem *>(item); text && isTextType(type))
+        text->itemControllerMode = DSContentTextGraphicsItem::ControllerModeFontSize;
+    else if (auto *lineItem = qobject_cast<DSContentLineGraphicsItem *>(item)) {
+        lineItem->rotationSnapEnabled = true;
+        lineItem->rotationSnapTolerance = 15;
+    }
+
+    // Unique connections: an item that gets its defaults again (a loaded label, a copy) must
+    // still open one dialog per click, not one per call.
+    if (!window)
+        return;
+    QObject::connect(item, &DSContentBaseGraphicsItem::mouseRightButtonClicked, window,
                      &MainWindow::onMouseRightButtonPressedOnItem, Qt::UniqueConnection);
-    QObject::connect(content, &DSContentBaseGraphicsItem::mouseLeftButtonDoubleClicked, window,
+    QObject::connect(item, &DSContentBaseGraphicsItem::mouseLeftButtonDoubleClicked, window,
                      &MainWindow::onMouseRightButtonPressedOnItem, Qt::UniqueConnection);
+    if (dynamic_cast<DSContentTextInterface *>(item))
+        QObject::connect(item, &DSContentBaseGraphicsItem::mouseLeftButtonPressed, window,
+                         &MainWindow::onMouseLeftButtonPressedOnItem, Qt::UniqueConnection);
 }
 
 void SetPageChildItemsVariousDefault(const QList<QGraphicsItem *> &items, MainWindow *window)
@@ -59,12 +440,11 @@ void ClearPageItem(DSPageGraphicsItem *page, DSPageGraphicsScene *scene)
     if (!page)
         return;
     for (QGraphicsItem *child : page->childItems()) {
-        auto *content = dynamic_cast<DSContentBaseGraphicsItem *>(child);
-        if (!content)
+        if (!dynamic_cast<DSContentBaseGraphicsItem *>(child))
             continue;
         if (scene)
-            scene->removeItem(content);
-        delete content;
+            scene->removeItem(child);
+        delete child;
     }
     page->pageProperties.clear();
     page->variableInterfaceManager.variableInterfaceType = 1;
@@ -81,24 +461,23 @@ void SetPagePropertiesVariousDefault(DSPageGraphicsItem *page)
     page->pageProperties.insert(QStringLiteral("upsideDown"), QStringLiteral("0"));
 }
 
-void UpdatePageChildItemTextInterface(QGraphicsItem *item)
+void UpdatePageChildItemTextInterface(QGraphicsItem *graphicsItem)
 {
-    auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(item);
-    auto *text = dynamic_cast<DSContentTextInterface *>(item);
+    auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(graphicsItem);
+    auto *text = dynamic_cast<DSContentTextInterface *>(graphicsItem);
     if (!rect || !text)
         return;
     rect->itemUpdateEnabled = false;
     text->onTranslatedTextChanged();
-    rect->itemUpdateEnabled = true;
-    rect->updateItem();
+    CanvasItemSetup_EnableUpdates(rect);
     switch (rect->itemType) {
     case DSContentBaseGraphicsItem::ItemTypeBarcode:
-    case DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText:
     case DSContentBaseGraphicsItem::ItemTypeQRCode:
+    case DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText:
     case DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText:
     case DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText:
     case DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText:
-        rect->setItemSizeMM(QSizeF(rect->itemSizeMM));
+        rect->setItemSizeMM(rect->itemSizeMM);
         break;
     default:
         break;

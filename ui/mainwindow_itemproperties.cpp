@@ -1,5 +1,295 @@
-// The "Properties" action: edits the selected item in its dialog.
+// The "Properties" action: edits the selected item in the dialog of its kind and writes the
+// values back.
 
 #include "ui/mainwindow.h"
 
-void MainWindow::registerItemPropertiesActions() {}
+#include "ui/canvasitemsetup.h"
+#include "ui/editbarcodedialog.h"
+#include "ui/editboxdialog.h"
+#include "ui/editimagedialog.h"
+#include "ui/editlinedialog.h"
+#include "ui/editqrcodedialog.h"
+#include "ui/editrectdialog.h"
+#include "ui/edittextdialog.h"
+#include "ui/mainwindow_canvas.h"
+
+#include "document/dscontentbarcodegraphicsitem.h"
+#include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentimagegraphicsitem.h"
+#include "document/dscontentlinegraphicsitem.h"
+#include "document/dscontentmultilineqpaintertextgraphicsitem.h"
+#include "document/dscontentmultilinetruetypetextgraphicsitem.h"
+#include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsscene.h"
+#include "document/dspagewidget.h"
+
+#include <QAction>
+#include <QPainter>
+
+namespace {
+
+using EditItemFn = void (*)(MainWindow *window, DSContentBaseGraphicsItem *item, DSPageGraphicsItem *page);
+
+// Font kind the text dialog speaks of: 1 for system (Qt) fonts, 0 for the printer font.
+int dialogFontKind(const DSContentBaseGraphicsItem *item)
+{
+    return item->itemType == DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText ? 1 : 0;
+}
+
+void fitItemToContent(DSContentBaseRectGraphicsItem *item)
+{
+    item->setItemSizeMM(item->contentSizeMM);
+}
+
+// A text item whose font kind changed is replaced by one of the other kind, in the same place
+// of the stacking order, so that it stays above and below the same items.
+DSContentTextGraphicsItem *replaceTextItem(MainWindow *window, DSContentTextGraphicsItem *old,
+                                           const TextDialogValues &v, DSPageGraphicsItem *page)
+{
+    DSContentTextGraphicsItem *item = nullptr;
+    if (v.fontKind == 0)
+        item = new DSContentMultiLineTrueTypeTextGraphicsItem(page);
+    else
+        item = new DSContentMultiLineQPainterTextGraphicsItem(page);
+    item->setZValue(old->zValue());
+    item->stackBefore(old);
+    const DSContentTextDrawOptions drawBase = old->drawOptions;
+    if (QGraphicsScene *scene = old->scene())
+        scene->removeItem(old);
+    delete old;
+
+    CanvasItemSetup_TakePageScaleAndDPI(item, page);
+    CanvasItemSetup_ApplyTextValues(item, v, drawBase, page);
+    CanvasItemSetup_EnableUpdates(item);
+    item->setSelected(true);
+    SetPageChildItemVariousDefault(item, window);
+    return item;
+}
+
+void editText(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+{
+    auto *item = qobject_cast<DSContentTextGraphicsItem *>(base);
+    if (!item)
+        return;
+    TextDialogValues v;
+    v.x = item->itemPosMM.x();
+    v.y = item->itemPosMM.y();
+    v.scaleWidth = item->drawOptions.scaleWidth;
+    v.scaleHeight = item->drawOptions.scaleHeight;
+    v.fontKind = dialogFontKind(item);
+    v.fontName = item->fontOptions.fontName;
+    v.fontSize = item->fontOptions.fontSize;
+    v.textAlignment = item->drawOptions.textAlignment;
+    v.contentLayout = item->contentLayoutToItemFlag;
+    v.bold = item->drawOptions.bold;
+    v.inverse = item->drawOptions.inverse;
+    v.underline = item->drawOptions.underline;
+    v.rotation = CanvasItemSetup_WholeDegrees(item->rotation());
+    v.text = item->text;
+
+    EditTextDialog dialog(window);
+    dialog.setSupportFontSizeList(item->fontSizeList);
+    dialog.setTextProperties(v.x, v.y, v.scaleWidth, v.scaleHeight, v.fontKind, v.fontName, v.fontSize,
+                             v.textAlignment, v.contentLayout, v.bold, v.inverse, v.underline, v.rotation, v.text);
+    const int kindBefore = v.fontKind;
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    dialog.getTextProperties(&v.x, &v.y, &v.scaleWidth, &v.scaleHeight, &v.fontKind, &v.fontName, &v.fontSize,
+                             &v.textAlignment, &v.contentLayout, &v.bold, &v.inverse, &v.underline, &v.rotation,
+                             &v.text);
+    if (v.fontKind != kindBefore) {
+        replaceTextItem(window, item, v, page);
+        return;
+    }
+    CanvasItemSetup_ApplyTextValues(item, v, item->drawOptions, page);
+    fitItemToContent(item);
+}
+
+void editBarcode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+{
+    Q_UNUSED(page)
+    auto *item = qobject_cast<DSContentBarcodeGraphicsItem *>(base);
+    if (!item)
+        return;
+    double x = item->itemPosMM.x(), y = item->itemPosMM.y(), height = item->barcodeHeightMM;
+    int layout = item->contentLayoutToItemFlag, narrow = item->barcodeNarrowBarDots, wide = item->barcodeWideBarDots;
+    int type = item->barcodeType, hr = item->barcodeBottomHRTextPrintable;
+    int rotation = CanvasItemSetup_WholeDegrees(item->rotation());
+    QString data = item->text;
+    EditBarcodeDialog dialog(window);
+    dialog.setBarcodeProperties(x, y, height, layout, narrow, wide, type, hr, rotation, data);
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    dialog.getBarcodeProperties(&x, &y, &height, &layout, &narrow, &wide, &type, &hr, &rotation, &data);
+
+    item->setItemPosMM(QPointF(x, y));
+    // Each setter renders again only for a value that changed.
+    item->setBarcodeHeightMM(height);
+    item->setBarcodeType(type);
+    item->setText(data);
+    item->setBarcodeNarrowBarDots(narrow);
+    item->setBarcodeWideBarDots(wide);
+    item->setBarcodeBottomHRTextPrintable(hr);
+    item->setRotation(rotation);
+    CanvasItemSetup_SetContentLayout(item, layout);
+    fitItemToContent(item);
+}
+
+void editQRCode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+{
+    Q_UNUSED(page)
+    auto *item = qobject_cast<DSContentQRCodeGraphicsItem *>(base);
+    if (!item)
+        return;
+    double x = item->itemPosMM.x(), y = item->itemPosMM.y();
+    int layout = item->contentLayoutToItemFlag, unit = item->unitWidth, level = item->errorCorrectionLevel;
+    QString data = item->text;
+    EditQRCodeDialog dialog(window);
+    dialog.setQRCodeProperties(x, y, layout, unit, level, data);
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    dialog.getQRCodeProperties(&x, &y, &layout, &unit, &level, &data);
+
+    item->setItemPosMM(QPointF(x, y));
+    item->setUnitWidth(unit);
+    item->setErrorCorrectionLevel(level);
+    item->setText(data);
+    CanvasItemSetup_SetContentLayout(item, layout);
+    fitItemToContent(item);
+}
+
+void editRectangle(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+{
+    Q_UNUSED(page)
+    auto *item = qobject_cast<DSContentRectGraphicsItem *>(base);
+    if (!item)
+        return;
+    double x, y, w, h;
+    QColor color;
+    item->getRectProperties(&x, &y, &w, &h, &color);
+    EditRectDialog dialog(window);
+    dialog.setRectProperties(x, y, w, h, color);
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    dialog.getRectProperties(&x, &y, &w, &h, &color);
+    item->setRectProperties(x, y, w, h, color);
+}
+
+void editLine(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+{
+    Q_UNUSED(page)
+    auto *item = qobject_cast<DSContentLineGraphicsItem *>(base);
+    if (!item)
+        return;
+    double x1, y1, x2, y2, thickness;
+    QColor color;
+    item->getLineProperties(&x1, &y1, &x2, &y2, &thickness, &color);
+    EditLineDialog dialog(window);
+    dialog.setLineProperties(x1, y1, x2, y2, thickness, color);
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    dialog.getLineProperties(&x1, &y1, &x2, &y2, &thickness, &color);
+    item->setLineProperties(x1, y1, x2, y2, thickness, color);
+}
+
+void editBox(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+{
+    Q_UNUSED(page)
+    auto *item = qobject_cast<DSContentBoxGraphicsItem *>(base);
+    if (!item)
+        return;
+    double x, y, w, h, thickness = item->borderThickness;
+    QColor color;
+    item->getRectProperties(&x, &y, &w, &h, &color);
+    EditBoxDialog dialog(window);
+    dialog.setBoxProperties(x, y, w, h, thickness, color);
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    dialog.getBoxProperties(&x, &y, &w, &h, &thickness, &color);
+    item->setRectProperties(x, y, w, h, color);
+    if (thickness != item->borderThickness) {
+        item->borderThickness = thickness;
+        item->update();
+    }
+}
+
+void editPicture(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+{
+    auto *item = qobject_cast<DSContentImageGraphicsItem *>(base);
+    if (!item || item->image.isNull())
+        return;
+    const QPointF pos = item->itemPosMM;
+    QImage picture = item->image;
+    // Flattened onto white-as-colour-1 first, so that transparent parts of the stored picture
+    // come to the dialog as background and not as black.
+    QImage mono(picture.size(), QImage::Format_Mono);
+    mono.fill(Qt::color1);
+    QPainter painter;
+    if (painter.begin(&mono)) {
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        picture = mono;
+    }
+
+    {
+        EditImageDialog dialog(window);
+        dialog.setOriginalImage(picture);
+        dialog.exec();
+        if (!dialog.accepted || dialog.convertedImage.isNull())
+            return;
+        picture = dialog.convertedImage;
+    }
+    picture = CanvasItemSetup_PictureForPage(picture, page);
+    item->setRectProperties(pos.x(), pos.y(), CanvasItemSetup_DotsToMM(picture.width(), page->widthDPI),
+                            CanvasItemSetup_DotsToMM(picture.height(), page->heightDPI), QColor(Qt::white));
+    item->setImage(picture);
+}
+
+struct EditRow
+{
+    int type;
+    EditItemFn edit;
+};
+
+const EditRow kEditRows[] = {
+    {DSContentBaseGraphicsItem::ItemTypeImage, editPicture},
+    {DSContentBaseGraphicsItem::ItemTypeBarcode, editBarcode},
+    {DSContentBaseGraphicsItem::ItemTypeLine, editLine},
+    {DSContentBaseGraphicsItem::ItemTypeRect, editRectangle},
+    {DSContentBaseGraphicsItem::ItemTypeBox, editBox},
+    {DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText, editText},
+    {DSContentBaseGraphicsItem::ItemTypeQRCode, editQRCode},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText, editText},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText, editText},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText, editText},
+};
+
+} // namespace
+
+void MainWindow::registerItemPropertiesActions()
+{
+    setActionHandler(actionProperties, [this](bool) {
+        DSPageWidget *widget = pageWidget();
+        if (!widget)
+            return;
+        const QList<QGraphicsItem *> selected = GetSelectedPageChildItems(widget->pageItem);
+        if (selected.isEmpty())
+            return;
+        auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(selected.first());
+        if (!item)
+            return;
+        for (const EditRow &row : kEditRows) {
+            if (row.type == item->itemType) {
+                row.edit(this, item, widget->pageItem);
+                return;
+            }
+        }
+    });
+}

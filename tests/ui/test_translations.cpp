@@ -196,6 +196,8 @@ const struct {
     {"fr", "EditImageDialog", "Rotation"}, {"fr", "MainWindow", "Rectangle"}, {"fr", "SelectPortDialog", "Port"},
     {"de", "MainWindow", "Text"}, {"de", "MainWindow", "Barcode"},
     {"it", "MainWindow", "Debug"}, {"nl", "MainWindow", "Help"},
+    {"fr", "DefineVariablesDialog", "Variables"}, {"es", "DefineVariablesDialog", "Variables"},
+    {"fr", "SettingsDialog", "Diagnostic"},
 };
 
 bool mayEqualSource(const QString &language, const QString &context, const QString &source)

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>تعريف المتغيرات والعدادات</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>المتغيرات</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>العدادات</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>الطول</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>المحاذاة</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>حرف الحشو</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>مقدار الزيادة</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>نص المطالبة</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>من الطابعة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>وسط</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>تنسيق بيانات النص غير صالح. لا يُسمح خارج علامات الاقتباس إلا بالمتغيرات، ولا يُسمح بأي أحرف أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>إعداد الملصق</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>العرض (مم)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>الارتفاع (مم)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>سرعة الطباعة (مم/ث)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>كثافة الطباعة</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>طباعة مقلوبة</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>تنسيق التاريخ</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>تنسيق الوقت</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>اختيار تلقائي</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>الإعدادات والتشخيص</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>الطباعة والإعداد</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>ضبط الساعة</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>قراءة الساعة</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>إعادة تعيين الطابعة</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>التشخيص</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>قائمة النماذج</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>تحديث البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>تم التحديث بنجاح</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>فشل التحديث</translation>
     </message>
 </context>
 <context>

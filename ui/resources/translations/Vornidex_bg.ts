@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Дефиниране на променливи и броячи</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Променливи</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Броячи</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Дължина</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Подравняване</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Символ за запълване</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Стъпка</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Подкана</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Стойност</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Нов</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>От принтера</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Изтриване</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Изтриване на всички</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Няма</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Вляво</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>В центъра</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вдясно</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Невалиден формат на данните на текста. Извън кавичките са разрешени само променливи, други знаци не са позволени.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Настройка на етикета</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Ширина (мм)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Височина (мм)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Скорост на печат (мм/с)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Плътност на печат</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Обърнат печат</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Формат на датата</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Формат на часа</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По подразбиране</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Не</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Автоматичен избор</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Настройки и диагностика</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Печат и настройка</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Настройка на часовника</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Прочитане на часовника</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Нулиране на принтера</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Списък с формуляри</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Обновяване на фърмуера</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Добре</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Успешно обновяване</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Неуспешно обновяване</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Ορισμός μεταβλητών και μετρητών</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Μεταβλητές</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Μετρητές</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Μήκος</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Στοίχιση</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Χαρακτήρας συμπλήρωσης</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Βήμα</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Προτροπή</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Τιμή</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Νέο</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Από τον εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Διαγραφή όλων</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Κανένα</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Αριστερά</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Κέντρο</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Δεξιά</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Μη έγκυρη μορφή δεδομένων κειμένου. Εκτός εισαγωγικών επιτρέπονται μόνο μεταβλητές και κανένας άλλος χαρακτήρας.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Ρύθμιση ετικέτας</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Πλάτος (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Ύψος (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Ταχύτητα εκτύπωσης (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Πυκνότητα εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Ανεστραμμένη εκτύπωση</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Μορφή ημερομηνίας</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Μορφή ώρας</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ναι</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Αυτόματη επιλογή</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Ρυθμίσεις και διάγνωση</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Εκτύπωση και ρύθμιση</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Ρύθμιση ρολογιού</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Ανάγνωση ρολογιού</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Επαναφορά εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Διάγνωση</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Λίστα φορμών</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Ενημέρωση υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Η ενημέρωση ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Η ενημέρωση απέτυχε</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Definir variables y contadores</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Contadores</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Carácter de relleno</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Indicación</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Desde la impresora</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Formato de datos del texto no válido. Fuera de las comillas solo puede haber variables; no se permite ningún otro carácter.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Configuración de etiqueta</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Ancho (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Alto (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Velocidad de impresión (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Densidad de impresión</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Impresión invertida</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Formato de hora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Selección automática</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Ajustes y diagnóstico</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Impresión y ajustes</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Ajustar reloj</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Leer reloj</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Restablecer impresora</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Lista de formularios</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Actualización correcta</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Error al actualizar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Définir les variables et les compteurs</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Compteurs</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Caractère de remplissage</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incrément</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Invite</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Depuis l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Format des données du texte non valide. Seules des variables sont permises en dehors des guillemets&#xa0;; aucun autre caractère n&apos;est autorisé.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Configuration de l&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Largeur (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Hauteur (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Vitesse d&apos;impression (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Densité d&apos;impression</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Impression inversée</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Format de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Sélection automatique</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Réglages et diagnostic</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Impression et réglages</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Régler l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Lire l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Réinitialiser l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Liste des formulaires</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Mise à jour réussie</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Échec de la mise à jour</translation>
     </message>
 </context>
 <context>

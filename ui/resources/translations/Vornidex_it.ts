@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Definisci variabili e contatori</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variabili</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Contatori</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Allineamento</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Carattere di riempimento</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Richiesta</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Dalla stampante</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Formato dei dati del testo non valido. Fuori dalle virgolette sono ammesse solo variabili; nessun altro carattere è consentito.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Impostazioni etichetta</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Larghezza (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Altezza (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Velocità di stampa (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Densità di stampa</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Stampa capovolta</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Formato ora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Selezione automatica</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Impostazioni e diagnostica</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Stampa e impostazioni</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Imposta orologio</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Leggi orologio</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Reimposta stampante</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Elenco moduli</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Aggiornamento riuscito</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Aggiornamento non riuscito</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>変数とカウンターの定義</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>変数</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>カウンター</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>揃え</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>埋め文字</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>増分</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>プロンプト</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>プリンターから取得</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>テキストデータの形式が正しくありません。引用符の外には変数だけを書くことができ、その他の文字は使用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>ラベル設定</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>幅(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>高さ(mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>印刷速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>印字濃度</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>上下反転印刷</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>日付形式</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>時刻形式</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>自動選択</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>設定と診断</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>印刷と設定</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>時計を設定</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>時計を取得</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>プリンターをリセット</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>フォーム一覧</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>更新に失敗しました</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>변수 및 카운터 정의</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>변수</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>카운터</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>정렬</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>채움 문자</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>증분</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>프롬프트</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>프린터에서 가져오기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>모두 삭제</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>텍스트 데이터 형식이 올바르지 않습니다. 따옴표 밖에는 변수만 쓸 수 있으며 다른 문자는 허용되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>라벨 설정</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>너비(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>높이(mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>인쇄 속도(mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>인쇄 농도</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>거꾸로 인쇄</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>날짜 형식</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>시간 형식</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>자동 선택</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>설정 및 진단</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>인쇄 및 설정</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>시계 설정</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>시계 읽기</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>프린터 재설정</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>진단</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>양식 목록</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>업데이트 성공</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>업데이트 실패</translation>
     </message>
 </context>
 <context>

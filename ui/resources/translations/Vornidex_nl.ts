@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Variabelen en tellers definiëren</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variabelen</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Tellers</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Uitlijning</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Opvulteken</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Stapgrootte</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Vraagtekst</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Van printer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Ongeldige indeling van de tekstgegevens. Buiten aanhalingstekens zijn alleen variabelen toegestaan, geen andere tekens.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Etiketinstellingen</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Breedte (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Hoogte (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Afdruksnelheid (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Afdrukdichtheid</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Ondersteboven afdrukken</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Datumnotatie</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Tijdnotatie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Automatisch selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Instellingen en diagnose</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Afdrukken en instellen</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Klok instellen</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Klok lezen</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Printer resetten</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Formulierenlijst</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware bijwerken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Bijwerken geslaagd</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Bijwerken mislukt</translation>
     </message>
 </context>
 <context>

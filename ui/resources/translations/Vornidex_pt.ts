@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Definir variáveis e contadores</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variáveis</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Contadores</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Alinhamento</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Carácter de preenchimento</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Da impressora</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar tudo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Formato dos dados do texto inválido. Fora das aspas só pode haver variáveis; não são permitidos outros caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Configuração da etiqueta</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Largura (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Altura (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Velocidade de impressão (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Densidade de impressão</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Impressão invertida</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Formato de data</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Formato de hora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Seleção automática</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Definições e diagnóstico</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Impressão e ajustes</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Acertar relógio</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Ler relógio</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Repor impressora</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Lista de formulários</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Atualizar firmware</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Falha na atualização</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Определение переменных и счётчиков</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Переменные</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Счётчики</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Символ заполнения</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>С принтера</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Неверный формат данных текста. Вне кавычек допускаются только переменные, другие символы не разрешены.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Параметры этикетки</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Ширина (мм)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Высота (мм)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Скорость печати (мм/с)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Плотность печати</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Перевёрнутая печать</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Формат даты</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Формат времени</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Автовыбор</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Настройки и диагностика</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Печать и настройка</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Установить часы</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Считать часы</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Сбросить принтер</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Список форм</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Обновить прошивку</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Обновление выполнено</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Сбой обновления</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>กำหนดตัวแปรและตัวนับ</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>ตัวแปร</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>ตัวนับ</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>ความยาว</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>การจัดแนว</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>อักขระเติม</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>ค่าที่เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>ข้อความแจ้ง</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>ค่า</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>ใหม่</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>อ่านจากเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>ลบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>ซ้าย</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>กึ่งกลาง</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>ขวา</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>รูปแบบข้อมูลข้อความไม่ถูกต้อง นอกเครื่องหมายคำพูดใส่ได้เฉพาะตัวแปร และไม่อนุญาตให้ใช้อักขระอื่น</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>ตั้งค่าฉลาก</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>ความกว้าง(มม.)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>ความสูง(มม.)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>ความเร็วการพิมพ์(มม./วินาที)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>ความเข้มการพิมพ์</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>พิมพ์กลับหัว</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>รูปแบบวันที่</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>รูปแบบเวลา</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>ค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>เลือกอัตโนมัติ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>การตั้งค่าและการวินิจฉัย</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>พิมพ์และตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>ตั้งนาฬิกา</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>อ่านนาฬิกา</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>รีเซ็ตเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>วินิจฉัย</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>รายการฟอร์ม</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>อัปเดตเฟิร์มแวร์</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>อัปเดตสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>อัปเดตไม่สำเร็จ</translation>
     </message>
 </context>
 <context>

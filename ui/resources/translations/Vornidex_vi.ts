@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Định nghĩa biến và bộ đếm</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Biến</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Bộ đếm</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Độ dài</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Căn lề</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Ký tự đệm</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Bước tăng</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Lời nhắc</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Giá trị</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Từ máy in</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Trái</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Giữa</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Phải</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>Định dạng dữ liệu văn bản không hợp lệ. Ngoài dấu ngoặc kép chỉ được có biến, không cho phép ký tự nào khác.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Thiết lập nhãn</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Chiều rộng(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Chiều cao(mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Tốc độ in(mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Độ đậm in</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>In ngược</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Định dạng ngày</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Định dạng giờ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>Tự động chọn</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Cài đặt và chẩn đoán</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>In và thiết lập</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Đặt đồng hồ</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Đọc đồng hồ</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Đặt lại máy in</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Chẩn đoán</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Danh sách biểu mẫu</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Cập nhật firmware</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Cập nhật thành công</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Cập nhật thất bại</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>定義變數和計數器</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>變數</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>計數器</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>對齊</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>填充字元</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>增量</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>從印表機讀取</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -444,6 +523,61 @@
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
         <translation>文字資料格式無效。引號外只能是變數，不允許其他字元。</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>標籤設定</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>寬度(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>高度(mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>列印速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>列印濃度</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>倒置列印</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>時間格式</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1045,61 @@
     <message>
         <source>Auto Select</source>
         <translation>自動選擇</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>設定與診斷</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>列印與設定</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>設定時鐘</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>讀取時鐘</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>重設印表機</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>表單清單</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>更新韌體</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>更新失敗</translation>
     </message>
 </context>
 <context>

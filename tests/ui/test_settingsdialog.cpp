@@ -1,0 +1,217 @@
+// The settings and diagnostics dialog: what each button asks of the work thread, and what the
+// dialog shows for the worker's answers.
+
+#include "ui/settingsdialog.h"
+
+#include "app/userinteraction.h"
+#include "app/workcontroller.h"
+#include "app/workthreadtypes.h"
+#include "ui/appglobals.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include <cstring>
+
+namespace {
+
+class ScriptedInteraction : public UserInteraction
+{
+public:
+    QString getOpenFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
+    {
+        fileDialogs << QStringList{caption, dir, filter};
+        return chosenFile;
+    }
+    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton) override
+    {
+        icons << icon;
+        titles << title;
+        texts << text;
+        buttonSets << buttons;
+        return answer;
+    }
+
+    QString chosenFile;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QList<QStringList> fileDialogs;
+    QList<QMessageBox::Icon> icons;
+    QStringList titles;
+    QStringList texts;
+    QList<QMessageBox::StandardButtons> buttonSets;
+};
+
+class SettingsDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WorkThread_RegisterMetaTypes();
+        // A device that does not exist: the worker fails at once for whatever reaches it.
+        nzioPort.nPortType = NZIOPortType_Usb;
+        std::strcpy(nzioPort.szUsbPort, "/nonexistent/vornidex-settingsdialog-test");
+        controller = new WorkController;
+        pWorkController = controller;
+        UserInteraction::setInstance(&interaction);
+        QObject::connect(controller, qOverload<const NZIOPortConfiguration &, const QString &>(
+                                         &WorkController::doWriteString),
+                         [this](const NZIOPortConfiguration &, const QString &text) { written << text; });
+        QObject::connect(controller, &WorkController::doQueryTimeInformation,
+                         [this](const NZIOPortConfiguration &) { ++clockQueries; });
+        QObject::connect(controller, &WorkController::doUpdatePrinterFirmware,
+                         [this](const NZIOPortConfiguration &, const QString &path) { firmwareFiles << path; });
+        dialog = new SettingsDialog;
+    }
+    void TearDown() override
+    {
+        delete dialog;
+        UserInteraction::setInstance(nullptr);
+        pWorkController = nullptr;
+        delete controller;
+    }
+
+    void click(const char *name)
+    {
+        auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+
+    ScriptedInteraction interaction;
+    WorkController *controller = nullptr;
+    SettingsDialog *dialog = nullptr;
+    QStringList written;
+    int clockQueries = 0;
+    QStringList firmwareFiles;
+};
+
+TEST_F(SettingsDialogTest, HasTheTitleButtonsAndSize)
+{
+    EXPECT_EQ(dialog->windowTitle(), QString("Settings and Diagnostic"));
+    EXPECT_EQ(dialog->size(), QSize(480, 200));
+    const char *names[][2] = {{"btnClockSet", "Set Clock"},
+                              {"btnClockGet", "Get Clock"},
+                              {"btnResetPrinter", "Reset Printer"},
+                              {"btnPrintDiagnosticInformation", "Diagnostic"},
+                              {"btnPrintFormsList", "Froms List"},
+                              {"btnUpdateFirmware", "Update Firmware"},
+                              {"btnCancel", "Cancel"},
+                              {"btnOK", "OK"}};
+    for (const auto &entry : names) {
+        auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(entry[0]));
+        ASSERT_NE(button, nullptr) << entry[0];
+        EXPECT_EQ(button->text(), QString::fromLatin1(entry[1]));
+    }
+    EXPECT_TRUE(dialog->findChild<QPushButton *>("btnOK")->isDefault());
+}
+
+TEST_F(SettingsDialogTest, ClockSetTextForAGivenTime)
+{
+    const QDateTime when(QDate(2019, 3, 14), QTime(9, 5, 3));
+    EXPECT_EQ(SettingsDialog::clockSetCommand(when), QString("\r\nTS03,14,19,09,05,03\r\n"));
+}
+
+TEST_F(SettingsDialogTest, SetClockSendsTheCurrentTimeAndStaysEnabled)
+{
+    click("btnClockSet");
+    ASSERT_EQ(written.size(), 1);
+    const QString text = written.first();
+    EXPECT_TRUE(text.startsWith("\r\nTS"));
+    EXPECT_TRUE(text.endsWith("\r\n"));
+    EXPECT_TRUE(QDateTime::fromString(text.mid(4, 17), "MM,dd,yy,HH,mm,ss").isValid()) << text.toStdString();
+    EXPECT_TRUE(dialog->isEnabled());
+}
+
+TEST_F(SettingsDialogTest, DiagnosticAndFormsListSendTheirCommands)
+{
+    click("btnPrintDiagnosticInformation");
+    click("btnPrintFormsList");
+    EXPECT_EQ(written, (QStringList{"\r\nU\r\n", "\r\nFI\r\n"}));
+    EXPECT_TRUE(dialog->isEnabled());
+}
+
+TEST_F(SettingsDialogTest, ResetSendsOnlyAfterOk)
+{
+    interaction.answer = QMessageBox::Cancel;
+    click("btnResetPrinter");
+    EXPECT_TRUE(written.isEmpty());
+    interaction.answer = QMessageBox::NoButton; // closed without a button
+    click("btnResetPrinter");
+    EXPECT_TRUE(written.isEmpty());
+    interaction.answer = QMessageBox::Ok;
+    click("btnResetPrinter");
+    EXPECT_EQ(written, QStringList{"\r\n\nM\r\nN\r\n"});
+    ASSERT_EQ(interaction.titles.size(), 3);
+    EXPECT_EQ(interaction.titles.last(), QString("Warning"));
+    EXPECT_EQ(interaction.texts.last(), QString("All information in printer will be erased !"));
+    EXPECT_EQ(interaction.icons.last(), QMessageBox::Warning);
+    EXPECT_EQ(interaction.buttonSets.last(), QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+TEST_F(SettingsDialogTest, GetClockDisablesUntilFinishedAndShowsTheReply)
+{
+    click("btnClockGet");
+    EXPECT_EQ(clockQueries, 1);
+    EXPECT_FALSE(dialog->isEnabled());
+    emit controller->worker->onQueryTimeInformationSucceed("12:34:56 03/14/19\r\n");
+    ASSERT_EQ(interaction.texts.size(), 1);
+    EXPECT_EQ(interaction.titles.first(), QString("Information"));
+    EXPECT_EQ(interaction.texts.first(), QString("12:34:56 03/14/19\r\n"));
+    EXPECT_EQ(interaction.buttonSets.first(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_FALSE(dialog->isEnabled());
+    emit controller->worker->onQueryTimeInformationFinished();
+    EXPECT_TRUE(dialog->isEnabled());
+}
+
+TEST_F(SettingsDialogTest, GetClockWithoutAnswerShowsNoBox)
+{
+    click("btnClockGet");
+    emit controller->worker->onQueryTimeInformationFinished();
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_TRUE(interaction.texts.isEmpty());
+}
+
+TEST_F(SettingsDialogTest, CancelledFirmwareDialogSendsNothing)
+{
+    click("btnUpdateFirmware");
+    ASSERT_EQ(interaction.fileDialogs.size(), 1);
+    EXPECT_EQ(interaction.fileDialogs.first(), (QStringList{QString(), QString(), "*.bin"}));
+    EXPECT_TRUE(firmwareFiles.isEmpty());
+    EXPECT_TRUE(dialog->isEnabled());
+}
+
+TEST_F(SettingsDialogTest, FirmwareUpdateSuccessOnlyAsTheWorkerReports)
+{
+    interaction.chosenFile = "/tmp/some firmware.bin";
+    click("btnUpdateFirmware");
+    EXPECT_EQ(firmwareFiles, QStringList{"/tmp/some firmware.bin"});
+    EXPECT_FALSE(dialog->isEnabled());
+    EXPECT_TRUE(interaction.texts.isEmpty());
+    emit controller->worker->onUpdatePrinterFirmwareFinished(true);
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_EQ(interaction.titles, QStringList{"Information"});
+    EXPECT_EQ(interaction.texts, QStringList{"Update Success"});
+}
+
+TEST_F(SettingsDialogTest, RefusedFirmwareShowsFailedWithTheWorkersReason)
+{
+    interaction.chosenFile = "/tmp/empty.bin";
+    click("btnUpdateFirmware");
+    emit controller->worker->onMessage("Get file size failed: /tmp/empty.bin");
+    emit controller->worker->onUpdatePrinterFirmwareFinished(false);
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_EQ(interaction.texts, QStringList{"Update Failed\nGet file size failed: /tmp/empty.bin"});
+}
+
+TEST_F(SettingsDialogTest, OkSetsAcceptedCancelDoesNot)
+{
+    click("btnCancel");
+    EXPECT_FALSE(dialog->accepted);
+    click("btnOK");
+    EXPECT_TRUE(dialog->accepted);
+}
+
+} // namespace
