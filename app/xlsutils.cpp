@@ -1,4 +1,5 @@
 #include "app/xlsutils.h"
+#include "app/xlsutils_freexl.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -11,7 +12,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -78,12 +78,6 @@ QString decodeText(QByteArray bytes)
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     return xlsutils_mbstostr(bytes.constData(), "GBK");
 }
-
-struct FreeXLCloser
-{
-    void operator()(const void *handle) const { freexl_close(handle); }
-};
-using FreeXLHandle = std::unique_ptr<const void, FreeXLCloser>;
 
 // "%.15g" without printf, whose decimal separator follows the process locale.
 QString numberText(double value)
@@ -216,65 +210,56 @@ QList<QStringList> xlsutils_readauto(const QString &path, QString *error)
 
 QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QString *error)
 {
-    // FreeXL reads the file itself; oversized and unreadable files are refused before it does.
+    // Oversized and unreadable files are refused before FreeXL sees them.
     {
         QFile file(path);
         if (!openBoundedFile(&file, error))
             return {};
     }
-    const void *raw = nullptr;
-    const int opened = freexl_open(QFile::encodeName(path).constData(), &raw);
-    FreeXLHandle handle(raw);
-    const QString unreadable = QCoreApplication::translate("XlsUtils",
-                                                           "The workbook \"%1\" cannot be read: it is damaged or not "
-                                                           "an Excel 97-2003 workbook.")
-                                   .arg(path);
-    // FreeXL reports success without a handle for a sheet whose dimensions it refuses.
-    if (opened != FREEXL_OK || !raw) {
-        setError(error, unreadable);
-        return {};
-    }
-    unsigned int info = 0;
-    if (freexl_get_info(raw, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
+    QList<QStringList> table;
+    QStringList row;
+    XlsUtilsSheetSize size;
+    auto onSize = [&](const XlsUtilsSheetSize &sheet) {
+        // Counts, not last indexes: a sheet reaching row 65535 has 65536 rows.
+        if (sheet.rows > unsigned(kXlsUtilsMaxRows) || sheet.columns > kXlsUtilsMaxColumns)
+            return false;
+        size = sheet;
+        table.reserve(int(sheet.rows));
+        row.reserve(sheet.columns);
+        return true;
+    };
+    auto onCell = [&](const FreeXL_CellValue &cell) {
+        row.append(cellText(cell, charset, size.epoch1904));
+        if (row.size() == size.columns) {
+            table.append(row);
+            row.clear();
+        }
+        return true;
+    };
+    switch (xlsutils_readFirstSheet(path, onSize, onCell)) {
+    case XlsUtilsSheetStatus::Ok:
+        // A sheet without columns still has its rows, each of them empty.
+        while (table.size() < int(size.rows))
+            table.append(QStringList());
+        return table;
+    case XlsUtilsSheetStatus::Password:
         setError(error, QCoreApplication::translate("XlsUtils", "The workbook \"%1\" is protected by a password.")
                             .arg(path));
         return {};
-    }
-    unsigned int dateMode = 0;
-    freexl_get_info(raw, FREEXL_BIFF_DATEMODE, &dateMode);
-    if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0 ||
-        freexl_select_active_worksheet(raw, 0) != FREEXL_OK) {
+    case XlsUtilsSheetStatus::NoSheet:
         setError(error, QCoreApplication::translate("XlsUtils", "The workbook \"%1\" has no worksheet.").arg(path));
         return {};
-    }
-    // Counts, not last indexes: a sheet reaching row 65535 has 65536 rows.
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(raw, &rows, &columns) != FREEXL_OK) {
-        setError(error, unreadable);
-        return {};
-    }
-    if (rows > unsigned(kXlsUtilsMaxRows) || columns > kXlsUtilsMaxColumns) {
+    case XlsUtilsSheetStatus::TooLarge:
         setError(error, tableTooLarge(path));
         return {};
+    case XlsUtilsSheetStatus::Unreadable:
+        break;
     }
-
-    QList<QStringList> table;
-    table.reserve(int(rows));
-    for (unsigned int r = 0; r < rows; ++r) {
-        QStringList row;
-        row.reserve(columns);
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(raw, r, c, &cell) != FREEXL_OK) {
-                setError(error, unreadable);
-                return {};
-            }
-            row.append(cellText(cell, charset, dateMode == FREEXL_BIFF_DATEMODE_1904));
-        }
-        table.append(row);
-    }
-    return table;
+    setError(error, QCoreApplication::translate("XlsUtils",
+                                                "The workbook \"%1\" cannot be read: it is damaged or not an Excel "
+                                                "97-2003 workbook.")
+                        .arg(path));
+    return {};
 }
 
 QList<QStringList> xlsutils_readcsv(const QString &path, QString *error)

@@ -269,6 +269,23 @@ TEST_F(XlsFixture, DamagedOrHostileWorkbooksAreRefusedWithAReason)
     }
 }
 
+// FreeXL itself fails on some damaged workbooks (reads and writes out of bounds, or crashes):
+// this one-byte change of the shared-string fixture makes it crash. The workbook is refused
+// and the program goes on.
+TEST_F(XlsFixture, AWorkbookThatCrashesTheReaderIsRefused)
+{
+    QByteArray bytes = readFile(dir->filePath("long.xls"));
+    ASSERT_GT(bytes.size(), 73928);
+    bytes[73928] = char(0xBD);
+    writeFile(dir->filePath("crashes.xls"), bytes);
+    QString error;
+    const Table table = xlsutils_readauto(dir->filePath("crashes.xls"), &error);
+    EXPECT_TRUE(table.isEmpty()) << show(table);
+    EXPECT_TRUE(error.contains(dir->filePath("crashes.xls"))) << error.toStdString();
+    // The reader is whole afterwards.
+    EXPECT_EQ(xlsutils_readauto(dir->filePath("long.xls")).size(), 1500);
+}
+
 class CsvTest : public ::testing::Test
 {
 protected:
