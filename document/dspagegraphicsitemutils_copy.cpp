@@ -44,51 +44,53 @@ void copyTextInterface(const DSContentTextInterface *from, DSContentTextInterfac
     to->setText(from->text);
 }
 
-// What the kinds carry beyond geometry, colour and text. A line's colour is its rectangle colour.
-void copyKindProperties(DSContentBaseGraphicsItem *from, DSContentBaseGraphicsItem *to, DSPageGraphicsItem *target)
+} // namespace
+
+void DSPageGraphicsItemUtils_CopyBarcodeValues(const DSContentBarcodeGraphicsItem *from, DSContentBarcodeGraphicsItem *to,
+                                               DSPageGraphicsItem *)
 {
-    auto *fromBarcode = dynamic_cast<DSContentBarcodeGraphicsItem *>(from);
-    auto *toBarcode = dynamic_cast<DSContentBarcodeGraphicsItem *>(to);
-    if (fromBarcode && toBarcode) {
-        toBarcode->setBarcodeHeightMM(fromBarcode->barcodeHeightMM);
-        toBarcode->setBarcodeType(fromBarcode->barcodeType);
-        toBarcode->setBarcodeNarrowBarDots(fromBarcode->barcodeNarrowBarDots);
-        toBarcode->setBarcodeWideBarDots(fromBarcode->barcodeWideBarDots);
-        toBarcode->setBarcodeBottomHRTextPrintable(fromBarcode->barcodeBottomHRTextPrintable);
-    }
-    auto *fromQRCode = dynamic_cast<DSContentQRCodeGraphicsItem *>(from);
-    auto *toQRCode = dynamic_cast<DSContentQRCodeGraphicsItem *>(to);
-    if (fromQRCode && toQRCode) {
-        toQRCode->setUnitWidth(fromQRCode->unitWidth);
-        toQRCode->setErrorCorrectionLevel(fromQRCode->errorCorrectionLevel);
-        toQRCode->setQRCodeVersion(fromQRCode->qrcodeVersion);
-    }
-    auto *fromBox = dynamic_cast<DSContentBoxGraphicsItem *>(from);
-    auto *toBox = dynamic_cast<DSContentBoxGraphicsItem *>(to);
-    if (fromBox && toBox && fromBox->borderThickness != toBox->borderThickness) {
-        toBox->borderThickness = fromBox->borderThickness;
-        toBox->update();
-    }
-    auto *fromTable = dynamic_cast<DSContentSheetGraphicsItem *>(from);
-    auto *toTable = dynamic_cast<DSContentSheetGraphicsItem *>(to);
-    if (fromTable && toTable) {
-        toTable->setHorizontalLines(fromTable->horizontalLines());
-        toTable->setVerticalLines(fromTable->verticalLines());
-        toTable->cells = fromTable->cells;
-        // Like the text part: the cells translate with the variables of the page they are on.
-        for (auto it = toTable->cells.begin(); it != toTable->cells.end(); ++it)
-            it.value().pVariableInterfaceManager = &target->variableInterfaceManager;
-        toTable->checkMinimumSizeAndAutoResize();
-    }
-    auto *fromPicture = dynamic_cast<DSContentImageGraphicsItem *>(from);
-    auto *toPicture = dynamic_cast<DSContentImageGraphicsItem *>(to);
-    if (fromPicture && toPicture) {
-        toPicture->image = fromPicture->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        toPicture->update();
+    to->setBarcodeHeightMM(from->barcodeHeightMM);
+    to->setBarcodeType(from->barcodeType);
+    to->setBarcodeNarrowBarDots(from->barcodeNarrowBarDots);
+    to->setBarcodeWideBarDots(from->barcodeWideBarDots);
+    to->setBarcodeBottomHRTextPrintable(from->barcodeBottomHRTextPrintable);
+}
+
+void DSPageGraphicsItemUtils_CopyQRCodeValues(const DSContentQRCodeGraphicsItem *from, DSContentQRCodeGraphicsItem *to,
+                                              DSPageGraphicsItem *)
+{
+    to->setUnitWidth(from->unitWidth);
+    to->setErrorCorrectionLevel(from->errorCorrectionLevel);
+    to->setQRCodeVersion(from->qrcodeVersion);
+}
+
+void DSPageGraphicsItemUtils_CopyBoxValues(const DSContentBoxGraphicsItem *from, DSContentBoxGraphicsItem *to,
+                                           DSPageGraphicsItem *)
+{
+    if (from->borderThickness != to->borderThickness) {
+        to->borderThickness = from->borderThickness;
+        to->update();
     }
 }
 
-} // namespace
+void DSPageGraphicsItemUtils_CopyTableValues(const DSContentSheetGraphicsItem *from, DSContentSheetGraphicsItem *to,
+                                             DSPageGraphicsItem *target)
+{
+    to->setHorizontalLines(from->horizontalLines());
+    to->setVerticalLines(from->verticalLines());
+    to->cells = from->cells;
+    // Like the text part: the cells translate with the variables of the page they are on.
+    for (auto it = to->cells.begin(); it != to->cells.end(); ++it)
+        it.value().pVariableInterfaceManager = &target->variableInterfaceManager;
+    to->checkMinimumSizeAndAutoResize();
+}
+
+void DSPageGraphicsItemUtils_CopyPictureValues(const DSContentImageGraphicsItem *from, DSContentImageGraphicsItem *to,
+                                               DSPageGraphicsItem *)
+{
+    to->image = from->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    to->update();
+}
 
 QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphicsItem *target,
                                                                   const QList<QGraphicsItem *> &sources,
@@ -99,11 +101,11 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphics
         return copies;
     for (QGraphicsItem *entry : sources) {
         auto *source = dynamic_cast<DSContentBaseGraphicsItem *>(entry);
-        if (!source || source->itemType >= 14)
+        const DSPageGraphicsItemUtils_ItemKind *kind = source ? DSPageGraphicsItemUtils_FindItemKind(source->itemType)
+                                                              : nullptr;
+        if (!kind || !kind->create)
             continue;
-        DSContentBaseGraphicsItem *copy = DSPageGraphicsItemUtils_CreateItemOfType(source->itemType, target);
-        if (!copy)
-            continue;
+        DSContentBaseGraphicsItem *copy = kind->create(target);
         copies.append(copy);
         copy->itemName = source->itemName;
         copy->itemVersion = source->itemVersion;
@@ -121,7 +123,7 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphics
         auto *toText = dynamic_cast<DSContentTextInterface *>(copy);
         if (fromText && toText)
             copyTextInterface(fromText, toText, target);
-        copyKindProperties(source, copy, target);
+        kind->copy(source, copy, target);
         if (fromRect && toRect && fromRect->itemUpdateEnabled && !toRect->itemUpdateEnabled) {
             toRect->itemUpdateEnabled = true;
             toRect->updateItem();

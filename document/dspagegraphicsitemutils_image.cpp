@@ -4,6 +4,7 @@
 #include "document/dscontentbaserectgraphicsitem.h"
 #include "document/dscontenttextinterface.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_items.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -13,24 +14,6 @@
 #include <cstring>
 
 namespace {
-
-// The words of the default item names, by type code; translated in the context "QObject".
-const char *const kItemTypeWords[] = {
-    QT_TRANSLATE_NOOP("QObject", "Object"),  // 0
-    QT_TRANSLATE_NOOP("QObject", "Image"),   // 1
-    QT_TRANSLATE_NOOP("QObject", "Text"),    // 2
-    QT_TRANSLATE_NOOP("QObject", "Barcode"), // 3
-    QT_TRANSLATE_NOOP("QObject", "Shape"),   // 4
-    QT_TRANSLATE_NOOP("QObject", "Line"),    // 5
-    QT_TRANSLATE_NOOP("QObject", "Rect"),    // 6
-    QT_TRANSLATE_NOOP("QObject", "Box"),     // 7
-    QT_TRANSLATE_NOOP("QObject", "Text"),    // 8
-    QT_TRANSLATE_NOOP("QObject", "QRCode"),  // 9
-    QT_TRANSLATE_NOOP("QObject", "Sheet"),   // 10
-    QT_TRANSLATE_NOOP("QObject", "Text"),    // 11
-    QT_TRANSLATE_NOOP("QObject", "Text"),    // 12
-    QT_TRANSLATE_NOOP("QObject", "Text"),    // 13
-};
 
 QTextCodec *codecNamed(const QString &name)
 {
@@ -181,10 +164,9 @@ bool DSPageGraphicsItemUtils_PageContainsItemName(DSPageGraphicsItem *page, QStr
 QString DSPageGraphicsItemUtils_GetDefaultItemName(DSPageGraphicsItem *page,
                                                    DSContentBaseGraphicsItem::ItemType type)
 {
-    const int code = int(type);
-    const int count = int(sizeof(kItemTypeWords) / sizeof(kItemTypeWords[0]));
-    const char *word = (code > 0 && code < count) ? kItemTypeWords[code] : kItemTypeWords[0];
-    const QString prefix = QCoreApplication::translate("QObject", word);
+    const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(int(type));
+    const QString prefix = kind ? QCoreApplication::translate("QObject", kind->defaultNameWord)
+                                : QCoreApplication::translate("QObject", "Object");
     for (int n = 1; n <= 99; ++n) {
         const QString candidate = prefix + QString::asprintf("%02d", n);
         if (!DSPageGraphicsItemUtils_PageContainsItemName(page, candidate))

@@ -12,33 +12,145 @@
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_xmlblocks.h"
+
+#include <type_traits>
+
+namespace {
+
+using Item = DSContentBaseGraphicsItem;
+using Keys = DSPageGraphicsItemUtils_ElementKeys;
+
+template <typename T>
+Item *create(DSPageGraphicsItem *page)
+{
+    return new T(page);
+}
+
+// The row's own steps take the kind's class. The class is checked, not assumed: an item may claim
+// another kind's type code, and then it keeps just the shared parts. Write, Read and Copy may be
+// nullptr for a kind that carries nothing of its own.
+template <typename T, auto Write>
+void writeOwn([[maybe_unused]] QDomDocument &doc, [[maybe_unused]] QDomElement &e, [[maybe_unused]] Item *item)
+{
+    if constexpr (!std::is_null_pointer_v<decltype(Write)>) {
+        if (auto *typed = dynamic_cast<T *>(item))
+            Write(doc, e, typed);
+    }
+}
+
+template <typename T, auto Read>
+void readOwn([[maybe_unused]] const Keys &e, [[maybe_unused]] Item *item, [[maybe_unused]] DSPageGraphicsItem *page,
+             [[maybe_unused]] NZLogTimeUtils &log)
+{
+    if constexpr (!std::is_null_pointer_v<decltype(Read)>) {
+        if (auto *typed = dynamic_cast<T *>(item))
+            Read(e, typed, page, log);
+    }
+}
+
+template <typename T, auto Copy>
+void copyOwn([[maybe_unused]] const Item *from, [[maybe_unused]] Item *to, [[maybe_unused]] DSPageGraphicsItem *target)
+{
+    if constexpr (!std::is_null_pointer_v<decltype(Copy)>) {
+        auto *typedFrom = dynamic_cast<const T *>(from);
+        auto *typedTo = dynamic_cast<T *>(to);
+        if (typedFrom && typedTo)
+            Copy(typedFrom, typedTo, target);
+    }
+}
+
+// A block of the class Block, read by Read and framed in the timing log under that class.
+template <typename Block, void (*Read)(const Keys &, Block *)>
+void framed(const Keys &e, Block *item, DSPageGraphicsItem *, NZLogTimeUtils &log)
+{
+    DSPageGraphicsItemUtils_ReadFramedBlock(item, Block::staticMetaObject.className(), log, [&] { Read(e, item); });
+}
+
+// A text item renders and fits once its text block is in.
+void finishText(const Keys &, DSContentTextGraphicsItem *item, DSPageGraphicsItem *, NZLogTimeUtils &)
+{
+    DSPageGraphicsItemUtils_FinishTextItem(item);
+}
+
+// A table is a box with a grid: the box's block, then the table's, which marks its parts itself.
+void writeTable(QDomDocument &doc, QDomElement &e, const DSContentSheetGraphicsItem *table)
+{
+    DSPageGraphicsItemUtils_WriteBoxBlock(doc, e, table);
+    DSPageGraphicsItemUtils_WriteTableBlock(doc, e, table);
+}
+
+void readTable(const Keys &e, DSContentSheetGraphicsItem *table, DSPageGraphicsItem *page, NZLogTimeUtils &log)
+{
+    framed<DSContentBoxGraphicsItem, DSPageGraphicsItemUtils_ReadBoxBlock>(e, table, page, log);
+    DSPageGraphicsItemUtils_ReadTableBlock(e, table, log);
+}
+
+void copyTable(const DSContentSheetGraphicsItem *from, DSContentSheetGraphicsItem *to, DSPageGraphicsItem *target)
+{
+    DSPageGraphicsItemUtils_CopyBoxValues(from, to, target);
+    DSPageGraphicsItemUtils_CopyTableValues(from, to, target);
+}
+
+template <typename T, auto Write, auto Read, auto Copy>
+constexpr DSPageGraphicsItemUtils_ItemKind kind(int type, const char *word)
+{
+    return {type, word, &create<T>, &writeOwn<T, Write>, &readOwn<T, Read>, &copyOwn<T, Copy>};
+}
+
+// A code with a default name but no item of its own.
+constexpr DSPageGraphicsItemUtils_ItemKind baseKind(int type, const char *word)
+{
+    return {type, word, nullptr, &writeOwn<Item, nullptr>, &readOwn<Item, nullptr>, &copyOwn<Item, nullptr>};
+}
+
+using B = DSContentBaseGraphicsItem;
+
+const DSPageGraphicsItemUtils_ItemKind kItemKinds[] = {
+    kind<DSContentImageGraphicsItem, DSPageGraphicsItemUtils_WritePictureBlock,
+         framed<DSContentImageGraphicsItem, DSPageGraphicsItemUtils_ReadPictureBlock>,
+         DSPageGraphicsItemUtils_CopyPictureValues>(B::ItemTypeImage, QT_TRANSLATE_NOOP("QObject", "Image")),
+    baseKind(B::ItemTypeText, QT_TRANSLATE_NOOP("QObject", "Text")),
+    kind<DSContentBarcodeGraphicsItem, DSPageGraphicsItemUtils_WriteBarcodeBlock,
+         framed<DSContentBarcodeGraphicsItem, DSPageGraphicsItemUtils_ReadBarcodeBlock>,
+         DSPageGraphicsItemUtils_CopyBarcodeValues>(B::ItemTypeBarcode, QT_TRANSLATE_NOOP("QObject", "Barcode")),
+    baseKind(B::ItemTypeShape, QT_TRANSLATE_NOOP("QObject", "Shape")),
+    // A line's colour is its rectangle colour: nothing of its own to copy.
+    kind<DSContentLineGraphicsItem, DSPageGraphicsItemUtils_WriteLineBlock,
+         framed<DSContentLineGraphicsItem, DSPageGraphicsItemUtils_ReadLineBlock>,
+         nullptr>(B::ItemTypeLine, QT_TRANSLATE_NOOP("QObject", "Line")),
+    kind<DSContentRectGraphicsItem, nullptr, nullptr, nullptr>(B::ItemTypeRect, QT_TRANSLATE_NOOP("QObject", "Rect")),
+    kind<DSContentBoxGraphicsItem, DSPageGraphicsItemUtils_WriteBoxBlock,
+         framed<DSContentBoxGraphicsItem, DSPageGraphicsItemUtils_ReadBoxBlock>,
+         DSPageGraphicsItemUtils_CopyBoxValues>(B::ItemTypeBox, QT_TRANSLATE_NOOP("QObject", "Box")),
+    kind<DSContentSingleLineBitmapTextGraphicsItem, nullptr, finishText, nullptr>(
+        B::ItemTypeSingleLineBitmapText, QT_TRANSLATE_NOOP("QObject", "Text")),
+    kind<DSContentQRCodeGraphicsItem, DSPageGraphicsItemUtils_WriteQRCodeBlock,
+         framed<DSContentQRCodeGraphicsItem, DSPageGraphicsItemUtils_ReadQRCodeBlock>,
+         DSPageGraphicsItemUtils_CopyQRCodeValues>(B::ItemTypeQRCode, QT_TRANSLATE_NOOP("QObject", "QRCode")),
+    kind<DSContentSheetGraphicsItem, writeTable, readTable, copyTable>(B::ItemTypeSheet,
+                                                                       QT_TRANSLATE_NOOP("QObject", "Sheet")),
+    kind<DSContentMultiLineTrueTypeTextGraphicsItem, nullptr, finishText, nullptr>(
+        B::ItemTypeMultiLineTrueTypeText, QT_TRANSLATE_NOOP("QObject", "Text")),
+    kind<DSContentMultiLineQPainterTextGraphicsItem, nullptr, finishText, nullptr>(
+        B::ItemTypeMultiLineQPainterText, QT_TRANSLATE_NOOP("QObject", "Text")),
+    kind<DSContentMultiLineBitmapTextGraphicsItem, nullptr, finishText, nullptr>(
+        B::ItemTypeMultiLineBitmapText, QT_TRANSLATE_NOOP("QObject", "Text")),
+};
+
+} // namespace
+
+const DSPageGraphicsItemUtils_ItemKind *DSPageGraphicsItemUtils_FindItemKind(int type)
+{
+    for (const DSPageGraphicsItemUtils_ItemKind &row : kItemKinds) {
+        if (row.type == type)
+            return &row;
+    }
+    return nullptr;
+}
 
 DSContentBaseGraphicsItem *DSPageGraphicsItemUtils_CreateItemOfType(int type, DSPageGraphicsItem *page)
 {
-    switch (type) {
-    case DSContentBaseGraphicsItem::ItemTypeImage:
-        return new DSContentImageGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeBarcode:
-        return new DSContentBarcodeGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeLine:
-        return new DSContentLineGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeRect:
-        return new DSContentRectGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeBox:
-        return new DSContentBoxGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText:
-        return new DSContentSingleLineBitmapTextGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeQRCode:
-        return new DSContentQRCodeGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeSheet:
-        return new DSContentSheetGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText:
-        return new DSContentMultiLineTrueTypeTextGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText:
-        return new DSContentMultiLineQPainterTextGraphicsItem(page);
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText:
-        return new DSContentMultiLineBitmapTextGraphicsItem(page);
-    default:
-        return nullptr;
-    }
+    const DSPageGraphicsItemUtils_ItemKind *row = DSPageGraphicsItemUtils_FindItemKind(type);
+    return row && row->create ? row->create(page) : nullptr;
 }

@@ -1,15 +1,10 @@
 #include "document/dspagegraphicsitemutils_xmlblocks.h"
 
 #include "document/dscaps.h"
-#include "document/dscontentbarcodegraphicsitem.h"
-#include "document/dscontentboxgraphicsitem.h"
-#include "document/dscontentimagegraphicsitem.h"
-#include "document/dscontentlinegraphicsitem.h"
-#include "document/dscontentqrcodegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
-#include "document/dscontentsheetgraphicsitem.h"
-#include "document/dscontenttextgraphicsitem.h"
+#include "document/dscontenttextinterface.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_items.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
 #include "document/nzlogtimeutils.h"
 
@@ -90,21 +85,18 @@ void readGeometryBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBa
     }
 }
 
-// Reads one block of the item's class T, framed in the timing log, when the item is a T.
-template <typename T, typename Read>
-void readBlock(DSContentBaseGraphicsItem *item, const char *blockClass, NZLogTimeUtils &log, Read read)
+} // namespace
+
+void DSPageGraphicsItemUtils_ReadFramedBlock(DSContentBaseGraphicsItem *item, const char *blockClass,
+                                             NZLogTimeUtils &log, const std::function<void()> &read)
 {
-    auto *typed = dynamic_cast<T *>(item);
-    if (!typed)
-        return;
     const QString label = blockLabel(item, blockClass);
     log.addBeginTime(label);
-    read(typed);
+    read();
     log.addEndTime(label);
 }
 
-} // namespace
-
+// The shared blocks go by what the item is; what its kind carries beyond them, by its row.
 void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &itemElement,
                                              DSContentBaseGraphicsItem *item)
 {
@@ -115,51 +107,25 @@ void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &ite
                                                       DSPageGraphicsItemUtils_ColorToText(rect->rectColor));
     if (auto *text = dynamic_cast<DSContentTextInterface *>(item))
         DSPageGraphicsItemUtils_WriteTextInterfaceBlock(doc, itemElement, text);
-    if (auto *barcode = dynamic_cast<DSContentBarcodeGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_WriteBarcodeBlock(doc, itemElement, barcode);
-    if (auto *qrcode = dynamic_cast<DSContentQRCodeGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_WriteQRCodeBlock(doc, itemElement, qrcode);
-    if (auto *box = dynamic_cast<DSContentBoxGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_WriteBoxBlock(doc, itemElement, box);
-    if (auto *table = dynamic_cast<DSContentSheetGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_WriteTableBlock(doc, itemElement, table);
-    if (auto *line = dynamic_cast<DSContentLineGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_WriteLineBlock(doc, itemElement, line);
-    if (auto *picture = dynamic_cast<DSContentImageGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_WritePictureBlock(doc, itemElement, picture);
+    if (const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType))
+        kind->writeBlocks(doc, itemElement, item);
 }
 
 void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement, DSContentBaseGraphicsItem *item,
                                             DSPageGraphicsItem *page, NZLogTimeUtils &log)
 {
     const DSPageGraphicsItemUtils_ElementKeys &e = itemElement;
-    readBlock<DSContentBaseRectGraphicsItem>(item, "DSContentBaseRectGraphicsItem", log,
-                                             [&](DSContentBaseRectGraphicsItem *i) { readGeometryBlock(e, i, page); });
-    readBlock<DSContentRectGraphicsItem>(item, "DSContentRectGraphicsItem", log, [&](DSContentRectGraphicsItem *i) {
-        i->setRectColor(DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"),
-                                                                QStringLiteral("0xFF000000")));
-    });
-    readBlock<DSContentTextInterface>(item, "DSContentTextInterface", log, [&](DSContentTextInterface *i) {
-        DSPageGraphicsItemUtils_ReadTextInterfaceBlock(e, i, page);
-    });
-    if (auto *text = dynamic_cast<DSContentTextGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_FinishTextItem(text);
-    readBlock<DSContentBarcodeGraphicsItem>(item, "DSContentBarcodeGraphicsItem", log,
-                                            [&](DSContentBarcodeGraphicsItem *i) {
-                                                DSPageGraphicsItemUtils_ReadBarcodeBlock(e, i);
-                                            });
-    readBlock<DSContentQRCodeGraphicsItem>(item, "DSContentQRCodeGraphicsItem", log,
-                                           [&](DSContentQRCodeGraphicsItem *i) {
-                                               DSPageGraphicsItemUtils_ReadQRCodeBlock(e, i);
-                                           });
-    readBlock<DSContentBoxGraphicsItem>(item, "DSContentBoxGraphicsItem", log,
-                                        [&](DSContentBoxGraphicsItem *i) { DSPageGraphicsItemUtils_ReadBoxBlock(e, i); });
-    if (auto *table = dynamic_cast<DSContentSheetGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_ReadTableBlock(e, table, log);
-    readBlock<DSContentLineGraphicsItem>(item, "DSContentLineGraphicsItem", log, [&](DSContentLineGraphicsItem *i) {
-        DSPageGraphicsItemUtils_ReadLineBlock(e, i);
-    });
-    readBlock<DSContentImageGraphicsItem>(item, "DSContentImageGraphicsItem", log, [&](DSContentImageGraphicsItem *i) {
-        DSPageGraphicsItemUtils_ReadPictureBlock(e, i);
-    });
+    if (auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentBaseRectGraphicsItem", log,
+                                                [&] { readGeometryBlock(e, rect, page); });
+    if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item))
+        DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentRectGraphicsItem", log, [&] {
+            rect->setRectColor(DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"),
+                                                                       QStringLiteral("0xFF000000")));
+        });
+    if (auto *text = dynamic_cast<DSContentTextInterface *>(item))
+        DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentTextInterface", log,
+                                                [&] { DSPageGraphicsItemUtils_ReadTextInterfaceBlock(e, text, page); });
+    if (const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType))
+        kind->readBlocks(e, item, page, log);
 }

@@ -7,6 +7,8 @@
 #include <QDomDocument>
 #include <QDomElement>
 
+#include <functional>
+
 #include "document/dscontenttextoptions.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
 
@@ -22,12 +24,17 @@ class DSContentLineGraphicsItem;
 class DSPageGraphicsItem;
 class NZLogTimeUtils;
 
-// Appends every block that applies to the item, in file order.
+// Appends every block that applies to the item, in file order: the shared ones (geometry, colour,
+// text), then the kind's own from the table of kinds.
 void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &itemElement,
                                              DSContentBaseGraphicsItem *item);
 // Reads and applies every block that applies to the item, framing each in the timing log.
 void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement, DSContentBaseGraphicsItem *item,
                                             DSPageGraphicsItem *page, NZLogTimeUtils &log);
+
+// Runs read framed in the timing log as the block of blockClass in the item ("<item class>.<blockClass>").
+void DSPageGraphicsItemUtils_ReadFramedBlock(DSContentBaseGraphicsItem *item, const char *blockClass,
+                                             NZLogTimeUtils &log, const std::function<void()> &read);
 
 // The blocks of single kinds, each written from and applied to the item's current values.
 

@@ -14,12 +14,14 @@
 #include "document/dscontentqrcodegraphicsitem.h"
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
+#include "document/dspagegraphicsitemutils_items.h"
 #include "document/nzlogtimeutils.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -93,6 +95,67 @@ TEST(LabelFileItems, EveryKindRoundTripsByteIdenticalThroughFiles)
     EXPECT_EQ(picture->image.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(picture->image.pixel(3, 4), qRgba(0, 0, 0, 255));
     EXPECT_EQ(qAlpha(picture->image.pixel(5, 5)), 0);
+}
+
+// Pins every byte the writer puts out for every kind, so that a change to how the kinds are
+// written (not just to how they read back) shows. Identifiers are new on each run and are masked.
+TEST(LabelFileItems, EveryKindWritesTheGoldenFile)
+{
+    auto page = makeDefaultPage();
+    EveryKind_AddItems(page.get());
+    QString text = saveString(page.get());
+    text.replace(QRegularExpression(QStringLiteral("\\{[0-9a-f-]{36}\\}")), QStringLiteral("{uuid}"));
+    const QByteArray golden = readFile(QStringLiteral(VORNIDEX_TEST_DATA_DIR "/everykind.xml"));
+    if (text.toUtf8() != golden) {
+        QFile actual(QStringLiteral(VORNIDEX_BINARY_DIR "/everykind.actual.xml"));
+        if (actual.open(QIODevice::WriteOnly))
+            actual.write(text.toUtf8());
+        ADD_FAILURE() << "written file differs from tests/labelfile/data/everykind.xml; see "
+                      << actual.fileName().toStdString();
+    }
+
+    // And the reader takes every value of it back: the file reloads and saves unchanged.
+    DSPageGraphicsItem loaded;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&loaded, QString::fromUtf8(golden)));
+    EXPECT_EQ(saveString(&loaded).toUtf8(), golden);
+}
+
+// The table of kinds and the classes agree: each row that makes items makes one of its own code,
+// and an item that claims another kind's code saves, loads and copies with its shared parts only.
+TEST(LabelFileItems, KindTableRowsMakeItemsOfTheirOwnCode)
+{
+    auto page = makeDefaultPage();
+    for (int type = -1; type <= 15; ++type) {
+        SCOPED_TRACE(type);
+        const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(type);
+        if (!kind || !kind->create)
+            continue;
+        DSContentBaseGraphicsItem *item = kind->create(page.get());
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->itemType, type);
+        EXPECT_EQ(item->parentItem(), page.get());
+    }
+
+    class Impostor : public DSContentRectGraphicsItem
+    {
+    public:
+        explicit Impostor(DSPageGraphicsItem *page)
+            : DSContentRectGraphicsItem(page)
+        {
+            itemType = ItemTypeSheet;
+        }
+    };
+    auto source = makeDefaultPage();
+    auto *impostor = new Impostor(source.get());
+    impostor->setRectColor(QColor(Qt::blue));
+    const QString text = saveString(source.get());
+    EXPECT_FALSE(text.contains(QLatin1String("borderThickness")));
+    const QList<QGraphicsItem *> copies =
+        DSPageGraphicsItemUtils_CopyPageChildItems(page.get(), source->childItems(), QPointF(0.0, 0.0));
+    ASSERT_EQ(copies.size(), 1);
+    auto *copy = dynamic_cast<DSContentSheetGraphicsItem *>(copies.first());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->rectColor, QColor(Qt::blue));
 }
 
 TEST(LabelFileItems, BlocksAreWrittenAfterTheColourInFileOrder)

@@ -67,10 +67,12 @@ protected:
     }
     void TearDown() override
     {
-        delete dialog;
-        UserInteraction::setInstance(nullptr);
+        // The work thread stops first: a reply it is still sending cannot then reach a dialog
+        // that is being destroyed.
         pWorkController = nullptr;
         delete controller;
+        delete dialog;
+        UserInteraction::setInstance(nullptr);
     }
 
     void click(const char *name)

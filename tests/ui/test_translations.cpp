@@ -198,6 +198,13 @@ const struct {
     {"it", "MainWindow", "Debug"}, {"nl", "MainWindow", "Help"},
     {"fr", "DefineVariablesDialog", "Variables"}, {"es", "DefineVariablesDialog", "Variables"},
     {"fr", "SettingsDialog", "Diagnostic"},
+    {"pl", "", "OK"}, {"cs", "", "OK"}, {"ro", "", "OK"}, {"hu", "", "OK"}, {"et", "", "OK"},
+    {"fi", "", "OK"}, {"da", "", "OK"}, {"sv", "", "OK"},
+    {"pl", "SelectPortDialog", "Port"}, {"cs", "SelectPortDialog", "Port"}, {"ro", "SelectPortDialog", "Port"},
+    {"hu", "SelectPortDialog", "Port"}, {"et", "SelectPortDialog", "Port"}, {"da", "SelectPortDialog", "Port"},
+    {"sv", "SelectPortDialog", "Port"},
+    {"cs", "MainWindow", "Text"}, {"ro", "MainWindow", "Text"}, {"sv", "MainWindow", "Text"},
+    {"hu", "QObject", "Thai"}, {"fi", "QObject", "Thai"}, {"sv", "", "Information"},
 };
 
 bool mayEqualSource(const QString &language, const QString &context, const QString &source)

@@ -1,0 +1,1315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="et" sourcelanguage="en">
+<context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Muutujate ja loendurite määramine</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Muutujad</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Loendurid</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Pikkus</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Joondus</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Täitemärk</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Samm</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Viip</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Väärtus</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Uus</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Printerist</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Kustuta</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Kustuta kõik</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Puudub</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vasakule</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Keskele</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Paremale</translation>
+    </message>
+</context>
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Ribakoodi muutmine</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Vasakult (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Ülevalt (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Kõrgus (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Horisontaalne joondus</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Kitsas triip</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Lai triip</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Ribakoodi tüüp</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Loetav tekst</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Nurk</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Ribakoodi andmed</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Vasakule</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Keskele</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Paremale</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Puudub</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vasakul</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Keskel</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Paremal</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Teave</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Ribakoodi andmete vorming on vigane. Väljaspool jutumärke tohib olla ainult muutujaid, muud märgid pole lubatud.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Raami muutmine</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Vasakult (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Ülevalt (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Laius (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Kõrgus (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Paksus (mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Pildi muutmine</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Laius (pikslit)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Kõrgus (pikslit)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Pööramine</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Binariseerimine</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Algne pilt</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Teisendatud pilt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Hajutamine</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Lävendamine</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Hoiatus</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>Pildi suurus ei tohi ületada</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Joone muutmine</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>Algus X (mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Algus Y (mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>Lõpp X (mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Lõpp Y (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Paksus (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Värv</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>must</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>valge</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>QR-koodi muutmine</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Vasakult (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Ülevalt (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Horisontaalne joondus</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Mooduli laius</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Veaparandus</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>QR-koodi andmed</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Vasakule</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Keskele</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Paremale</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Teave</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>QR-koodi andmete vorming on vigane. Väljaspool jutumärke tohib olla ainult muutujaid, muud märgid pole lubatud.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Ristküliku muutmine</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Vasakult (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Ülevalt (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Laius (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Kõrgus (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Värv</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>must</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>valge</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Teksti muutmine</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Vasakult (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Ülevalt (mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Fondi suurus</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Laiuse suurendus</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Kõrguse suurendus</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Horisontaalne joondus</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Vertikaalne joondus</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Paks</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Pöördvärvides</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Allakriipsutus</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Nurk</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Teksti andmed</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Vasakule</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Keskele</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Paremale</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Üles</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Keskele</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jah</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Printeri font</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Süsteemi vaikefont</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Teave</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Teksti andmete vorming on vigane. Väljaspool jutumärke tohib olla ainult muutujaid, muud märgid pole lubatud.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Etiketi seadistus</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Laius (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Kõrgus (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Printimiskiirus (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Printimistihedus</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Tagurpidi printimine</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Kuupäevavorming</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Kellaajavorming</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Vaikimisi</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jah</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Uus etikett</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Ava etikett</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Salvesta etikett kui</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Too vormid printerist</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Salvesta praegune etikett printerisse</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Salvesta mitu etiketti failidest printerisse</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Välju</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vali kõik</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Tühista valik</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopeeri</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Kustuta</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Too esiplaanile</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Vii tagaplaanile</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Omadused</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Pööra etiketti päripäeva</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Suurenda</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Vähenda</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Sobita laiusele</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Sobita kõrgusele</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Sobita aknasse</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Tegelik suurus</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Ribakood</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-kood</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Ristkülik</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Joon</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Raam</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Pilt</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Joonda vasakule</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Joonda horisontaalselt keskele</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Joonda paremale</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Joonda üles</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Joonda vertikaalselt keskele</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Joonda alla</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Tsentreeri etiketil horisontaalselt</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Tsentreeri etiketil vertikaalselt</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Jaota horisontaalselt ühtlaselt</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Jaota vertikaalselt ühtlaselt</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Proovitrükk</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Vormi printimine</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Etiketi seadistus</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Määra muutujad</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Pordi sätted</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Muud sätted</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Luba printimislogi salvestamine</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Keela printimislogi salvestamine</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Loe printeri printimislogi</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Tühjenda printeri printimislogi</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Süsteemi keel</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Näita silumisakent</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigeeri</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vaade</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Joonistamine</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Paigutus</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Printimine</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Sätted</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Logi</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tööriistad</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Silumine</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Abi</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Teave</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Ühildumatu vorming. Muutuja jäeti vahele.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>Proovitrükk nurjus</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Hoiatus</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>Vormide salvestamine katkes vea tõttu.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Salvestatud: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Salvestamata: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Logi päring nurjus</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Kirjed puuduvad</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Salvestamine nurjus</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Logi tühjendatud</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Logi tühjendamine nurjus</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Inglise</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Hiina</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Lihtsustatud hiina</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditsiooniline hiina</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Jaapani</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Prantsuse</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hispaania</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tai</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Araabia</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Vene</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugali</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Saksa</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Itaalia</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Kreeka</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Hollandi</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Poola</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgaaria</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Eesti</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Taani</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Soome</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tšehhi</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumeenia</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Sloveeni</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Rootsi</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungari</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnami</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovaki</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukraina</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Vali pilt</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>Pilt „%1” on %2 x %3 pikslit; pildi külg tohib olla kuni %4 pikslit.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Pilti „%1” ei saa lugeda: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Vali port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Automaatne valik</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Sätted ja diagnostika</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Printimine ja seadistamine</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Sea kell</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Loe kell</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Lähtesta printer</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostika</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Vormide loend</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Uuenda püsivara</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Teave</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Uuendamine õnnestus</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Uuendamine nurjus</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Silumisaken</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Etiketi laadimise käsk</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Etiketi printimise käsk</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Laadi etikett</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Prindi etikett</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Vormi nimi lükati tagasi</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Mäluteabe päring nurjus</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Vormi salvestamiseks pole piisavalt ruumi</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Saadetud printerisse</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Printerisse saatmine nurjus</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Saatmine...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Päring...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Vormi sisu päring nurjus</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Vormi sisu saadud</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 pole printer</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Pordi avamine nurjus</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Liiga vana versioon</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Andmeid ei saadud</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Port avatud</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>Printer ei saada olekuteateid</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Sulgemine...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Suletud</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>Printer teatab %1-baidisest printimislogist, kuid lugeda saab kuni %2 baiti</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Printimislogi päring nurjus</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Printimislogi saadud</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Kuupäev ja kellaaeg</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Tühjendamine...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Printimislogi tühjendatud</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Printimislogi tühjendamine nurjus</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>Etiketi suurus ületab prinditava ala</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Klõpsake „Loobu” ja muutke etiketi suurust nii, et see ei ületaks prinditavat ala</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Etiketi suurus</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Prinditav ala</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Teave</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Jätka</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Kasutaja loobus: etiketi suurus ületab prinditava ala</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Printeri ühenduse kontrollimine...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Printer on ühendatud</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>Printer ei vasta</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Ühenduse kontrollimine nurjus</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Aktiivse vormi päring nurjus</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Aktiivne vorm saadud</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Muutujad saadud</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Muutujate päring nurjus</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Vormide teabe päring nurjus</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Vormide teave saadud</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Mäluteave saadud</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Kellaaja päring nurjus</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Kellaaeg saadud</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu" sourcelanguage="en">
+<context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Változók és számlálók megadása</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Változók</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Számlálók</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Hossz</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Igazítás</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Kitöltő karakter</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Lépésköz</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Bekérő szöveg</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Új</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Nyomtatóból</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Összes törlése</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Balra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Középre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Jobbra</translation>
+    </message>
+</context>
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Vonalkód szerkesztése</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Bal (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Felső (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Magasság (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Vízszintes igazítás</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Keskeny vonal</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Széles vonal</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Vonalkód típusa</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Olvasható szöveg</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Szög</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Vonalkód adatai</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Balra</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Középre</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Jobbra</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Balra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Középre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Jobbra</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Érvénytelen vonalkódadat-formátum. Az idézőjeleken kívül csak változók állhatnak, más karakter nem megengedett.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Keret szerkesztése</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Bal (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Felső (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Szélesség (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Magasság (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Vastagság (mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Kép szerkesztése</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Szélesség (képpont)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Magasság (képpont)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Elforgatás</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Binarizálás</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Eredeti kép</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Átalakított kép</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Raszterezés</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Küszöbölés</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>A kép mérete legfeljebb ennyi lehet:</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Vonal szerkesztése</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>Kezdő X (mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Kezdő Y (mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>Záró X (mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Záró Y (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Vastagság (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Szín</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>fekete</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>fehér</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>QR-kód szerkesztése</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Bal (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Felső (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Vízszintes igazítás</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Modulszélesség</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Hibajavítás</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>QR-kód adatai</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Balra</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Középre</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Jobbra</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Érvénytelen QR-kód-adatformátum. Az idézőjeleken kívül csak változók állhatnak, más karakter nem megengedett.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Téglalap szerkesztése</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Bal (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Felső (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Szélesség (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Magasság (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Szín</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>fekete</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>fehér</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Szöveg szerkesztése</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Bal (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Felső (mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Betűtípus</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Betűméret</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Nagyítás szélességben</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Nagyítás magasságban</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Vízszintes igazítás</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Függőleges igazítás</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Félkövér</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inverz</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Aláhúzott</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Szög</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Szöveg adatai</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Balra</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Középre</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Jobbra</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Felülre</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Középre</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alulra</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Nyomtató betűtípusa</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Rendszer alapértelmezett betűtípusa</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Érvénytelen szövegadat-formátum. Az idézőjeleken kívül csak változók állhatnak, más karakter nem megengedett.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Címkebeállítás</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Szélesség (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Magasság (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Nyomtatási sebesség (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Nyomtatási sűrűség</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Fejjel lefelé nyomtatás</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Dátumformátum</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Időformátum</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Alapértelmezett</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Új címke</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Címke megnyitása</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Címke mentése másként</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Űrlapok lekérése a nyomtatóból</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Aktuális címke tárolása a nyomtatóban</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Több címke tárolása fájlokból a nyomtatóban</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Kijelölés megszüntetése</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Előrehozás</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Hátraküldés</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Tulajdonságok</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Címke forgatása az óramutató járásával megegyezően</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Nagyítás</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Kicsinyítés</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Szélességhez igazítás</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Magassághoz igazítás</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Ablakhoz igazítás</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Tényleges méret</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Szöveg</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Vonalkód</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-kód</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Téglalap</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Keret</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Igazítás balra</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Igazítás vízszintesen középre</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Igazítás jobbra</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Igazítás felülre</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Igazítás függőlegesen középre</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Igazítás alulra</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Vízszintesen a címke közepére</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Függőlegesen a címke közepére</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Egyenletes elosztás vízszintesen</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Egyenletes elosztás függőlegesen</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Próbanyomtatás</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Űrlap nyomtatása</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Címkebeállítás</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Változók megadása</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Portbeállítások</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Egyéb beállítások</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Nyomtatási napló mentésének bekapcsolása</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Nyomtatási napló mentésének kikapcsolása</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Nyomtatási napló olvasása a nyomtatóból</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Nyomtatási napló törlése a nyomtatóban</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Rendszer nyelve</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Hibakeresési ablak megjelenítése</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Nézet</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Rajzolás</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Elrendezés</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Napló</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Hibakeresés</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Nem kompatibilis formátum. A változó kimaradt.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>A próbanyomtatás nem sikerült</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>Az űrlapok tárolása hiba miatt leállt.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Tárolva: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Nincs tárolva: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>A napló lekérdezése nem sikerült</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Nincs bejegyzés</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>A mentés nem sikerült</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>A napló törölve</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>A napló törlése nem sikerült</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Angol</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Kínai</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Egyszerűsített kínai</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Hagyományos kínai</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japán</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreai</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanyol</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arab</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Orosz</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugál</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Német</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Olasz</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Görög</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Holland</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Lengyel</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bolgár</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Észt</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dán</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finn</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Cseh</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Román</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Szlovén</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svéd</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnámi</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Szlovák</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrán</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Kép kiválasztása</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>A(z) „%1” kép mérete %2 x %3 képpont; a kép egy oldala legfeljebb %4 képpont lehet.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>A(z) „%1” kép nem olvasható: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Port kiválasztása</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Automatikus kiválasztás</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Beállítások és diagnosztika</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Nyomtatás és beállítás</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Óra beállítása</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Óra lekérdezése</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Nyomtató alaphelyzetbe állítása</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnosztika</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Űrlaplista</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Firmware frissítése</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>A frissítés sikerült</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>A frissítés nem sikerült</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Hibakeresési ablak</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Címkeletöltési parancs</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Címkenyomtatási parancs</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Címke letöltése</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Címke nyomtatása</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Űrlapnév elutasítva</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>A memóriaadatok lekérdezése nem sikerült</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Nincs elég hely az űrlap mentéséhez</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Elküldve a nyomtatóra</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>A nyomtatóra küldés nem sikerült</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Küldés...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Lekérdezés...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Az űrlap tartalmának lekérdezése nem sikerült</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Az űrlap tartalma lekérdezve</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 nem nyomtatóeszköz</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>A port megnyitása nem sikerült</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Túl régi verzió</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Nem érkezett adat</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Port megnyitva</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>Nem érkezik állapotjelentés a nyomtatótól</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Bezárás...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Bezárva</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>A nyomtató %1 bájtos nyomtatási naplót jelez, de legfeljebb %2 bájt olvasható</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>A nyomtatási napló lekérdezése nem sikerült</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Nyomtatási napló lekérdezve</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Dátum és idő</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Törlés...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Nyomtatási napló törölve</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>A nyomtatási napló törlése nem sikerült</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>A címke mérete túllépi a nyomtatható területet</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Kattintson a „Mégse” gombra, és módosítsa a címke méretét úgy, hogy ne lépje túl a nyomtatható területet</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Címkeméret</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Nyomtatható terület</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>A felhasználó megszakította: a címke mérete túllépi a nyomtatható területet</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Nyomtatókapcsolat ellenőrzése...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Nyomtató csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>A nyomtató nem válaszol</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>A kapcsolat ellenőrzése nem sikerült</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Az aktív űrlap lekérdezése nem sikerült</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Aktív űrlap lekérdezve</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Változók lekérdezve</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>A változók lekérdezése nem sikerült</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Az űrlapadatok lekérdezése nem sikerült</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Űrlapadatok lekérdezve</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Memóriaadatok lekérdezve</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Az idő lekérdezése nem sikerült</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Idő lekérdezve</translation>
+    </message>
+</context>
+</TS>

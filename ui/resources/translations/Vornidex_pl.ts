@@ -1,0 +1,1315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>DefineVariablesDialog</name>
+    <message>
+        <source>Define Variables and Counters</source>
+        <translation>Definiowanie zmiennych i liczników</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Zmienne</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Liczniki</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Wyrównanie</translation>
+    </message>
+    <message>
+        <source>Fill char</source>
+        <translation>Znak wypełnienia</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Przyrost</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Monit</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>From Printer</source>
+        <translation>Z drukarki</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Do prawej</translation>
+    </message>
+</context>
+<context>
+    <name>EditBarcodeDialog</name>
+    <message>
+        <source>Edit Barcode</source>
+        <translation>Edycja kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Od lewej (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Od góry (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Wysokość (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Wyrównanie w poziomie</translation>
+    </message>
+    <message>
+        <source>Narrow bar</source>
+        <translation>Wąska kreska</translation>
+    </message>
+    <message>
+        <source>Wide bar</source>
+        <translation>Szeroka kreska</translation>
+    </message>
+    <message>
+        <source>Barcode Type</source>
+        <translation>Typ kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>HR Text</source>
+        <translation>Tekst czytelny</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Barcode Data</source>
+        <translation>Dane kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Z lewej</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Pośrodku</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Z prawej</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Nieprawidłowy format danych kodu kreskowego. Poza cudzysłowami dozwolone są tylko zmienne, żadne inne znaki.</translation>
+    </message>
+</context>
+<context>
+    <name>EditBoxDialog</name>
+    <message>
+        <source>Edit Box</source>
+        <translation>Edycja ramki</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Od lewej (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Od góry (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Szerokość (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Wysokość (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness(mm)</source>
+        <translation>Grubość (mm)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EditImageDialog</name>
+    <message>
+        <source>Edit Image</source>
+        <translation>Edycja obrazu</translation>
+    </message>
+    <message>
+        <source>Width(Pixel)</source>
+        <translation>Szerokość (piksele)</translation>
+    </message>
+    <message>
+        <source>Height(Pixel)</source>
+        <translation>Wysokość (piksele)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Binaryzation</source>
+        <translation>Binaryzacja</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>Obraz oryginalny</translation>
+    </message>
+    <message>
+        <source>Converted Image</source>
+        <translation>Obraz przekształcony</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Rastrowanie</translation>
+    </message>
+    <message>
+        <source>Thresholding</source>
+        <translation>Progowanie</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Image size can&apos;t exceed</source>
+        <translation>Rozmiar obrazu nie może przekraczać</translation>
+    </message>
+</context>
+<context>
+    <name>EditLineDialog</name>
+    <message>
+        <source>Edit Line</source>
+        <translation>Edycja linii</translation>
+    </message>
+    <message>
+        <source>Start X(mm)</source>
+        <translation>Początek X (mm)</translation>
+    </message>
+    <message>
+        <source>Start Y(mm)</source>
+        <translation>Początek Y (mm)</translation>
+    </message>
+    <message>
+        <source>End X(mm)</source>
+        <translation>Koniec X (mm)</translation>
+    </message>
+    <message>
+        <source>End Y(mm)</source>
+        <translation>Koniec Y (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Grubość (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+</context>
+<context>
+    <name>EditQRCodeDialog</name>
+    <message>
+        <source>Edit QRCode</source>
+        <translation>Edycja kodu QR</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Od lewej (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Od góry (mm)</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Wyrównanie w poziomie</translation>
+    </message>
+    <message>
+        <source>Unit Width</source>
+        <translation>Szerokość modułu</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Korekcja błędów</translation>
+    </message>
+    <message>
+        <source>QRCode Data</source>
+        <translation>Dane kodu QR</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Nieprawidłowy format danych kodu QR. Poza cudzysłowami dozwolone są tylko zmienne, żadne inne znaki.</translation>
+    </message>
+</context>
+<context>
+    <name>EditRectDialog</name>
+    <message>
+        <source>Edit Rect</source>
+        <translation>Edycja prostokąta</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Od lewej (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Od góry (mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Szerokość (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Wysokość (mm)</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+</context>
+<context>
+    <name>EditTextDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Edycja tekstu</translation>
+    </message>
+    <message>
+        <source>Left(mm)</source>
+        <translation>Od lewej (mm)</translation>
+    </message>
+    <message>
+        <source>Top(mm)</source>
+        <translation>Od góry (mm)</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Width Enlargement</source>
+        <translation>Powiększenie szerokości</translation>
+    </message>
+    <message>
+        <source>Height Enlargement</source>
+        <translation>Powiększenie wysokości</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Wyrównanie w poziomie</translation>
+    </message>
+    <message>
+        <source>Vertical Alignment</source>
+        <translation>Wyrównanie w pionie</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Pogrubienie</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Negatyw</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Podkreślenie</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Text Data</source>
+        <translation>Dane tekstu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Do góry</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Do dołu</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Printer Font</source>
+        <translation>Czcionka drukarki</translation>
+    </message>
+    <message>
+        <source>System Default Font</source>
+        <translation>Domyślna czcionka systemu</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
+        <translation>Nieprawidłowy format danych tekstu. Poza cudzysłowami dozwolone są tylko zmienne, żadne inne znaki.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetupDialog</name>
+    <message>
+        <source>LabelSetup</source>
+        <translation>Ustawienia etykiety</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>Szerokość (mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>Wysokość (mm)</translation>
+    </message>
+    <message>
+        <source>PrintSpeed(mm/s)</source>
+        <translation>Prędkość druku (mm/s)</translation>
+    </message>
+    <message>
+        <source>PrintDensity</source>
+        <translation>Gęstość druku</translation>
+    </message>
+    <message>
+        <source>UpsideDownPrint</source>
+        <translation>Druk odwrócony</translation>
+    </message>
+    <message>
+        <source>DateFormat</source>
+        <translation>Format daty</translation>
+    </message>
+    <message>
+        <source>TimeFormat</source>
+        <translation>Format czasu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślna</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New Label</source>
+        <translation>Nowa etykieta</translation>
+    </message>
+    <message>
+        <source>Open Label</source>
+        <translation>Otwórz etykietę</translation>
+    </message>
+    <message>
+        <source>Save as Label</source>
+        <translation>Zapisz etykietę jako</translation>
+    </message>
+    <message>
+        <source>Retrieve Forms in Printer</source>
+        <translation>Pobierz formularze z drukarki</translation>
+    </message>
+    <message>
+        <source>Store Current Label To Printer</source>
+        <translation>Zapisz bieżącą etykietę w drukarce</translation>
+    </message>
+    <message>
+        <source>Store Multi Label From Files To Printer</source>
+        <translation>Zapisz wiele etykiet z plików w drukarce</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Usuń zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Przesuń na wierzch</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Przesuń na spód</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Rotate Label Clockwise</source>
+        <translation>Obróć etykietę w prawo</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom To Width</source>
+        <translation>Dopasuj do szerokości</translation>
+    </message>
+    <message>
+        <source>Zoom To Height</source>
+        <translation>Dopasuj do wysokości</translation>
+    </message>
+    <message>
+        <source>Zoom To Rect</source>
+        <translation>Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>Zoom To Origin</source>
+        <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Kod kreskowy</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Kod QR</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Ramka</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align Horizontal Center</source>
+        <translation>Wyśrodkuj w poziomie</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Wyrównaj do góry</translation>
+    </message>
+    <message>
+        <source>Align Vertical Center</source>
+        <translation>Wyśrodkuj w pionie</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Wyrównaj do dołu</translation>
+    </message>
+    <message>
+        <source>Layout Horizontal Center</source>
+        <translation>Wyśrodkuj na etykiecie w poziomie</translation>
+    </message>
+    <message>
+        <source>Layout Vertical Center</source>
+        <translation>Wyśrodkuj na etykiecie w pionie</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontal Spacing</source>
+        <translation>Rozłóż równomiernie w poziomie</translation>
+    </message>
+    <message>
+        <source>Distribute Vertical Spacing</source>
+        <translation>Rozłóż równomiernie w pionie</translation>
+    </message>
+    <message>
+        <source>Test Print</source>
+        <translation>Wydruk testowy</translation>
+    </message>
+    <message>
+        <source>Form Print</source>
+        <translation>Drukowanie formularza</translation>
+    </message>
+    <message>
+        <source>Label Setup</source>
+        <translation>Ustawienia etykiety</translation>
+    </message>
+    <message>
+        <source>Define Variables</source>
+        <translation>Definiuj zmienne</translation>
+    </message>
+    <message>
+        <source>Port Settings</source>
+        <translation>Ustawienia portu</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Inne ustawienia</translation>
+    </message>
+    <message>
+        <source>Enable Print Record Save</source>
+        <translation>Włącz zapisywanie dziennika wydruków</translation>
+    </message>
+    <message>
+        <source>Disable Print Record Save</source>
+        <translation>Wyłącz zapisywanie dziennika wydruków</translation>
+    </message>
+    <message>
+        <source>Read Printer Print Record</source>
+        <translation>Odczytaj dziennik wydruków drukarki</translation>
+    </message>
+    <message>
+        <source>Clear Printer Print Record</source>
+        <translation>Wyczyść dziennik wydruków drukarki</translation>
+    </message>
+    <message>
+        <source>Follow System Language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Show Debug Window</source>
+        <translation>Pokaż okno debugowania</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Rysuj</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Układ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debugowanie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Vornidex</source>
+        <translation>Vornidex</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Incompatible format. The variable has been ignored.</source>
+        <translation>Niezgodny format. Zmienna została pominięta.</translation>
+    </message>
+    <message>
+        <source>Test Print Failed</source>
+        <translation>Wydruk testowy nie powiódł się</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Storing the forms stopped at a failure.</source>
+        <translation>Zapisywanie formularzy przerwano z powodu błędu.</translation>
+    </message>
+    <message>
+        <source>Stored: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Not stored: %1</source>
+        <translation>Nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Query Record Failed</source>
+        <translation>Nie udało się odczytać dziennika</translation>
+    </message>
+    <message>
+        <source>No Record</source>
+        <translation>Brak wpisów</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Nie udało się zapisać</translation>
+    </message>
+    <message>
+        <source>Clear Record Succeed</source>
+        <translation>Wyczyszczono dziennik</translation>
+    </message>
+    <message>
+        <source>Clear Record Failed</source>
+        <translation>Nie udało się wyczyścić dziennika</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chiński</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chiński uproszczony</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chiński tradycyjny</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoński</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreański</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tajski</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabski</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rosyjski</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Włoski</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grecki</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niderlandzki</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bułgarski</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estoński</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Duński</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Fiński</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Czeski</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumuński</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Słoweński</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Szwedzki</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Węgierski</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Wietnamski</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Słowacki</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukraiński</translation>
+    </message>
+</context>
+<context>
+    <name>SelectImageUtils</name>
+    <message>
+        <source>Select Image</source>
+        <translation>Wybierz obraz</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
+        <translation>Obraz „%1” ma %2 x %3 pikseli; bok obrazu może mieć najwyżej %4 pikseli.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Nie można odczytać obrazu „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPortDialog</name>
+    <message>
+        <source>Select Port</source>
+        <translation>Wybierz port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>Wybór automatyczny</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and Diagnostic</source>
+        <translation>Ustawienia i diagnostyka</translation>
+    </message>
+    <message>
+        <source>Print And Set</source>
+        <translation>Drukowanie i ustawienia</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Ustaw zegar</translation>
+    </message>
+    <message>
+        <source>Get Clock</source>
+        <translation>Odczytaj zegar</translation>
+    </message>
+    <message>
+        <source>Reset Printer</source>
+        <translation>Resetuj drukarkę</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>Froms List</source>
+        <translation>Lista formularzy</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Aktualizuj firmware</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Update Success</source>
+        <translation>Zaktualizowano</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCmdDialog</name>
+    <message>
+        <source>Debug Window</source>
+        <translation>Okno debugowania</translation>
+    </message>
+    <message>
+        <source>Download Label Cmd</source>
+        <translation>Polecenie przesłania etykiety</translation>
+    </message>
+    <message>
+        <source>Print Label Cmd</source>
+        <translation>Polecenie drukowania etykiety</translation>
+    </message>
+    <message>
+        <source>Download Label</source>
+        <translation>Prześlij etykietę</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Drukuj etykietę</translation>
+    </message>
+</context>
+<context>
+    <name>Worker</name>
+    <message>
+        <source>Form name refused</source>
+        <translation>Odrzucono nazwę formularza</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Failed</source>
+        <translation>Nie udało się odczytać informacji o pamięci</translation>
+    </message>
+    <message>
+        <source>No enough space to save form</source>
+        <translation>Za mało miejsca na zapisanie formularza</translation>
+    </message>
+    <message>
+        <source>Send To Printer Success</source>
+        <translation>Wysłano do drukarki</translation>
+    </message>
+    <message>
+        <source>Send To Printer Failed</source>
+        <translation>Nie udało się wysłać do drukarki</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Wysyłanie...</translation>
+    </message>
+    <message>
+        <source>Querying...</source>
+        <translation>Odpytywanie...</translation>
+    </message>
+    <message>
+        <source>Query Form Content Failed</source>
+        <translation>Nie udało się odczytać zawartości formularza</translation>
+    </message>
+    <message>
+        <source>Query Form Content Success</source>
+        <translation>Odczytano zawartość formularza</translation>
+    </message>
+    <message>
+        <source>%1 is not a printer device</source>
+        <translation>%1 nie jest drukarką</translation>
+    </message>
+    <message>
+        <source>Open Port Failed</source>
+        <translation>Nie udało się otworzyć portu</translation>
+    </message>
+    <message>
+        <source>Version Low</source>
+        <translation>Zbyt stara wersja</translation>
+    </message>
+    <message>
+        <source>Data Not Received</source>
+        <translation>Nie odebrano danych</translation>
+    </message>
+    <message>
+        <source>Open Port Succeed</source>
+        <translation>Otwarto port</translation>
+    </message>
+    <message>
+        <source>No Status Reports From Printer</source>
+        <translation>Brak raportów stanu z drukarki</translation>
+    </message>
+    <message>
+        <source>Closing...</source>
+        <translation>Zamykanie...</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Zamknięto</translation>
+    </message>
+    <message>
+        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
+        <translation>Drukarka zgłasza dziennik wydruków o rozmiarze %1 bajtów, a można odczytać najwyżej %2 bajtów</translation>
+    </message>
+    <message>
+        <source>Query Print Record Failed</source>
+        <translation>Nie udało się odczytać dziennika wydruków</translation>
+    </message>
+    <message>
+        <source>Query Print Record Succeed</source>
+        <translation>Odczytano dziennik wydruków</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Clearing...</source>
+        <translation>Czyszczenie...</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Succeed</source>
+        <translation>Wyczyszczono dziennik wydruków</translation>
+    </message>
+    <message>
+        <source>Clear Print Record Failed</source>
+        <translation>Nie udało się wyczyścić dziennika wydruków</translation>
+    </message>
+    <message>
+        <source>Label size exceed the printable area</source>
+        <translation>Rozmiar etykiety przekracza obszar wydruku</translation>
+    </message>
+    <message>
+        <source>Please press cancel and modify the label size so that it does not exceed the printable area</source>
+        <translation>Kliknij „Anuluj” i zmień rozmiar etykiety tak, aby nie przekraczał obszaru wydruku</translation>
+    </message>
+    <message>
+        <source>Label Size</source>
+        <translation>Rozmiar etykiety</translation>
+    </message>
+    <message>
+        <source>Printable Size</source>
+        <translation>Obszar wydruku</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>User canceled because label size over range</source>
+        <translation>Anulowano przez użytkownika: rozmiar etykiety przekracza obszar wydruku</translation>
+    </message>
+    <message>
+        <source>Check Printer Connection...</source>
+        <translation>Sprawdzanie połączenia z drukarką...</translation>
+    </message>
+    <message>
+        <source>Printer Connected</source>
+        <translation>Drukarka połączona</translation>
+    </message>
+    <message>
+        <source>Printer Not Responsed</source>
+        <translation>Drukarka nie odpowiada</translation>
+    </message>
+    <message>
+        <source>CheckConnection Failed</source>
+        <translation>Sprawdzenie połączenia nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Query Active Form Failed</source>
+        <translation>Nie udało się odczytać aktywnego formularza</translation>
+    </message>
+    <message>
+        <source>Query Active Form Success</source>
+        <translation>Odczytano aktywny formularz</translation>
+    </message>
+    <message>
+        <source>Query Variables Success</source>
+        <translation>Odczytano zmienne</translation>
+    </message>
+    <message>
+        <source>Query Variables Failed</source>
+        <translation>Nie udało się odczytać zmiennych</translation>
+    </message>
+    <message>
+        <source>Query Form Information Failed</source>
+        <translation>Nie udało się odczytać informacji o formularzach</translation>
+    </message>
+    <message>
+        <source>Query Form Information Success</source>
+        <translation>Odczytano informacje o formularzach</translation>
+    </message>
+    <message>
+        <source>Query Memory Information Success</source>
+        <translation>Odczytano informacje o pamięci</translation>
+    </message>
+    <message>
+        <source>Query Time Information Failed</source>
+        <translation>Nie udało się odczytać czasu</translation>
+    </message>
+    <message>
+        <source>Query Time Information Success</source>
+        <translation>Odczytano czas</translation>
+    </message>
+</context>
+</TS>
