@@ -1312,4 +1312,35 @@
         <translation>Čas načten</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Tabulka „%1“ je příliš velká: lze vytisknout nejvýše %2 řádků a %3 sloupců.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Tabulka „%1“ je větší než %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Tabulku „%1“ nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1“ není soubor .xls ani .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Sešit „%1“ je chráněn heslem.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Sešit „%1“ neobsahuje žádný list.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Sešit „%1“ nelze načíst: je poškozený nebo nejde o sešit aplikace Excel 97-2003.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,35 @@
         <translation>Klokkeslæt hentet</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Regnearket »%1« er for stort: der kan højst udskrives %2 rækker og %3 kolonner.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Regnearket »%1« er større end %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Regnearket »%1« kan ikke åbnes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>»%1« er hverken en .xls- eller en .csv-fil.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Projektmappen »%1« er beskyttet med adgangskode.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Projektmappen »%1« indeholder intet regneark.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Projektmappen »%1« kan ikke læses: den er beskadiget eller ikke en Excel 97-2003-projektmappe.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,35 @@
         <translation>Kellaaeg saadud</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Arvutustabel „%1” on liiga suur: printida saab kuni %2 rida ja %3 veergu.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Arvutustabel „%1” on suurem kui %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Arvutustabelit „%1” ei saa avada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1” ei ole .xls- ega .csv-fail.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Töövihik „%1” on parooliga kaitstud.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Töövihikus „%1” pole ühtegi töölehte.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Töövihikut „%1” ei saa lugeda: see on rikutud või pole Excel 97-2003 töövihik.</translation>
+    </message>
+</context>
 </TS>

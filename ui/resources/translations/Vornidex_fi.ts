@@ -1312,4 +1312,35 @@
         <translation>Aika haettu</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Laskentataulukko ”%1” on liian suuri: enintään %2 riviä ja %3 saraketta voidaan tulostaa.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Laskentataulukko ”%1” on suurempi kuin %2 Mt.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Laskentataulukkoa ”%1” ei voi avata.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>”%1” ei ole .xls- eikä .csv-tiedosto.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Työkirja ”%1” on suojattu salasanalla.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Työkirjassa ”%1” ei ole laskentataulukkoa.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Työkirjaa ”%1” ei voi lukea: se on vioittunut tai ei ole Excel 97-2003 -työkirja.</translation>
+    </message>
+</context>
 </TS>

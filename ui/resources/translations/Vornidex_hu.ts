@@ -1312,4 +1312,35 @@
         <translation>Idő lekérdezve</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>A(z) „%1” táblázat túl nagy: legfeljebb %2 sor és %3 oszlop nyomtatható.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>A(z) „%1” táblázat nagyobb %2 MB-nál.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>A(z) „%1” táblázat nem nyitható meg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>A(z) „%1” sem .xls, sem .csv fájl.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>A(z) „%1” munkafüzet jelszóval védett.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>A(z) „%1” munkafüzet nem tartalmaz munkalapot.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>A(z) „%1” munkafüzet nem olvasható: sérült, vagy nem Excel 97-2003 munkafüzet.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,35 @@
         <translation>Odczytano czas</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Arkusz kalkulacyjny „%1” jest za duży: można wydrukować najwyżej %2 wierszy i %3 kolumn.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Arkusz kalkulacyjny „%1” jest większy niż %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Nie można otworzyć arkusza kalkulacyjnego „%1”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1” nie jest plikiem .xls ani .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Skoroszyt „%1” jest chroniony hasłem.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Skoroszyt „%1” nie zawiera żadnego arkusza.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Nie można odczytać skoroszytu „%1”: jest uszkodzony lub nie jest skoroszytem programu Excel 97-2003.</translation>
+    </message>
+</context>
 </TS>

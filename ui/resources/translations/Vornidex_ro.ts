@@ -1312,4 +1312,35 @@
         <translation>Ora a fost preluată</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Foaia de calcul „%1” este prea mare: se pot imprima cel mult %2 rânduri și %3 coloane.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Foaia de calcul „%1” depășește %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Foaia de calcul „%1” nu poate fi deschisă.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1” nu este nici fișier .xls, nici fișier .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Registrul de lucru „%1” este protejat prin parolă.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Registrul de lucru „%1” nu conține nicio foaie de lucru.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Registrul de lucru „%1” nu poate fi citit: este deteriorat sau nu este un registru de lucru Excel 97-2003.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,35 @@
         <translation>Čas je pridobljen</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Preglednica »%1« je prevelika: natisniti je mogoče največ %2 vrstic in %3 stolpcev.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Preglednica »%1« je večja od %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Preglednice »%1« ni mogoče odpreti.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>»%1« ni datoteka .xls ali .csv.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Delovni zvezek »%1« je zaščiten z geslom.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Delovni zvezek »%1« ne vsebuje nobenega delovnega lista.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Delovnega zvezka »%1« ni mogoče prebrati: je poškodovan ali ni delovni zvezek Excel 97-2003.</translation>
+    </message>
+</context>
 </TS>

@@ -1312,4 +1312,35 @@
         <translation>Tiden har hämtats</translation>
     </message>
 </context>
+<context>
+    <name>XlsUtils</name>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Kalkylbladet ”%1” är för stort: högst %2 rader och %3 kolumner kan skrivas ut.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Kalkylbladet ”%1” är större än %2 MB.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Kalkylbladet ”%1” kan inte öppnas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>”%1” är varken en .xls- eller en .csv-fil.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Arbetsboken ”%1” är lösenordsskyddad.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Arbetsboken ”%1” innehåller inget kalkylblad.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Arbetsboken ”%1” kan inte läsas: den är skadad eller inte en Excel 97-2003-arbetsbok.</translation>
+    </message>
+</context>
 </TS>
