@@ -22,12 +22,14 @@ public:
     static QString currentDateText(const QString &format);
     static QString currentTimeText(const QString &format);
 
-protected:
     // A decimal digit as the dialects read numbers: ASCII 0 to 9, or above 127 any character
-    // of the Unicode category decimal digit.
+    // of the Unicode category decimal digit. Public so that the printer commands read variable
+    // numbers exactly as the screen does.
     static bool isDecimalDigit(QChar c);
     // Number of a digit run; a digit outside ASCII or a value past int gives 0.
     static int digitRunValue(const QString &text, int from, int length);
+
+protected:
 
     // The expansions of one text share one bound (DSCaps::kMaxExpandedTextLength): a file can
     // hold a text of hundreds of thousands of references to a long field.

@@ -54,6 +54,24 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraph
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
     DSContentMultiLineQPainterTextGraphicsItem *item, bool *ok = nullptr, QString *errorMessage = nullptr);
 
+// ---- Form text of a page in the sibling label library's dialect --------------------------------
+// For pages whose variables follow the sibling library ("&" and two digits a variable, "&&" one
+// ampersand). The lines are those of the EPL writers above, with these differences.
+
+// The form body. Density, speed and upside-down come from the arguments; the header carries
+// the fixed date and time formats; item texts are converted to EPL data expressions, texts are
+// written as boxed "AT" lines and graphic texts write nothing. Failure as for the EPL form.
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToTamselLibPrinterForm(DSPageGraphicsItem *page, int density,
+                                                                         int speed, int upsideDown,
+                                                                         bool *ok = nullptr,
+                                                                         QString *errorMessage = nullptr);
+// One "V" line per variable of any kind (counters, dates and times too); empty unless the
+// sibling library is the page's dialect.
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemTamselLibVariableToEPLDefineVariableCmd(DSPageGraphicsItem *page);
+// The "?" value block, one line per variable; empty unless the sibling library is the dialect
+// and the page has a variable.
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemTamselLibVariableToEPLDownloadVariableCmd(DSPageGraphicsItem *page);
+
 // ---- Reading a form back -------------------------------------------------------------------------
 
 // Rebuilds a page from form text read back from the printer: page size, printer settings, date

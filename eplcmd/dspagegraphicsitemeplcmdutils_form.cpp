@@ -18,18 +18,18 @@ namespace {
 
 const QColor kOpaqueWhite(Qt::white);
 
-QString Header(DSPageGraphicsItem *page)
+QString Header(DSPageGraphicsItem *page, const EPLLabel_Header &header)
 {
-    const int density = page->pageProperties.value(QStringLiteral("PrintDensity"), QStringLiteral("-1")).toInt();
-    const int speed = page->pageProperties.value(QStringLiteral("PrintSpeed"), QStringLiteral("0")).toInt();
-    const int upsideDown = page->pageProperties.value(QStringLiteral("upsideDown"), QStringLiteral("0")).toInt();
     QString text;
-    if (density >= 0 && density <= 15)
-        text += QStringLiteral("D%1\r\n").arg(density);
-    if (speed >= 1)
-        text += QStringLiteral("S%1\r\n").arg(speed);
+    if (header.density >= 0 && header.density <= 15)
+        text += QStringLiteral("D%1\r\n").arg(header.density);
+    if (header.speed >= 1)
+        text += QStringLiteral("S%1\r\n").arg(header.speed);
     text += QLatin1String("I0\r\n");
-    text += upsideDown != 0 ? QLatin1String("ZB\r\n") : QLatin1String("ZT\r\n");
+    text += header.upsideDown != 0 ? QLatin1String("ZB\r\n") : QLatin1String("ZT\r\n");
+    // The sibling library prints its dates and times in these fixed forms.
+    if (header.dateTimeLines)
+        text += QLatin1String("TDY4-MN-DD\r\nTTH:M:S\r\n");
     text += QStringLiteral("Q%1,50\r\n").arg(EPLLabel_Dots(page->heightMM, page->heightDPI));
     text += QStringLiteral("q%1\r\n").arg(EPLLabel_Dots(page->widthMM, page->widthDPI));
     text += QLatin1String("j0\r\nR0,0\r\n");
@@ -59,7 +59,7 @@ QString BarcodeFrame(DSContentBaseRectGraphicsItem *item)
         .arg(placement);
 }
 
-QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
 {
     auto *item = dynamic_cast<DSContentBarcodeGraphicsItem *>(base);
     if (!item || item->barcodeType < 0 || item->barcodeType >= EPLLabel_BarcodeCodeCount)
@@ -75,10 +75,10 @@ QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
                                     .arg(item->barcodeWideBarDots)
                                     .arg(EPLLabel_Dots(item->barcodeHeightMM, v))
                                     .arg(item->barcodeBottomHRTextPrintable ? QLatin1Char('B') : QLatin1Char('N')) +
-           DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(item->text) + QLatin1String("\r\n");
+           DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(EPLLabel_DataExpression(*context, item->text)) + QLatin1String("\r\n");
 }
 
-QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
 {
     auto *item = dynamic_cast<DSContentQRCodeGraphicsItem *>(base);
     if (!item || item->errorCorrectionLevel < 0 || item->errorCorrectionLevel > 3)
@@ -89,10 +89,10 @@ QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
                                     .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
                                     .arg(item->unitWidth)
                                     .arg(QLatin1Char(EPLLabel_QRLevelLetters[item->errorCorrectionLevel])) +
-           DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(item->text) + QLatin1String("\r\n");
+           DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(EPLLabel_DataExpression(*context, item->text)) + QLatin1String("\r\n");
 }
 
-QString WriteLine(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+QString WriteLine(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
 {
     auto *item = dynamic_cast<DSContentLineGraphicsItem *>(base);
     if (!item)
@@ -110,7 +110,7 @@ QString WriteLine(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
         .arg(EPLLabel_Dots(y2, h));
 }
 
-QString WriteRect(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+QString WriteRect(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
 {
     auto *item = dynamic_cast<DSContentRectGraphicsItem *>(base);
     if (!item)
@@ -124,7 +124,7 @@ QString WriteRect(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
         .arg(EPLLabel_Dots(item->itemSizeMM.height(), h));
 }
 
-QString WriteBox(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+QString WriteBox(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
 {
     auto *item = dynamic_cast<DSContentBoxGraphicsItem *>(base);
     if (!item)
@@ -141,7 +141,7 @@ QString WriteBox(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
         .arg(EPLLabel_Dots(y + hmm, h));
 }
 
-QString WriteText(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+QString WriteText(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
 {
     auto *item = dynamic_cast<DSContentTextGraphicsItem *>(base);
     if (!item)
@@ -152,75 +152,104 @@ QString WriteText(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
                                     item->drawOptions, item->text);
 }
 
-// One writer per item kind, by type code; kinds without a row (and codes that name no kind on a
-// page) write nothing.
+// One writer per item kind and dialect, by type code; kinds without a row, codes that name no
+// kind on a page and a null writer write nothing. The sibling dialect writes its texts as boxed
+// "AT" lines and has no graphic texts.
 struct ItemKindWriter
 {
     int type;
-    EPLLabel_ItemWriter write;
+    EPLLabel_ItemWriter write[EPLLabel_DialectCount];
 };
 
 const ItemKindWriter kItemWriters[] = {
-    {DSContentBaseGraphicsItem::ItemTypeImage, EPLLabel_WritePicture},
-    {DSContentBaseGraphicsItem::ItemTypeBarcode, WriteBarcode},
-    {DSContentBaseGraphicsItem::ItemTypeLine, WriteLine},
-    {DSContentBaseGraphicsItem::ItemTypeRect, WriteRect},
-    {DSContentBaseGraphicsItem::ItemTypeBox, WriteBox},
-    {DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText, WriteText},
-    {DSContentBaseGraphicsItem::ItemTypeQRCode, WriteQRCode},
-    {DSContentBaseGraphicsItem::ItemTypeSheet, EPLLabel_WriteTable},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText, WriteText},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText, EPLLabel_WriteGraphicText},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText, WriteText},
+    {DSContentBaseGraphicsItem::ItemTypeImage, {EPLLabel_WritePicture, EPLLabel_WritePicture}},
+    {DSContentBaseGraphicsItem::ItemTypeBarcode, {WriteBarcode, WriteBarcode}},
+    {DSContentBaseGraphicsItem::ItemTypeLine, {WriteLine, WriteLine}},
+    {DSContentBaseGraphicsItem::ItemTypeRect, {WriteRect, WriteRect}},
+    {DSContentBaseGraphicsItem::ItemTypeBox, {WriteBox, WriteBox}},
+    {DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText, {WriteText, EPLLabel_WriteTamselLibText}},
+    {DSContentBaseGraphicsItem::ItemTypeQRCode, {WriteQRCode, WriteQRCode}},
+    {DSContentBaseGraphicsItem::ItemTypeSheet, {EPLLabel_WriteTable, EPLLabel_WriteTable}},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText, {WriteText, EPLLabel_WriteTamselLibText}},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText, {EPLLabel_WriteGraphicText, nullptr}},
+    {DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText, {WriteText, EPLLabel_WriteTamselLibText}},
 };
 
-EPLLabel_ItemWriter WriterOf(int type)
+EPLLabel_ItemWriter WriterOf(int type, EPLLabel_Dialect dialect)
 {
     for (const ItemKindWriter &row : kItemWriters) {
         if (row.type == type)
-            return row.write;
+            return row.write[dialect];
     }
     return nullptr;
 }
 
-void Report(bool *ok, QString *errorMessage, const EPLLabel_WriteResult &result)
+void Report(bool *ok, QString *errorMessage, const EPLLabel_WriteContext &context)
 {
     if (ok)
-        *ok = result.ok;
+        *ok = context.ok;
     if (errorMessage)
-        *errorMessage = result.errorMessage;
+        *errorMessage = context.errorMessage;
 }
 
 } // namespace
 
-QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(DSPageGraphicsItem *page, bool *ok,
-                                                                   QString *errorMessage)
+QList<DSContentBaseGraphicsItem *> EPLLabel_ContentItems(DSPageGraphicsItem *page)
 {
-    EPLLabel_WriteResult result;
-    if (!page) {
-        result.fail(QStringLiteral("There is no label page."));
-        Report(ok, errorMessage, result);
-        return QString();
-    }
-    QString text = Header(page);
+    QList<DSContentBaseGraphicsItem *> items;
+    if (!page)
+        return items;
     // childItems() is in stacking order: lowest first, equal values in the order of insertion.
     for (QGraphicsItem *child : page->childItems()) {
-        auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child);
-        if (!item)
-            continue;
-        const EPLLabel_ItemWriter write = WriterOf(item->itemType);
-        if (!write)
-            continue;
-        text += write(item, &result);
-        if (!result.ok) {
-            Report(ok, errorMessage, result);
-            return QString();
-        }
+        if (auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child))
+            items.append(item);
     }
-    Report(ok, errorMessage, result);
+    return items;
+}
+
+QString EPLLabel_DataExpression(const EPLLabel_WriteContext &context, const QString &text)
+{
+    if (context.dialect == EPLLabel_DialectTamselLib)
+        return DSPageGraphicsItemEPLCmdUtils_TamselLibTextToEPLCmdText(text);
     return text;
 }
 
+QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &header, EPLLabel_Dialect dialect,
+                           bool *ok, QString *errorMessage)
+{
+    EPLLabel_WriteContext context;
+    context.dialect = dialect;
+    if (!page) {
+        context.fail(QStringLiteral("There is no label page."));
+        Report(ok, errorMessage, context);
+        return QString();
+    }
+    QString text = Header(page, header);
+    for (DSContentBaseGraphicsItem *item : EPLLabel_ContentItems(page)) {
+        const EPLLabel_ItemWriter write = WriterOf(item->itemType, dialect);
+        if (!write)
+            continue;
+        text += write(item, &context);
+        if (!context.ok) {
+            Report(ok, errorMessage, context);
+            return QString();
+        }
+    }
+    Report(ok, errorMessage, context);
+    return text;
+}
+
+QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(DSPageGraphicsItem *page, bool *ok,
+                                                                   QString *errorMessage)
+{
+    EPLLabel_Header header;
+    if (page) {
+        header.density = page->pageProperties.value(QStringLiteral("PrintDensity"), QStringLiteral("-1")).toInt();
+        header.speed = page->pageProperties.value(QStringLiteral("PrintSpeed"), QStringLiteral("0")).toInt();
+        header.upsideDown = page->pageProperties.value(QStringLiteral("upsideDown"), QStringLiteral("0")).toInt();
+    }
+    return EPLLabel_WriteForm(page, header, EPLLabel_DialectEPL, ok, errorMessage);
+}
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraphicsItem *page, bool *ok,
                                                                      QString *errorMessage)
 {

@@ -90,7 +90,7 @@ bool EPLLabel_EncodePicture(const QImage &picture, int *width, int *height, QByt
     return true;
 }
 
-QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *result)
+QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
 {
     auto *item = dynamic_cast<DSContentImageGraphicsItem *>(base);
     if (!item)
@@ -106,7 +106,7 @@ QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteRes
     if (quarterTurns != 0 && !image.isNull())
         image = image.transformed(QTransform().rotate(90.0 * quarterTurns), Qt::FastTransformation);
     if (image.isNull()) {
-        result->fail(QStringLiteral("The picture at %1 could not be drawn at printer resolution.")
+        context->fail(QStringLiteral("The picture at %1 could not be drawn at printer resolution.")
                          .arg(PositionText(item)));
         return QString();
     }
@@ -119,7 +119,7 @@ QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteRes
     QByteArray jbig;
     QString why;
     if (!EPLLabel_EncodePicture(image, &width, &height, &jbig, &why)) {
-        result->fail(QStringLiteral("The picture at %1 %2.").arg(PositionText(item), why));
+        context->fail(QStringLiteral("The picture at %1 %2.").arg(PositionText(item), why));
         return QString();
     }
     return QStringLiteral("GRAPH%1,%2,%3,%4,%5\r\n")
@@ -159,7 +159,7 @@ QString Base64OfUtf8(const QString &text)
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
     DSContentMultiLineQPainterTextGraphicsItem *item, bool *ok, QString *errorMessage)
 {
-    EPLLabel_WriteResult result;
+    EPLLabel_WriteContext result;
     const QString lines = EPLLabel_WriteGraphicText(item, &result);
     if (ok)
         *ok = result.ok;
@@ -168,7 +168,7 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
     return result.ok ? lines : QString();
 }
 
-QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *result)
+QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
 {
     auto *item = dynamic_cast<DSContentMultiLineQPainterTextGraphicsItem *>(base);
     if (!item)
@@ -204,7 +204,7 @@ QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *base, EPLLabel_Writ
             QByteArray jbig;
             QString why;
             if (!EPLLabel_EncodePicture(image, &width, &height, &jbig, &why)) {
-                result->fail(QStringLiteral("The text \"%1\" at %2 %3.").arg(piece, PositionText(item), why));
+                context->fail(QStringLiteral("The text \"%1\" at %2 %3.").arg(piece, PositionText(item), why));
                 return QString();
             }
             const int offset = metrics.boundingRect(piece).top() * scaleHeight + referenceTop * scaleHeight;

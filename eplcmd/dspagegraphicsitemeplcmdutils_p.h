@@ -8,9 +8,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class DSContentBaseGraphicsItem;
+class DSPageGraphicsItem;
 class QImage;
 
 // Millimetres to printer dots: trunc(mm / 25.4 * dpi + 0.5), toward zero, so that positions
@@ -62,9 +64,16 @@ int EPLLabel_ReadNumber(const QString &field);
 // empty pieces dropped.
 QStringList EPLLabel_SplitFormLines(const QString &form);
 
-// What a writer learns besides its lines: a failure that must stop the whole form.
-struct EPLLabel_WriteResult
+// The variable dialect the item texts of a page are written in. EPL pages store their texts as
+// EPL data expressions; pages of the sibling label library store plain text with "&" and two
+// digits for a variable, which is converted on the way out.
+enum EPLLabel_Dialect { EPLLabel_DialectEPL = 0, EPLLabel_DialectTamselLib = 1, EPLLabel_DialectCount };
+
+// What the writers of one form share: the dialect they write, and a failure that must stop the
+// whole form.
+struct EPLLabel_WriteContext
 {
+    EPLLabel_Dialect dialect = EPLLabel_DialectEPL;
     bool ok = true;
     QString errorMessage;
     void fail(const QString &message)
@@ -75,13 +84,40 @@ struct EPLLabel_WriteResult
     }
 };
 
+// An item's stored text as the EPL data expression that goes into its line.
+QString EPLLabel_DataExpression(const EPLLabel_WriteContext &context, const QString &text);
+
 // The lines of one content item; nothing for an item that the form text cannot express.
-using EPLLabel_ItemWriter = QString (*)(DSContentBaseGraphicsItem *item, EPLLabel_WriteResult *result);
+using EPLLabel_ItemWriter = QString (*)(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
+
+// Header values of a form body.
+struct EPLLabel_Header
+{
+    int density = -1;        // "D" line for 0 to 15
+    int speed = 0;           // "S" line for 1 or more
+    int upsideDown = 0;      // "ZB" when not 0, else "ZT"
+    bool dateTimeLines = false; // the fixed "TD" and "TT" lines of the sibling dialect
+};
+
+// The form body of a page: header, then the lines of every content item in stacking order,
+// dispatched by item kind for the context's dialect. Empty with *ok false (and the reason) when
+// an item failed in a way that must stop the form.
+QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &header, EPLLabel_Dialect dialect,
+                           bool *ok, QString *errorMessage);
+
+// The page's content items in stacking order (lowest first; equal values in the order they were
+// added). Children that are no content item are left out.
+QList<DSContentBaseGraphicsItem *> EPLLabel_ContentItems(DSPageGraphicsItem *page);
 
 // Writers of the kinds that need more than a line or two.
-QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *item, EPLLabel_WriteResult *result);
-QString EPLLabel_WriteTable(DSContentBaseGraphicsItem *item, EPLLabel_WriteResult *result);
-QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *item, EPLLabel_WriteResult *result);
+QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
+QString EPLLabel_WriteTable(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
+QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
+// A text item of a sibling-dialect page: one "AT" line over the item's box.
+QString EPLLabel_WriteTamselLibText(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
+
+// Sibling-library text ("&nn" a variable, "&&" one ampersand) as an EPL data expression.
+QString DSPageGraphicsItemEPLCmdUtils_TamselLibTextToEPLCmdText(const QString &text);
 
 // The GRAPH or GV data of a picture as printed: gray at its own size, thresholded and coded.
 // False (with a message for the user) when any step fails.

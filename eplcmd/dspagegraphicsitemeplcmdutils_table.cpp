@@ -53,7 +53,7 @@ QPoint CellOrigin(int x0, int y0, int cx, int cy, int degrees)
 
 } // namespace
 
-QString EPLLabel_WriteTable(DSContentBaseGraphicsItem *base, EPLLabel_WriteResult *)
+QString EPLLabel_WriteTable(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
 {
     auto *table = dynamic_cast<DSContentSheetGraphicsItem *>(base);
     if (!table)
@@ -106,7 +106,8 @@ QString EPLLabel_WriteTable(DSContentBaseGraphicsItem *base, EPLLabel_WriteResul
                 continue;
             const QPoint at = CellOrigin(x0, y0, columnLefts.at(column) + draw.paddingLeft,
                                          rowTops.at(row) + draw.paddingTop, degrees);
-            text += EPLLabel_DrawTextUseCmdAT(at.x(), at.y(), w, h, degrees, cell.fontOptions, draw, cell.text);
+            text += EPLLabel_DrawTextUseCmdAT(at.x(), at.y(), w, h, degrees, cell.fontOptions, draw,
+                                              EPLLabel_DataExpression(*context, cell.text));
         }
     }
     return text;

@@ -121,14 +121,15 @@ TEST(Translations, ResolvesTheSystemLocale)
     }
 }
 
-TEST(Translations, ResourcesHoldOnlyShippedLanguages)
+// The resources hold a translation for exactly the shipped languages.
+TEST(Translations, ResourcesHoldTheShippedLanguages)
 {
     const QStringList available = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(":/translations", "Vornidex");
     const QSet<QString> shipped = shippedLanguages();
     for (const QString &name : available)
         EXPECT_TRUE(shipped.contains(name)) << name.toStdString() << " is not a language the program ships";
-    for (const char *name : {"en", "zh_CN", "zh_TW", "ja", "ko", "th", "ar", "vi"})
-        EXPECT_TRUE(available.contains(name)) << name;
+    for (const char *name : kShippedLanguages)
+        EXPECT_TRUE(available.contains(name)) << name << " has no translation in the resources";
 }
 
 TEST(Translations, SavedLanguageIsUsedUnchecked)

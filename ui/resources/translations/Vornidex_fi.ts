@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Tiedoksi</translation>
+        <translation>Ilmoitus</translation>
     </message>
     <message>
         <source>Barcode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Tiedoksi</translation>
+        <translation>Ilmoitus</translation>
     </message>
     <message>
         <source>QRCode data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Tiedoksi</translation>
+        <translation>Ilmoitus</translation>
     </message>
     <message>
         <source>Text data format invalid. You can only have variables outside quotes and no other characters are allowed.</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>information</source>
-        <translation>Tiedoksi</translation>
+        <translation>Ilmoitus</translation>
     </message>
     <message>
         <source>Incompatible format. The variable has been ignored.</source>
@@ -1091,7 +1091,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Tiedoksi</translation>
+        <translation>Ilmoitus</translation>
     </message>
     <message>
         <source>Update Success</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Tiedoksi</translation>
+        <translation>Ilmoitus</translation>
     </message>
     <message>
         <source>Cancel</source>
