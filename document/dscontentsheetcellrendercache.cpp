@@ -20,17 +20,11 @@ bool sameDrawOptions(const DSContentTextDrawOptions &a, const DSContentTextDrawO
 
 } // namespace
 
-quint64 DSContentSheetCellRenderCache::slot(int row, int column, Purpose purpose)
-{
-    // Row and column are grid indices, never negative: each fits its 31 bits.
-    return quint64(quint32(row)) << 32 | quint64(quint32(column)) << 1 | quint64(purpose);
-}
-
 QImage DSContentSheetCellRenderCache::render(int row, int column, Purpose purpose, const DSContentTextInterface &part,
                                              const QString &translatedText,
                                              const DSContentTextDrawOptions &drawOptions)
 {
-    const quint64 key = slot(row, column, purpose);
+    const Slot key{row, column, purpose};
     auto it = entries.find(key);
     if (it != entries.end()) {
         const Entry &entry = it.value();
@@ -63,9 +57,7 @@ QImage DSContentSheetCellRenderCache::render(int row, int column, Purpose purpos
 void DSContentSheetCellRenderCache::prune(int rows, int columns)
 {
     for (auto it = entries.begin(); it != entries.end();) {
-        const int row = int(quint32(it.key() >> 32));
-        const int column = int(quint32(it.key() & 0xFFFFFFFFu) >> 1);
-        if (row >= rows || column >= columns) {
+        if (it.key().row >= rows || it.key().column >= columns) {
             bytes -= it.value().image.sizeInBytes();
             it = entries.erase(it);
         } else

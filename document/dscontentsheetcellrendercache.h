@@ -55,9 +55,27 @@ private:
         QImage image;
     };
 
-    static quint64 slot(int row, int column, Purpose purpose);
+    // The entry's cell and purpose. Its hash spreads the row over every bit: Qt's hash of a
+    // 64-bit integer folds the halves together, which for small rows and columns left a table at
+    // the grid-line limit with a few hundred buckets for its 132,098 entries.
+    struct Slot
+    {
+        int row;
+        int column;
+        Purpose purpose;
+        friend bool operator==(const Slot &a, const Slot &b)
+        {
+            return a.row == b.row && a.column == b.column && a.purpose == b.purpose;
+        }
+        friend uint qHash(const Slot &s, uint seed = 0)
+        {
+            const quint64 mixed = (quint64(quint32(s.row)) * 0x9E3779B97F4A7C15ull)
+                                  ^ (quint64(quint32(s.column)) << 1 | quint64(s.purpose));
+            return ::qHash(mixed ^ (mixed >> 32), seed);
+        }
+    };
 
-    QHash<quint64, Entry> entries;
+    QHash<Slot, Entry> entries;
     quint64 renders = 0;
     qint64 bytes = 0;
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -60,7 +61,13 @@ DSContentSheetGraphicsItem::~DSContentSheetGraphicsItem() = default;
 
 QString DSContentSheetGraphicsItem::cellKey(int row, int column)
 {
-    return QString::asprintf("%d,%d", row, column);
+    // Sizing and composing a table look up every cell, a table at the grid-line limit has 66,049
+    // of them, and formatting through asprintf cost more than the rest of the lookup.
+    char text[2 * 11 + 1];
+    char *end = std::to_chars(text, text + 11, row).ptr;
+    *end++ = ',';
+    end = std::to_chars(end, text + sizeof text, column).ptr;
+    return QString::fromLatin1(text, int(end - text));
 }
 
 DSContentTextInterface DSContentSheetGraphicsItem::defaultCellTextInterface()
@@ -257,7 +264,7 @@ void DSContentSheetGraphicsItem::updateLineControllerVisibility()
 
 DSContentTextInterface DSContentSheetGraphicsItem::cellTextInterface(int row, int column) const
 {
-    const auto it = cells.constFind(cellKey(row, column));
+    const auto it = cells.isEmpty() ? cells.constEnd() : cells.constFind(cellKey(row, column));
     DSContentTextInterface part = it != cells.constEnd() ? it.value() : defaultCellTextInterface();
     part.pVariableInterfaceManager = pVariableInterfaceManager;
     return part;
@@ -414,8 +421,9 @@ DSContentSheetGraphicsItem::ComposedCell DSContentSheetGraphicsItem::composedCel
     cell.pos = QPoint(box.x, box.y);
     cell.size = image.isNull() ? QSize(0, 0) : image.size();
     cell.imageKey = image.isNull() ? 0 : image.cacheKey();
-    cell.background = withBackgrounds ? cellBackgroundColors.value(cellKey(box.row, box.column), QColor(Qt::transparent))
-                                      : QColor(Qt::transparent);
+    cell.background = withBackgrounds && !cellBackgroundColors.isEmpty()
+                          ? cellBackgroundColors.value(cellKey(box.row, box.column), QColor(Qt::transparent))
+                          : QColor(Qt::transparent);
     return cell;
 }
 

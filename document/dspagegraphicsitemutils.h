@@ -19,6 +19,7 @@
 #include <QString>
 
 class DSPageGraphicsItem;
+class QDomDocument;
 class QGraphicsItem;
 
 // ---- XML label file ------------------------------------------------------------------------
@@ -31,6 +32,12 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
 // named as the page's class; the page is then untouched. Missing elements take their defaults.
 // The file's items are added after the page's own.
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page, const QString &xml);
+// The two halves of the above, for a caller that empties the page only once the file is known
+// to load: every check, leaving the page untouched (true: the parsed file is in *doc); then the
+// page takes the parsed file, which cannot fail.
+bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
+                                                    QDomDocument *doc);
+void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page, const QDomDocument &doc);
 // Writes through a temporary file that replaces the old one only when every byte is written:
 // a failed save leaves the previous file as it was.
 bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, const QString &filePath,

@@ -141,25 +141,42 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
     return doc.toString(1);
 }
 
-bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page, const QString &xml)
+bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
+                                                    QDomDocument *doc)
 {
-    // Everything that can fail happens before the first change to the page: a file that does not
-    // load leaves the page exactly as it was.
-    QDomDocument doc;
+    QDomDocument parsed;
     QString message;
     int line = 0;
     int column = 0;
-    if (!DSPageGraphicsItemUtils_ParseXmlDocument(xml, &doc, &message, &line, &column)) {
+    if (!DSPageGraphicsItemUtils_ParseXmlDocument(xml, &parsed, &message, &line, &column)) {
         qDebug().noquote() << message + QString::asprintf(" line %d column %d", line, column);
         return false;
     }
-    const QDomElement root = doc.documentElement();
+    const QDomElement root = parsed.documentElement();
     if (root.tagName() != QLatin1String(page->metaObject()->className()))
         return false;
     if (!picturesWithinBudget(root, &message)) {
         qDebug().noquote() << message;
         return false;
     }
+    *doc = parsed;
+    return true;
+}
+
+bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page, const QString &xml)
+{
+    // Everything that can fail happens before the first change to the page: a file that does not
+    // load leaves the page exactly as it was.
+    QDomDocument doc;
+    if (!DSPageGraphicsItemUtils_ParsePageItemXmlString(page, xml, &doc))
+        return false;
+    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page, doc);
+    return true;
+}
+
+void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page, const QDomDocument &doc)
+{
+    const QDomElement root = doc.documentElement();
     const DSPageGraphicsItemUtils_ElementKeys keys(root);
 
     auto size = [&](const char *key, double def) {
@@ -204,7 +221,6 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
         if (n.isElement())
             loadItem(n.toElement(), page);
     }
-    return true;
 }
 
 bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, const QString &filePath,

@@ -90,31 +90,42 @@ bool EPLLabel_EncodePicture(const QImage &picture, int *width, int *height, QByt
     return true;
 }
 
-QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
+bool EPLLabel_PictureIsEmpty(const DSContentImageGraphicsItem *item)
 {
-    auto *item = dynamic_cast<DSContentImageGraphicsItem *>(base);
-    if (!item)
-        return QString();
-    // A picture item without a picture, or one smaller than a dot, prints nothing.
-    if (item->image.isNull() || DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x) < 1 ||
-        DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y) < 1)
-        return QString();
-    int x = EPLLabel_Dots(item->itemPosMM.x(), item->itemDPI.x);
-    int y = EPLLabel_Dots(item->itemPosMM.y(), item->itemDPI.y);
+    return item->image.isNull() || DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x) < 1 ||
+           DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y) < 1;
+}
+
+QImage EPLLabel_TurnedPrintImage(DSContentBaseRectGraphicsItem *item, int *x, int *y)
+{
+    *x = EPLLabel_Dots(item->itemPosMM.x(), item->itemDPI.x);
+    *y = EPLLabel_Dots(item->itemPosMM.y(), item->itemDPI.y);
     const int quarterTurns = EPLLabel_PictureQuarterTurns(item->rotation());
     QImage image = item->itemToImage();
     if (quarterTurns != 0 && !image.isNull())
         image = image.transformed(QTransform().rotate(90.0 * quarterTurns), Qt::FastTransformation);
-    if (image.isNull()) {
-        context->fail(QStringLiteral("The picture at %1 could not be drawn at printer resolution.")
-                         .arg(PositionText(item)));
-        return QString();
-    }
+    if (image.isNull())
+        return image;
     // The turned image must cover the turned item, whose corner stays at the item position.
     if (quarterTurns == 1 || quarterTurns == 2)
-        x -= image.width();
+        *x -= image.width();
     if (quarterTurns == 2 || quarterTurns == 3)
-        y -= image.height();
+        *y -= image.height();
+    return image;
+}
+
+QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
+{
+    auto *item = dynamic_cast<DSContentImageGraphicsItem *>(base);
+    if (!item || EPLLabel_PictureIsEmpty(item))
+        return QString();
+    int x = 0, y = 0;
+    const QImage image = EPLLabel_TurnedPrintImage(item, &x, &y);
+    if (image.isNull()) {
+        context->fail(QStringLiteral("The picture at %1 could not be drawn at printer resolution.")
+                          .arg(PositionText(item)));
+        return QString();
+    }
     int width = 0, height = 0;
     QByteArray jbig;
     QString why;

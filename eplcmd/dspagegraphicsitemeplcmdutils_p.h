@@ -12,6 +12,8 @@
 #include <QStringList>
 
 class DSContentBaseGraphicsItem;
+class DSContentBaseRectGraphicsItem;
+class DSContentImageGraphicsItem;
 class DSPageGraphicsItem;
 class QImage;
 
@@ -118,6 +120,13 @@ QString EPLLabel_WriteTamselLibText(DSContentBaseGraphicsItem *item, EPLLabel_Wr
 
 // Sibling-library text ("&nn" a variable, "&&" one ampersand) as an EPL data expression.
 QString DSPageGraphicsItemEPLCmdUtils_TamselLibTextToEPLCmdText(const QString &text);
+
+// A picture item without a picture, or smaller than a dot: it prints nothing.
+bool EPLLabel_PictureIsEmpty(const DSContentImageGraphicsItem *item);
+// The item's print image turned by its quarter turns (pictures' rule), and in *x, *y (horizontal
+// and vertical dots) where its upper left corner goes so that it covers the turned item. Null
+// when the item cannot be drawn at printer resolution.
+QImage EPLLabel_TurnedPrintImage(DSContentBaseRectGraphicsItem *item, int *x, int *y);
 
 // The GRAPH or GV data of a picture as printed: gray at its own size, thresholded and coded.
 // False (with a message for the user) when any step fails.

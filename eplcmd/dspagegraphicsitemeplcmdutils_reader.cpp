@@ -140,9 +140,11 @@ bool Fits(const LineKind &kind, const QStringList &f)
     return lettersFit && f.size() >= kind.minFields && (kind.exactFields == 0 || f.size() == kind.exactFields);
 }
 
+} // namespace
+
 // A line whose first letters belong to a row but fits none of them (a "B" line of 6 fields,
 // say) is no other kind of line either: the rows are tried only for the line's own first letter.
-EPLReadLine ReaderOf(const QStringList &f)
+EPLReadLine EPLRead_ReaderOf(const QStringList &f)
 {
     const QChar first = f.at(0).at(0);
     for (const LineKind &kind : kLineKinds) {
@@ -151,8 +153,6 @@ EPLReadLine ReaderOf(const QStringList &f)
     }
     return nullptr;
 }
-
-} // namespace
 
 QString DSPageGraphicsItemEPLCmdUtils_GetCmdTextParam(const QString &line, int n)
 {
@@ -177,12 +177,13 @@ bool DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(DSPageGraphics
     EPLReadState state;
     state.page = page;
     state.lines = EPLLabel_SplitFormLines(form);
+    EPLRead_DecodePicturesAhead(state);
     for (state.index = 0; state.index < state.lines.size(); ++state.index) {
         const QString line = state.lines.at(state.index).trimmed();
         if (line.isEmpty())
             continue;
         const QStringList f = line.split(QLatin1Char(','));
-        if (const EPLReadLine read = ReaderOf(f))
+        if (const EPLReadLine read = EPLRead_ReaderOf(f))
             read(state, f, line);
     }
     if (skipped)

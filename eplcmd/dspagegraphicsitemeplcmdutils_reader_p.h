@@ -5,11 +5,21 @@
 // lines. Not for callers outside eplcmd/.
 
 #include <QChar>
+#include <QHash>
+#include <QImage>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 class DSPageGraphicsItem;
+
+// A picture line's data: the image the picture item takes (null when the data does not decode),
+// or why the line is refused.
+struct EPLReadPicture
+{
+    QImage image;
+    const char *refusal = nullptr;
+};
 
 struct EPLReadState
 {
@@ -27,12 +37,24 @@ struct EPLReadState
     QString pendingFont;
     QMap<int, QString> pendingPieces;
 
+    // The pictures decoded ahead, by the index of their picture line.
+    QHash<int, EPLReadPicture> decodedPictures;
+
     // One entry for every item line that was refused (too large, or data that does not match).
     QStringList skipped;
 };
 
 // f: the line split at its commas; line: the whole trimmed line.
 using EPLReadLine = void (*)(EPLReadState &state, const QStringList &f, const QString &line);
+
+// The reader of a line's kind; null for a line that counts for nothing.
+EPLReadLine EPLRead_ReaderOf(const QStringList &f);
+
+// A picture from its data line and the byte count its picture line gives.
+EPLReadPicture EPLRead_DecodePicture(const QString &dataLine, int byteCount);
+// Decodes every picture of state.lines into state.decodedPictures, on all cores, when there are
+// several.
+void EPLRead_DecodePicturesAhead(EPLReadState &state);
 
 void EPLRead_Rectangle(EPLReadState &state, const QStringList &f, const QString &line);
 void EPLRead_Line(EPLReadState &state, const QStringList &f, const QString &line);

@@ -116,49 +116,6 @@ void Skip(EPLReadState &state, const QString &line, const char *why)
                              .arg(QString::number(state.index + 1), line.left(40), QLatin1String(why)));
 }
 
-// The width and height a T.85 stream announces, before any line is decoded. False when the data
-// is shorter than its header.
-bool AnnouncedSize(const QByteArray &jbig, quint32 *width, quint32 *height, bool *variableHeight)
-{
-    if (jbig.size() < 20)
-        return false;
-    const auto *p = reinterpret_cast<const unsigned char *>(jbig.constData());
-    auto be32 = [p](int at) { return quint32(p[at]) << 24 | quint32(p[at + 1]) << 16 | quint32(p[at + 2]) << 8 | p[at + 3]; };
-    *width = be32(4);
-    *height = be32(8);
-    *variableHeight = (p[19] & 0x20) != 0;
-    return true;
-}
-
-// The stream as a two-colour image (0 transparent, 1 black); null when it does not decode. The
-// buffer is sized from the header the caller has checked, so the stream is decoded once; only a
-// stream whose height is announced late is decoded a first time to learn its size.
-QImage DecodePicture(const QByteArray &jbig, quint32 announcedWidth, quint32 announcedHeight, bool variableHeight)
-{
-    const auto *data = reinterpret_cast<const unsigned char *>(jbig.constData());
-    int stride = 0, width = 0, height = 0, needed = 0;
-    if (variableHeight || !DSCaps::imageSizeOk(announcedWidth, announcedHeight)) {
-        ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &width, &height, nullptr, 0, &needed);
-    } else {
-        needed = int((announcedWidth + 7) / 8 * announcedHeight);
-    }
-    if (needed <= 0)
-        return QImage();
-    QByteArray rows(needed, Qt::Uninitialized);
-    if (!ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &width, &height,
-                                                 reinterpret_cast<unsigned char *>(rows.data()), rows.size(), &needed) ||
-        !DSCaps::imageSizeOk(width, height) || qint64(stride) * height > rows.size())
-        return QImage();
-    QImage image(width, height, QImage::Format_Mono);
-    if (image.isNull())
-        return QImage();
-    image.setColorTable({0x00000000u, 0xFF000000u});
-    const int copy = qMin(stride, image.bytesPerLine());
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), rows.constData() + qint64(y) * stride, std::size_t(copy));
-    return image;
-}
-
 } // namespace
 
 void EPLRead_Rectangle(EPLReadState &state, const QStringList &f, const QString &)
@@ -199,26 +156,20 @@ void EPLRead_Picture(EPLReadState &state, const QStringList &f, const QString &l
 {
     if (state.index + 1 >= state.lines.size())
         return;
+    const int pictureLine = state.index;
     ++state.index; // the data line is the picture's, whatever it holds
-    const QByteArray jbig = QByteArray::fromBase64(state.lines.at(state.index).trimmed().toLatin1());
-    if (jbig.size() != Number(f.at(4))) {
-        Skip(state, line, "the picture data does not match its byte count");
+    const EPLReadPicture picture = state.decodedPictures.contains(pictureLine)
+                                       ? state.decodedPictures.take(pictureLine)
+                                       : EPLRead_DecodePicture(state.lines.at(state.index), Number(f.at(4)));
+    if (picture.refusal) {
+        Skip(state, line, picture.refusal);
         return;
     }
-    quint32 width = 0, height = 0;
-    bool variableHeight = false;
-    const bool announced = AnnouncedSize(jbig, &width, &height, &variableHeight);
-    if (announced &&
-        (width > quint32(DSCaps::kMaxImageSide) || (!variableHeight && height > quint32(DSCaps::kMaxImageSide)))) {
-        Skip(state, line, "the picture is larger than 16384 dots a side");
-        return;
-    }
-    const QImage image = announced ? DecodePicture(jbig, width, height, variableHeight) : QImage();
     auto *item = NewItem<DSContentImageGraphicsItem>(state, DSContentBaseGraphicsItem::ItemTypeImage);
     const double dpi = state.page->widthDPI;
     item->setItemPosMM(QPointF(PosMM(FirstNumber(f, 5), dpi), PosMM(Number(f.at(1)), dpi)));
-    item->setItemSizeMM(QSizeF(SizeMM(image.width(), dpi), SizeMM(image.height(), dpi)));
-    item->setImage(image);
+    item->setItemSizeMM(QSizeF(SizeMM(picture.image.width(), dpi), SizeMM(picture.image.height(), dpi)));
+    item->setImage(picture.image);
 }
 
 void EPLRead_GraphicTextPiece(EPLReadState &state, const QStringList &f, const QString &)

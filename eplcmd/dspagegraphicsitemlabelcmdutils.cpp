@@ -1,7 +1,6 @@
 #include "eplcmd/dspagegraphicsitemlabelcmdutils.h"
 #include "eplcmd/dspagegraphicsitemeplcmdutils_p.h"
 
-#include "document/dscaps.h"
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
@@ -14,7 +13,6 @@
 #include "printerlibs/printerlibs.h"
 
 #include <QColor>
-#include <QTransform>
 
 #include <algorithm>
 
@@ -132,31 +130,21 @@ void DrawImage(DSContentBaseGraphicsItem *base, LabelJob *job)
     auto *item = dynamic_cast<DSContentBaseRectGraphicsItem *>(base);
     if (!item)
         return;
-    // A picture item without a picture, or smaller than a dot, prints nothing.
     if (auto *picture = dynamic_cast<DSContentImageGraphicsItem *>(item)) {
-        if (picture->image.isNull() || DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x) < 1 ||
-            DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y) < 1)
+        if (EPLLabel_PictureIsEmpty(picture))
             return;
     }
     const QString what =
         ItemWhat(item->itemType == DSContentBaseGraphicsItem::ItemTypeImage ? "picture" : "text", item);
-    int x = EPLLabel_Dots(item->itemPosMM.x(), item->itemDPI.x);
-    int y = EPLLabel_Dots(item->itemPosMM.y(), item->itemDPI.y);
-    const int quarterTurns = EPLLabel_PictureQuarterTurns(item->rotation());
-    QImage image = item->itemToImage();
-    if (quarterTurns != 0 && !image.isNull())
-        image = image.transformed(QTransform().rotate(90.0 * quarterTurns), Qt::FastTransformation);
+    int x = 0, y = 0;
+    const QImage image = EPLLabel_TurnedPrintImage(item, &x, &y);
+    // The gray image has the turned image's size, so the moved position holds for it.
     const QImage gray =
         image.isNull() ? QImage() : DSPageGraphicsItemUtils_ConvertToGrayImage(image, image.width(), image.height());
     if (gray.isNull()) {
         job->fail(QStringLiteral("The image of %1 could not be drawn at printer resolution.").arg(what));
         return;
     }
-    // The turned image must cover the turned item, whose corner stays at the item position.
-    if (quarterTurns == 1 || quarterTurns == 2)
-        x -= gray.width();
-    if (quarterTurns == 2 || quarterTurns == 3)
-        y -= gray.height();
     job->check(Label_DrawImageFromPixels(job->port, x, y, gray.constBits(), unsigned(gray.sizeInBytes()),
                                          gray.width(), gray.height(), gray.bytesPerLine(), 3, 1),
                what);

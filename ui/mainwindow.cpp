@@ -241,6 +241,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     registerItemPropertiesActions();
     registerLabelActions();
     registerPrinterActions();
+    registerFormActions();
 
     retranslateUi();
     emit page->pageScene->selectionChanged();

@@ -10,6 +10,7 @@
 //   mainwindow_itemproperties.cpp  the "Properties" action
 //   mainwindow_labelactions.cpp    file, edit, zoom, layout, drawing, language and debug actions
 //   mainwindow_printeractions.cpp  printing, printer settings and print record actions
+//   mainwindow_formactions.cpp     storing the label as a form, forms in the printer, form print
 // Every action's triggered(bool) goes to onActionTrigged(), which looks the action up in a table
 // (action -> handler). Each part file defines one register...Actions() function that the
 // constructor calls once the actions exist; it fills the table with setActionHandler(). An action
@@ -178,6 +179,7 @@ private:
     void registerItemPropertiesActions();
     void registerLabelActions();
     void registerPrinterActions();
+    void registerFormActions();
 
     // Label and editing actions.
     void registerZoomActions();
@@ -199,6 +201,17 @@ private:
     void choosePort();
     void onStoreMultiFormsSucceeded();
 
+    // Stored form actions.
+    void storeCurrentLabel();
+    void retrieveFormsInPrinter();
+    void printStoredForm();
+
+public:
+    // Replaces the page by a form read back from the printer, then asks the printer for that
+    // form's variables (the window stays disabled until they came).
+    void loadFormForEditing(const QString &formName, const QString &formText);
+
+private:
     // Forms of the running multi-store, and those the worker reported stored.
     QStringList multiStorePending;
     QStringList multiStoreStored;

@@ -11,7 +11,6 @@
 #include "document/dscontentbasegraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
-#include "document/dspagegraphicsitemutils_xmldom.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
 #include "document/dspagewidget.h"
@@ -40,21 +39,6 @@ QSizeF pageDotsOnScreen(const DSPageWidget *page)
     const int turned = int(std::trunc(item->rotation() + page->pageView->viewRotation)) % 360;
     const bool sideways = turned != 0 && turned != 180 && turned != -180;
     return sideways ? QSizeF(h, w) : QSizeF(w, h);
-}
-
-// What the label file loader would accept: read and parsed before the page is emptied, so that
-// a file that cannot be opened leaves the current label as it is.
-bool labelTextLoads(const QString &text, const DSPageGraphicsItem *page)
-{
-    if (text.isEmpty())
-        return false;
-    QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!DSPageGraphicsItemUtils_ParseXmlDocument(text, &doc, &message, &line, &column))
-        return false;
-    return doc.documentElement().tagName() == QLatin1String(page->metaObject()->className());
 }
 
 // Writes the whole file or nothing: the old file stays until the new one is complete.
@@ -230,16 +214,16 @@ void MainWindow::openLabel()
         return;
     DSPageWidget *page = pageWidget();
     DSPageGraphicsItem *item = page->pageItem;
+    // Read, parsed and checked once, before the page is emptied: a file that cannot be opened
+    // leaves the current label as it is.
     const QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(path);
-    if (!labelTextLoads(text, item)) {
+    QDomDocument doc;
+    if (text.isEmpty() || !DSPageGraphicsItemUtils_ParsePageItemXmlString(item, text, &doc)) {
         showInformation(this, QStringLiteral("information"), QStringLiteral("Open Failed"));
         return;
     }
     ClearPageItem(item, page->pageScene);
-    if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlString(item, text)) {
-        showInformation(this, QStringLiteral("information"), QStringLiteral("Open Failed"));
-        return;
-    }
+    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(item, doc);
     if (item->variableInterfaceManager.variableInterfaceType != 1) {
         item->variableInterfaceManager.variableInterfaceType = 1;
         UpdatePageChildItemsTextInterface(item->childItems());

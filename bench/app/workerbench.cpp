@@ -72,6 +72,54 @@ double RawPtyBytesPerSecond(size_t bytes, size_t readSize)
     return got == bytes && seconds > 0 ? static_cast<double>(bytes) / seconds : 0.0;
 }
 
+namespace {
+
+bool TransferAll(int fd, char *data, size_t bytes, bool reading)
+{
+    size_t done = 0;
+    while (done < bytes) {
+        const ssize_t n = reading ? read(fd, data + done, bytes - done) : write(fd, data + done, bytes - done);
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+double RawPtyExchangeSeconds(int exchanges, size_t requestBytes, size_t replyBytes)
+{
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return 0.0;
+    termios mode{};
+    tcgetattr(slave, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(slave, TCSANOW, &mode);
+    std::vector<char> request(requestBytes, 'q');
+    std::vector<char> reply(replyBytes, 'r');
+    bool ok = true;
+    const double start = WallSeconds();
+    std::thread printer([&] {
+        std::vector<char> in(requestBytes);
+        std::vector<char> out(replyBytes, 'r');
+        for (int i = 0; i < exchanges; ++i) {
+            if (!TransferAll(slave, in.data(), in.size(), true) || !TransferAll(slave, out.data(), out.size(), false))
+                return;
+        }
+    });
+    for (int i = 0; i < exchanges && ok; ++i)
+        ok = TransferAll(master, request.data(), request.size(), false) && TransferAll(master, reply.data(), reply.size(), true);
+    const double seconds = WallSeconds() - start;
+    // Closing the master ends a read the printer thread may still wait in.
+    close(master);
+    printer.join();
+    close(slave);
+    return ok ? seconds : 0.0;
+}
+
 bool WaitUntil(const std::function<bool()> &done, double seconds)
 {
     const double end = WallSeconds() + seconds;

@@ -33,6 +33,10 @@ double WallSeconds();
 // slave by another thread, `readSize` bytes a read: the transport's own speed, without any
 // protocol.
 double RawPtyBytesPerSecond(size_t bytes, size_t readSize);
+// Seconds for `exchanges` stop-and-wait exchanges over a raw pseudo-terminal: a request of
+// `requestBytes` written, then a reply of `replyBytes` read, as a packet protocol must at the
+// least wait.
+double RawPtyExchangeSeconds(int exchanges, size_t requestBytes, size_t replyBytes);
 // Processes events until `done` is true or `seconds` have passed.
 bool WaitUntil(const std::function<bool()> &done, double seconds);
 

@@ -24,6 +24,8 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -292,6 +294,9 @@ void BM_ReadForm_NearOneMiB(benchmark::State &state)
 {
     const QString &form = LargeForm();
     const long rssBefore = MaxRssKiB();
+    // The pictures decode on helper threads: the process's CPU time is the whole work.
+    timespec cpuStart{}, cpuEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
     for (auto _ : state) {
         DSPageGraphicsItem page;
         DSPageGraphicsItemUtils_SetDefaultPage(&page);
@@ -300,6 +305,9 @@ void BM_ReadForm_NearOneMiB(benchmark::State &state)
         if (!complete || page.childItems().size() != 210)
             state.SkipWithError("the form did not load whole");
     }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    state.counters["process_cpu_ms"] = ((cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6) /
+                                       double(state.iterations());
     state.counters["form_bytes"] = double(form.size());
     state.counters["maxrss_before_MiB"] = double(rssBefore) / 1024.0;
     state.counters["maxrss_after_MiB"] = double(MaxRssKiB()) / 1024.0;

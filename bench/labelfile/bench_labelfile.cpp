@@ -1,7 +1,9 @@
 // Label file speed: a page of 200 items of every kind with a 30 x 10 table, saved to and loaded
 // from a file; a page holding one 2000 x 1500 picture; and, as the program holds a label (the
 // page in a scene shown by a view), opening files of 200, 2,000 and 20,000 items and of a table of
-// 30, 100 and 300 rows, closing them again, and the memory that opening takes.
+// 30, 100 and 300 rows, closing them again, and the memory that opening takes; and the heavy
+// but legal files: about 20 MB of items of every kind, of rectangles, and a table at the
+// grid-line limit with its cells empty or each holding a text.
 
 #include "benchpages.h"
 
@@ -132,6 +134,9 @@ void openBench(benchmark::State &state, const QString &text)
         if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page, file.path()))
             state.SkipWithError("load failed");
         state.PauseTiming();
+        // The scene polishes new items from the event loop; deleting them before that searches
+        // its list of unpolished items once per item, a cost no opened label pays.
+        QCoreApplication::processEvents();
         delete page;
         state.ResumeTiming();
     }
@@ -207,5 +212,68 @@ void BM_OpenMemory(benchmark::State &state)
     state.counters["perFileByte"] = grown / double(file.size());
 }
 BENCHMARK(BM_OpenMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Text of about `bytes` made of `make(count)` texts: the count scaled from a small sample.
+QString aboutBytes(QString (*make)(int), qint64 bytes)
+{
+    const int sample = 1000;
+    const qint64 sampleBytes = make(sample).toUtf8().size();
+    return make(int(double(sample) * double(bytes) / double(sampleBytes)));
+}
+
+// Opening a heavy file once, with its time and the peak memory it takes in multiples of the
+// file. As with BM_OpenMemory, the peak is the process's: run one case alone
+// (--benchmark_filter=BM_OpenHeavy/<case>) for its memory figure. A refused file counts as
+// done; `loaded` tells which.
+void openHeavyBench(benchmark::State &state, const QString &text)
+{
+    const LabelFile file(text);
+    if (!file.ok()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    ShownScene shown;
+    const long before = peakResidentKB();
+    bool loaded = false;
+    for (auto _ : state) {
+        auto *page = new DSPageGraphicsItem();
+        shown.scene.addItem(page);
+        loaded = DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page, file.path());
+        state.PauseTiming();
+        delete page;
+        state.ResumeTiming();
+    }
+    const double grown = double(peakResidentKB() - before) * 1024.0;
+    state.counters["fileMB"] = double(file.size()) / 1e6;
+    state.counters["peakMB"] = grown / 1e6;
+    state.counters["perFileByte"] = grown / double(file.size());
+    state.counters["loaded"] = loaded ? 1 : 0;
+}
+
+const qint64 kHeavyBytes = 20 * 1000 * 1000;
+
+void BM_OpenHeavy_MixedItems20MB(benchmark::State &state)
+{
+    openHeavyBench(state, aboutBytes(BenchPages_MixedLabelFileText, kHeavyBytes));
+}
+BENCHMARK(BM_OpenHeavy_MixedItems20MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHeavy_Rectangles20MB(benchmark::State &state)
+{
+    openHeavyBench(state, aboutBytes(BenchPages_RectangleLabelFileText, kHeavyBytes));
+}
+BENCHMARK(BM_OpenHeavy_Rectangles20MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHeavy_GridLimitTable(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_GridLimitTableLabelFileText(false));
+}
+BENCHMARK(BM_OpenHeavy_GridLimitTable)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHeavy_GridLimitTableEveryCellText(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_GridLimitTableLabelFileText(true));
+}
+BENCHMARK(BM_OpenHeavy_GridLimitTableEveryCellText)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

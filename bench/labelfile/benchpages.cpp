@@ -1,5 +1,6 @@
 #include "benchpages.h"
 
+#include "document/dscaps.h"
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
@@ -220,6 +221,41 @@ QString BenchPages_TableLabelFileText(int rows)
     table->itemUpdateEnabled = true;
     table->updateItem();
     return DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
+}
+
+QString BenchPages_GridLimitTableLabelFileText(bool textInEveryCell)
+{
+    const int lines = DSCaps::kMaxGridLines;
+    auto page = makePage();
+    auto *table = new DSContentSheetGraphicsItem(page.get());
+    table->setItemScale(page->pageScale, page->pageScale);
+    table->setItemDPI(page->widthDPI, page->heightDPI);
+    table->setRectProperties(0.0, 0.0, lines + 1.0, lines + 1.0, QColor(Qt::black));
+    QList<double> at;
+    for (int i = 1; i <= lines; ++i)
+        at.append(double(i));
+    table->setHorizontalLines(at);
+    table->setVerticalLines(at);
+    if (textInEveryCell) {
+        for (int r = 0; r <= lines; ++r) {
+            for (int c = 0; c <= lines; ++c) {
+                DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+                part.text = QString::asprintf("\"%d\"", (r * 7 + c) % 10);
+                table->cells.insert(DSContentSheetGraphicsItem::cellKey(r, c), part);
+            }
+        }
+    }
+    table->pVariableInterfaceManager = &page->variableInterfaceManager;
+    // Not drawn here: the file is what is measured.
+    QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
+    // The writer lists every cell; a file with the grid lines alone (a few dozen KB) is legal too.
+    if (!textInEveryCell) {
+        const int begin = text.indexOf(QStringLiteral("<cells>"));
+        const int end = text.indexOf(QStringLiteral("</cells>"));
+        if (begin >= 0 && end > begin)
+            text.replace(begin, end + 8 - begin, QStringLiteral("<cells/>"));
+    }
+    return text;
 }
 
 std::unique_ptr<DSPageGraphicsItem> BenchPages_MakePicturePage()

@@ -19,5 +19,8 @@ QString BenchPages_MixedLabelFileText(int count);
 QString BenchPages_RectangleLabelFileText(int count);
 // A label file of one table of `rows` rows by 10 columns, a short text in every cell.
 QString BenchPages_TableLabelFileText(int rows);
+// A label file of one table at the grid-line limit (256 lines each way, 1 mm apart): the lines
+// alone, or with every cell holding a short text.
+QString BenchPages_GridLimitTableLabelFileText(bool textInEveryCell);
 
 #endif

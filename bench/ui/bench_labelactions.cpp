@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -45,8 +46,15 @@ struct Fixture
 void BM_OpenLabel200Items(benchmark::State &state)
 {
     Fixture f;
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Between two opens the program's event loop runs: the scene polishes the new items there,
+        // and the next open, which removes them, must not find them in its list of unpolished
+        // items (a search per removed item that no user meets).
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         f.window.actionOpenLabel->trigger();
+    }
 }
 BENCHMARK(BM_OpenLabel200Items)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 // lines.
 
 #include "document/dscontentbaserectgraphicsitem.h"
+#include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontenttextinterface.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <QStringList>
@@ -25,6 +27,15 @@ inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+// A picture item whose print image cannot be made, or is too large to convert.
+class BrokenPicture : public DSContentImageGraphicsItem
+{
+public:
+    BrokenPicture(QGraphicsItem *parent, QImage print) : DSContentImageGraphicsItem(parent), printImage(print) {}
+    QImage itemToImage() override { return printImage; }
+    QImage printImage;
+};
 
 class EplPageTest : public ::testing::Test
 {

@@ -210,15 +210,6 @@ TEST_F(Graphics, PictureWithoutAnImageWritesNothing)
     EXPECT_EQ(ItemLines(), QStringList());
 }
 
-// A picture item whose print image cannot be made, or is too large to convert.
-class BrokenPicture : public DSContentImageGraphicsItem
-{
-public:
-    BrokenPicture(QGraphicsItem *parent, QImage print) : DSContentImageGraphicsItem(parent), printImage(print) {}
-    QImage itemToImage() override { return printImage; }
-    QImage printImage;
-};
-
 TEST_F(Graphics, PictureThatCannotBeConvertedFailsTheWholeForm)
 {
     const QImage printImages[] = {QImage(), QImage(20000, 1, QImage::Format_Mono)};

@@ -278,15 +278,6 @@ TEST_F(LabelCmd, StreamThatOutgrowsItsPortIsAFailureNotAShortLabel)
     EXPECT_TRUE(ok);
 }
 
-// A picture item whose print image cannot be made, or is too large to convert.
-class BrokenPicture : public DSContentImageGraphicsItem
-{
-public:
-    BrokenPicture(QGraphicsItem *parent, QImage print) : DSContentImageGraphicsItem(parent), printImage(print) {}
-    QImage itemToImage() override { return printImage; }
-    QImage printImage;
-};
-
 TEST_F(LabelCmd, PictureThatCannotBeDrawnFailsTheWholeStream)
 {
     const QImage printImages[] = {QImage(), QImage(20000, 1, QImage::Format_Mono)};

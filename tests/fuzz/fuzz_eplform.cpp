@@ -1,4 +1,5 @@
-// Form text read back from a printer: the whole-form reader and the variable and counter lines.
+// Form text read back from a printer: the whole-form reader, the variable and counter lines and
+// the prompt listing.
 
 #include "fuzzsupport.h"
 
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     DSPageGraphicsItem page;
     QStringList skipped;
     DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(&page, form, &skipped);
+    DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(form);
     const QStringList lines = form.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         DSContentEPLVariable variable;

@@ -14,6 +14,7 @@
 #include "document/dspagegraphicsview.h"
 #include "document/dspagewidget.h"
 #include "eplcmd/dspagegraphicsitemeplcmdutils.h"
+#include "tests/labelfile/labelfiletestutil.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,11 @@ TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
         {"other.xml", "<SomethingElse/>"},
         {"empty.xml", ""},
         {"missing.xml", QByteArray()},
+        // Well-formed, but a picture past the area one picture may have: refused by the loader's
+        // own checks, which run before the page is emptied.
+        {"picture.xml", "<DSPageGraphicsItem><childItems><DSContentImageGraphicsItem><itemType>1</itemType><image>"
+                            + pngStatingSize(4097, 4096).toBase64()
+                            + "</image></DSContentImageGraphicsItem></childItems></DSPageGraphicsItem>"},
     };
     DSContentRectGraphicsItem *kept = addRect(2, 3, 10, 5);
     page->pageProperties["PrintDensity"] = "9";

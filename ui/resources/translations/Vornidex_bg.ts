@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновяване</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Изтриване</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редактиране</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Формуляри в принтера</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1126,6 +1153,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Запис на формуляр в принтера</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Запис като</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Налични формуляри</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновяване</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Запис</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1331,16 +1385,16 @@
         <translation>„%1“ не е нито .xls, нито .csv файл.</translation>
     </message>
     <message>
-        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
-        <translation>Работната книга „%1“ не може да бъде прочетена: повредена е или не е работна книга на Excel 97-2003.</translation>
-    </message>
-    <message>
         <source>The workbook &quot;%1&quot; is protected by a password.</source>
         <translation>Работната книга „%1“ е защитена с парола.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; has no worksheet.</source>
         <translation>Работната книга „%1“ не съдържа работен лист.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Работната книга „%1“ не може да бъде прочетена: повредена е или не е работна книга на Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formuláře v tiskárně</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1123,6 +1150,33 @@
     <message>
         <source>Print Label</source>
         <translation>Tisknout etiketu</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Uložit formulář do tiskárny</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Existující formuláře</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Uložit</translation>
     </message>
 </context>
 <context>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Φόρμες στον εκτυπωτή</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1126,6 +1153,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Αποθήκευση φόρμας στον εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Υπάρχουσες φόρμες</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1331,16 +1385,16 @@
         <translation>Το «%1» δεν είναι ούτε αρχείο .xls ούτε αρχείο .csv.</translation>
     </message>
     <message>
-        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
-        <translation>Δεν είναι δυνατή η ανάγνωση του βιβλίου εργασίας «%1»: είναι κατεστραμμένο ή δεν είναι βιβλίο εργασίας Excel 97-2003.</translation>
-    </message>
-    <message>
         <source>The workbook &quot;%1&quot; is protected by a password.</source>
         <translation>Το βιβλίο εργασίας «%1» προστατεύεται με κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; has no worksheet.</source>
         <translation>Το βιβλίο εργασίας «%1» δεν περιέχει φύλλο εργασίας.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του βιβλίου εργασίας «%1»: είναι κατεστραμμένο ή δεν είναι βιβλίο εργασίας Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Värskenda</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvesta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Kustuta</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigeeri</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Vormid printeris</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1123,6 +1150,33 @@
     <message>
         <source>Print Label</source>
         <translation>Prindi etikett</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Salvesta vorm printerisse</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Salvesta nimega</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Olemasolevad vormid</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Värskenda</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Salvesta</translation>
     </message>
 </context>
 <context>

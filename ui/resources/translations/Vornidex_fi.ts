@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Tulostimen lomakkeet</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1123,6 +1150,33 @@
     <message>
         <source>Print Label</source>
         <translation>Tulosta tarra</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Tallenna lomake tulostimeen</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Olemassa olevat lomakkeet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tallenna</translation>
     </message>
 </context>
 <context>

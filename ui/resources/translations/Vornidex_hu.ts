@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Űrlapok a nyomtatóban</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1123,6 +1150,33 @@
     <message>
         <source>Print Label</source>
         <translation>Címke nyomtatása</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Űrlap tárolása a nyomtatóban</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Tárolás néven</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Meglévő űrlapok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tárolás</translation>
     </message>
 </context>
 <context>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>프린터의 양식</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1126,6 +1153,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>양식을 프린터에 저장</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>저장 이름</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>기존 양식</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1331,16 +1385,16 @@
         <translation>&quot;%1&quot;은(는) .xls 파일도 .csv 파일도 아닙니다.</translation>
     </message>
     <message>
-        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
-        <translation>통합 문서 &quot;%1&quot;을(를) 읽을 수 없습니다. 손상되었거나 Excel 97-2003 통합 문서가 아닙니다.</translation>
-    </message>
-    <message>
         <source>The workbook &quot;%1&quot; is protected by a password.</source>
         <translation>통합 문서 &quot;%1&quot;은(는) 암호로 보호되어 있습니다.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; has no worksheet.</source>
         <translation>통합 문서 &quot;%1&quot;에 워크시트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>통합 문서 &quot;%1&quot;을(를) 읽을 수 없습니다. 손상되었거나 Excel 97-2003 통합 문서가 아닙니다.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătare</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formulare în imprimantă</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1123,6 +1150,33 @@
     <message>
         <source>Print Label</source>
         <translation>Imprimare etichetă</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Stocare formular în imprimantă</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Stocare ca</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Formulare existente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătare</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Stocare</translation>
     </message>
 </context>
 <context>

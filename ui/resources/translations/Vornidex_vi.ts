@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Làm mới</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Sửa</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Biểu mẫu trong máy in</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1126,6 +1153,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Lưu biểu mẫu vào máy in</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Lưu thành</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Biểu mẫu hiện có</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Làm mới</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Lưu</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1331,16 +1385,16 @@
         <translation>&quot;%1&quot; không phải là tệp .xls hay .csv.</translation>
     </message>
     <message>
-        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
-        <translation>Không thể đọc sổ làm việc &quot;%1&quot;: tệp bị hỏng hoặc không phải là sổ làm việc Excel 97-2003.</translation>
-    </message>
-    <message>
         <source>The workbook &quot;%1&quot; is protected by a password.</source>
         <translation>Sổ làm việc &quot;%1&quot; được bảo vệ bằng mật khẩu.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; has no worksheet.</source>
         <translation>Sổ làm việc &quot;%1&quot; không có trang tính nào.</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Không thể đọc sổ làm việc &quot;%1&quot;: tệp bị hỏng hoặc không phải là sổ làm việc Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

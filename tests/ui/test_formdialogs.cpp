@@ -1,0 +1,450 @@
+// The stored form dialogs and the window's form actions against the printer emulator; file
+// dialogs and message boxes are answered by the test.
+
+#include "ui/appglobals.h"
+#include "ui/formsinprinterdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/storecurrentlabeldialog.h"
+
+#include "document/dscontentrectgraphicsitem.h"
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagewidget.h"
+#include "scripteduserinteraction.h"
+#include "tests/app/workerfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QStringList listTexts(QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QStringList messageTexts(const ScriptedUserInteraction &answers)
+{
+    QStringList texts;
+    for (const auto &shown : answers.messages)
+        texts << shown.title + QLatin1Char('|') + shown.text;
+    return texts;
+}
+
+class FormDialogTest : public WorkerFixture
+{
+protected:
+    void startPrinter(const std::vector<std::string> &arguments = {})
+    {
+        start(arguments);
+        pWorkController = controller.get();
+        nzioPort = port;
+        answers = std::make_unique<ScriptedUserInteraction>();
+    }
+    void TearDown() override
+    {
+        answers.reset();
+        pWorkController = nullptr;
+    }
+
+    static bool waitEnabled(QWidget *widget, int ms = 15000)
+    {
+        return QTest::qWaitFor([widget] { return widget->isEnabled(); }, ms);
+    }
+    // What the emulator received from the first occurrence of `from` on (after the opening).
+    std::string receivedFrom(const std::string &from) const
+    {
+        const std::string all = receivedAfterOpening();
+        const size_t at = all.find(from);
+        return at == std::string::npos ? std::string() : all.substr(at);
+    }
+    bool waitReceived(const std::string &bytes)
+    {
+        return QTest::qWaitFor([&] { return receivedAfterOpening().find(bytes) != std::string::npos; }, 15000);
+    }
+
+    std::unique_ptr<ScriptedUserInteraction> answers;
+    QTemporaryDir dir;
+};
+
+// ---- Store current label ---------------------------------------------------------------------
+
+class StoreDialogTest : public FormDialogTest
+{
+protected:
+    void open(const std::vector<std::string> &arguments = {})
+    {
+        startPrinter(arguments);
+        dialog = std::make_unique<StoreCurrentLabelDialog>();
+        dialog->setFormContent("I0\r\nq200\r\n");
+        name = dialog->findChild<QLineEdit *>("lineEditStoreAs");
+        list = dialog->findChild<QListWidget *>("listWidget");
+        memory = dialog->findChild<QLabel *>("labelMemoryInfo");
+        ASSERT_TRUE(name && list && memory);
+        dialog->doMultiQuery_MemoryInformation_FormInformation();
+        EXPECT_FALSE(dialog->isEnabled());
+        ASSERT_TRUE(waitEnabled(dialog.get()));
+    }
+    void storeAs(const QString &text)
+    {
+        name->setText(text);
+        dialog->on_btnOK_clicked();
+    }
+
+    std::unique_ptr<StoreCurrentLabelDialog> dialog;
+    QLineEdit *name = nullptr;
+    QListWidget *list = nullptr;
+    QLabel *memory = nullptr;
+};
+
+TEST_F(StoreDialogTest, StoresTheTrimmedNameAndReadsTheListAgain)
+{
+    open();
+    EXPECT_EQ(memory->text(), "Form used 0 bytes, free 524288 bytes.");
+    EXPECT_TRUE(list->count() == 0);
+    // The connection check comes before the memory line and the list.
+    EXPECT_EQ(receivedAfterOpening().rfind("\r\nVI\r\n\r\nUM\r\n\r\nUF\r\n", 0), 0u) << receivedAfterOpening();
+
+    CheckBeforeWrite check;
+    check.check = true;
+    check.labelWidthMM = 40;
+    check.labelHeightMM = 30;
+    check.dpiX = check.dpiY = 203;
+    dialog->setCheckBeforeWrite(check);
+    storeAs("  LABEL1  ");
+    EXPECT_FALSE(dialog->isEnabled());
+    ASSERT_TRUE(waitFor("onStoreFormFinished:true"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1 && dialog->isEnabled(); }, 15000));
+    EXPECT_EQ(listTexts(list), QStringList("LABEL1"));
+    EXPECT_EQ(memory->text(), "Form used 22 bytes, free 524266 bytes.");
+    EXPECT_NE(receivedAfterOpening().find("FK\"LABEL1\"\r\nFS\"LABEL1\"\r\nI0\r\nq200\r\n"), std::string::npos);
+    EXPECT_TRUE(answers->messages.isEmpty());
+
+    // Picking an existing form takes its name; storing replaces that form.
+    dialog->on_listWidget_itemClicked(list->item(0));
+    EXPECT_EQ(name->text(), "LABEL1");
+    dialog->setFormContent("I0\r\nq384\r\n");
+    const int from = events.size();
+    dialog->on_btnOK_clicked();
+    ASSERT_TRUE(waitFor("onStoreFormFinished:true", 15000, from));
+    ASSERT_TRUE(waitEnabled(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.indexOf("onMultiQuery_MemoryInformation_FormInformation_Finished", from) >= 0; }, 15000));
+    EXPECT_EQ(listTexts(list), QStringList("LABEL1"));
+}
+
+TEST_F(StoreDialogTest, RefusesBadNamesBeforeAnyPrinterTraffic)
+{
+    open();
+    const std::string before = receivedAfterOpening();
+    const struct {
+        QString name;
+        QString message;
+    } cases[] = {
+        {"   ", "warning|Empty Form Store Name"},
+        {"ABCDEFGHI", "warning|Form store name maximum length is 8 bytes, current is 9 bytes"},
+        {QString::fromUtf8("价格标签名"), "warning|Form store name maximum length is 8 bytes, current is 10 bytes"},
+        {"A\"B", "warning|The form name must not contain a double quote (\")."},
+        {"A\nM", "warning|The form name must not contain a line break."},
+        {QString("A") + QChar(0x1B), "warning|The form name must not contain a control character (code 27)."},
+        {QString::fromUtf8("A\xF0\x9F\x98\x80"), "warning|The form name holds a character the printer cannot store."},
+    };
+    for (const auto &c : cases) {
+        answers->messages.clear();
+        storeAs(c.name);
+        EXPECT_TRUE(dialog->isEnabled());
+        EXPECT_EQ(messageTexts(*answers), QStringList(c.message)) << c.name.toStdString();
+    }
+    // Exactly eight bytes is stored.
+    storeAs("ABCDEFGH");
+    ASSERT_TRUE(waitFor("onStoreFormFinished:true"));
+    const std::string sent = receivedAfterOpening().substr(before.size());
+    EXPECT_EQ(sent.find("FK\"ABCDEFGH\""), sent.find("FK"));
+}
+
+TEST_F(StoreDialogTest, AFailedStoreDoesNotReadTheListAgain)
+{
+    open({"--memory-bytes", "40"});
+    const int from = events.size();
+    storeAs("F");
+    ASSERT_TRUE(waitFor("onStoreFormFinished:false", 15000, from));
+    ASSERT_TRUE(waitEnabled(dialog.get()));
+    QTest::qWait(300);
+    EXPECT_EQ(eventsFrom(from).indexOf("onMultiQuery_MemoryInformation_FormInformation_Finished"), -1)
+        << eventsFrom(from).join(';').toStdString();
+    EXPECT_TRUE(events.contains("No enough space to save form"));
+}
+
+TEST_F(StoreDialogTest, CannotBeClosedWhileBusy)
+{
+    open();
+    dialog->show();
+    dialog->on_btnRefresh_clicked();
+    EXPECT_FALSE(dialog->isEnabled());
+    dialog->close();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(waitEnabled(dialog.get()));
+    dialog->findChild<QPushButton *>("btnCancel")->click();
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// ---- Forms in printer ------------------------------------------------------------------------
+
+class FormsDialogTest : public FormDialogTest
+{
+protected:
+    void open()
+    {
+        dialog = std::make_unique<FormsInPrinterDialog>();
+        list = dialog->findChild<QListWidget *>("listWidget");
+        memory = dialog->findChild<QLabel *>("labelMemoryInfo");
+        ASSERT_TRUE(list && memory);
+        dialog->show();
+        dialog->doQueryFormInformation();
+        EXPECT_FALSE(dialog->isEnabled());
+        ASSERT_TRUE(waitEnabled(dialog.get()));
+    }
+    void select(const QString &name)
+    {
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.first());
+    }
+
+    std::unique_ptr<FormsInPrinterDialog> dialog;
+    QListWidget *list = nullptr;
+    QLabel *memory = nullptr;
+};
+
+TEST_F(FormsDialogTest, ListsDeletesAndShowsTheMemory)
+{
+    startPrinter();
+    store("A", "I0\r\n");
+    store("B", "I0\r\nq200\r\n");
+    open();
+    EXPECT_EQ(listTexts(list), QStringList({"A", "B"}));
+    EXPECT_EQ(memory->text(), "Form used 28 bytes, free 524260 bytes.");
+
+    // Nothing selected: nothing sent.
+    const size_t before = receivedAfterOpening().size();
+    dialog->on_btnDelete_clicked();
+    EXPECT_TRUE(dialog->isEnabled());
+    QTest::qWait(200);
+    EXPECT_EQ(receivedAfterOpening().size(), before);
+
+    select("B");
+    dialog->on_btnDelete_clicked();
+    EXPECT_FALSE(dialog->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isEnabled() && list->count() == 1; }, 15000));
+    EXPECT_EQ(listTexts(list), QStringList("A"));
+    EXPECT_EQ(memory->text(), "Form used 11 bytes, free 524277 bytes.");
+    EXPECT_EQ(receivedAfterOpening().substr(before), "\r\nFK\"B\"\r\n\r\nUM\r\n\r\nUF\r\n");
+    EXPECT_TRUE(emulator.waitForLog("form \"B\" deleted"));
+    EXPECT_TRUE(dialog->getEditFormName().isEmpty());
+}
+
+TEST_F(FormsDialogTest, SavesTheFormTextAsUtf8WithByteOrderMark)
+{
+    startPrinter();
+    const QString body = QString::fromUtf8("I0\r\nA10,10,0,1,1,1,N,\"价格\"\r\n");
+    store("P", body);
+    open();
+    select("P");
+
+    // Cancelling the file dialog writes nothing.
+    dialog->on_btnSave_clicked();
+    ASSERT_TRUE(waitFor("onQueryFormContentFinished"));
+    ASSERT_TRUE(waitEnabled(dialog.get()));
+    ASSERT_EQ(answers->fileAsks.size(), 1);
+    EXPECT_EQ(answers->fileAsks[0].caption, "Save");
+    EXPECT_EQ(answers->fileAsks[0].filter, "Label Printer Form(*.txt)");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    // The chosen name is used as it stands; an old file there is replaced whole.
+    const QString path = dir.filePath("form");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+    }
+    answers->savePaths << path;
+    const int from = events.size();
+    dialog->on_btnSave_clicked();
+    ASSERT_TRUE(waitFor("onQueryFormContentFinished", 15000, from));
+    ASSERT_TRUE(waitEnabled(dialog.get()));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    // The printer keeps the blank lines that end the stored form.
+    EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF") + body.toUtf8() + "\r\n\r\n\r\n");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->getEditFormName().isEmpty());
+
+    // A folder that cannot be written says so.
+    answers->savePaths << dir.filePath("missing/form.txt");
+    dialog->on_btnSave_clicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers->messages.isEmpty(); }, 15000));
+    EXPECT_EQ(messageTexts(*answers), QStringList("warning|Save Failed"));
+}
+
+TEST_F(FormsDialogTest, EditClosesOnceTheTextCame)
+{
+    startPrinter();
+    store("E", "I0\r\nq300\r\n");
+    open();
+    select("E");
+    dialog->on_listWidget_itemDoubleClicked(list->currentItem());
+    EXPECT_FALSE(dialog->isEnabled());
+    dialog->close();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 15000));
+    EXPECT_EQ(dialog->getEditFormName(), "E");
+    EXPECT_EQ(dialog->getEditFormContent(), "I0\r\nq300\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(FormsDialogTest, ANameFromThePrinterThatWouldEndTheCommandIsNotSent)
+{
+    startPrinter();
+    open();
+    const size_t before = receivedAfterOpening().size();
+    dialog->onQueryFormInformationSucceed("1\r\nA\"\r\nM");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(0);
+    dialog->on_btnDelete_clicked();
+    dialog->on_btnOK_clicked();
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_EQ(messageTexts(*answers),
+              QStringList({"warning|The form name must not contain a double quote (\").",
+                           "warning|The form name must not contain a double quote (\")."}));
+    QTest::qWait(200);
+    EXPECT_EQ(receivedAfterOpening().size(), before);
+}
+
+// ---- The window's actions ----------------------------------------------------------------------
+
+class FormActionsTest : public FormDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        startPrinter();
+        window = std::make_unique<MainWindow>();
+        page = window->pageWidget()->pageItem;
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FormDialogTest::TearDown();
+    }
+
+    void addRect(double x, double y, double w, double h)
+    {
+        auto *item = new DSContentRectGraphicsItem(page);
+        item->setItemScale(page->pageScale, page->pageScale);
+        item->setItemDPI(page->widthDPI, page->heightDPI);
+        item->setRectProperties(x, y, w, h, QColor(Qt::black));
+        item->itemUpdateEnabled = true;
+        item->updateItem();
+    }
+
+    // Runs `steps` on the modal dialog of type T once it is open and enabled, while `action` runs
+    // its modal loop.
+    template <typename T>
+    bool driveModal(QAction *action, const std::function<void(T *)> &steps)
+    {
+        bool ran = false;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isEnabled() || ran)
+                return;
+            ran = true;
+            steps(dialog);
+        });
+        timer.start();
+        action->trigger();
+        return ran;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    DSPageGraphicsItem *page = nullptr;
+};
+
+TEST_F(FormActionsTest, StoreCurrentLabelStoresTheDeclarationsAndFormBody)
+{
+    addRect(1, 1, 5, 5);
+    DSContentEPLVariable price;
+    price.variableNumber = 0;
+    price.variablePrompt = "Price";
+    page->variableInterfaceManager.eplVariableInterface.variables.insert(0, price);
+    const QString expected = MainWindow::labelCommandText(page);
+
+    const bool ran = driveModal<StoreCurrentLabelDialog>(window->actionStoreCurrentLabelToPrinter,
+                                                         [&](StoreCurrentLabelDialog *dialog) {
+        dialog->findChild<QLineEdit *>("lineEditStoreAs")->setText("SHOP");
+        dialog->on_btnOK_clicked();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->findChild<QListWidget *>("listWidget")->count() == 1 && dialog->isEnabled(); }, 15000));
+        dialog->on_btnCancel_clicked();
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(emulator.waitForLog("form \"SHOP\" stored"));
+    EXPECT_NE(receivedAfterOpening().find("FS\"SHOP\"\r\n" + expected.toStdString() + "\r\n\r\n\r\nFE\r\n"),
+              std::string::npos) << receivedAfterOpening();
+    EXPECT_TRUE(answers->messages.isEmpty());
+}
+
+TEST_F(FormActionsTest, RetrieveForEditingLoadsTheFormAndItsVariables)
+{
+    addRect(2, 3, 10, 4);
+    DSContentEPLVariable price;
+    price.variableNumber = 0;
+    price.variablePrompt = "Price";
+    page->variableInterfaceManager.eplVariableInterface.variables.insert(0, price);
+    store("EDIT", MainWindow::labelCommandText(page));
+    // Start from another label: the form replaces it.
+    window->actionNewLabel->trigger();
+    ASSERT_TRUE(page->childItems().isEmpty());
+
+    const bool ran = driveModal<FormsInPrinterDialog>(window->actionRetrieveFormsInPrinter,
+                                                      [&](FormsInPrinterDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>("listWidget");
+        list->setCurrentRow(0);
+        dialog->on_btnOK_clicked();
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(window->isEnabled());
+    ASSERT_TRUE(waitFor("onQueryFormVariablesFinished"));
+    ASSERT_TRUE(waitEnabled(window.get()));
+    ASSERT_EQ(page->childItems().size(), 1);
+    auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(page->childItems().first());
+    ASSERT_NE(rect, nullptr);
+    const DSContentVariableInterfaceEPL &epl = page->variableInterfaceManager.eplVariableInterface;
+    ASSERT_TRUE(epl.variables.contains(0));
+    EXPECT_EQ(epl.variables[0].variablePrompt, "Price");
+    EXPECT_NE(receivedAfterOpening().find("\r\nFR\"EDIT\"\r\n"), std::string::npos);
+}
+
+TEST_F(FormActionsTest, RetrieveWithoutEditChangesNothing)
+{
+    addRect(2, 3, 10, 4);
+    const bool ran = driveModal<FormsInPrinterDialog>(window->actionRetrieveFormsInPrinter,
+                                                      [](FormsInPrinterDialog *dialog) { dialog->on_btnCancel_clicked(); });
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(page->childItems().size(), 1);
+}
+
+} // namespace

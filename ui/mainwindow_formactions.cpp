@@ -1,0 +1,76 @@
+// Stored form actions: storing the current label, the forms in the printer (read back for
+// editing) and printing a stored form.
+
+#include "ui/mainwindow.h"
+
+#include "ui/appglobals.h"
+#include "ui/formsinprinterdialog.h"
+#include "ui/mainwindow_canvas.h"
+#include "ui/storecurrentlabeldialog.h"
+
+#include "app/userinteraction.h"
+#include "app/workcontroller.h"
+#include "document/dspagegraphicsitem.h"
+#include "document/dspagewidget.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
+
+void MainWindow::registerFormActions()
+{
+    setActionHandler(actionStoreCurrentLabelToPrinter, [this](bool) { storeCurrentLabel(); });
+    setActionHandler(actionRetrieveFormsInPrinter, [this](bool) { retrieveFormsInPrinter(); });
+}
+
+void MainWindow::storeCurrentLabel()
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    bool ok = true;
+    QString error;
+    const QString text = labelCommandText(page, &ok, &error);
+    // A label whose form cannot be made would be stored empty or cut short.
+    if (!ok) {
+        UserInteraction::instance()->message(this, QMessageBox::Warning, QStringLiteral("warning"), error);
+        return;
+    }
+    CheckBeforeWrite check;
+    check.check = true;
+    check.labelWidthMM = page->widthMM;
+    check.labelHeightMM = page->heightMM;
+    check.dpiX = page->widthDPI;
+    check.dpiY = page->heightDPI;
+
+    StoreCurrentLabelDialog dialog(this);
+    dialog.setFormContent(text);
+    dialog.setCheckBeforeWrite(check);
+    dialog.doMultiQuery_MemoryInformation_FormInformation();
+    dialog.exec();
+}
+
+void MainWindow::retrieveFormsInPrinter()
+{
+    FormsInPrinterDialog dialog(this);
+    dialog.doQueryFormInformation();
+    dialog.exec();
+    loadFormForEditing(dialog.getEditFormName(), dialog.getEditFormContent());
+}
+
+void MainWindow::loadFormForEditing(const QString &formName, const QString &formText)
+{
+    if (formName.isEmpty() || formText.isEmpty())
+        return;
+    DSPageWidget *widget = pageWidget();
+    DSPageGraphicsItem *page = widget->pageItem;
+    ClearPageItem(page, widget->pageScene);
+    QStringList skipped;
+    const bool complete = DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(page, formText, &skipped);
+    SetPageChildItemsVariousDefault(page->childItems(), this);
+    onPageViewResized();
+    // Form text comes from the printer: keep what could be read and say what could not.
+    if (!complete)
+        UserInteraction::instance()->message(this, QMessageBox::Warning, QStringLiteral("warning"),
+                                             QStringLiteral("Some lines of the form could not be read:\n") +
+                                                 skipped.join(QLatin1Char('\n')));
+    if (!pWorkController)
+        return;
+    setEnabled(false);
+    emit pWorkController->doQueryFormVariables(nzioPort, formName);
+}

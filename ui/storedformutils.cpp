@@ -1,0 +1,121 @@
+#include "ui/storedformutils.h"
+
+#include "app/userinteraction.h"
+#include "app/workthreadtypes.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
+
+#include <QTextCodec>
+
+namespace {
+
+constexpr int kPrintMsPerLabel = 3000;
+
+QString Quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// Surrounding blanks go, then one double quote at each end.
+QString Unquoted(const QString &field)
+{
+    QString text = field.trimmed();
+    if (text.startsWith(QLatin1Char('"')))
+        text.remove(0, 1);
+    if (text.endsWith(QLatin1Char('"')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QStringList StoredFormUtils_ParseFormList(const QString &reply)
+{
+    QStringList names = reply.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
+    if (!names.isEmpty())
+        names.removeFirst();
+    if (!names.isEmpty() && names.last().isEmpty())
+        names.removeLast();
+    return names;
+}
+
+bool StoredFormUtils_MemoryInfoText(const QString &reply, QString *text)
+{
+    const QStringList parts = reply.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (parts.size() <= 3)
+        return false;
+    // 64 bits: a printer with a large memory must not show a wrapped figure.
+    const qlonglong used = parts.at(0).trimmed().toLongLong();
+    const qlonglong free = parts.at(3).trimmed().toLongLong();
+    *text = QString::asprintf("Form used %lld bytes, free %lld bytes.", used, free);
+    return true;
+}
+
+bool StoredFormUtils_ParsePromptLine(const QString &line, QString *prompt, QString *value)
+{
+    int promptField = -1;
+    if (line.startsWith(QLatin1Char('V')))
+        promptField = 3;
+    else if (line.startsWith(QLatin1Char('C')))
+        promptField = 4;
+    else
+        return false;
+    const QStringList fields = line.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    if (fields.size() <= promptField + 1)
+        return false;
+    *prompt = Unquoted(fields.at(promptField));
+    *value = Unquoted(fields.at(promptField + 1));
+    return true;
+}
+
+QString StoredFormUtils_SelectFormCommand(const QString &formName)
+{
+    return QStringLiteral("\r\nFR") + Quoted(formName) + QStringLiteral("\r\n");
+}
+
+QString StoredFormUtils_DeleteFormCommand(const QString &formName)
+{
+    return QStringLiteral("\r\nFK") + Quoted(formName) + QStringLiteral("\r\n");
+}
+
+QString StoredFormUtils_PrintJobText(const QString &formName, const QList<QStringList> &valueSets, int sets,
+                                     int copies)
+{
+    const QString printLine = QString::asprintf("P%d,%d\r\n", sets, copies);
+    QString job;
+    for (const QStringList &values : valueSets) {
+        job += QStringLiteral("\r\nUN") + StoredFormUtils_SelectFormCommand(formName);
+        if (!values.isEmpty()) {
+            job += QStringLiteral("\r\n?\r\n");
+            for (const QString &value : values)
+                job += (value.isEmpty() ? QStringLiteral(" ") : DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(value))
+                       + QStringLiteral("\r\n");
+        }
+        job += printLine;
+    }
+    return job;
+}
+
+int StoredFormUtils_PrintTimeoutMs(int jobs, int sets, int copies)
+{
+    return WorkThread_TimeoutProductMs(jobs, sets, copies, kPrintMsPerLabel);
+}
+
+int StoredFormUtils_NameBytes(const QString &formName)
+{
+    QTextCodec *codec = QTextCodec::codecForName("GBK");
+    if (!codec)
+        return formName.toLocal8Bit().size();
+    // A character the codec cannot write would reach the printer as '?', another name.
+    if (!codec->canEncode(formName))
+        return -1;
+    return codec->fromUnicode(formName).size();
+}
+
+bool StoredFormUtils_CheckNameOrWarn(QWidget *parent, const QString &formName)
+{
+    QString problem;
+    if (DSPageGraphicsItemEPLCmdUtils_CheckFormNameSendable(formName, &problem))
+        return true;
+    UserInteraction::instance()->message(parent, QMessageBox::Warning, QStringLiteral("warning"), problem);
+    return false;
+}
