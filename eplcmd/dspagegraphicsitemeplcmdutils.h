@@ -14,6 +14,7 @@ class DSPageGraphicsItem;
 class DSContentMultiLineQPainterTextGraphicsItem;
 struct DSContentEPLCounter;
 struct DSContentEPLVariable;
+class DSContentVariableInterfaceEPL;
 
 // ---- Safety of what goes into a printer job -----------------------------------------------------
 
@@ -97,6 +98,12 @@ QString DSPageGraphicsItemEPLCmdUtils_GetCmdTextParam(const QString &line, int n
 bool DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(const QString &line, DSContentEPLVariable *variable);
 // Cnn,length,JF,+increment,"prompt"[,value]
 bool DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(const QString &line, DSContentEPLCounter *counter);
+// Reads the printer's variable listing (lines ending in CR LF) into `target`: each V or C line that
+// the readers above accept replaces the variable or counter of its number (a later line of one
+// number wins); other lines, and lines the readers refuse, change nothing. Records start from the
+// model's defaults, so a field the line does not carry has its default value.
+void DSPageGraphicsItemEPLCmdUtils_MergeEPLVariablesFromPrinterReply(const QString &reply,
+                                                                    DSContentVariableInterfaceEPL *target);
 // The prompts of every V and C line of a form, in line order, as they stand (quotes kept). Safe
 // to call from any thread: it touches nothing but its argument.
 QStringList DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(const QString &form);

@@ -88,6 +88,27 @@ bool DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(const QString &lin
     return true;
 }
 
+void DSPageGraphicsItemEPLCmdUtils_MergeEPLVariablesFromPrinterReply(const QString &reply,
+                                                                    DSContentVariableInterfaceEPL *target)
+{
+    if (!target)
+        return;
+    QStringList lines = reply.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString &line : qAsConst(lines)) {
+        if (line.startsWith(QLatin1Char('V'))) {
+            DSContentEPLVariable variable;
+            if (DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(line, &variable))
+                target->variables.insert(variable.variableNumber, variable);
+        } else if (line.startsWith(QLatin1Char('C'))) {
+            DSContentEPLCounter counter;
+            if (DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(line, &counter))
+                target->counters.insert(counter.counterNumber, counter);
+        }
+    }
+}
+
 QStringList DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(const QString &form)
 {
     QStringList prompts;

@@ -335,20 +335,7 @@ void DefineVariablesDialog::onQueryVariablesSucceed(const QString &variables)
 {
     working.variables.clear();
     working.counters.clear();
-    QStringList lines = variables.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (const QString &line : qAsConst(lines)) {
-        if (line.startsWith(QLatin1Char('V'))) {
-            DSContentEPLVariable variable;
-            if (DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(line, &variable))
-                working.variables.insert(variable.variableNumber, variable);
-        } else if (line.startsWith(QLatin1Char('C'))) {
-            DSContentEPLCounter counter;
-            if (DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(line, &counter))
-                working.counters.insert(counter.counterNumber, counter);
-        }
-    }
+    DSPageGraphicsItemEPLCmdUtils_MergeEPLVariablesFromPrinterReply(variables, &working);
     refreshUI();
 }
 

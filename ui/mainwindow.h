@@ -198,6 +198,8 @@ private:
     // Printer actions.
     void testPrint();
     void storeMultiLabels();
+    void setUpLabel();
+    void defineVariables();
     void choosePort();
     void onStoreMultiFormsSucceeded();
 

@@ -64,11 +64,14 @@ void MainWindow::loadFormForEditing(const QString &formName, const QString &form
     const bool complete = DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(page, formText, &skipped);
     SetPageChildItemsVariousDefault(page->childItems(), this);
     onPageViewResized();
-    // Form text comes from the printer: keep what could be read and say what could not.
-    if (!complete)
-        UserInteraction::instance()->message(this, QMessageBox::Warning, QStringLiteral("warning"),
-                                             QStringLiteral("Some lines of the form could not be read:\n") +
-                                                 skipped.join(QLatin1Char('\n')));
+    // Form text comes from the printer: keep what could be read and say what could not, or
+    // storing the page back would lose those lines without a word.
+    if (!complete) {
+        const QString said = tr("Some lines of form %1 could not be read").arg(formName);
+        onMessage(said);
+        UserInteraction::instance()->message(this, QMessageBox::Warning, tr("warning"),
+                                             said + QStringLiteral(":\n") + skipped.join(QLatin1Char('\n')));
+    }
     if (!pWorkController)
         return;
     setEnabled(false);

@@ -3,12 +3,16 @@
 #include "ui/mainwindow.h"
 
 #include "ui/appglobals.h"
+#include "ui/definevariablesdialog.h"
+#include "ui/labelsetupdialog.h"
 #include "ui/mainwindow_canvas.h"
 #include "ui/selectportdialog.h"
+#include "ui/settingsdialog.h"
 
 #include "app/settingsutils.h"
 #include "app/userinteraction.h"
 #include "app/workcontroller.h"
+#include "document/dscaps.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
 #include "document/dspagewidget.h"
@@ -45,6 +49,22 @@ QByteArray printRecordSwitch(bool on)
     return QByteArray("\x1F\x28\x4C\x03\x00\x45", 6) + value + char(0x45 ^ value);
 }
 
+// A page property read as a decimal integer; missing or not a number gives 0.
+int pagePropertyNumber(const DSPageGraphicsItem *page, const char *key)
+{
+    return page->pageProperties.value(QLatin1String(key)).toInt();
+}
+
+// A label size typed in the setup dialog: a size that is no positive number keeps the page's
+// size (a label of no width cannot be printed or drawn), a larger one than any label is held to
+// the cap.
+double labelSizeFromSetup(double typed, double current)
+{
+    if (!(typed > 0))
+        return current;
+    return DSCaps::clampFinite(typed, 0.0, DSCaps::kMaxSizeMM, current);
+}
+
 } // namespace
 
 QString MainWindow::testPrintText(DSPageGraphicsItem *page, bool *ok, QString *errorMessage)
@@ -56,7 +76,13 @@ void MainWindow::registerPrinterActions()
 {
     setActionHandler(actionTestPrint, [this](bool) { testPrint(); });
     setActionHandler(actionStoreMultiLabelFromFilesToPrinter, [this](bool) { storeMultiLabels(); });
+    setActionHandler(actionLabelSetup, [this](bool) { setUpLabel(); });
+    setActionHandler(actionDefineVariables, [this](bool) { defineVariables(); });
     setActionHandler(actionPortSettings, [this](bool) { choosePort(); });
+    setActionHandler(actionOtherSettings, [this](bool) {
+        SettingsDialog dialog(this);
+        dialog.exec();
+    });
     setActionHandler(actionEnablePrintRecordSave, [](bool) {
         if (pWorkController)
             emit pWorkController->doWriteBytes(nzioPort, printRecordSwitch(true));
@@ -142,6 +168,54 @@ void MainWindow::storeMultiLabels()
     emit pWorkController->doStoreMultiForms(nzioPort, forms, checks);
 }
 
+void MainWindow::setUpLabel()
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    if (page->variableInterfaceManager.variableInterfaceType != 1)
+        return;
+    DSContentVariableInterfaceEPL &epl = page->variableInterfaceManager.eplVariableInterface;
+    LabelSetupDialog dialog(this);
+    dialog.setProperties(page->widthMM, page->heightMM, pagePropertyNumber(page, "PrintSpeed"),
+                         pagePropertyNumber(page, "PrintDensity"), pagePropertyNumber(page, "upsideDown"),
+                         epl.dateVariableValueFormat, epl.timeVariableValueFormat);
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    double widthMM = 0;
+    double heightMM = 0;
+    int printSpeed = 0;
+    int printDensity = 0;
+    int upsideDown = 0;
+    QString dateFormat;
+    QString timeFormat;
+    dialog.getProperties(&widthMM, &heightMM, &printSpeed, &printDensity, &upsideDown, &dateFormat, &timeFormat);
+    page->widthMM = labelSizeFromSetup(widthMM, page->widthMM);
+    page->resize();
+    page->heightMM = labelSizeFromSetup(heightMM, page->heightMM);
+    page->resize();
+    page->pageProperties.insert(QStringLiteral("PrintSpeed"), QString::number(printSpeed));
+    page->pageProperties.insert(QStringLiteral("PrintDensity"), QString::number(printDensity));
+    page->pageProperties.insert(QStringLiteral("upsideDown"), QString::number(upsideDown));
+    epl.dateVariableValueFormat = dateFormat;
+    epl.timeVariableValueFormat = timeFormat;
+    UpdatePageChildItemsTextInterface(page->childItems());
+}
+
+void MainWindow::defineVariables()
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    if (page->variableInterfaceManager.variableInterfaceType != 1)
+        return;
+    DSContentVariableInterfaceEPL &epl = page->variableInterfaceManager.eplVariableInterface;
+    DefineVariablesDialog dialog(this);
+    dialog.setVariableInterface(&epl);
+    dialog.exec();
+    if (!dialog.accepted)
+        return;
+    dialog.getVariableInterface(&epl);
+    UpdatePageChildItemsTextInterface(page->childItems());
+}
+
 void MainWindow::choosePort()
 {
     SelectPortDialog dialog(this);
@@ -176,20 +250,7 @@ void MainWindow::onQueryVariablesSucceed(const QString &variables)
         return;
     page->variableInterfaceManager.variableInterfaceType = 1;
     DSContentVariableInterfaceEPL &epl = page->variableInterfaceManager.eplVariableInterface;
-    QStringList lines = variables.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (const QString &line : qAsConst(lines)) {
-        if (line.startsWith(QLatin1Char('V'))) {
-            DSContentEPLVariable variable;
-            if (DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(line, &variable))
-                epl.variables.insert(variable.variableNumber, variable);
-        } else if (line.startsWith(QLatin1Char('C'))) {
-            DSContentEPLCounter counter;
-            if (DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(line, &counter))
-                epl.counters.insert(counter.counterNumber, counter);
-        }
-    }
+    DSPageGraphicsItemEPLCmdUtils_MergeEPLVariablesFromPrinterReply(variables, &epl);
     UpdatePageChildItemsTextInterface(page->childItems());
 }
 

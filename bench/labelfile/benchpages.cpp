@@ -1,5 +1,7 @@
 #include "benchpages.h"
 
+#include "bench/support/benchpage.h"
+
 #include "document/dscaps.h"
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
@@ -20,18 +22,7 @@ namespace {
 
 std::unique_ptr<DSPageGraphicsItem> makePage()
 {
-    auto page = std::make_unique<DSPageGraphicsItem>();
-    page->widthMM = 100.0;
-    page->resize();
-    page->heightMM = 150.0;
-    page->resize();
-    page->setPageDPI(203.0, 203.0);
-    page->setPageScale(1.0);
-    page->variableInterfaceManager.variableInterfaceType = 1;
-    page->pageProperties.insert(QStringLiteral("PrintSpeed"), QStringLiteral("4"));
-    page->pageProperties.insert(QStringLiteral("PrintDensity"), QStringLiteral("6"));
-    page->pageProperties.insert(QStringLiteral("upsideDown"), QStringLiteral("0"));
-    return page;
+    return BenchPage_MakeDefaultPage(100.0, 150.0);
 }
 
 template <typename T>

@@ -1,23 +1,34 @@
 #ifndef BENCHPAGE_H
 #define BENCHPAGE_H
 
-// The label page the canvas benchmarks work on: 200 x 200 mm at 203 dpi and zoom 1.
+// The label pages the benchmarks work on: the program's default page
+// (DSPageGraphicsItemUtils_SetDefaultPage: 203 dpi, zoom 1, EPL variables, the three printer
+// settings) at the size a benchmark needs.
 
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
 
 #include <QGraphicsScene>
 
-// A new page in the scene (which owns it), set up as above.
-inline DSPageGraphicsItem *BenchPage_AddDefaultPage(QGraphicsScene *scene)
+#include <memory>
+
+// A page of its own, the defaults at widthMM x heightMM.
+inline std::unique_ptr<DSPageGraphicsItem> BenchPage_MakeDefaultPage(double widthMM, double heightMM)
 {
-    auto *page = new DSPageGraphicsItem();
-    scene->addItem(page);
-    page->widthMM = 200;
-    page->heightMM = 200;
-    page->widthDPI = 203;
-    page->heightDPI = 203;
+    auto page = std::make_unique<DSPageGraphicsItem>();
+    DSPageGraphicsItemUtils_SetDefaultPage(page.get());
+    page->widthMM = widthMM;
+    page->heightMM = heightMM;
     page->resize();
-    page->setPageScale(1.0);
+    return page;
+}
+
+// A new page in the scene (which owns it), the defaults at widthMM x heightMM.
+inline DSPageGraphicsItem *BenchPage_AddDefaultPage(QGraphicsScene *scene, double widthMM = 200.0,
+                                                    double heightMM = 200.0)
+{
+    DSPageGraphicsItem *page = BenchPage_MakeDefaultPage(widthMM, heightMM).release();
+    scene->addItem(page);
     return page;
 }
 

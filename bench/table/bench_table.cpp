@@ -79,11 +79,7 @@ BENCHMARK(BM_FillTable10x10Growing)->Unit(benchmark::kMillisecond);
 void BM_PrintTable10x10(benchmark::State &state)
 {
     DSPageGraphicsScene scene;
-    auto *page = new DSPageGraphicsItem();
-    scene.addItem(page);
-    page->widthDPI = 203;
-    page->heightDPI = 203;
-    page->setPageScale(1.0);
+    DSPageGraphicsItem *page = BenchPage_AddDefaultPage(&scene);
     DSContentSheetGraphicsItem *table = makeTable(page, 9.0);
     for (int r = 0; r < kCells; ++r)
         for (int c = 0; c < kCells; ++c)

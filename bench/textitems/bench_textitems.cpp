@@ -3,6 +3,7 @@
 // text and refitting the item). The moves alternate between one size up and back down, so every
 // move changes the size.
 
+#include "bench/support/benchpage.h"
 #include "tests/support/scenemouse.h"
 
 #include "document/dscontentcontrollerpointgraphicsitem.h"
@@ -34,13 +35,7 @@ void BM_FontSizeDragStep(benchmark::State &state)
 {
     const bool wrap = state.range(0) != 0;
     QGraphicsScene scene;
-    auto *page = new DSPageGraphicsItem;
-    scene.addItem(page);
-    page->widthMM = 100;
-    page->heightMM = 60;
-    page->setPageDPI(203, 203);
-    page->setPageScale(1.0);
-    page->variableInterfaceManager.variableInterfaceType = 1;
+    DSPageGraphicsItem *page = BenchPage_AddDefaultPage(&scene, 100.0, 60.0);
 
     auto *item = new DSContentMultiLineTrueTypeTextGraphicsItem(page);
     item->setItemScale(1, 1);

@@ -2,7 +2,10 @@
 // emulator; file dialogs and message boxes are answered by the test.
 
 #include "ui/appglobals.h"
+#include "ui/definevariablesdialog.h"
+#include "ui/labelsetupdialog.h"
 #include "ui/mainwindow.h"
+#include "ui/settingsdialog.h"
 
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
@@ -11,13 +14,55 @@
 #include "tests/app/workerfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
+
+// Answers the next modal dialog of class D from inside its own loop, as soon as it is shown, so
+// that the action that runs it returns.
+template <typename D>
+class DialogAnswer : public QObject
+{
+public:
+    explicit DialogAnswer(std::function<void(D *)> answer) : answer(std::move(answer))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DialogAnswer() override { qApp->removeEventFilter(this); }
+    bool answered = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        D *dialog = qobject_cast<D *>(watched);
+        if (dialog && event->type() == QEvent::Show && !answered) {
+            answered = true;
+            QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(D *)> answer;
+};
+
+void click(QWidget *dialog, const char *button)
+{
+    QPushButton *b = dialog->findChild<QPushButton *>(QLatin1String(button));
+    ASSERT_TRUE(b) << button;
+    b->click();
+}
 
 class Answers : public UserInteraction
 {
@@ -244,6 +289,144 @@ TEST_F(PrinterActionsTest, VariablesReplyMergesIntoThePage)
     EXPECT_EQ(epl.variables[1].variablePrompt, "Kept");
     ASSERT_EQ(epl.counters.size(), 1);
     EXPECT_EQ(epl.counters[0].counterPrompt, "Count");
+}
+
+// Label setup: the dialog shows the page, OK writes size, properties and formats back; a size
+// that is no positive number keeps the page's size; Cancel changes nothing.
+TEST_F(PrinterActionsTest, LabelSetupWritesTheDialogBackIntoThePage)
+{
+    const struct {
+        const char *width, *height;
+        int speedRow, densityRow, upsideRow;
+        const char *date, *time;
+        bool ok;
+        double wantWidth, wantHeight;
+        const char *wantSpeed, *wantDensity, *wantUpside;
+    } cases[] = {
+        {"60.5", "40", 2, 0, 1, "MM/dd", "HH:mm", true, 60.5, 40, "2", "-1", "1"},
+        {"abc", "-3", 0, 16, 0, "yyyy/MM", "mm:ss", true, 60.5, 40, "0", "15", "0"},
+        {"20", "20", 1, 1, 1, "MM-dd", "HH:mm", false, 60.5, 40, "0", "15", "0"},
+    };
+    DSContentVariableInterfaceEPL &epl = page->variableInterfaceManager.eplVariableInterface;
+    QString shownWidth;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        DialogAnswer<LabelSetupDialog> answer([&](LabelSetupDialog *dialog) {
+            shownWidth = dialog->findChild<QLineEdit *>("lineEditWidth")->text();
+            dialog->findChild<QLineEdit *>("lineEditWidth")->setText(c.width);
+            dialog->findChild<QLineEdit *>("lineEditHeight")->setText(c.height);
+            dialog->findChild<QComboBox *>("comboBoxPrintSpeed")->setCurrentIndex(c.speedRow);
+            dialog->findChild<QComboBox *>("comboBoxPrintDensity")->setCurrentIndex(c.densityRow);
+            dialog->findChild<QComboBox *>("comboBoxUpsideDownPrint")->setCurrentIndex(c.upsideRow);
+            dialog->findChild<QComboBox *>("comboBoxDateFormat")->setCurrentText(c.date);
+            dialog->findChild<QComboBox *>("comboBoxTimeFormat")->setCurrentText(c.time);
+            click(dialog, c.ok ? "btnOK" : "btnCancel");
+        });
+        window->actionLabelSetup->trigger();
+        ASSERT_TRUE(answer.answered);
+        EXPECT_DOUBLE_EQ(page->widthMM, c.wantWidth);
+        EXPECT_DOUBLE_EQ(page->heightMM, c.wantHeight);
+        EXPECT_EQ(page->pageProperties.value("PrintSpeed"), c.wantSpeed);
+        EXPECT_EQ(page->pageProperties.value("PrintDensity"), c.wantDensity);
+        EXPECT_EQ(page->pageProperties.value("upsideDown"), c.wantUpside);
+        if (c.ok) {
+            EXPECT_EQ(epl.dateVariableValueFormat, c.date);
+            EXPECT_EQ(epl.timeVariableValueFormat, c.time);
+        }
+    }
+    EXPECT_EQ(shownWidth, "60.50");
+    EXPECT_EQ(epl.dateVariableValueFormat, "yyyy/MM");
+}
+
+// "From Printer" in the variables dialog: the window merges the printer's listing into the page
+// whatever the dialog's outcome; OK then makes the page hold exactly the dialog's set.
+TEST_F(PrinterActionsTest, DefineVariablesFromPrinterThenOkOrCancel)
+{
+    store("Vars", "I0\r\nZT\r\nQ240,50\r\nq384\r\nV00,08,L*,\"Name\"\r\nA10,10,0,3,1,1,N,V00");
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        DSContentVariableInterfaceEPL &epl = page->variableInterfaceManager.eplVariableInterface;
+        epl.variables.clear();
+        DSContentEPLVariable local;
+        local.variableNumber = 7;
+        local.variablePrompt = "Local";
+        epl.variables.insert(7, local);
+        DialogAnswer<DefineVariablesDialog> answer([&](DefineVariablesDialog *dialog) {
+            click(dialog, "btnFromPrinter");
+            EXPECT_FALSE(dialog->isEnabled());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isEnabled(); }, 15000));
+            click(dialog, ok ? "btnOK" : "btnCancel");
+        });
+        window->actionDefineVariables->trigger();
+        ASSERT_TRUE(answer.answered);
+        EXPECT_EQ(epl.variables.keys(), ok ? QList<int>({0}) : QList<int>({0, 7}));
+        EXPECT_EQ(epl.variables.value(0).variablePrompt, "Name");
+    }
+}
+
+// Label setup and variables do nothing on a page of another variable dialect.
+TEST_F(PrinterActionsTest, LabelSetupAndVariablesNeedTheEplDialect)
+{
+    page->variableInterfaceManager.variableInterfaceType = 2;
+    DialogAnswer<QDialog> answer([](QDialog *dialog) { dialog->reject(); });
+    window->actionLabelSetup->trigger();
+    window->actionDefineVariables->trigger();
+    EXPECT_FALSE(answer.answered);
+}
+
+TEST_F(PrinterActionsTest, OtherSettingsRunsTheSettingsDialog)
+{
+    DialogAnswer<SettingsDialog> answer([](SettingsDialog *dialog) {
+        click(dialog, "btnClockSet");
+        click(dialog, "btnOK");
+    });
+    window->actionOtherSettings->trigger();
+    ASSERT_TRUE(answer.answered);
+    EXPECT_TRUE(waitForReceived("\r\nTS"));
+}
+
+// A form read back for editing: the page is rebuilt from it (the round trip keeps the command
+// text), the window waits for the form's variables, and those reach the page.
+TEST_F(PrinterActionsTest, EditFormFromPrinterRebuildsThePage)
+{
+    addRect(1, 1, 5, 5);
+    addRect(10, 4, 8, 3);
+    DSContentEPLVariable variable;
+    variable.variableNumber = 3;
+    variable.fieldMaximumLength = 6;
+    variable.variablePrompt = "Price";
+    page->variableInterfaceManager.eplVariableInterface.variables.insert(3, variable);
+    page->widthMM = 40;
+    page->resize();
+    const QString text = MainWindow::labelCommandText(page);
+    store("Edit", text);
+
+    window->actionNewLabel->trigger();
+    ASSERT_TRUE(page->childItems().isEmpty());
+
+    // Nothing read back: nothing happens.
+    window->loadFormForEditing("Edit", QString());
+    window->loadFormForEditing(QString(), text);
+    EXPECT_TRUE(page->childItems().isEmpty());
+    EXPECT_TRUE(window->isEnabled());
+
+    window->loadFormForEditing("Edit", text);
+    EXPECT_FALSE(window->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 15000));
+    EXPECT_EQ(page->childItems().size(), 2);
+    EXPECT_NEAR(page->widthMM, 40, 0.1); // the form holds dots
+    EXPECT_EQ(MainWindow::labelCommandText(page), text);
+    EXPECT_EQ(page->variableInterfaceManager.eplVariableInterface.variables.value(3).variablePrompt, "Price");
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(';').toStdString();
+
+    // A line the reader refuses is named to the user; the rest of the form is still there.
+    window->loadFormForEditing("Edit", text + "GRAPH10,10,8,8,99\r\nAAAA\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 15000));
+    EXPECT_EQ(page->childItems().size(), 2);
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].startsWith("warning|Some lines of form Edit could not be read:\nline "))
+        << answers.messages[0].toStdString();
+    EXPECT_TRUE(answers.messages[0].contains("byte count")) << answers.messages[0].toStdString();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The real program on an X server (Xvfb) with the printer emulator's pseudo-terminal as its USB
 // printer: it starts, shows and paints its main window without a byte to the printer, leaves a
-// screenshot in the build folder and quits cleanly when the window is closed.
+// screenshot in the build folder and quits cleanly when the window is closed. Then the same
+// program driven by a stand-in user (wholeprogramdriver.cpp, loaded with LD_PRELOAD) through its
+// actions and dialogs: drawing, printing and storing a label, the print record and the clock, and
+// the printer going away and coming back.
 
 #include "emulatorprocess.h"
 #include "x11windowwatch.h"
@@ -9,9 +12,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegExp>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 
 namespace {
@@ -97,6 +106,192 @@ TEST(WholeProgram, StartsInArabicAndInJapanese)
         SCOPED_TRACE(run.language);
         runProgramOnce(run.language, run.shot);
     }
+}
+
+#ifdef VORNIDEX_NO_DRIVER
+#define SKIP_WITHOUT_DRIVER() GTEST_SKIP() << "sanitizer tree: the stand-in user is not loaded"
+#else
+#define SKIP_WITHOUT_DRIVER() (void)0
+#endif
+
+// One run of the program with the stand-in user playing `scenario`; the printer is reached
+// through a link in the run's folder, so that a test can put another printer behind it.
+class DrivenRun
+{
+public:
+    // Called when the driver reports "step <name>"; the driver goes on once it returned.
+    std::map<QString, std::function<void()>> steps;
+
+    explicit DrivenRun(const std::vector<std::string> &emulatorArguments) : arguments(emulatorArguments) {}
+
+    bool startPrinter()
+    {
+        printer = std::make_unique<EmulatorProcess>();
+        if (!printer->start(arguments))
+            return false;
+        QFile::remove(link());
+        return QFile::link(QString::fromStdString(printer->ptyPath()), link());
+    }
+    void stopPrinter() { printer->stop(); }
+    EmulatorProcess &emulator() { return *printer; }
+    QString path(const QString &name) const { return home.filePath(name); }
+
+    // Runs the scenario to its end; the report lines, without the status ones.
+    QStringList run(const char *scenario)
+    {
+        {
+            QSettings settings(home.filePath("config/Tervo/Vornidex.conf"), QSettings::IniFormat);
+            settings.setValue("/Port/nPortType", 4);
+            settings.setValue("/Port/szUsbPort", link());
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("LD_PRELOAD", VORNIDEX_DRIVER_PATH);
+        env.insert("VORNIDEX_DRIVER_DIR", home.path());
+        env.insert("VORNIDEX_DRIVER_SCENARIO", scenario);
+        // A sanitizer tree's program loads its runtime after the driver.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(VORNIDEX_PROGRAM_PATH, QStringList());
+        EXPECT_TRUE(program.waitForStarted(10000));
+
+        const bool ended = waitFor(
+            [&] {
+                const QStringList lines = reportLines();
+                for (const QString &line : lines) {
+                    if (!line.startsWith("step ") || QFile::exists(path("go-" + line.mid(5))))
+                        continue;
+                    auto step = steps.find(line.mid(5));
+                    if (step != steps.end())
+                        step->second();
+                    QFile go(path("go-" + line.mid(5)));
+                    go.open(QIODevice::WriteOnly);
+                }
+                // Also the poll interval: QProcess learns of the end only in its own waits.
+                return program.waitForFinished(20) || program.state() == QProcess::NotRunning;
+            },
+            240000);
+        EXPECT_TRUE(ended) << "the program did not end its scenario";
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        QStringList lines = reportLines();
+        EXPECT_TRUE(lines.contains("done")) << lines.join('\n').toStdString();
+        return lines;
+    }
+
+    QStringList reportLines() const
+    {
+        QFile file(home.filePath("report.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Keeps the screenshot the driver took in the build folder.
+    void keepScreenshot(const QString &name) const
+    {
+        const QString kept = QStringLiteral(VORNIDEX_BINARY_DIR "/tests/ui/") + name;
+        QFile::remove(kept);
+        EXPECT_TRUE(QFile::copy(home.filePath(name), kept)) << name.toStdString();
+    }
+
+private:
+    QString link() const { return home.filePath("printer"); }
+
+    std::vector<std::string> arguments;
+    std::unique_ptr<EmulatorProcess> printer;
+    QTemporaryDir home;
+};
+
+// Every "check" line of the driver passed.
+void expectChecksPassed(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.startsWith("check ")) {
+            EXPECT_TRUE(line.contains(" ok")) << line.toStdString() << "\nreport:\n" << lines.join('\n').toStdString();
+        }
+    }
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One item of every kind drawn through its dialog and opened again by a double click; the test
+// print carries exactly the label's own command text; the label stored from its file.
+TEST(WholeProgramDriven, DrawsEveryKindPrintsAndStores)
+{
+    SKIP_WITHOUT_DRIVER();
+    DrivenRun run({"--printable-area", "104x150"});
+    ASSERT_TRUE(run.startPrinter());
+    const QStringList lines = run.run("draw-print-store");
+    expectChecksPassed(lines);
+    const QStringList dialogs = lines.filter(QRegExp("^dialog Edit"));
+    const QStringList kinds = {"EditTextDialog", "EditBarcodeDialog", "EditQRCodeDialog", "EditRectDialog",
+                               "EditLineDialog", "EditBoxDialog", "EditImageDialog"};
+    for (const QString &kind : kinds) {
+        // Once to draw, once more on the double click; three texts.
+        EXPECT_EQ(dialogs.count("dialog " + kind), kind == "EditTextDialog" ? 6 : 2) << kind.toStdString() << "\n" << lines.join('\n').toStdString();
+    }
+    EXPECT_TRUE(lines.contains("drawn 9")) << lines.join('\n').toStdString();
+
+    // What the printer got for the test print: clear, the label's command text, print one.
+    const QByteArray commandText = fileBytes(run.path("drawn.txt"));
+    ASSERT_FALSE(commandText.isEmpty());
+    const std::string expected = "\r\nUN\r\nN\r\n" + commandText.toStdString() + "\r\nP1\r\n";
+    const std::string received = run.emulator().receivedBytes();
+    EXPECT_NE(received.find(expected), std::string::npos) << received;
+    for (const char *line : {"\r\nA", "\r\nB", "\r\nb", "\r\nLO", "\r\nX", "\r\nGRAPH"})
+        EXPECT_NE(commandText.indexOf(line), -1) << line;
+    // Stored as the form "drawn" with the same text.
+    EXPECT_NE(received.find("FS\"drawn\""), std::string::npos) << received;
+    EXPECT_TRUE(lines.contains("status Form total:1 sended:1") || !lines.filter("Form total:1 sended:1").isEmpty());
+    run.keepScreenshot("wholeprogram_drawn.png");
+}
+
+// Print record on, a test print, the record read (the printer keeps entries of stored forms
+// only, so there is none to save); the clock set from the computer and read back.
+TEST(WholeProgramDriven, RecordsReadsTheRecordAndSetsTheClock)
+{
+    SKIP_WITHOUT_DRIVER();
+    DrivenRun run({"--frozen-clock"});
+    ASSERT_TRUE(run.startPrinter());
+    const QStringList lines = run.run("record-clock");
+    expectChecksPassed(lines);
+    EXPECT_TRUE(run.emulator().waitForLog("print record saving on"));
+    EXPECT_TRUE(lines.contains("message information|No Record")) << lines.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(run.path("record.csv")));
+    const std::string received = run.emulator().receivedBytes();
+    EXPECT_NE(received.find("\r\nTS"), std::string::npos);
+    // The clock read back is shown as the printer sent it.
+    EXPECT_FALSE(lines.filter("message Information|").isEmpty()) << lines.join('\n').toStdString();
+    run.keepScreenshot("wholeprogram_record.png");
+}
+
+// The printer goes away after a print: the next print says so in the status bar; with a printer
+// back behind the same device the print after that opens the port again.
+TEST(WholeProgramDriven, LostPortIsReportedAndReopened)
+{
+    SKIP_WITHOUT_DRIVER();
+    DrivenRun run({});
+    ASSERT_TRUE(run.startPrinter());
+    run.steps["printer-gone"] = [&] { run.stopPrinter(); };
+    run.steps["printer-back"] = [&] { ASSERT_TRUE(run.startPrinter()); };
+    const QStringList lines = run.run("port-loss");
+    expectChecksPassed(lines);
+    EXPECT_TRUE(run.emulator().waitForReceived(1));
+    EXPECT_NE(run.emulator().receivedBytes().find("\r\nP1\r\n"), std::string::npos);
+    run.keepScreenshot("wholeprogram_portloss.png");
 }
 
 } // namespace

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>فشل مسح السجل</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>تعذّرت قراءة بعض أسطر النموذج %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Неуспешно изчистване на дневника</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Някои редове от формуляра %1 не могат да бъдат прочетени</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

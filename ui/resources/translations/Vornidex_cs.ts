@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Vymazání záznamu se nezdařilo</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Některé řádky formuláře %1 nelze přečíst</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Rydning af log mislykkedes</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Nogle linjer i formularen %1 kunne ikke læses</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Löschen des Protokolls fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Einige Zeilen des Formulars %1 konnten nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

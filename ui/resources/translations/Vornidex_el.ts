@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Αποτυχία διαγραφής ιστορικού</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Ορισμένες γραμμές της φόρμας %1 δεν ήταν δυνατό να διαβαστούν</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Error al borrar el registro</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>No se pudieron leer algunas líneas del formulario %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Logi tühjendamine nurjus</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Vormi %1 mõnda rida ei õnnestunud lugeda</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

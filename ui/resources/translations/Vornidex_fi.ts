@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Lokin tyhjennys epäonnistui</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Joitakin lomakkeen %1 rivejä ei voitu lukea</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

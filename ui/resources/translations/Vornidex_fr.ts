@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Échec de l&apos;effacement du journal</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Certaines lignes du formulaire %1 n&apos;ont pas pu être lues</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>A napló törlése nem sikerült</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>A(z) %1 űrlap néhány sora nem olvasható</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Cancellazione del registro non riuscita</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Impossibile leggere alcune righe del modulo %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

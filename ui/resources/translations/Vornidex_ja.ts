@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>履歴の消去に失敗しました</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>フォーム %1 の一部の行を読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

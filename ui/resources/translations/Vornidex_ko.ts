@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>기록 지우기 실패</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>양식 %1의 일부 줄을 읽을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Wissen van logboek mislukt</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Sommige regels van formulier %1 konden niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Nie udało się wyczyścić dziennika</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Nie można odczytać niektórych wierszy formularza %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Falha ao limpar o registo</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Não foi possível ler algumas linhas do formulário %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

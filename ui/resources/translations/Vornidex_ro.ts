@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Golirea jurnalului a eșuat</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Unele linii ale formularului %1 nu au putut fi citite</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

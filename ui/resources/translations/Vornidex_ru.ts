@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Не удалось очистить журнал</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Не удалось прочитать некоторые строки формы %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

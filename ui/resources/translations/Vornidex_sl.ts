@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Čiščenje dnevnika ni uspelo</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Nekaterih vrstic obrazca %1 ni bilo mogoče prebrati</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Det gick inte att rensa loggen</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Vissa rader i formuläret %1 kunde inte läsas</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>ล้างประวัติไม่สำเร็จ</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>ไม่สามารถอ่านบางบรรทัดของฟอร์ม %1 ได้</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

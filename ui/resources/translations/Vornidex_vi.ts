@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>Xóa nhật ký thất bại</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>Không thể đọc một số dòng của biểu mẫu %1</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>清除记录失败</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>表单 %1 的部分行无法读取</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -909,6 +909,10 @@
         <source>Clear Record Failed</source>
         <translation>清除記錄失敗</translation>
     </message>
+    <message>
+        <source>Some lines of form %1 could not be read</source>
+        <translation>表單 %1 的部分行無法讀取</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
