@@ -20,6 +20,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zbar-tools jbigkit-bin zint imagemagick python3 python3-xlwt python3-xlrd
+  # a comma-decimal locale is compiled from its sources for the spreadsheet tests
+  locales
   # display for whole-program runs
   xvfb xauth libx11-dev
 )

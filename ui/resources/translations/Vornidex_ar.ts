@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>النماذج في الطابعة</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>تخزين النموذج في الطابعة</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>تخزين باسم</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>النماذج الموجودة</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>تخزين</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>جدول البيانات &quot;%1&quot; كبير جدًا: يمكن طباعة %2 صف و%3 عمود كحد أقصى.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>تحديث</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>حجم جدول البيانات &quot;%1&quot; أكبر من %2 ميغابايت.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>تعذّر فتح جدول البيانات &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>&quot;%1&quot; ليس ملف .xls ولا ملف .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>تحرير</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>المصنف &quot;%1&quot; محمي بكلمة مرور.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>النماذج في الطابعة</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>تخزين النموذج في الطابعة</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>لا يحتوي المصنف &quot;%1&quot; على أي ورقة عمل.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>تخزين باسم</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>النماذج الموجودة</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>تحديث</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>تخزين</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>تعذّرت قراءة المصنف &quot;%1&quot;: إنه تالف أو ليس مصنف Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновяване</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Изтриване</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редактиране</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Формуляри в принтера</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Запис на формуляр в принтера</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Запис като</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Налични формуляри</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновяване</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Запис</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Отказ</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Таблицата „%1“ е твърде голяма: могат да се отпечатат най-много %2 реда и %3 колони.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Обновяване</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Таблицата „%1“ е по-голяма от %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Запис</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Таблицата „%1“ не може да бъде отворена.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Изтриване</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1“ не е нито .xls, нито .csv файл.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Редактиране</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Работната книга „%1“ е защитена с парола.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Формуляри в принтера</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Запис на формуляр в принтера</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Работната книга „%1“ не съдържа работен лист.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Запис като</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Налични формуляри</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отказ</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновяване</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Запис</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Работната книга „%1“ не може да бъде прочетена: повредена е или не е работна книга на Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

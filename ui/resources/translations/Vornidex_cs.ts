@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formuláře v tiskárně</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Uložit formulář do tiskárny</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Existující formuláře</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Uložit</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Tabulka „%1“ je příliš velká: lze vytisknout nejvýše %2 řádků a %3 sloupců.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Obnovit</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Tabulka „%1“ je větší než %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Tabulku „%1“ nelze otevřít.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Odstranit</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1“ není soubor .xls ani .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Upravit</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Sešit „%1“ je chráněn heslem.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formuláře v tiskárně</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Uložit formulář do tiskárny</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Sešit „%1“ neobsahuje žádný list.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Existující formuláře</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Uložit</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Sešit „%1“ nelze načíst: je poškozený nebo nejde o sešit aplikace Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

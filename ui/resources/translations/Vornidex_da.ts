@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formularer i printeren</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Gem formular i printeren</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Gem som</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Eksisterende formularer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Gem</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Annuller</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Regnearket »%1« er for stort: der kan højst udskrives %2 rækker og %3 kolonner.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Opdater</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Regnearket »%1« er større end %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Gem</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Regnearket »%1« kan ikke åbnes.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Slet</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>»%1« er hverken en .xls- eller en .csv-fil.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Rediger</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Projektmappen »%1« er beskyttet med adgangskode.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formularer i printeren</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Gem formular i printeren</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Projektmappen »%1« indeholder intet regneark.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Gem som</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Eksisterende formularer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuller</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Opdater</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Gem</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Projektmappen »%1« kan ikke læses: den er beskadiget eller ikke en Excel 97-2003-projektmappe.</translation>
     </message>
 </context>
 </TS>

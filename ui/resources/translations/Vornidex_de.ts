@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formulare im Drucker</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Formular im Drucker speichern</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Speichern als</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Vorhandene Formulare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Die Tabelle „%1“ ist zu groß: Es können höchstens %2 Zeilen und %3 Spalten gedruckt werden.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Die Tabelle „%1“ ist größer als %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Die Tabelle „%1“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1“ ist weder eine .xls- noch eine .csv-Datei.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Die Arbeitsmappe „%1“ ist kennwortgeschützt.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formulare im Drucker</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Formular im Drucker speichern</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Die Arbeitsmappe „%1“ enthält kein Arbeitsblatt.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Speichern als</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Vorhandene Formulare</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Speichern</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Die Arbeitsmappe „%1“ kann nicht gelesen werden: Sie ist beschädigt oder keine Excel-97-2003-Arbeitsmappe.</translation>
     </message>
 </context>
 </TS>

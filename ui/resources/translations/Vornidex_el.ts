@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Φόρμες στον εκτυπωτή</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Αποθήκευση φόρμας στον εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Υπάρχουσες φόρμες</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Άκυρο</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Το υπολογιστικό φύλλο «%1» είναι πολύ μεγάλο: μπορούν να εκτυπωθούν έως %2 γραμμές και %3 στήλες.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Ανανέωση</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Το υπολογιστικό φύλλο «%1» είναι μεγαλύτερο από %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του υπολογιστικού φύλλου «%1».</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Διαγραφή</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>Το «%1» δεν είναι ούτε αρχείο .xls ούτε αρχείο .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Επεξεργασία</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Το βιβλίο εργασίας «%1» προστατεύεται με κωδικό πρόσβασης.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Φόρμες στον εκτυπωτή</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Αποθήκευση φόρμας στον εκτυπωτή</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Το βιβλίο εργασίας «%1» δεν περιέχει φύλλο εργασίας.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Αποθήκευση ως</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Υπάρχουσες φόρμες</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Άκυρο</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Ανανέωση</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Αποθήκευση</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του βιβλίου εργασίας «%1»: είναι κατεστραμμένο ή δεν είναι βιβλίο εργασίας Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formularios en la impresora</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Guardar formulario en la impresora</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Formularios existentes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>La hoja de cálculo «%1» es demasiado grande: se pueden imprimir como máximo %2 filas y %3 columnas.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>La hoja de cálculo «%1» ocupa más de %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>No se puede abrir la hoja de cálculo «%1».</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>«%1» no es un archivo .xls ni .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>El libro «%1» está protegido con contraseña.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formularios en la impresora</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Guardar formulario en la impresora</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>El libro «%1» no tiene ninguna hoja de cálculo.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Formularios existentes</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Guardar</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>No se puede leer el libro «%1»: está dañado o no es un libro de Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

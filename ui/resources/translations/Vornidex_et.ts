@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Värskenda</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvesta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Kustuta</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigeeri</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Vormid printeris</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Salvesta vorm printerisse</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Salvesta nimega</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Olemasolevad vormid</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Värskenda</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Salvesta</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Loobu</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Arvutustabel „%1” on liiga suur: printida saab kuni %2 rida ja %3 veergu.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Värskenda</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Arvutustabel „%1” on suurem kui %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Salvesta</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Arvutustabelit „%1” ei saa avada.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Kustuta</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1” ei ole .xls- ega .csv-fail.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Redigeeri</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Töövihik „%1” on parooliga kaitstud.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Vormid printeris</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Salvesta vorm printerisse</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Töövihikus „%1” pole ühtegi töölehte.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Salvesta nimega</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Olemasolevad vormid</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Loobu</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Värskenda</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Salvesta</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Töövihikut „%1” ei saa lugeda: see on rikutud või pole Excel 97-2003 töövihik.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Tulostimen lomakkeet</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Tallenna lomake tulostimeen</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Olemassa olevat lomakkeet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tallenna</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Laskentataulukko ”%1” on liian suuri: enintään %2 riviä ja %3 saraketta voidaan tulostaa.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Päivitä</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Laskentataulukko ”%1” on suurempi kuin %2 Mt.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Tallenna</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Laskentataulukkoa ”%1” ei voi avata.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Poista</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>”%1” ei ole .xls- eikä .csv-tiedosto.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Muokkaa</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Työkirja ”%1” on suojattu salasanalla.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Tulostimen lomakkeet</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Tallenna lomake tulostimeen</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Työkirjassa ”%1” ei ole laskentataulukkoa.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Tallenna nimellä</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Olemassa olevat lomakkeet</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peruuta</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Päivitä</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Tallenna</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Työkirjaa ”%1” ei voi lukea: se on vioittunut tai ei ole Excel 97-2003 -työkirja.</translation>
     </message>
 </context>
 </TS>

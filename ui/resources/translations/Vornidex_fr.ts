@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formulaires dans l&apos;imprimante</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Enregistrer le formulaire dans l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Formulaires existants</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Le tableur « %1 » est trop grand : %2 lignes et %3 colonnes au plus peuvent être imprimées.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Le tableur « %1 » dépasse %2 Mo.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir le tableur « %1 ».</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>« %1 » n&apos;est ni un fichier .xls ni un fichier .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Le classeur « %1 » est protégé par un mot de passe.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formulaires dans l&apos;imprimante</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Enregistrer le formulaire dans l&apos;imprimante</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Le classeur « %1 » ne contient aucune feuille de calcul.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Formulaires existants</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Enregistrer</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Impossible de lire le classeur « %1 » : il est endommagé ou n&apos;est pas un classeur Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

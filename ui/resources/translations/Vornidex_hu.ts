@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Űrlapok a nyomtatóban</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Űrlap tárolása a nyomtatóban</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Tárolás néven</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Meglévő űrlapok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tárolás</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>A(z) „%1” táblázat túl nagy: legfeljebb %2 sor és %3 oszlop nyomtatható.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Frissítés</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>A(z) „%1” táblázat nagyobb %2 MB-nál.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Mentés</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>A(z) „%1” táblázat nem nyitható meg.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Törlés</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>A(z) „%1” sem .xls, sem .csv fájl.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Szerkesztés</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>A(z) „%1” munkafüzet jelszóval védett.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Űrlapok a nyomtatóban</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Űrlap tárolása a nyomtatóban</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>A(z) „%1” munkafüzet nem tartalmaz munkalapot.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Tárolás néven</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Meglévő űrlapok</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Frissítés</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Tárolás</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>A(z) „%1” munkafüzet nem olvasható: sérült, vagy nem Excel 97-2003 munkafüzet.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Moduli nella stampante</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Salva modulo nella stampante</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Salva come</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Moduli esistenti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Il foglio di calcolo «%1» è troppo grande: si possono stampare al massimo %2 righe e %3 colonne.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Il foglio di calcolo «%1» supera i %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Salva</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Impossibile aprire il foglio di calcolo «%1».</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>«%1» non è né un file .xls né un file .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>La cartella di lavoro «%1» è protetta da password.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Moduli nella stampante</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Salva modulo nella stampante</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>La cartella di lavoro «%1» non contiene alcun foglio di lavoro.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Salva come</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Moduli esistenti</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Salva</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Impossibile leggere la cartella di lavoro «%1»: è danneggiata o non è una cartella di lavoro di Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

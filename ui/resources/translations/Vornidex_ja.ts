@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>プリンター内のフォーム</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>フォームをプリンターに保存</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>保存名</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>既存のフォーム</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>スプレッドシート「%1」が大きすぎます。印刷できるのは最大 %2 行、%3 列です。</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>更新</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>スプレッドシート「%1」が %2 MB を超えています。</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>保存</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>スプレッドシート「%1」を開けません。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>「%1」は .xls ファイルでも .csv ファイルでもありません。</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>編集</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>ブック「%1」はパスワードで保護されています。</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>プリンター内のフォーム</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>フォームをプリンターに保存</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>ブック「%1」にワークシートがありません。</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>保存名</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>既存のフォーム</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>保存</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>ブック「%1」を読み込めません: 破損しているか、Excel 97-2003 ブックではありません。</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>프린터의 양식</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>양식을 프린터에 저장</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>저장 이름</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>기존 양식</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>스프레드시트 &quot;%1&quot;이(가) 너무 큽니다. 최대 %2행, %3열까지 인쇄할 수 있습니다.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>새로 고침</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>스프레드시트 &quot;%1&quot;이(가) %2MB보다 큽니다.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>저장</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>스프레드시트 &quot;%1&quot;을(를) 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>&quot;%1&quot;은(는) .xls 파일도 .csv 파일도 아닙니다.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>편집</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>통합 문서 &quot;%1&quot;은(는) 암호로 보호되어 있습니다.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>프린터의 양식</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>양식을 프린터에 저장</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>통합 문서 &quot;%1&quot;에 워크시트가 없습니다.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>저장 이름</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>기존 양식</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>새로 고침</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>저장</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>통합 문서 &quot;%1&quot;을(를) 읽을 수 없습니다. 손상되었거나 Excel 97-2003 통합 문서가 아닙니다.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formulieren in printer</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Formulier in printer opslaan</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Bestaande formulieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Opslaan</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Het werkblad ‘%1’ is te groot: er kunnen ten hoogste %2 rijen en %3 kolommen worden afgedrukt.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Vernieuwen</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Het werkblad ‘%1’ is groter dan %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Opslaan</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Het werkblad ‘%1’ kan niet worden geopend.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>‘%1’ is geen .xls- of .csv-bestand.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bewerken</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>De werkmap ‘%1’ is met een wachtwoord beveiligd.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formulieren in printer</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Formulier in printer opslaan</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>De werkmap ‘%1’ bevat geen werkblad.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Opslaan als</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Bestaande formulieren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Vernieuwen</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Opslaan</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>De werkmap ‘%1’ kan niet worden gelezen: deze is beschadigd of is geen Excel 97-2003-werkmap.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formularze w drukarce</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Zapisz formularz w drukarce</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Istniejące formularze</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Arkusz kalkulacyjny „%1” jest za duży: można wydrukować najwyżej %2 wierszy i %3 kolumn.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Odśwież</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Arkusz kalkulacyjny „%1” jest większy niż %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Nie można otworzyć arkusza kalkulacyjnego „%1”.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1” nie jest plikiem .xls ani .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Edytuj</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Skoroszyt „%1” jest chroniony hasłem.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formularze w drukarce</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Zapisz formularz w drukarce</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Skoroszyt „%1” nie zawiera żadnego arkusza.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Istniejące formularze</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Odśwież</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Zapisz</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Nie można odczytać skoroszytu „%1”: jest uszkodzony lub nie jest skoroszytem programu Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formulários na impressora</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Guardar formulário na impressora</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Formulários existentes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>A folha de cálculo &quot;%1&quot; é demasiado grande: podem ser impressas no máximo %2 linhas e %3 colunas.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>A folha de cálculo &quot;%1&quot; tem mais de %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Não é possível abrir a folha de cálculo &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>&quot;%1&quot; não é um ficheiro .xls nem .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>O livro &quot;%1&quot; está protegido por palavra-passe.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formulários na impressora</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Guardar formulário na impressora</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>O livro &quot;%1&quot; não tem nenhuma folha de cálculo.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Formulários existentes</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Guardar</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Não é possível ler o livro &quot;%1&quot;: está danificado ou não é um livro do Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătare</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvare</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formulare în imprimantă</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Stocare formular în imprimantă</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Stocare ca</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Formulare existente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătare</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Stocare</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Anulare</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Foaia de calcul „%1” este prea mare: se pot imprima cel mult %2 rânduri și %3 coloane.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Reîmprospătare</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Foaia de calcul „%1” depășește %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Salvare</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Foaia de calcul „%1” nu poate fi deschisă.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Ștergere</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>„%1” nu este nici fișier .xls, nici fișier .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editare</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Registrul de lucru „%1” este protejat prin parolă.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formulare în imprimantă</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Stocare formular în imprimantă</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Registrul de lucru „%1” nu conține nicio foaie de lucru.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Stocare ca</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Formulare existente</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anulare</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Reîmprospătare</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Stocare</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Registrul de lucru „%1” nu poate fi citit: este deteriorat sau nu este un registru de lucru Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Osveži</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Uredi</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Obrazci v tiskalniku</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Shrani obrazec v tiskalnik</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Obstoječi obrazci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Osveži</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Shrani</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Prekliči</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Preglednica »%1« je prevelika: natisniti je mogoče največ %2 vrstic in %3 stolpcev.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Osveži</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Preglednica »%1« je večja od %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Shrani</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Preglednice »%1« ni mogoče odpreti.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Izbriši</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>»%1« ni datoteka .xls ali .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Uredi</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Delovni zvezek »%1« je zaščiten z geslom.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Obrazci v tiskalniku</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Shrani obrazec v tiskalnik</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Delovni zvezek »%1« ne vsebuje nobenega delovnega lista.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Shrani kot</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Obstoječi obrazci</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Osveži</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Shrani</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Delovnega zvezka »%1« ni mogoče prebrati: je poškodovan ali ni delovni zvezek Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Formulär i skrivaren</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Spara formulär i skrivaren</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Befintliga formulär</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Spara</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Kalkylbladet ”%1” är för stort: högst %2 rader och %3 kolumner kan skrivas ut.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Uppdatera</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Kalkylbladet ”%1” är större än %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Spara</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Kalkylbladet ”%1” kan inte öppnas.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Ta bort</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>”%1” är varken en .xls- eller en .csv-fil.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Redigera</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Arbetsboken ”%1” är lösenordsskyddad.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Formulär i skrivaren</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Spara formulär i skrivaren</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Arbetsboken ”%1” innehåller inget kalkylblad.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Befintliga formulär</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Uppdatera</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Spara</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Arbetsboken ”%1” kan inte läsas: den är skadad eller inte en Excel 97-2003-arbetsbok.</translation>
     </message>
 </context>
 </TS>

@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>ฟอร์มในเครื่องพิมพ์</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>เก็บฟอร์มลงเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>เก็บเป็น</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>ฟอร์มที่มีอยู่</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>เก็บ</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>สเปรดชีต &quot;%1&quot; มีขนาดใหญ่เกินไป: พิมพ์ได้สูงสุด %2 แถวและ %3 คอลัมน์</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>รีเฟรช</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>สเปรดชีต &quot;%1&quot; มีขนาดใหญ่กว่า %2 MB</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>บันทึก</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>ไม่สามารถเปิดสเปรดชีต &quot;%1&quot; ได้</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>ลบ</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>&quot;%1&quot; ไม่ใช่ไฟล์ .xls หรือ .csv</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>แก้ไข</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>เวิร์กบุ๊ก &quot;%1&quot; ได้รับการป้องกันด้วยรหัสผ่าน</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>ฟอร์มในเครื่องพิมพ์</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>เก็บฟอร์มลงเครื่องพิมพ์</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>เวิร์กบุ๊ก &quot;%1&quot; ไม่มีเวิร์กชีต</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>เก็บเป็น</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>ฟอร์มที่มีอยู่</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>รีเฟรช</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>เก็บ</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>ไม่สามารถอ่านเวิร์กบุ๊ก &quot;%1&quot; ได้: ไฟล์เสียหายหรือไม่ใช่เวิร์กบุ๊ก Excel 97-2003</translation>
     </message>
 </context>
 </TS>

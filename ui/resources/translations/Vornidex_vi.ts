@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Làm mới</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Sửa</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>Biểu mẫu trong máy in</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>Lưu biểu mẫu vào máy in</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>Lưu thành</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>Biểu mẫu hiện có</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Làm mới</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Lưu</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>Hủy</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>Bảng tính &quot;%1&quot; quá lớn: chỉ có thể in tối đa %2 hàng và %3 cột.</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Làm mới</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Bảng tính &quot;%1&quot; lớn hơn %2 MB.</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Lưu</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>Không thể mở bảng tính &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Xóa</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>&quot;%1&quot; không phải là tệp .xls hay .csv.</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Sửa</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>Sổ làm việc &quot;%1&quot; được bảo vệ bằng mật khẩu.</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>Biểu mẫu trong máy in</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>Lưu biểu mẫu vào máy in</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>Sổ làm việc &quot;%1&quot; không có trang tính nào.</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>Lưu thành</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>Biểu mẫu hiện có</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Hủy</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Làm mới</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Lưu</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>Không thể đọc sổ làm việc &quot;%1&quot;: tệp bị hỏng hoặc không phải là sổ làm việc Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

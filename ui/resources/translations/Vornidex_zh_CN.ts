@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>打印机中的表单</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>将表单存入打印机</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>存储为</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>已有表单</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>存储</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>电子表格“%1”过大：最多只能打印 %2 行、%3 列。</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>电子表格“%1”超过 %2 MB。</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>保存</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>无法打开电子表格“%1”。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>“%1”既不是 .xls 文件，也不是 .csv 文件。</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>工作簿“%1”受密码保护。</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>打印机中的表单</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>将表单存入打印机</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>工作簿“%1”中没有工作表。</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>存储为</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>已有表单</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>存储</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>无法读取工作簿“%1”：文件已损坏或不是 Excel 97-2003 工作簿。</translation>
     </message>
 </context>
 </TS>

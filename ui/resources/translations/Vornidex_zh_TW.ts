@@ -526,6 +526,33 @@
     </message>
 </context>
 <context>
+    <name>FormsInPrinterDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Forms In Printer</source>
+        <translation>印表機中的表單</translation>
+    </message>
+</context>
+<context>
     <name>LabelSetupDialog</name>
     <message>
         <source>LabelSetup</source>
@@ -1130,6 +1157,33 @@
     </message>
 </context>
 <context>
+    <name>StoreCurrentLabelDialog</name>
+    <message>
+        <source>Store Form To Printer</source>
+        <translation>將表單存入印表機</translation>
+    </message>
+    <message>
+        <source>Store as</source>
+        <translation>儲存為</translation>
+    </message>
+    <message>
+        <source>Existing Forms</source>
+        <translation>現有表單</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
     <name>Worker</name>
     <message>
         <source>Form name refused</source>
@@ -1317,57 +1371,34 @@
     </message>
 </context>
 <context>
-    <name>FormsInPrinterDialog</name>
+    <name>XlsUtils</name>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
+        <translation>試算表「%1」過大：最多只能列印 %2 列、%3 欄。</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
+        <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>試算表「%1」超過 %2 MB。</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>儲存</translation>
+        <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
+        <translation>無法開啟試算表「%1」。</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
+        <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
+        <translation>「%1」既不是 .xls 檔案，也不是 .csv 檔案。</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>編輯</translation>
+        <source>The workbook &quot;%1&quot; is protected by a password.</source>
+        <translation>活頁簿「%1」受密碼保護。</translation>
     </message>
     <message>
-        <source>Forms In Printer</source>
-        <translation>印表機中的表單</translation>
-    </message>
-</context>
-<context>
-    <name>StoreCurrentLabelDialog</name>
-    <message>
-        <source>Store Form To Printer</source>
-        <translation>將表單存入印表機</translation>
+        <source>The workbook &quot;%1&quot; has no worksheet.</source>
+        <translation>活頁簿「%1」中沒有工作表。</translation>
     </message>
     <message>
-        <source>Store as</source>
-        <translation>儲存為</translation>
-    </message>
-    <message>
-        <source>Existing Forms</source>
-        <translation>現有表單</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>儲存</translation>
+        <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
+        <translation>無法讀取活頁簿「%1」：檔案已損毀或不是 Excel 97-2003 活頁簿。</translation>
     </message>
 </context>
 </TS>

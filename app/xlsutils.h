@@ -1,0 +1,40 @@
+#ifndef XLSUTILS_H
+#define XLSUTILS_H
+
+// Spreadsheets as tables of texts, for printing a stored form row by row: the first sheet of an
+// Excel 97-2003 workbook (.xls) or a comma-separated file (.csv). A table is a list of rows, each
+// a list of cell texts; rows may differ in length.
+//
+// Spreadsheets come from outside, so they are bounded: a file larger than
+// kXlsUtilsMaxFileBytes, or a table of more than kXlsUtilsMaxRows rows or kXlsUtilsMaxColumns
+// columns, is refused as a whole rather than cut. Every reader gives an empty table on failure
+// and, when `error` is given, a message for the user saying why.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+constexpr qint64 kXlsUtilsMaxFileBytes = 64 * 1024 * 1024;
+constexpr int kXlsUtilsMaxRows = 65536;
+constexpr int kXlsUtilsMaxColumns = 256;
+
+// By the name's ending, any letter case: "csv" reads comma-separated text, "xls" a workbook (in
+// "UTF-8"); any other name gives an empty table.
+QList<QStringList> xlsutils_readauto(const QString &path, QString *error = nullptr);
+// The first worksheet's used range, every row as wide as the sheet. Numbers are written with up
+// to 15 significant digits in the shortest form (3, 0.5, 1e+20), whatever the locale; dates and
+// times are numbers in a workbook and are written the same way (days since the workbook's
+// epoch). Formula cells read as empty: FreeXL does not give their results.
+QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QString *error = nullptr);
+// Comma-separated rows; a field in double quotes may hold commas, doubled quotes and line
+// breaks. Blank lines give no rows.
+QList<QStringList> xlsutils_readcsv(const QString &path, QString *error = nullptr);
+// The file's text: UTF-8 after a UTF-8 byte-order mark, else "GBK"; it ends at a zero byte.
+QString xlsutils_readtext(const QString &path);
+// The whole file; empty when it cannot be read or is larger than kXlsUtilsMaxFileBytes.
+QByteArray xlsutils_readbytes(const QString &path);
+// The bytes up to the first zero byte, decoded with the named codec or, without such a codec,
+// the local 8-bit encoding.
+QString xlsutils_mbstostr(const char *bytes, const char *codecName);
+
+#endif

@@ -1,0 +1,434 @@
+// Spreadsheets as tables of texts: .xls workbooks (first sheet, numbers and dates with 15
+// significant digits whatever the locale, shared strings over record boundaries) against xlrd,
+// .csv files with and without a byte-order mark, in GBK and with quoted fields, the bounds on
+// what is read, and damaged input of every kind refused with a reason.
+
+#include "app/xlsutils.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using Table = QList<QStringList>;
+
+std::string show(const Table &table)
+{
+    QStringList rows;
+    for (const QStringList &row : table)
+        rows << "[" + row.join("|") + "]";
+    return rows.join(" ").left(2000).toStdString();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Comma decimals for printf and for QLocale's default while it lives. Systems without a German
+// locale get one compiled with localedef into a temporary folder.
+class CommaDecimalLocale
+{
+public:
+    CommaDecimalLocale()
+    {
+        saved = std::setlocale(LC_NUMERIC, nullptr);
+        if (!select() && compile())
+            select();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    ~CommaDecimalLocale()
+    {
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        QLocale::setDefault(QLocale::c());
+    }
+    static bool active()
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 0.5);
+        return std::strcmp(text, "0,5") == 0;
+    }
+
+private:
+    std::string saved;
+    QTemporaryDir dir;
+
+    static bool select()
+    {
+        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
+            if (std::setlocale(LC_NUMERIC, name))
+                return true;
+        }
+        return false;
+    }
+    bool compile()
+    {
+        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+        if (localedef.isEmpty() || !dir.isValid())
+            return false;
+        QProcess process;
+        process.start(localedef, {"-i", "de_DE", "-f", "UTF-8", dir.filePath("de_DE.UTF-8")});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            return false;
+        qputenv("LOCPATH", QFile::encodeName(dir.path()));
+        return true;
+    }
+};
+
+// The .xls fixtures are made once for all tests, with xlrd's reading of each as the oracle.
+class XlsFixture : public ::testing::Test
+{
+protected:
+    static QTemporaryDir *dir;
+    static QJsonObject oracle;
+
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        QProcess python;
+        python.start(VORNIDEX_PYTHON3, {QStringLiteral(VORNIDEX_TEST_DATA_DIR "/make_xls.py"), dir->path()});
+        ASSERT_TRUE(python.waitForFinished(60000));
+        ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        oracle = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
+
+    static Table oracleTable(const QString &name)
+    {
+        Table table;
+        for (const QJsonValue &row : oracle.value(name).toArray()) {
+            QStringList cells;
+            for (const QJsonValue &cell : row.toArray())
+                cells << cell.toString();
+            table << cells;
+        }
+        return table;
+    }
+
+    static const Table &expectedValues()
+    {
+        static const Table table = {
+            {"Name", "Price", "Count", "Note"},
+            {"abc", "0.5", "12", "a,b"},
+            {QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87"), "0.1", "1234567", "say \"hi\""},
+            {"", "1e+20", "-3", ""},
+            {"last", "3", "65535", "x"},
+            {"1e-05", "1.23456789012346e+17", "2147483648", "-0.25"},
+        };
+        return table;
+    }
+};
+
+QTemporaryDir *XlsFixture::dir = nullptr;
+QJsonObject XlsFixture::oracle;
+
+TEST_F(XlsFixture, FirstSheetReadsAsXlrdReadsIt)
+{
+    QString error;
+    const Table values = xlsutils_readauto(dir->filePath("values.xls"), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(values, expectedValues()) << show(values);
+
+    // Dates and times are numbers in the workbook, counted from either epoch.
+    EXPECT_EQ(xlsutils_readauto(dir->filePath("dates.xls")),
+              (Table{{"45322", "45322.5729166667", "0.572916666666667", "7.5"}}));
+    EXPECT_EQ(xlsutils_readauto(dir->filePath("dates1904.xls")),
+              (Table{{"43860", "43860.5729166667", "0.572916666666667", "7.5"}}));
+
+    for (const char *name : {"values.xls", "dates.xls", "dates1904.xls"}) {
+        const Table table = xlsutils_readxls(dir->filePath(name), "UTF-8");
+        EXPECT_EQ(table, oracleTable(name)) << name << ": " << show(table);
+    }
+}
+
+TEST_F(XlsFixture, NumbersIgnoreACommaDecimalLocale)
+{
+    CommaDecimalLocale german;
+    ASSERT_TRUE(CommaDecimalLocale::active()) << "no German locale could be made active";
+    const Table table = xlsutils_readauto(dir->filePath("values.xls"));
+    EXPECT_EQ(table, expectedValues()) << show(table);
+    EXPECT_EQ(xlsutils_readauto(dir->filePath("dates.xls")).value(0).value(1), "45322.5729166667");
+}
+
+TEST_F(XlsFixture, SharedStringsContinuedOverRecordBoundariesReadAsXlrdReadsThem)
+{
+    const Table table = xlsutils_readxls(dir->filePath("long.xls"), "UTF-8");
+    const Table expected = oracleTable("long.xls");
+    ASSERT_EQ(table.size(), 1500);
+    ASSERT_EQ(expected.size(), 1500);
+    for (int r = 0; r < table.size(); ++r)
+        ASSERT_EQ(table[r], expected[r]) << "row " << r;
+    EXPECT_EQ(table[36][1], QString::fromUtf8("row 0036 \xC3\xA9\xE4\xB8\xAD ") + QString(36, 'x'));
+}
+
+TEST_F(XlsFixture, TextsInAnotherCharsetLoseWhatItCannotHold)
+{
+    const Table table = xlsutils_readxls(dir->filePath("long.xls"), "ISO-8859-1");
+    ASSERT_EQ(table.size(), 1500);
+    EXPECT_EQ(table[1][1], QString::fromUtf8("row 0001 \xC3\xA9? x"));
+}
+
+TEST_F(XlsFixture, FormulaCellsReadEmptyAndTheLastRowIndexIsRead)
+{
+    EXPECT_EQ(xlsutils_readauto(dir->filePath("formula.xls")), (Table{{"2", "", "after"}}));
+
+    const Table tall = xlsutils_readauto(dir->filePath("tall.xls"));
+    ASSERT_EQ(tall.size(), 65536);
+    EXPECT_EQ(tall.first(), (QStringList{"first", ""}));
+    EXPECT_EQ(tall.last(), (QStringList{"", "last"}));
+    EXPECT_EQ(tall[30000], (QStringList{"", ""}));
+}
+
+TEST_F(XlsFixture, DamagedOrHostileWorkbooksAreRefusedWithAReason)
+{
+    const QByteArray values = readFile(dir->filePath("values.xls"));
+    const QByteArray tall = readFile(dir->filePath("tall.xls"));
+    ASSERT_FALSE(values.isEmpty());
+    ASSERT_FALSE(tall.isEmpty());
+
+    QByteArray scrambled = values;
+    for (int i = 600; i < scrambled.size(); i += 3)
+        scrambled[i] = char(scrambled[i] ^ 0xA5);
+    QByteArray random(8192, '\0');
+    QRandomGenerator generator(20);
+    for (char &byte : random)
+        byte = char(generator.bounded(256));
+    // The sheet's dimensions record (0x0200, 14 bytes) claiming more rows or columns than a sheet has.
+    const int dimensions = tall.indexOf(QByteArray("\x00\x02\x0E\x00", 4));
+    ASSERT_GT(dimensions, 0);
+    auto withDimensions = [&](quint32 lastRow, quint16 lastColumn) {
+        QByteArray bytes = tall;
+        for (int i = 0; i < 4; ++i)
+            bytes[dimensions + 8 + i] = char(lastRow >> (8 * i));
+        bytes[dimensions + 14] = char(lastColumn);
+        bytes[dimensions + 15] = char(lastColumn >> 8);
+        return bytes;
+    };
+
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty.xls", QByteArray()},
+        {"header-only.xls", values.left(512)},
+        {"truncated-third.xls", values.left(values.size() / 3)},
+        {"truncated-last-sector.xls", values.left(values.size() - 512)},
+        {"garbage.xls", QByteArray(4096, '\x5A')},
+        {"random.xls", random},
+        {"random-after-header.xls", values.left(512) + random},
+        {"scrambled.xls", scrambled},
+        {"text.xls", "Name,Price\nabc,0.5\n"},
+        {"rows-beyond.xls", withDimensions(0x7FFFFFFF, 2)},
+        {"rows-million.xls", withDimensions(0x100000, 2)},
+        {"columns-beyond.xls", withDimensions(65536, 0xFFFF)},
+        {"columns-300.xls", withDimensions(65536, 300)},
+    };
+    for (const auto &c : cases) {
+        writeFile(dir->filePath(c.name), c.bytes);
+        QString error;
+        const Table table = xlsutils_readauto(dir->filePath(c.name), &error);
+        EXPECT_TRUE(table.isEmpty()) << c.name << ": " << show(table);
+        EXPECT_TRUE(error.contains(dir->filePath(c.name))) << c.name << ": " << error.toStdString();
+    }
+
+    // Not a file at all.
+    ASSERT_TRUE(QDir(dir->path()).mkpath("folder.xls"));
+    for (const char *name : {"missing.xls", "folder.xls"}) {
+        QString error;
+        EXPECT_TRUE(xlsutils_readauto(dir->filePath(name), &error).isEmpty()) << name;
+        EXPECT_TRUE(error.contains(dir->filePath(name))) << name << ": " << error.toStdString();
+    }
+}
+
+// FreeXL itself fails on some damaged workbooks (reads and writes out of bounds, or crashes):
+// this one-byte change of the shared-string fixture makes it crash. The workbook is refused
+// and the program goes on.
+TEST_F(XlsFixture, AWorkbookThatCrashesTheReaderIsRefused)
+{
+    QByteArray bytes = readFile(dir->filePath("long.xls"));
+    ASSERT_GT(bytes.size(), 73928);
+    bytes[73928] = char(0xBD);
+    writeFile(dir->filePath("crashes.xls"), bytes);
+    QString error;
+    const Table table = xlsutils_readauto(dir->filePath("crashes.xls"), &error);
+    EXPECT_TRUE(table.isEmpty()) << show(table);
+    EXPECT_TRUE(error.contains(dir->filePath("crashes.xls"))) << error.toStdString();
+    // The reader is whole afterwards.
+    EXPECT_EQ(xlsutils_readauto(dir->filePath("long.xls")).size(), 1500);
+}
+
+class CsvTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+
+    Table read(const QString &name, const QByteArray &bytes, QString *error = nullptr)
+    {
+        writeFile(dir.filePath(name), bytes);
+        return xlsutils_readauto(dir.filePath(name), error);
+    }
+};
+
+TEST_F(CsvTest, RowsFieldsQuotesAndLineEnds)
+{
+    const struct
+    {
+        const char *bytes;
+        Table expected;
+    } cases[] = {
+        {"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\n\n\r\n\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"a,,b\n", {{"a", "", "b"}}},
+        {"a,b,\n", {{"a", "b", ""}}},
+        {",\n", {{"", ""}}},
+        {" \n", {{" "}}},
+        {"\"x,y\",\"say \"\"hi\"\"\",\"two\nlines\"\n", {{"x,y", "say \"hi\"", "two\nlines"}}},
+        {"\"a\r\nb\",c\r\n", {{"a\nb", "c"}}},
+        {"\"\n\n\",x\n", {{"\n\n", "x"}}},
+        {"\"\",\"\"\n", {{"", ""}}},
+        {"\"\"\"\"\n", {{"\""}}},
+        {"ab\"c,d\n", {{"ab\"c", "d"}}},
+        {"\"ab\"c,d\n", {{"abc", "d"}}},
+        // A quote that never closes runs to the end of the file.
+        {"a,\"open\nb,c\n", {{"a", "open\nb,c\n"}}},
+        {"", {}},
+        {"\n\r\n", {}},
+    };
+    for (const auto &c : cases) {
+        const Table table = read("t.csv", QByteArray(c.bytes));
+        EXPECT_EQ(table, c.expected) << c.bytes << " -> " << show(table);
+    }
+    // The zero byte: everything after it is gone.
+    EXPECT_EQ(read("z.csv", QByteArray("a,b\n\0c,d\n", 9)), (Table{{"a", "b"}}));
+}
+
+TEST_F(CsvTest, EncodingFollowsTheByteOrderMark)
+{
+    const QString chinese = QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87");
+    // UTF-8 with a byte-order mark.
+    EXPECT_EQ(read("bom.csv", "\xEF\xBB\xBFName,\"\xE4\xB8\xAD\xE6\x96\x87,1\"\n"),
+              (Table{{"Name", chinese + ",1"}}));
+    // GBK without one.
+    EXPECT_EQ(read("gbk.csv", "Name,\"\xD6\xD0\xCE\xC4\"\"\"\n"), (Table{{"Name", chinese + "\""}}));
+    // UTF-8 without a mark is still read as GBK.
+    const QByteArray utf8("\xE4\xB8\xAD\xE6\x96\x87");
+    const Table misread = read("utf8.csv", utf8 + "\n");
+    ASSERT_EQ(misread.size(), 1);
+    EXPECT_EQ(misread[0][0], QTextCodec::codecForName("GBK")->toUnicode(utf8));
+    EXPECT_NE(misread[0][0], chinese);
+}
+
+TEST_F(CsvTest, SuffixDecidesTheReader)
+{
+    const struct
+    {
+        const char *name;
+        bool read;
+    } cases[] = {{"a.csv", true},   {"a.CSV", true},    {"a.Csv", true},
+                 {"acsv", true},    {"a.xlsx", false},  {"a.txt", false}};
+    for (const auto &c : cases) {
+        QString error;
+        const Table table = read(c.name, "x,y\n", &error);
+        EXPECT_EQ(!table.isEmpty(), c.read) << c.name;
+        EXPECT_EQ(error.isEmpty(), c.read) << c.name;
+    }
+}
+
+TEST_F(CsvTest, SpreadsheetsBeyondTheBoundsAreRefusedWhole)
+{
+    QByteArray wide;
+    for (int i = 0; i < kXlsUtilsMaxColumns; ++i)
+        wide += "c,";
+    QString error;
+    EXPECT_TRUE(read("wide.csv", wide + "\n", &error).isEmpty()); // 256 commas: 257 fields
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_EQ(read("fits.csv", wide.left(wide.size() - 2) + "\n", &error).size(), 1);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    // The bound holds on a last line without a line end, and on commas inside a long line.
+    error.clear();
+    EXPECT_TRUE(read("wide-last.csv", "a\n" + wide, &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_TRUE(read("commas.csv", QByteArray(4 * 1024 * 1024, ','), &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+
+    QByteArray tall;
+    tall.reserve((kXlsUtilsMaxRows + 1) * 2);
+    for (int i = 0; i <= kXlsUtilsMaxRows; ++i)
+        tall += "1\n";
+    error.clear();
+    EXPECT_TRUE(read("tall.csv", tall, &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_TRUE(read("tall-no-end.csv", tall.left(tall.size() - 1), &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_EQ(read("full.csv", tall.left(kXlsUtilsMaxRows * 2), &error).size(), kXlsUtilsMaxRows);
+    EXPECT_TRUE(error.isEmpty());
+
+    // A file over the size bound is refused before it is read.
+    QFile big(dir.filePath("big.csv"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kXlsUtilsMaxFileBytes + 1));
+    big.close();
+    error.clear();
+    EXPECT_TRUE(xlsutils_readauto(dir.filePath("big.csv"), &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(xlsutils_readbytes(dir.filePath("big.csv")).isEmpty());
+}
+
+TEST_F(CsvTest, WhatIsNotARegularFileIsRefusedWithoutReading)
+{
+    // A device without end behind a spreadsheet name must not be read.
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.csv")));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.xls")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("folder.csv"));
+    for (const char *name : {"zero.csv", "zero.xls", "folder.csv", "missing.csv"}) {
+        QString error;
+        EXPECT_TRUE(xlsutils_readauto(dir.filePath(name), &error).isEmpty()) << name;
+        EXPECT_TRUE(error.contains(dir.filePath(name))) << name << ": " << error.toStdString();
+    }
+    EXPECT_TRUE(xlsutils_readtext(dir.filePath("zero.csv")).isEmpty());
+}
+
+TEST(XlsUtilsTextTest, DecodingHelpers)
+{
+    EXPECT_EQ(xlsutils_mbstostr("abc\xC3\xA9", "UTF-8"), QString::fromUtf8("abc\xC3\xA9"));
+    EXPECT_EQ(xlsutils_mbstostr("\xD6\xD0", "GBK"), QString::fromUtf8("\xE4\xB8\xAD"));
+    EXPECT_EQ(xlsutils_mbstostr("abc", "no-such-codec"), QString("abc"));
+    EXPECT_EQ(xlsutils_mbstostr(nullptr, "UTF-8"), QString());
+    EXPECT_TRUE(xlsutils_readbytes("/no/such/file").isEmpty());
+}
+
+} // namespace
