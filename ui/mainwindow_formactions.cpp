@@ -6,6 +6,7 @@
 #include "ui/appglobals.h"
 #include "ui/formsinprinterdialog.h"
 #include "ui/mainwindow_canvas.h"
+#include "ui/printformdialog.h"
 #include "ui/storecurrentlabeldialog.h"
 
 #include "app/userinteraction.h"
@@ -18,6 +19,14 @@ void MainWindow::registerFormActions()
 {
     setActionHandler(actionStoreCurrentLabelToPrinter, [this](bool) { storeCurrentLabel(); });
     setActionHandler(actionRetrieveFormsInPrinter, [this](bool) { retrieveFormsInPrinter(); });
+    setActionHandler(actionFormPrint, [this](bool) { printStoredForm(); });
+}
+
+void MainWindow::printStoredForm()
+{
+    PrintFormDialog dialog(this);
+    dialog.doQueryActiveForm();
+    dialog.exec();
 }
 
 void MainWindow::storeCurrentLabel()

@@ -4,6 +4,8 @@
 #include "ui/appglobals.h"
 #include "ui/formsinprinterdialog.h"
 #include "ui/mainwindow.h"
+#include "ui/printformdialog.h"
+#include "ui/selectactiveformdialog.h"
 #include "ui/storecurrentlabeldialog.h"
 
 #include "document/dscontentrectgraphicsitem.h"
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -331,6 +335,196 @@ TEST_F(FormsDialogTest, ANameFromThePrinterThatWouldEndTheCommandIsNotSent)
     EXPECT_EQ(receivedAfterOpening().size(), before);
 }
 
+// ---- Print a stored form -----------------------------------------------------------------------
+
+class PrintDialogTest : public FormDialogTest
+{
+protected:
+    // The form F1 prompts for a name and a note; storing it makes it the active form.
+    void storeForm(const QString &name = "F1")
+    {
+        store(name, "V00,8,N,\"Name\"\r\nV01,8,N,\"Note\"\r\nA10,10,0,1,1,1,N,V00\r\n");
+    }
+    void open()
+    {
+        dialog = std::make_unique<PrintFormDialog>();
+        input = dialog->findChild<QTableWidget *>("tableWidgetInput");
+        excel = dialog->findChild<QTableWidget *>("tableWidgetExcel");
+        tabs = dialog->findChild<QTabWidget *>("tabWidgetDataSource");
+        sets = dialog->findChild<QLineEdit *>("lineEditSets");
+        copies = dialog->findChild<QLineEdit *>("lineEditCopies");
+        ASSERT_TRUE(input && excel && tabs && sets && copies);
+        dialog->show();
+        const int from = events.size();
+        dialog->doQueryActiveForm();
+        EXPECT_FALSE(dialog->isEnabled());
+        ASSERT_TRUE(waitFor("onQueryActiveFormFinished", 15000, from));
+        ASSERT_TRUE(waitEnabled(dialog.get()));
+    }
+    // Prints and waits until the printer has printed and the dialog is ready again.
+    void print()
+    {
+        const int from = events.size();
+        dialog->on_btnOK_clicked();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return events.indexOf("Send To Printer Success", from) >= 0 && dialog->isEnabled();
+        }, 15000));
+    }
+    QString writeCsv(const char *name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    std::unique_ptr<PrintFormDialog> dialog;
+    QTableWidget *input = nullptr;
+    QTableWidget *excel = nullptr;
+    QTabWidget *tabs = nullptr;
+    QLineEdit *sets = nullptr;
+    QLineEdit *copies = nullptr;
+};
+
+TEST_F(PrintDialogTest, PrintsTypedValuesInSetsAndCopies)
+{
+    startPrinter();
+    storeForm();
+    open();
+    EXPECT_EQ(dialog->windowTitle(), "Print - F1");
+    EXPECT_EQ(dialog->getActiveFormName(), "F1");
+    ASSERT_EQ(input->rowCount(), 2);
+    EXPECT_EQ(input->item(0, 0)->text(), "Name");
+    EXPECT_EQ(input->item(1, 0)->text(), "Note");
+    EXPECT_EQ(input->item(0, 0)->flags(), Qt::ItemIsEnabled);
+    EXPECT_EQ(excel->columnCount(), 2);
+
+    input->item(0, 1)->setText("abc");
+    input->item(1, 1)->setText("");
+    sets->setText("2");
+    copies->setText("3");
+    const size_t before = receivedAfterOpening().size();
+    print();
+    EXPECT_TRUE(emulator.waitForLog("printed 6 labels of form \"F1\""));
+    const std::string sent = receivedAfterOpening().substr(before);
+    EXPECT_NE(sent.find("\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\nabc\r\n \r\nP2,3\r\n"), std::string::npos) << sent;
+    // The printer's values come back into the table after printing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input->item(0, 1) && input->item(0, 1)->text() == "abc"; }, 15000));
+
+    // A line break typed into a value stays inside its line.
+    input->item(1, 1)->setText("x\r\nP99");
+    sets->setText("one");
+    const size_t before2 = receivedAfterOpening().size();
+    print();
+    const std::string sent2 = receivedAfterOpening().substr(before2);
+    EXPECT_NE(sent2.find("\r\n?\r\nabc\r\nx  P99\r\nP0,3\r\n"), std::string::npos) << sent2;
+    EXPECT_EQ(sent2.find("\r\nP99\r\n"), std::string::npos);
+}
+
+TEST_F(PrintDialogTest, PrintsOneJobPerSpreadsheetRowMatchedByHeader)
+{
+    startPrinter();
+    storeForm();
+    open();
+    // Columns in another order, one the form does not know, a short row.
+    const QString csv = writeCsv("rows.csv", "\xEF\xBB\xBFNote,Other,Name\r\nn1,z,a1\r\nn2,z\r\n");
+    answers->openPaths << csv;
+    dialog->on_btnSelectExcelFile_clicked();
+    ASSERT_EQ(answers->fileAsks.size(), 1);
+    EXPECT_EQ(answers->fileAsks[0].filter, "Excel Files (*.xls *.csv)");
+    ASSERT_EQ(excel->rowCount(), 2);
+    EXPECT_EQ(excel->item(0, 0)->text(), "a1");
+    EXPECT_EQ(excel->item(0, 1)->text(), "n1");
+    EXPECT_EQ(excel->item(1, 0)->text(), "");
+    EXPECT_EQ(excel->item(1, 1)->text(), "n2");
+
+    tabs->setCurrentIndex(1);
+    const size_t before = receivedAfterOpening().size();
+    print();
+    EXPECT_TRUE(emulator.waitForLog("printed 1 labels of form \"F1\""));
+    const std::string sent = receivedAfterOpening().substr(before);
+    EXPECT_NE(sent.find("\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\na1\r\nn1\r\nP1,1\r\n"
+                        "\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\n \r\nn2\r\nP1,1\r\n"),
+              std::string::npos) << sent;
+    EXPECT_TRUE(answers->messages.isEmpty());
+}
+
+TEST_F(PrintDialogTest, ASpreadsheetWithoutRowsSendsNothing)
+{
+    startPrinter();
+    storeForm();
+    open();
+    tabs->setCurrentIndex(1);
+    answers->openPaths << writeCsv("header.csv", "Name,Note\r\n") << dir.filePath("sheet.txt");
+    dialog->on_btnSelectExcelFile_clicked();
+    EXPECT_EQ(excel->rowCount(), 0);
+    EXPECT_TRUE(answers->messages.isEmpty());
+    // A file that cannot be read says why.
+    dialog->on_btnSelectExcelFile_clicked();
+    EXPECT_EQ(excel->rowCount(), 0);
+    ASSERT_EQ(answers->messages.size(), 1);
+    EXPECT_TRUE(answers->messages[0].text.contains("sheet.txt"));
+
+    const size_t before = receivedAfterOpening().size();
+    dialog->on_btnOK_clicked();
+    EXPECT_TRUE(dialog->isEnabled());
+    QTest::qWait(300);
+    EXPECT_EQ(receivedAfterOpening().size(), before);
+}
+
+TEST_F(PrintDialogTest, WithoutAUsableActiveFormNothingIsSent)
+{
+    startPrinter();
+    open();
+    EXPECT_TRUE(dialog->getActiveFormName().isEmpty());
+    dialog->on_btnOK_clicked();
+    EXPECT_EQ(messageTexts(*answers), QStringList("warning|Please Select Form"));
+
+    // A name from the printer that would end the command early.
+    answers->messages.clear();
+    dialog->onQueryActiveFormSucceed("A\"B\r\n");
+    ASSERT_TRUE(waitEnabled(dialog.get()));
+    const size_t before = receivedAfterOpening().size();
+    dialog->on_btnOK_clicked();
+    EXPECT_EQ(messageTexts(*answers), QStringList("warning|The form name must not contain a double quote (\")."));
+    QTest::qWait(300);
+    EXPECT_EQ(receivedAfterOpening().size(), before);
+}
+
+TEST_F(PrintDialogTest, SelectsAnotherStoredForm)
+{
+    startPrinter();
+    storeForm("F1");
+    store("F2", "V00,8,N,\"Weight\"\r\n");
+    open();
+    EXPECT_EQ(dialog->getActiveFormName(), "F2");
+    EXPECT_EQ(dialog->getPrompts(), QStringList("Weight"));
+
+    QStringList offered;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *select = qobject_cast<SelectActiveFormDialog *>(QApplication::activeModalWidget());
+        if (!select)
+            return;
+        auto *list = select->findChild<QListWidget *>("listWidget");
+        offered = listTexts(list);
+        list->setCurrentRow(0);
+        // A double click selects like the button.
+        select->on_listWidget_itemDoubleClicked(list->currentItem());
+    });
+    timer.start();
+    const int from = events.size();
+    dialog->on_btnSelectForm_clicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->getActiveFormName() == "F1" && dialog->isEnabled(); }, 15000));
+    timer.stop();
+    EXPECT_EQ(offered, QStringList({"F1", "F2"}));
+    EXPECT_EQ(dialog->windowTitle(), "Print - F1");
+    EXPECT_EQ(dialog->getPrompts(), QStringList({"Name", "Note"}));
+    EXPECT_TRUE(events.indexOf("onQueryFormInformationFinished", from) >= 0);
+    EXPECT_NE(receivedAfterOpening().find("\r\nUF\r\n\r\nFR\"F1\"\r\n"), std::string::npos);
+}
+
 // ---- The window's actions ----------------------------------------------------------------------
 
 class FormActionsTest : public FormDialogTest
@@ -435,6 +629,18 @@ TEST_F(FormActionsTest, RetrieveForEditingLoadsTheFormAndItsVariables)
     ASSERT_TRUE(epl.variables.contains(0));
     EXPECT_EQ(epl.variables[0].variablePrompt, "Price");
     EXPECT_NE(receivedAfterOpening().find("\r\nFR\"EDIT\"\r\n"), std::string::npos);
+}
+
+TEST_F(FormActionsTest, FormPrintOpensOnTheActiveForm)
+{
+    store("F9", "V00,8,N,\"Name\"\r\n");
+    QString title;
+    const bool ran = driveModal<PrintFormDialog>(window->actionFormPrint, [&](PrintFormDialog *dialog) {
+        title = dialog->windowTitle();
+        dialog->on_btnCancel_clicked();
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(title, "Print - F9");
 }
 
 TEST_F(FormActionsTest, RetrieveWithoutEditChangesNothing)

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>اختيار نموذج</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>إدخال المتغيرات</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>تحميل المتغيرات من Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>اختيار ملف Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>المجموعات</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>النسخ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>الأوكرانية</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>اختيار النموذج النشط</translation>
     </message>
 </context>
 <context>

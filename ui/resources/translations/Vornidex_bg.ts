@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Избор на формуляр</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Въвеждане на променливи</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Зареждане на променливи от Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Избор на файл на Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Комплекти</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Копия</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печат</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Украински</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Избор</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Избор на активен формуляр</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Vybrat formulář</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Zadat proměnné</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Načíst proměnné z Excelu</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Vybrat soubor Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sady</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisknout</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukrajinština</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Výběr aktivního formuláře</translation>
     </message>
 </context>
 <context>

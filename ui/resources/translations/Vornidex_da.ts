@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Vælg formular</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Indtast variabler</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Indlæs variabler fra Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Vælg Excel-fil</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sæt</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukrainsk</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Vælg aktiv formular</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Επιλογή φόρμας</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Εισαγωγή μεταβλητών</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Φόρτωση μεταβλητών από Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Επιλογή αρχείου Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Σετ</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Αντίγραφα</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ουκρανικά</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Επιλογή ενεργής φόρμας</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Seleccionar formulario</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Introducir variables</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Cargar variables desde Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Seleccionar archivo de Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ucraniano</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Seleccionar formulario activo</translation>
     </message>
 </context>
 <context>

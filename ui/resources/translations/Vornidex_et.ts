@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Vali vorm</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Sisesta muutujad</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Laadi muutujad Excelist</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Vali Exceli fail</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Komplektid</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Koopiad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Prindi</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukraina</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vali</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Vali aktiivne vorm</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Valitse lomake</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Syötä muuttujat</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Lataa muuttujat Excelistä</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Valitse Excel-tiedosto</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sarjat</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopiot</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tulosta</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukraina</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Valitse</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Valitse aktiivinen lomake</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Űrlap kiválasztása</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Változók megadása</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Változók betöltése Excelből</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Excel-fájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Készletek</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Példányszám</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukrán</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Kiválasztás</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Aktív űrlap kiválasztása</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>フォームを選択</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>変数を入力</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Excel から変数を読み込む</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Excel ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>セット数</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>部数</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>ウクライナ語</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>アクティブなフォームを選択</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>양식 선택</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>변수 입력</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Excel에서 변수 불러오기</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Excel 파일 선택</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>세트</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>매수</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>우크라이나어</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>활성 양식 선택</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Formulier selecteren</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Variabelen invoeren</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Variabelen laden uit Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Excel-bestand selecteren</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Reeksen</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopieën</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Oekraïens</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Actief formulier selecteren</translation>
     </message>
 </context>
 <context>

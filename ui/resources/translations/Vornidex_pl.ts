@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Wybierz formularz</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Wprowadź zmienne</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Wczytaj zmienne z Excela</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Wybierz plik Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Zestawy</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukraiński</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Wybór aktywnego formularza</translation>
     </message>
 </context>
 <context>

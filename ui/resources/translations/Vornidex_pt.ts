@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Selecionar formulário</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Introduzir variáveis</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Carregar variáveis do Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Selecionar ficheiro Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Conjuntos</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Cópias</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ucraniano</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Selecionar formulário ativo</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Selectare formular</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Introducere variabile</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Încărcare variabile din Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Selectare fișier Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Seturi</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copii</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimare</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ucraineană</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selectare</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Selectare formular activ</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Izberi obrazec</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Vnos spremenljivk</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Naloži spremenljivke iz Excela</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Izberi datoteko Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Nabori</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopije</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukrajinščina</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Izberi</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Izbira aktivnega obrazca</translation>
     </message>
 </context>
 <context>

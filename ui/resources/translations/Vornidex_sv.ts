@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Välj formulär</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Ange variabler</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Läs in variabler från Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Välj Excel-fil</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Satser</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopior</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Ukrainska</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Välj</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Välj aktivt formulär</translation>
     </message>
 </context>
 <context>

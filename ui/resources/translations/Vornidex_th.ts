@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>เลือกฟอร์ม</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>ป้อนตัวแปร</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>โหลดตัวแปรจาก Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>เลือกไฟล์ Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>ชุด</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>สำเนา</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>พิมพ์</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>ภาษายูเครน</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>เลือก</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>เลือกฟอร์มที่ใช้งาน</translation>
     </message>
 </context>
 <context>

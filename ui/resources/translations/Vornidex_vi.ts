@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>Chọn biểu mẫu</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>Nhập biến</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>Tải biến từ Excel</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Chọn tệp Excel</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Số bộ</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Số bản</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>In</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>Tiếng Ukraina</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Chọn</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>Chọn biểu mẫu hiện hành</translation>
     </message>
 </context>
 <context>

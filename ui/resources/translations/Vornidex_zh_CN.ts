@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>选择表单</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>输入变量</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>从 Excel 加载变量</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>选择 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>套数</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>份数</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>乌克兰语</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>选择当前表单</translation>
     </message>
 </context>
 <context>

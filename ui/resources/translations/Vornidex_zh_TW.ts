@@ -915,6 +915,41 @@
     </message>
 </context>
 <context>
+    <name>PrintFormDialog</name>
+    <message>
+        <source>Select Form</source>
+        <translation>選擇表單</translation>
+    </message>
+    <message>
+        <source>Input Variables</source>
+        <translation>輸入變數</translation>
+    </message>
+    <message>
+        <source>Load Variables From Excel</source>
+        <translation>從 Excel 載入變數</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>選擇 Excel 檔案</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>套數</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>份數</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1038,6 +1073,21 @@
     <message>
         <source>Ukrainian</source>
         <translation>烏克蘭語</translation>
+    </message>
+</context>
+<context>
+    <name>SelectActiveFormDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Select Active Form</source>
+        <translation>選擇目前表單</translation>
     </message>
 </context>
 <context>
