@@ -1,8 +1,10 @@
 // Reading a large first sheet into a table of texts, as printing a stored form row by row does:
-// 10,000 and 65,536 rows of 10 columns, as .xls and as .csv. Each benchmark reports the
-// process's peak resident size after it ran; run one at a time (--benchmark_filter) for a peak
-// of its own.
+// 10,000 and 65,536 rows of 10 columns, as .xls and as .csv; the *PrintJob cases also build the
+// print text of every row after the header, as the print dialog sends it. Each benchmark reports
+// the process's peak resident size after it ran; run one at a time (--benchmark_filter) for a
+// peak of its own.
 #include "app/xlsutils.h"
+#include "ui/storedformutils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +42,7 @@ double peakResidentMiB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-void readSheet(benchmark::State &state, const char *suffix)
+void readSheet(benchmark::State &state, const char *suffix, bool buildJob = false)
 {
     const int rows = int(state.range(0));
     const QString base = sheetBase(rows);
@@ -57,6 +59,10 @@ void readSheet(benchmark::State &state, const char *suffix)
             return;
         }
         benchmark::DoNotOptimize(table.last().last().size());
+        if (buildJob) {
+            const QString job = StoredFormUtils_PrintJobText(QStringLiteral("F1"), table.mid(1), 1, 1);
+            benchmark::DoNotOptimize(job.size());
+        }
     }
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["peak_rss_MiB"] = peakResidentMiB();
@@ -73,6 +79,18 @@ void BM_ReadCsv(benchmark::State &state)
     readSheet(state, ".csv");
 }
 BENCHMARK(BM_ReadCsv)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_XlsPrintJob(benchmark::State &state)
+{
+    readSheet(state, ".xls", true);
+}
+BENCHMARK(BM_XlsPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CsvPrintJob(benchmark::State &state)
+{
+    readSheet(state, ".csv", true);
+}
+BENCHMARK(BM_CsvPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
