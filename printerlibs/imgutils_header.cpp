@@ -92,6 +92,49 @@ std::int64_t LeastPixelBytes(const unsigned char *data, int size, std::int64_t w
     return 0;
 }
 
+// stb_image's Radiance reader loops for ever on a coded run of length 0, and so on a coded
+// scanline that the file ends inside (past the end it reads zeros). Walks the scanlines as that
+// reader will and says whether it gets through them.
+bool RadianceScanlinesEnd(const unsigned char *data, int size, std::int64_t w, std::int64_t h)
+{
+    // The pixels start after the blank line that ends the header and the resolution line.
+    std::int64_t at = 0;
+    while (at + 1 < size && !(data[at] == '\n' && data[at + 1] == '\n'))
+        ++at;
+    at += 2;
+    while (at < size && data[at] != '\n')
+        ++at;
+    ++at;
+    if (w < 8 || w >= 32768)
+        return true; // read flat, which always ends
+    for (std::int64_t row = 0; row < h; ++row) {
+        if (at + 4 > size || data[at] != 2 || data[at + 1] != 2 || (data[at + 2] & 0x80))
+            return true; // the rest is read flat
+        if (((std::int64_t(data[at + 2]) << 8) | data[at + 3]) != w)
+            return true; // refused by the reader itself
+        at += 4;
+        for (int component = 0; component < 4; ++component) {
+            for (std::int64_t i = 0; i < w;) {
+                if (at >= size)
+                    return false;
+                std::int64_t count = data[at++];
+                if (count > 128) {
+                    count -= 128;
+                    ++at;
+                } else {
+                    if (count == 0)
+                        return false;
+                    at += count;
+                }
+                if (count > w - i)
+                    return true; // refused by the reader itself
+                i += count;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool ImgUtilsPrivate_ReadImageHeader(const unsigned char *data, int size, ImgUtilsPrivate_ImageHeader *out)
@@ -112,6 +155,9 @@ bool ImgUtilsPrivate_ReadImageHeader(const unsigned char *data, int size, ImgUti
         return false;
     const std::int64_t least = LeastPixelBytes(data, size, head.width, head.height);
     if (least < 0 || least > size)
+        return false;
+    if ((StartsWith(data, size, "#?RADIANCE\n") || StartsWith(data, size, "#?RGBE\n"))
+        && !RadianceScanlinesEnd(data, size, head.width, head.height))
         return false;
     head.bits = 8 * channels;
     *out = head;

@@ -168,6 +168,47 @@ TEST(RasterHostileImages, UncompressedDataShorterThanItsSizeIsRefused)
         ExpectRefused(c);
 }
 
+// The packaged stb_image never leaves a coded Radiance scanline that holds a run of length 0 or
+// that the file ends inside: such files are refused before it decodes them. A picture whose
+// coded runs add up decodes.
+TEST(RasterHostileImages, RadianceRunsThatNeverEndAreRefused)
+{
+    auto coded = [](int w, int h, const Bytes &pixels) {
+        Bytes b = HdrHeader(w, h);
+        b.insert(b.end(), pixels.begin(), pixels.end());
+        return b;
+    };
+    const Bytes start = {2, 2, 0, 8};
+    Bytes zeroRun = start;
+    zeroRun.insert(zeroRun.end(), {0x88, 1, 0, 0x88, 2, 0x88, 3, 0x88, 4});
+    Bytes endsInside = start;
+    endsInside.insert(endsInside.end(), {0x88, 1, 0x88, 2, 0x88, 3}); // the fourth component is missing
+    // As found by fuzzing: 8 x 13, coded, a run of length 0 in the first scanline.
+    const Bytes found = Text("#?RADIANCE\nGAMMA=0.454545\nPRIMARIES=0.64 0.33 0.06 0.3127 "
+                             "0.329\nFORMAT=32-bit_rle_rgbe\n\n-Y 8 +X 13\n");
+    Bytes foundFile = found;
+    foundFile.insert(foundFile.end(), {0x02, 0x02, 0x00, 0x0d, 0x8d, 0x80, 0x8d, 0x00, 0x8d, 0x00, 0x8d, 0x81,
+                                       0x02, 0x02, 0x00, 0x0d, 0x8d, 0xbf, 0x8d, 0x00, 0x8d, 0x40, 0x8d, 0x80,
+                                       0x02, 0x02, 0x00, 0x0d, 0x8d, 0x80, 0x8d, 0x00, 0x8d, 0x80, 0x8d, 0x80,
+                                       0x02, 0x02, 0x00, 0x0d, 0x8d, 0x40, 0x8d, 0x00, 0x8d, 0xbf, 0x8d, 0x80,
+                                       0x02, 0x02, 0x00, 0x0d, 0x8d, 0x00, 0x00, 0x00, 0x8d, 0x80, 0x8d, 0x81});
+    const RefusedCase cases[] = {
+        {"run of length 0", coded(8, 1, zeroRun)},
+        {"file ends inside a coded scanline", coded(8, 1, endsInside)},
+        {"fuzzing finding", foundFile},
+    };
+    for (const RefusedCase &c : cases)
+        ExpectRefused(c);
+
+    Bytes whole = start;
+    whole.insert(whole.end(), {0x88, 10, 0x88, 20, 0x88, 30, 0x88, 128});
+    const Bytes picture = coded(8, 1, whole);
+    int bits = 0, w = 0, h = 0;
+    EXPECT_TRUE(ImgUtils_GetImageSizeFromData(picture.data(), int(picture.size()), &bits, &w, &h));
+    EXPECT_EQ(8, w);
+    EXPECT_EQ(1, h);
+}
+
 // The size comes from the header; a picture whose pixels do not decode still has a stated size.
 TEST(RasterHostileImages, SizeQueryReadsOnlyTheHeader)
 {
