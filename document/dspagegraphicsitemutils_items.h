@@ -3,7 +3,8 @@
 
 // The table of item kinds: what the label file, the copy operations and the default names need to
 // know of each kind, one row a kind. Adding a kind means its own classes and block functions and
-// one row in dspagegraphicsitemutils_items.cpp; nothing else dispatches on the kind.
+// one row in dspagegraphicsitemutils_items.cpp; the printer-command writers in eplcmd/ keep their
+// own tables, keyed by the same type codes (CONTRIBUTING.md lists them).
 //
 // Every item has the shared parts by what it is, not by its kind: geometry (a rectangle item),
 // colour (a DSContentRectGraphicsItem) and text (a DSContentTextInterface). A row names only what
