@@ -11,6 +11,7 @@
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagewidget.h"
+#include "pagerect.h"
 #include "scripteduserinteraction.h"
 #include "tests/app/workerfixture.h"
 
@@ -542,15 +543,7 @@ protected:
         FormDialogTest::TearDown();
     }
 
-    void addRect(double x, double y, double w, double h)
-    {
-        auto *item = new DSContentRectGraphicsItem(page);
-        item->setItemScale(page->pageScale, page->pageScale);
-        item->setItemDPI(page->widthDPI, page->heightDPI);
-        item->setRectProperties(x, y, w, h, QColor(Qt::black));
-        item->itemUpdateEnabled = true;
-        item->updateItem();
-    }
+    void addRect(double x, double y, double w, double h) { TestPage_AddRect(page, x, y, w, h); }
 
     // Runs `steps` on the modal dialog of type T once it is open and enabled, while `action` runs
     // its modal loop.

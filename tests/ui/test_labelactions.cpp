@@ -1,6 +1,7 @@
 // The label and editing actions, driven through the dispatcher with the file dialogs and message
 // boxes answered by the test.
 
+#include "pagerect.h"
 #include "ui/appglobals.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindow_canvas.h"
@@ -71,12 +72,7 @@ protected:
 
     DSContentRectGraphicsItem *addRect(double x, double y, double w, double h)
     {
-        auto *item = new DSContentRectGraphicsItem(page);
-        item->setItemScale(page->pageScale, page->pageScale);
-        item->setItemDPI(page->widthDPI, page->heightDPI);
-        item->setRectProperties(x, y, w, h, QColor(Qt::black));
-        item->itemUpdateEnabled = true;
-        item->updateItem();
+        DSContentRectGraphicsItem *item = TestPage_AddRect(page, x, y, w, h);
         SetPageChildItemVariousDefault(item, window.get());
         return item;
     }

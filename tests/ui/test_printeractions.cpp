@@ -1,6 +1,7 @@
 // The printing, printer and print record actions through the dispatcher, against the printer
 // emulator; file dialogs and message boxes are answered by the test.
 
+#include "pagerect.h"
 #include "ui/appglobals.h"
 #include "ui/definevariablesdialog.h"
 #include "ui/labelsetupdialog.h"
@@ -108,15 +109,7 @@ protected:
         UserInteraction::setInstance(nullptr);
     }
 
-    void addRect(double x, double y, double w, double h)
-    {
-        auto *item = new DSContentRectGraphicsItem(page);
-        item->setItemScale(page->pageScale, page->pageScale);
-        item->setItemDPI(page->widthDPI, page->heightDPI);
-        item->setRectProperties(x, y, w, h, QColor(Qt::black));
-        item->itemUpdateEnabled = true;
-        item->updateItem();
-    }
+    void addRect(double x, double y, double w, double h) { TestPage_AddRect(page, x, y, w, h); }
 
     bool waitForReceived(const std::string &bytes)
     {
