@@ -2,6 +2,7 @@
 
 #include "app/userinteraction.h"
 #include "app/workthreadtypes.h"
+#include "document/dscontentvariableinterfaceepl.h"
 #include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 
 #include <QTextCodec>
@@ -13,17 +14,6 @@ constexpr int kPrintMsPerLabel = 3000;
 QString Quoted(const QString &name)
 {
     return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
-// Surrounding blanks go, then one double quote at each end.
-QString Unquoted(const QString &field)
-{
-    QString text = field.trimmed();
-    if (text.startsWith(QLatin1Char('"')))
-        text.remove(0, 1);
-    if (text.endsWith(QLatin1Char('"')))
-        text.chop(1);
-    return text;
 }
 
 } // namespace
@@ -52,19 +42,21 @@ bool StoredFormUtils_MemoryInfoText(const QString &reply, QString *text)
 
 bool StoredFormUtils_ParsePromptLine(const QString &line, QString *prompt, QString *value)
 {
-    int promptField = -1;
-    if (line.startsWith(QLatin1Char('V')))
-        promptField = 3;
-    else if (line.startsWith(QLatin1Char('C')))
-        promptField = 4;
-    else
-        return false;
-    const QStringList fields = line.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    if (fields.size() <= promptField + 1)
-        return false;
-    *prompt = Unquoted(fields.at(promptField));
-    *value = Unquoted(fields.at(promptField + 1));
-    return true;
+    // The declaration readers take the fields; a line here must also carry its value field.
+    const int fields = line.count(QLatin1Char(',')) + 1;
+    DSContentEPLVariable variable;
+    if (fields >= 5 && DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(line, &variable)) {
+        *prompt = variable.variablePrompt;
+        *value = variable.variableValue;
+        return true;
+    }
+    DSContentEPLCounter counter;
+    if (fields >= 6 && DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(line, &counter)) {
+        *prompt = counter.counterPrompt;
+        *value = counter.counterValue;
+        return true;
+    }
+    return false;
 }
 
 QString StoredFormUtils_SelectFormCommand(const QString &formName)
