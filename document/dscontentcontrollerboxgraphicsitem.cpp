@@ -35,3 +35,10 @@ void DSContentControllerBoxGraphicsItem::paint(QPainter *painter, const QStyleOp
     painter->drawRect(QRect(half, half, DSGeometryUtils_TruncToInt(width - margin),
                             DSGeometryUtils_TruncToInt(height - margin)));
 }
+
+QVariant DSContentControllerBoxGraphicsItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemVisibleChange && value.toBool() && aboutToShow && parentItem())
+        aboutToShow(parentItem());
+    return QGraphicsItem::itemChange(change, value);
+}

@@ -15,11 +15,18 @@ public:
     double height = 0;
     double margin = 0;
     int state = StateHidden;
+    // Called with the parent item just before the frame shows, however it comes to show (selection,
+    // hover, a table showing its rules, the item shown again): the parent may have left the
+    // frame's children unplaced while nothing showed them.
+    void (*aboutToShow)(QGraphicsItem *parent) = nullptr;
 
     void setSize(double w, double h);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 };
 
 #endif

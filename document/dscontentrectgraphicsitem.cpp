@@ -136,6 +136,7 @@ void DSContentRectGraphicsItem::initControl()
     // ancestors of the item that gets the event.
     setFiltersChildEvents(true);
     controllerBox = new DSContentControllerBoxGraphicsItem(this);
+    controllerBox->aboutToShow = &DSContentRectGraphicsItem::placeStaleControl;
     controllerBox->state = DSContentControllerBoxGraphicsItem::StateHidden;
     controllerLine = new DSContentControllerLineGraphicsItem(controllerBox);
     for (int i = 0; i < ControllerPointCount; ++i)
@@ -166,11 +167,6 @@ void DSContentRectGraphicsItem::initControl()
 
 void DSContentRectGraphicsItem::updateControl()
 {
-    const double m = controllerBoxMargin;
-    const double n = controllerPointSize;
-    const double W = itemSizePixel.width() + 2 * m;
-    const double H = itemSizePixel.height() + 2 * m;
-
     // Qt's setVisible costs even when nothing changes, and a zoom change runs this for every item:
     // only switches that changed since the last pass reach the handles.
     for (int i = 0; i < ControllerPointCount; ++i) {
@@ -182,6 +178,31 @@ void DSContentRectGraphicsItem::updateControl()
             controllerLine->setVisible(controllerVisible[i]);
         controllerVisibleApplied ^= bit;
     }
+
+    // A frame that nothing shows is placed when it shows (placeStaleControl, called by the frame):
+    // a zoom change of a large label would otherwise move twenty hidden items an item, whose cost
+    // is the memory they sit in rather than the work.
+    if (scene() && !controllerBox->isVisible()) {
+        controlPlacementStale = true;
+        return;
+    }
+    placeControl();
+}
+
+void DSContentRectGraphicsItem::placeStaleControl(QGraphicsItem *owner)
+{
+    auto *item = static_cast<DSContentRectGraphicsItem *>(owner);
+    if (item->controlPlacementStale)
+        item->placeControl();
+}
+
+void DSContentRectGraphicsItem::placeControl()
+{
+    controlPlacementStale = false;
+    const double m = controllerBoxMargin;
+    const double n = controllerPointSize;
+    const double W = itemSizePixel.width() + 2 * m;
+    const double H = itemSizePixel.height() + 2 * m;
 
     controllerBox->setPos(-m, -m);
     controllerBox->setSize(W, H);
@@ -448,8 +469,11 @@ void DSContentRectGraphicsItem::onItemSceneChange()
 
 void DSContentRectGraphicsItem::onItemSceneChanged()
 {
-    if (!scene())
+    // Out of a scene the handles are placed at once again; bring them up to date.
+    if (!scene()) {
+        placeStaleControl(this);
         return;
+    }
     prepareGeometryChange();
     controllerBox->state = DSContentControllerBoxGraphicsItem::StateHidden;
     controllerBox->setVisible(false);

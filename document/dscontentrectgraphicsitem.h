@@ -127,6 +127,8 @@ protected:
 
 private:
     void followResolutionAndZoom();
+    void placeControl();
+    static void placeStaleControl(QGraphicsItem *owner);
     void updateControlUnlessHeld();
     int controllerIndexOf(const QGraphicsItem *watched) const;
     void setControllerVisibleRange(int first, const bool *values, int count);
@@ -135,6 +137,8 @@ private:
     void resizeContentByController(int id, QGraphicsSceneMouseEvent *event);
 
     bool controlUpdatesHeld = false;
+    // The frame, stalk and handles wait for their places until the frame shows (see updateControl).
+    bool controlPlacementStale = false;
     // The switches the handles last received, one bit per handle id; new handles are visible.
     quint32 controllerVisibleApplied = (1u << ControllerPointCount) - 1;
 };

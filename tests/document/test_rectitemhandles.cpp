@@ -146,6 +146,53 @@ TEST_F(RectItemHandles, HandlesFollowZoomAndResolution)
     }
 }
 
+TEST_F(RectItemHandles, HandlesZoomedWhileTheFrameIsHiddenAreInPlaceWhenItShows)
+{
+    // In a scene, a hidden frame is placed when it shows; every way of showing it (or of taking
+    // the item where handles are placed at once) must find the frame, stalk and handles where a
+    // zoom of 2 puts them: a 204 x 84 frame, margin 2, handle size 27, stalk 5 wide.
+    using Reveal = void (*)(QGraphicsScene &, RecordingRectItem *);
+    struct Row { const char *how; Reveal before; Reveal after; };
+    const Row rows[] = {
+        {"selected", nullptr, [](QGraphicsScene &, RecordingRectItem *item) { item->setSelected(true); }},
+        {"hovered", nullptr,
+         [](QGraphicsScene &scene, RecordingRectItem *item) { hover(scene, item, QEvent::GraphicsSceneHoverEnter); }},
+        {"frame shown from outside", nullptr,
+         [](QGraphicsScene &, RecordingRectItem *item) { item->controllerBox->setVisible(true); }},
+        {"item shown again under the pointer",
+         [](QGraphicsScene &scene, RecordingRectItem *item) {
+             hover(scene, item, QEvent::GraphicsSceneHoverEnter);
+             item->setVisible(false);
+         },
+         [](QGraphicsScene &, RecordingRectItem *item) { item->setVisible(true); }},
+        {"taken out of the scene", nullptr,
+         [](QGraphicsScene &scene, RecordingRectItem *item) { scene.removeItem(item); }},
+    };
+    for (const Row &row : rows) {
+        QGraphicsScene scene;
+        auto item = makeItem();
+        item->setContentPosMM(QPointF(10, 5));
+        item->setContentSizeMM(QSizeF(30, 20));
+        scene.addItem(item.get());
+        if (row.before)
+            row.before(scene, item.get());
+        item->setItemScale(2, 2);
+        row.after(scene, item.get());
+
+        EXPECT_TRUE(item->scene() == nullptr || item->controllerBox->isVisible()) << row.how;
+        EXPECT_EQ(item->controllerBox->pos(), QPointF(-2, -2)) << row.how;
+        EXPECT_EQ(item->controllerBox->width, 204) << row.how;
+        EXPECT_EQ(item->controllerBox->height, 84) << row.how;
+        EXPECT_EQ(item->controllerLine->pos(), QPointF(99.5, -53)) << row.how;
+        EXPECT_EQ(centreInFrame(*item, ControllerRotate), QPointF(102, -53)) << row.how;
+        EXPECT_EQ(centreInFrame(*item, ControllerItemBottomRight), QPointF(203, 83)) << row.how;
+        EXPECT_EQ(centreInFrame(*item, ControllerContentTopLeft), QPointF(20, 10)) << row.how;
+        EXPECT_EQ(centreInFrame(*item, ControllerContentBottomRight), QPointF(80, 50)) << row.how;
+        if (item->scene())
+            scene.removeItem(item.get());
+    }
+}
+
 TEST_F(RectItemHandles, KindsAndCursorsFollowTheIdTable)
 {
     auto item = makeItem();
