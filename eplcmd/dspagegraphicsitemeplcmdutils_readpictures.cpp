@@ -10,7 +10,9 @@
 #include "printerlibs/imgutils.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -28,6 +30,24 @@ bool AnnouncedSize(const QByteArray &jbig, quint32 *width, quint32 *height, bool
     *height = be32(8);
     *variableHeight = (p[19] & 0x20) != 0;
     return true;
+}
+
+constexpr quint32 kInk = 0xFF000000u;
+
+// The eight pixels of each byte of dots, most significant bit first: a picture is written a byte
+// of dots at a time rather than a dot at a time.
+using ExpandedByte = std::array<quint32, 8>;
+
+const std::array<ExpandedByte, 256> &ExpandedBytes()
+{
+    static const std::array<ExpandedByte, 256> table = [] {
+        std::array<ExpandedByte, 256> t{};
+        for (int byte = 0; byte < 256; ++byte)
+            for (int bit = 0; bit < 8; ++bit)
+                t[byte][bit] = (byte >> (7 - bit) & 1) ? kInk : 0u;
+        return t;
+    }();
+    return table;
 }
 
 // The stream as the picture item keeps it: premultiplied ARGB, transparent where the bit is 0 and
@@ -54,11 +74,15 @@ QImage DecodePicture(const QByteArray &jbig, quint32 announcedWidth, quint32 ann
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return QImage();
+    const ExpandedByte *expanded = ExpandedBytes().data();
+    const int wholeBytes = width / 8;
     for (int y = 0; y < height; ++y) {
         const auto *bits = reinterpret_cast<const unsigned char *>(rows.constData()) + qint64(y) * stride;
         auto *out = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[x] = (bits[x >> 3] >> (7 - (x & 7)) & 1) ? 0xFF000000u : 0u;
+        for (int b = 0; b < wholeBytes; ++b)
+            std::memcpy(out + 8 * b, expanded[bits[b]].data(), sizeof(ExpandedByte));
+        for (int x = wholeBytes * 8; x < width; ++x)
+            out[x] = (bits[x >> 3] >> (7 - (x & 7)) & 1) ? kInk : 0u;
     }
     return image;
 }

@@ -340,6 +340,36 @@ TEST_F(FormReader, PicturesDecodeOrAreSkippedWithAReason)
     EXPECT_TRUE(items<DSContentRectGraphicsItem>().size() == 1); // the picture itself
 }
 
+TEST_F(FormReader, PicturesComeBackDotForDot)
+{
+    // Widths with and without a part byte of dots at the end of a row: every dot, and only the
+    // dots, come back opaque black; the ground comes back transparent.
+    for (const int width : {1, 7, 8, 13, 20}) {
+        SCOPED_TRACE(width);
+        const int height = 3;
+        const auto black = [](int x, int y) { return (x * 3 + y) % 4 == 0 || x == 12; };
+        auto *source = place(new DSContentImageGraphicsItem(page.get()), mm(8), mm(8), mm(width), mm(height));
+        QImage image(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, black(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        source->setImage(image);
+        const QStringList lines = ItemLines();
+        delete source;
+
+        ASSERT_TRUE(read(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        auto *picture = only<DSContentImageGraphicsItem>();
+        ASSERT_TRUE(picture);
+        const QImage back = picture->image;
+        ASSERT_EQ(back.size(), QSize(width, height));
+        ASSERT_EQ(back.format(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(back.pixel(x, y), black(x, y) ? 0xFF000000u : 0u) << x << "," << y;
+        delete picture;
+    }
+}
+
 TEST_F(FormReader, HostileFormsLoadWithinTheCaps)
 {
     const QString megabyte(1 << 20, QLatin1Char('9'));
