@@ -10,13 +10,14 @@
 
 namespace {
 
-// The built-in font opened at a pixel size; one face serves a whole text.
+// The built-in font opened at a pixel size; one face serves a whole text. The font's bytes are
+// built into the program, so its faces share the glyph cache.
 class BuiltinFace
 {
 public:
     explicit BuiltinFace(int pixelSize)
         : font(TrueTypeFontUtils_GetFontByName(QString(), &fontBytes)),
-          face(font, fontBytes, pixelSize, pixelSize) {}
+          face(FTUtils_OpenSharedFace(font, fontBytes, pixelSize, pixelSize)) {}
 
     FTUtilsFace *get() const { return face.get(); }
 

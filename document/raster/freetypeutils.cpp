@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -39,7 +41,22 @@ FT_F26Dot6 pointSize26Dot6(double points)
 class FaceHandle
 {
 public:
-    FaceHandle(const unsigned char *font, long fontSize)
+    FaceHandle() = default;
+    FaceHandle(const unsigned char *font, long fontSize) { open(font, fontSize); }
+    explicit FaceHandle(const char *path, int faceIndex = 0)
+    {
+        if (!path || FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+            return;
+        }
+        if (FT_New_Face(library, path, faceIndex, &face) != 0)
+            face = nullptr;
+    }
+    ~FaceHandle() { close(); }
+
+    // Leaves face null when the font can't be opened, and library null as well when FreeType
+    // can't start.
+    void open(const unsigned char *font, long fontSize)
     {
         if (!font || fontSize <= 0)
             return;
@@ -50,21 +67,14 @@ public:
         if (FT_New_Memory_Face(library, font, FT_Long(fontSize), 0, &face) != 0)
             face = nullptr;
     }
-    explicit FaceHandle(const char *path, int faceIndex = 0)
-    {
-        if (!path || FT_Init_FreeType(&library) != 0) {
-            library = nullptr;
-            return;
-        }
-        if (FT_New_Face(library, path, faceIndex, &face) != 0)
-            face = nullptr;
-    }
-    ~FaceHandle()
+    void close()
     {
         if (face)
             FT_Done_Face(face);
         if (library)
             FT_Done_FreeType(library);
+        face = nullptr;
+        library = nullptr;
     }
     FaceHandle(const FaceHandle &) = delete;
     FaceHandle &operator=(const FaceHandle &) = delete;
@@ -114,27 +124,231 @@ int lineHeightOf(FT_Face face)
 
 } // namespace
 
+namespace {
+
+using CellPointer = std::shared_ptr<const RenderedCell>;
+
+// A glyph of one font at one pixel size: its code point and weight.
+std::uint64_t glyphKey(unsigned int code, bool bold)
+{
+    return std::uint64_t(code) << 1 | (bold ? 1u : 0u);
+}
+
+// The font and pixel size a shared face stands for.
+struct SizeKey
+{
+    const unsigned char *font;
+    long fontSize;
+    int pixelWidth;
+    int pixelHeight;
+
+    bool operator==(const SizeKey &o) const
+    {
+        return font == o.font && fontSize == o.fontSize && pixelWidth == o.pixelWidth && pixelHeight == o.pixelHeight;
+    }
+};
+
+struct SizeKeyHash
+{
+    std::size_t operator()(const SizeKey &k) const
+    {
+        std::size_t h = std::hash<const void *>()(k.font);
+        for (const long v : {k.fontSize, long(k.pixelWidth), long(k.pixelHeight)})
+            h = h * 1000003u ^ std::hash<long>()(v);
+        return h;
+    }
+};
+
+// What every text drawn in the built-in font at the same size would otherwise open FreeType and
+// render again: the size's metrics, advances and cells, for all faces opened with
+// FTUtils_OpenSharedFace and from every thread. It holds at most kBudgetBytes (dots and a fixed
+// cost an entry); when full it starts again empty, and cells that open faces still use live on
+// with them. A cell too large to keep many of is not kept.
+class GlyphCache
+{
+public:
+    static constexpr std::size_t kBudgetBytes = kFTUtilsGlyphCacheBytes;
+    static constexpr std::size_t kLargestCellBytes = kBudgetBytes / 16;
+
+    static GlyphCache &instance()
+    {
+        static GlyphCache cache;
+        return cache;
+    }
+
+    bool metrics(const SizeKey &key, int *ascender, int *descender)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = sizes.find(key);
+        if (it == sizes.end())
+            return false;
+        *ascender = it->second.ascender;
+        *descender = it->second.descender;
+        return true;
+    }
+
+    void addMetrics(const SizeKey &key, int ascender, int descender)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (bytes + kEntryBytes > kBudgetBytes) {
+            sizes.clear();
+            bytes = 0;
+        }
+        Size &size = sizeFor(key);
+        size.ascender = ascender;
+        size.descender = descender;
+    }
+
+    bool advance(const SizeKey &key, unsigned int code, int *advance)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto size = sizes.find(key);
+        if (size == sizes.end())
+            return false;
+        const auto it = size->second.advances.find(code);
+        if (it == size->second.advances.end())
+            return false;
+        *advance = it->second;
+        return true;
+    }
+
+    void addAdvance(const SizeKey &key, unsigned int code, int advance)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        Size *size = knownSize(key, kEntryBytes);
+        if (size && size->advances.emplace(code, advance).second)
+            bytes += kEntryBytes;
+    }
+
+    CellPointer cell(const SizeKey &key, std::uint64_t glyph)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto size = sizes.find(key);
+        if (size == sizes.end())
+            return nullptr;
+        const auto it = size->second.cells.find(glyph);
+        return it == size->second.cells.end() ? nullptr : it->second;
+    }
+
+    void addCell(const SizeKey &key, std::uint64_t glyph, const CellPointer &cell)
+    {
+        const std::size_t cost = kEntryBytes + cell->dots.size();
+        if (cost > kLargestCellBytes)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        Size *size = knownSize(key, cost);
+        if (size && size->cells.emplace(glyph, cell).second)
+            bytes += cost;
+    }
+
+private:
+    static constexpr std::size_t kEntryBytes = 64;
+
+    struct Size
+    {
+        int ascender = 0;
+        int descender = 0;
+        std::unordered_map<unsigned int, int> advances; // -1: does not load
+        std::unordered_map<std::uint64_t, CellPointer> cells;
+    };
+
+    Size &sizeFor(const SizeKey &key)
+    {
+        auto it = sizes.find(key);
+        if (it == sizes.end()) {
+            it = sizes.emplace(key, Size()).first;
+            bytes += kEntryBytes;
+        }
+        return it->second;
+    }
+
+    // The size's entry with room for cost more bytes; null when the size is not known (its
+    // metrics come first, from the face that opened it) or the cache had to start again, which
+    // drops the size's metrics too: the caller then keeps what it has to itself.
+    Size *knownSize(const SizeKey &key, std::size_t cost)
+    {
+        const auto it = sizes.find(key);
+        if (it == sizes.end())
+            return nullptr;
+        if (bytes + cost > kBudgetBytes) {
+            sizes.clear();
+            bytes = 0;
+            return nullptr;
+        }
+        return &it->second;
+    }
+
+    std::mutex mutex;
+    std::unordered_map<SizeKey, Size, SizeKeyHash> sizes;
+    std::size_t bytes = 0;
+};
+
+} // namespace
+
 struct FTUtilsFace
 {
     FaceHandle handle;
+    const unsigned char *font;
+    long fontSize;
+    int pixelWidth;
+    int pixelHeight;
+    bool shared = false;
+    bool freeTypeTried = false;
     int ascender = 0;
     int descender = 0;
     std::unordered_map<unsigned int, int> advances; // -1: does not load
-    std::unordered_map<unsigned int, RenderedCell> cells[2]; // plain, bold
+    std::unordered_map<std::uint64_t, CellPointer> cells;
     std::vector<unsigned char> scratch;
 
-    FTUtilsFace(const unsigned char *font, long fontSize) : handle(font, fontSize) {}
+    FTUtilsFace(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight)
+        : font(font), fontSize(fontSize), pixelWidth(pixelWidth), pixelHeight(pixelHeight) {}
+
+    SizeKey sizeKey() const { return {font, fontSize, pixelWidth, pixelHeight}; }
+
+    // FreeType at the face's size, opened on first need: a shared face whose glyphs are all
+    // in the cache never opens it.
+    FT_Face freeType()
+    {
+        if (!freeTypeTried) {
+            freeTypeTried = true;
+            handle.open(font, fontSize);
+            if (!handle.setPixelSize(pixelWidth, pixelHeight))
+                handle.close();
+        }
+        return handle.face;
+    }
 };
+
+namespace {
+
+FTUtilsFace *openFace(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight, bool shared)
+{
+    auto f = std::make_unique<FTUtilsFace>(font, fontSize, pixelWidth, pixelHeight);
+    f->shared = shared;
+    if (shared && GlyphCache::instance().metrics(f->sizeKey(), &f->ascender, &f->descender))
+        return f.release();
+    FT_Face face = f->freeType();
+    if (!face)
+        return nullptr;
+    f->ascender = int(face->size->metrics.ascender >> 6);
+    f->descender = int(face->size->metrics.descender >> 6);
+    if (shared)
+        GlyphCache::instance().addMetrics(f->sizeKey(), f->ascender, f->descender);
+    return f.release();
+}
+
+} // namespace
 
 FTUtilsFace *FTUtils_OpenFace(const unsigned char *font, long fontSize, int pixelWidth,
                               int pixelHeight)
 {
-    auto f = std::make_unique<FTUtilsFace>(font, fontSize);
-    if (!f->handle.setPixelSize(pixelWidth, pixelHeight))
-        return nullptr;
-    f->ascender = int(f->handle.face->size->metrics.ascender >> 6);
-    f->descender = int(f->handle.face->size->metrics.descender >> 6);
-    return f.release();
+    return openFace(font, fontSize, pixelWidth, pixelHeight, false);
+}
+
+FTUtilsFace *FTUtils_OpenSharedFace(const unsigned char *font, long fontSize, int pixelWidth,
+                                    int pixelHeight)
+{
+    return openFace(font, fontSize, clampPixelSize(pixelWidth), clampPixelSize(pixelHeight), true);
 }
 
 void FTUtils_CloseFace(FTUtilsFace *face)
@@ -164,9 +378,13 @@ bool FTUtils_GetFaceCharAdvance(FTUtilsFace *face, unsigned int code, int *advan
         return false;
     auto it = face->advances.find(code);
     if (it == face->advances.end()) {
-        const int a = loadChar(face->handle.face, code)
-                          ? int(face->handle.face->glyph->advance.x >> 6)
-                          : -1;
+        int a = -1;
+        if (!face->shared || !GlyphCache::instance().advance(face->sizeKey(), code, &a)) {
+            FT_Face ft = face->freeType();
+            a = ft && loadChar(ft, code) ? int(ft->glyph->advance.x >> 6) : -1;
+            if (face->shared && ft)
+                GlyphCache::instance().addAdvance(face->sizeKey(), code, a);
+        }
         it = face->advances.emplace(code, a).first;
     }
     if (it->second < 0)
@@ -177,17 +395,12 @@ bool FTUtils_GetFaceCharAdvance(FTUtilsFace *face, unsigned int code, int *advan
 
 namespace {
 
-const RenderedCell &renderCell(FTUtilsFace *f, unsigned int code, bool bold)
+CellPointer renderNewCell(FTUtilsFace *f, FT_Face face, unsigned int code, bool bold)
 {
-    auto &cache = f->cells[bold ? 1 : 0];
-    auto it = cache.find(code);
-    if (it != cache.end())
-        return it->second;
-    RenderedCell cell;
-    FT_Face face = f->handle.face;
-    if (loadChar(face, code)) {
-        cell.loaded = true;
-        cell.width = std::max(0, int(face->glyph->advance.x >> 6));
+    auto cell = std::make_shared<RenderedCell>();
+    if (face && loadChar(face, code)) {
+        cell->loaded = true;
+        cell->width = std::max(0, int(face->glyph->advance.x >> 6));
         const int height = f->ascender - f->descender;
         const FT_Bitmap &bm = face->glyph->bitmap;
         // An empty outline (a space) has nothing to draw; FreeType would still hand back a
@@ -196,25 +409,41 @@ const RenderedCell &renderCell(FTUtilsFace *f, unsigned int code, bool bold)
                            && face->glyph->outline.n_points == 0;
         if (!empty && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) == 0 && bm.width > 0
             && bm.rows > 0
-            && bm.pixel_mode == FT_PIXEL_MODE_MONO && cell.width > 0 && height > 0) {
-            cell.drawn = true;
-            cell.dots.assign(std::size_t(cell.width) * std::size_t(height), 0);
+            && bm.pixel_mode == FT_PIXEL_MODE_MONO && cell->width > 0 && height > 0) {
+            cell->drawn = true;
+            cell->dots.assign(std::size_t(cell->width) * std::size_t(height), 0);
             const int left = std::max(face->glyph->bitmap_left, 0);
             const int top = std::max(f->ascender - face->glyph->bitmap_top, 0);
             for (int r = 0; r < int(bm.rows) && top + r < height; ++r) {
                 const unsigned char *src = bm.buffer + std::ptrdiff_t(r) * bm.pitch;
-                unsigned char *dst = cell.dots.data() + std::size_t(top + r) * cell.width;
-                for (int c = 0; c < int(bm.width) && left + c < cell.width; ++c)
+                unsigned char *dst = cell->dots.data() + std::size_t(top + r) * cell->width;
+                for (int c = 0; c < int(bm.width) && left + c < cell->width; ++c)
                     if ((src[c >> 3] >> (7 - (c & 7))) & 1)
                         dst[left + c] = 1;
             }
             if (bold)
-                ZIKUUtils_EmboldenCell(cell.dots.data(), cell.width, height, 1);
+                ZIKUUtils_EmboldenCell(cell->dots.data(), cell->width, height, 1);
         }
     }
+    return cell;
+}
+
+const RenderedCell &renderCell(FTUtilsFace *f, unsigned int code, bool bold)
+{
+    const std::uint64_t glyph = glyphKey(code, bold);
+    auto it = f->cells.find(glyph);
+    if (it != f->cells.end())
+        return *it->second;
+    CellPointer cell = f->shared ? GlyphCache::instance().cell(f->sizeKey(), glyph) : nullptr;
+    if (!cell) {
+        FT_Face face = f->freeType();
+        cell = renderNewCell(f, face, code, bold);
+        if (f->shared && face)
+            GlyphCache::instance().addCell(f->sizeKey(), glyph, cell);
+    }
     // The advance cache learns from the draw as well.
-    f->advances.emplace(code, cell.loaded ? cell.width : -1);
-    return cache.emplace(code, std::move(cell)).first->second;
+    f->advances.emplace(code, cell->loaded ? cell->width : -1);
+    return *f->cells.emplace(glyph, std::move(cell)).first->second;
 }
 
 } // namespace

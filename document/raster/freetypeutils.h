@@ -8,6 +8,7 @@
 // FreeType library and face. Code that draws or measures many characters opens one FTUtilsFace
 // instead and keeps it for the whole text; results are the same.
 
+#include <cstddef>
 #include <cstdint>
 
 // Font sizes are clamped to this range before they reach FreeType.
@@ -69,6 +70,16 @@ struct FTUtilsFace;
 // Null when FreeType or the face can't be opened.
 FTUtilsFace *FTUtils_OpenFace(const unsigned char *font, long fontSize, int pixelWidth,
                               int pixelHeight);
+// What the shared glyph cache holds at most: the dots of its cells and a fixed cost for each
+// entry. A cell of more than a sixteenth of it is never kept.
+constexpr std::size_t kFTUtilsGlyphCacheBytes = std::size_t(16) << 20;
+
+// The same for a font whose bytes stay where they are, unchanged, for the life of the process
+// (the built-in font): such faces share one process-wide glyph cache, safe to use from any
+// thread and bounded in memory, so that a text drawn at a size already seen needs no FreeType at
+// all. Results are the same as FTUtils_OpenFace's.
+FTUtilsFace *FTUtils_OpenSharedFace(const unsigned char *font, long fontSize, int pixelWidth,
+                                    int pixelHeight);
 void FTUtils_CloseFace(FTUtilsFace *face);
 
 int FTUtils_GetFaceAscender(const FTUtilsFace *face);
@@ -90,6 +101,8 @@ class FTUtilsFaceHolder
 public:
     FTUtilsFaceHolder(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight)
         : p(FTUtils_OpenFace(font, fontSize, pixelWidth, pixelHeight)) {}
+    // Takes a face from FTUtils_OpenFace or FTUtils_OpenSharedFace (may be null).
+    explicit FTUtilsFaceHolder(FTUtilsFace *face) : p(face) {}
     ~FTUtilsFaceHolder() { FTUtils_CloseFace(p); }
     FTUtilsFaceHolder(const FTUtilsFaceHolder &) = delete;
     FTUtilsFaceHolder &operator=(const FTUtilsFaceHolder &) = delete;

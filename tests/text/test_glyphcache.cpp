@@ -1,0 +1,139 @@
+// The glyph cache that faces of the built-in font share: the same advances, metrics and dots as a
+// face of its own, whether the cache is cold, warm, starting again when full, or used from many
+// threads at once.
+
+#include "document/raster/freetypeutils.h"
+#include "document/raster/truetypefontutils.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Font
+{
+    long size = 0;
+    const unsigned char *bytes = TrueTypeFontUtils_GetFontByName(QString(), &size);
+};
+
+// One character drawn at the top left of a white buffer with room for any cell of the size.
+struct Drawn
+{
+    int width = -1;
+    int height = -1;
+    std::vector<unsigned char> dots;
+
+    bool operator==(const Drawn &o) const { return width == o.width && height == o.height && dots == o.dots; }
+};
+
+Drawn draw(FTUtilsFace *face, unsigned int code, bool bold, int pixelSize)
+{
+    const int side = 2 * std::clamp(pixelSize, kFTUtilsMinPixelSize, kFTUtilsMaxPixelSize) + 8;
+    Drawn d;
+    d.dots.assign(std::size_t(side) * std::size_t(side), 255);
+    FTUtils_DrawFaceCharToGrayImage(face, code, bold, 1, 1, 0, d.dots.data(), side, side, 0, 0, &d.width, &d.height);
+    return d;
+}
+
+int advanceOf(FTUtilsFace *face, unsigned int code)
+{
+    int a = -1;
+    return FTUtils_GetFaceCharAdvance(face, code, &a) ? a : -a - 100;
+}
+
+} // namespace
+
+TEST(GlyphCache, SharedFacesMeasureAndDrawLikeAFaceOfTheirOwn)
+{
+    const Font font;
+    // Sizes out of range are clamped alike; 0xE000 has no glyph, the blank none to draw.
+    const int sizes[] = {0, 1, 9, 24, 333, 5000};
+    const unsigned int codes[] = {'A', 'g', ' ', 0x4E2D, 0xE9, 0xE000};
+    for (const int size : sizes) {
+        SCOPED_TRACE(size);
+        FTUtilsFaceHolder own(font.bytes, font.size, size, size);
+        ASSERT_TRUE(own.get());
+        // The first shared face fills the cache; the second finds everything in it.
+        for (int round = 0; round < 2; ++round) {
+            FTUtilsFaceHolder shared(FTUtils_OpenSharedFace(font.bytes, font.size, size, size));
+            ASSERT_TRUE(shared.get());
+            EXPECT_EQ(FTUtils_GetFaceAscender(shared.get()), FTUtils_GetFaceAscender(own.get()));
+            EXPECT_EQ(FTUtils_GetFaceDescender(shared.get()), FTUtils_GetFaceDescender(own.get()));
+            for (const unsigned int code : codes) {
+                EXPECT_EQ(advanceOf(shared.get(), code), advanceOf(own.get(), code)) << code;
+                for (const bool bold : {false, true})
+                    EXPECT_TRUE(draw(shared.get(), code, bold, size) == draw(own.get(), code, bold, size))
+                        << code << " bold " << bold << " round " << round;
+            }
+        }
+    }
+}
+
+TEST(GlyphCache, SharedFacesOfAFontThatDoesNotOpenAreNull)
+{
+    static const unsigned char junk[64] = {1, 2, 3};
+    EXPECT_EQ(FTUtils_OpenSharedFace(junk, sizeof junk, 24, 24), nullptr);
+    EXPECT_EQ(FTUtils_OpenSharedFace(nullptr, 0, 24, 24), nullptr);
+}
+
+TEST(GlyphCache, DrawsTheSameWhileTheCacheFillsAndStartsAgain)
+{
+    // More cells than the cache holds, drawn twice through shared faces: the cache starts again
+    // on the way, and the cells too large to keep (at the largest size) are never kept.
+    const Font font;
+    struct Row { int size; std::size_t count; };
+    const std::size_t cell = 500 * 600; // a little under a cell of the 500 pixel size
+    const Row rows[] = {{500, kFTUtilsGlyphCacheBytes / cell + 8}, {kFTUtilsMaxPixelSize, 6}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.size);
+        FTUtilsFaceHolder own(font.bytes, font.size, row.size, row.size);
+        std::vector<Drawn> expected;
+        for (std::size_t i = 0; i < row.count; ++i)
+            expected.push_back(draw(own.get(), unsigned(0x4E00 + i), false, row.size));
+        for (int round = 0; round < 2; ++round) {
+            FTUtilsFaceHolder shared(FTUtils_OpenSharedFace(font.bytes, font.size, row.size, row.size));
+            ASSERT_TRUE(shared.get());
+            for (std::size_t i = 0; i < row.count; ++i)
+                ASSERT_TRUE(draw(shared.get(), unsigned(0x4E00 + i), false, row.size) == expected[i])
+                    << "glyph " << i << " round " << round;
+        }
+    }
+}
+
+TEST(GlyphCache, ThreadsDrawingAtOnceGetTheSameDots)
+{
+    const Font font;
+    const int sizes[] = {12, 16, 21};
+    const unsigned int codes[] = {'L', 'i', 'n', 'e', '0', '7', 0x5B57};
+    std::vector<Drawn> expected;
+    for (const int size : sizes) {
+        FTUtilsFaceHolder own(font.bytes, font.size, size, size);
+        for (const unsigned int code : codes)
+            expected.push_back(draw(own.get(), code, size == 16, size));
+    }
+    const int threadCount = 8;
+    std::vector<int> mismatches(threadCount, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            for (int pass = 0; pass < 20; ++pass) {
+                std::size_t k = 0;
+                for (const int size : sizes) {
+                    FTUtilsFaceHolder shared(FTUtils_OpenSharedFace(font.bytes, font.size, size, size));
+                    for (const unsigned int code : codes)
+                        if (!(draw(shared.get(), code, size == 16, size) == expected[k++]))
+                            ++mismatches[t];
+                }
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int t = 0; t < threadCount; ++t)
+        EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+}
