@@ -277,10 +277,11 @@ std::string storedFormText(const std::string &received, const std::string &name)
     return end == std::string::npos ? std::string() : received.substr(body, end + 2 - body);
 }
 
-// A label with two variables stored as a form, listed, shown (its text saved), read back for
-// editing and printed with typed values and row by row from an .xls and a .csv, with the print
-// record on; the record read, saved and cleared; the form deleted. Each step is checked against
-// what the printer got and keeps.
+// A label with two variables (texts, a rectangle, a QR code, a picture, a line and a box) stored
+// as a form, listed, shown (its text saved), read back for editing (the same form again), printed
+// with typed values and row by row from an .xls and a .csv with the print record on; the record
+// read, saved and cleared; the form deleted. Each step is checked against what the printer got
+// and keeps.
 TEST(WholeProgramDriven, StoresPrintsRecordsAndDeletesAForm)
 {
     SKIP_WITHOUT_DRIVER();
@@ -306,7 +307,7 @@ TEST(WholeProgramDriven, StoresPrintsRecordsAndDeletesAForm)
     expectChecksPassed(lines);
     const QString report = lines.join('\n');
     const std::string received = run.emulator().receivedBytes();
-    EXPECT_EQ(lines.filter(QRegExp("^items ")), QStringList({"items 3", "items 3"})) << report.toStdString();
+    EXPECT_EQ(lines.filter(QRegExp("^items ")), QStringList({"items 7", "items 7"})) << report.toStdString();
 
     // Stored: the label's own command text is the form's text.
     EXPECT_TRUE(run.emulator().waitForLog("form \"SHOP\" stored"));
@@ -319,7 +320,7 @@ TEST(WholeProgramDriven, StoresPrintsRecordsAndDeletesAForm)
     EXPECT_FALSE(lines.filter(QRegExp("^memory Form used \\d+ bytes, free \\d+ bytes\\.$")).isEmpty()) << report.toStdString();
     EXPECT_EQ(fileBytes(run.path("SHOP.txt")).toStdString(), "\xEF\xBB\xBF" + form);
     // Read back for editing: the page the form makes is the label that was stored.
-    EXPECT_EQ(fileBytes(run.path("edited.txt")), original);
+    EXPECT_EQ(fileBytes(run.path("edited.txt")).toStdString(), original.toStdString());
 
     // Printed with typed values: the empty one is sent as a blank.
     EXPECT_TRUE(lines.contains("select SHOP")) << report.toStdString();

@@ -328,6 +328,19 @@ bool drawAt(const char *actionText, double fx, double fy)
     return added;
 }
 
+// A picture file for picture items: a chequered block on white.
+QString writePicture()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 8; y < 40; ++y)
+        for (int x = 8; x < 56; ++x)
+            picture.setPixel(x, y, ((x / 8 + y / 8) % 2) ? 0xFF000000 : 0xFFFFFFFF);
+    const QString path = driverDir() + QStringLiteral("/picture.png");
+    picture.save(path);
+    return path;
+}
+
 // ---- Scenarios ------------------------------------------------------------------------------------
 
 // The label is made larger first (through "Label Setup"), then one item of every kind is drawn
@@ -343,14 +356,7 @@ void scenarioDrawPrintStore()
     });
     trigger("Label Setup");
 
-    // A picture file for the picture item.
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    for (int y = 8; y < 40; ++y)
-        for (int x = 8; x < 56; ++x)
-            picture.setPixel(x, y, ((x / 8 + y / 8) % 2) ? 0xFF000000 : 0xFFFFFFFF);
-    const QString picturePath = driverDir() + QStringLiteral("/picture.png");
-    picture.save(picturePath);
+    const QString picturePath = writePicture();
 
     // Texts in the printer's font, the built-in TrueType font and a font of the system.
     const struct {
@@ -498,7 +504,19 @@ void scenarioStoredForms()
         });
         drawAt("Text", text.fx, text.fy);
     }
+    // Besides the texts, every kind whose form line the reader turns back into the same item (a
+    // barcode's frame is read as the height its bars and text need, which can be a dot more than
+    // drawn, so it is left out here).
     drawAt("Rectangle", 0.6, 0.1);
+    drawAt("QRCode", 0.75, 0.4);
+    answerer->filePaths << writePicture();
+    drawAt("Picture", 0.3, 0.7);
+    answerer->handlers.insert(QStringLiteral("EditLineDialog"), [](QDialog *dialog) {
+        setText(dialog, "lineEditThickness", QStringLiteral("2"));
+        clickButton(dialog, "btnOK");
+    });
+    drawAt("Line", 0.75, 0.85);
+    drawAt("Box", 0.5, 0.5);
     report(QStringLiteral("items %1").arg(contentItems().size()));
     answerer->filePaths << driverDir() + QStringLiteral("/original.xml");
     trigger("Save as Label");
