@@ -1,52 +1,14 @@
 // The glyph cache that faces of the built-in font share: the same advances, metrics and dots as a
-// face of its own, whether the cache is cold, warm, starting again when full, or used from many
-// threads at once.
+// face of its own, whether the cache is cold, warm or starting again when full (and, in
+// test_glyphcache_threads.cpp, used from many threads at once).
 
-#include "document/raster/freetypeutils.h"
-#include "document/raster/truetypefontutils.h"
+#include "glyphcachetest.h"
 
 #include <gtest/gtest.h>
 
-#include <QString>
-
-#include <algorithm>
-#include <thread>
 #include <vector>
 
-namespace {
-
-struct Font
-{
-    long size = 0;
-    const unsigned char *bytes = TrueTypeFontUtils_GetFontByName(QString(), &size);
-};
-
-// One character drawn at the top left of a white buffer with room for any cell of the size.
-struct Drawn
-{
-    int width = -1;
-    int height = -1;
-    std::vector<unsigned char> dots;
-
-    bool operator==(const Drawn &o) const { return width == o.width && height == o.height && dots == o.dots; }
-};
-
-Drawn draw(FTUtilsFace *face, unsigned int code, bool bold, int pixelSize)
-{
-    const int side = 2 * std::clamp(pixelSize, kFTUtilsMinPixelSize, kFTUtilsMaxPixelSize) + 8;
-    Drawn d;
-    d.dots.assign(std::size_t(side) * std::size_t(side), 255);
-    FTUtils_DrawFaceCharToGrayImage(face, code, bold, 1, 1, 0, d.dots.data(), side, side, 0, 0, &d.width, &d.height);
-    return d;
-}
-
-int advanceOf(FTUtilsFace *face, unsigned int code)
-{
-    int a = -1;
-    return FTUtils_GetFaceCharAdvance(face, code, &a) ? a : -a - 100;
-}
-
-} // namespace
+using namespace GlyphCacheTest;
 
 TEST(GlyphCache, SharedFacesMeasureAndDrawLikeAFaceOfTheirOwn)
 {
@@ -103,37 +65,4 @@ TEST(GlyphCache, DrawsTheSameWhileTheCacheFillsAndStartsAgain)
                     << "glyph " << i << " round " << round;
         }
     }
-}
-
-TEST(GlyphCache, ThreadsDrawingAtOnceGetTheSameDots)
-{
-    const Font font;
-    const int sizes[] = {12, 16, 21};
-    const unsigned int codes[] = {'L', 'i', 'n', 'e', '0', '7', 0x5B57};
-    std::vector<Drawn> expected;
-    for (const int size : sizes) {
-        FTUtilsFaceHolder own(font.bytes, font.size, size, size);
-        for (const unsigned int code : codes)
-            expected.push_back(draw(own.get(), code, size == 16, size));
-    }
-    const int threadCount = 8;
-    std::vector<int> mismatches(threadCount, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&, t] {
-            for (int pass = 0; pass < 20; ++pass) {
-                std::size_t k = 0;
-                for (const int size : sizes) {
-                    FTUtilsFaceHolder shared(FTUtils_OpenSharedFace(font.bytes, font.size, size, size));
-                    for (const unsigned int code : codes)
-                        if (!(draw(shared.get(), code, size == 16, size) == expected[k++]))
-                            ++mismatches[t];
-                }
-            }
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
-    for (int t = 0; t < threadCount; ++t)
-        EXPECT_EQ(mismatches[t], 0) << "thread " << t;
 }
