@@ -107,25 +107,23 @@ struct ChildWriter
                 finish(XlsUtilsSheetStatus::Ok);
             }
             writer.putValue(cell.type);
-            switch (cell.type) {
-            case FREEXL_CELL_INT:
+            switch (xlsutils_streamValueOf(cell.type)) {
+            case XlsUtilsStreamValue::Int32:
                 writer.putValue(qint32(cell.value.int_value));
                 break;
-            case FREEXL_CELL_DOUBLE:
+            case XlsUtilsStreamValue::Double:
                 writer.putValue(cell.value.double_value);
                 break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: {
+            case XlsUtilsStreamValue::Text:
+            case XlsUtilsStreamValue::DateText: {
                 const char *text = cell.value.text_value ? cell.value.text_value : "";
                 const size_t size = std::strlen(text);
                 writer.putValue(quint32(size));
                 writer.put(text, size);
                 break;
             }
-            default:
+            case XlsUtilsStreamValue::None:
+            case XlsUtilsStreamValue::Invalid:
                 break;
             }
         }

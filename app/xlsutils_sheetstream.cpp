@@ -113,29 +113,27 @@ XlsUtilsSheetStatus decodeCells(XlsUtilsStreamSource *source, const TextConverte
             unsigned char type = 0;
             if (!take(source, &type))
                 return XlsUtilsSheetStatus::Unreadable;
-            switch (type) {
-            case FREEXL_CELL_NULL:
+            const XlsUtilsStreamValue kind = xlsutils_streamValueOf(type);
+            switch (kind) {
+            case XlsUtilsStreamValue::None:
                 row.append(QString());
                 break;
-            case FREEXL_CELL_INT: {
+            case XlsUtilsStreamValue::Int32: {
                 qint32 value = 0;
                 if (!take(source, &value))
                     return XlsUtilsSheetStatus::Unreadable;
                 row.append(integerText(value));
                 break;
             }
-            case FREEXL_CELL_DOUBLE: {
+            case XlsUtilsStreamValue::Double: {
                 double value = 0;
                 if (!take(source, &value))
                     return XlsUtilsSheetStatus::Unreadable;
                 row.append(numberText(value));
                 break;
             }
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: {
+            case XlsUtilsStreamValue::Text:
+            case XlsUtilsStreamValue::DateText: {
                 quint32 size = 0;
                 if (!take(source, &size) || size > kXlsUtilsStreamMaxCellTextBytes)
                     return XlsUtilsSheetStatus::Unreadable;
@@ -149,13 +147,13 @@ XlsUtilsSheetStatus decodeCells(XlsUtilsStreamSource *source, const TextConverte
                 const void *zero = std::memchr(bytes, 0, size);
                 const int length = int(zero ? static_cast<const char *>(zero) - bytes : size);
                 source->next += size;
-                if (type == FREEXL_CELL_TEXT || type == FREEXL_CELL_SST_TEXT)
+                if (kind == XlsUtilsStreamValue::Text)
                     row.append(converter.text(bytes, length));
                 else
                     row.append(dateCellText(type, QString::fromLatin1(bytes, length), epoch1904));
                 break;
             }
-            default:
+            case XlsUtilsStreamValue::Invalid:
                 // kXlsUtilsStreamCellFailed, or a type FreeXL does not have.
                 return XlsUtilsSheetStatus::Unreadable;
             }
@@ -188,6 +186,27 @@ XlsUtilsSheetStatus decodeSheet(XlsUtilsStreamSource *source, const char *charse
 }
 
 } // namespace
+
+XlsUtilsStreamValue xlsutils_streamValueOf(unsigned char cellType)
+{
+    switch (cellType) {
+    case FREEXL_CELL_NULL:
+        return XlsUtilsStreamValue::None;
+    case FREEXL_CELL_INT:
+        return XlsUtilsStreamValue::Int32;
+    case FREEXL_CELL_DOUBLE:
+        return XlsUtilsStreamValue::Double;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        return XlsUtilsStreamValue::Text;
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return XlsUtilsStreamValue::DateText;
+    default:
+        return XlsUtilsStreamValue::Invalid;
+    }
+}
 
 XlsUtilsSheetStatus xlsutils_decodeSheetStream(XlsUtilsStreamSource *source, const char *charset,
                                                QList<QStringList> *table)

@@ -23,6 +23,11 @@ constexpr unsigned char kXlsUtilsStreamCellFailed = 0xFE;
 // FreeXL texts are at most 32,767 characters; a longer one is a damaged stream.
 constexpr unsigned int kXlsUtilsStreamMaxCellTextBytes = 1 << 20;
 
+// What follows a cell's type byte: nothing, an i32, an f64, or a u32 length and that many bytes
+// (a text, or FreeXL's text of a date or time); Invalid for a type FreeXL does not have.
+enum class XlsUtilsStreamValue { None, Int32, Double, Text, DateText, Invalid };
+XlsUtilsStreamValue xlsutils_streamValueOf(unsigned char cellType);
+
 // Where the decoder finds the stream: a window of unread bytes that `refill` extends.
 class XlsUtilsStreamSource
 {
