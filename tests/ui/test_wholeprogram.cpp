@@ -335,6 +335,7 @@ TEST(WholeProgramDriven, StoresPrintsRecordsAndDeletesAForm)
         EXPECT_NE(received.find(job), std::string::npos) << job << "\n" << received;
 
     // The record of those ten labels, saved as UTF-8 with a byte-order mark; then cleared.
+    EXPECT_TRUE(run.emulator().waitForLog("print record saving on"));
     const QByteArray record = fileBytes(run.path("record.csv"));
     EXPECT_TRUE(record.startsWith("\xEF\xBB\xBF")) << record.toStdString();
     const QString recordText = QString::fromUtf8(record.mid(3));
