@@ -34,10 +34,11 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page, const QString &xml);
 // The two halves of the above, for a caller that empties the page only once the file is known
 // to load: every check, leaving the page untouched (true: the parsed file is in *doc); then the
-// page takes the parsed file, which cannot fail.
+// page takes the parsed file, which cannot fail. Taking it uses the document up: each item's
+// elements are released once the item is built.
 bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
                                                     QDomDocument *doc);
-void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page, const QDomDocument &doc);
+void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page, QDomDocument &doc);
 // Writes through a temporary file that replaces the old one only when every byte is written:
 // a failed save leaves the previous file as it was.
 bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, const QString &filePath,

@@ -174,7 +174,7 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
     return true;
 }
 
-void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page, const QDomDocument &doc)
+void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page, QDomDocument &doc)
 {
     const QDomElement root = doc.documentElement();
     const DSPageGraphicsItemUtils_ElementKeys keys(root);
@@ -216,10 +216,13 @@ void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *pag
     page->pageProperties = DSPageGraphicsItemUtils_GetElementMap(keys, QStringLiteral("pageProperties"));
     page->variableInterfaceManager.loadFromDomElement(root);
 
-    const QDomElement items = keys.element(QStringLiteral("childItems"));
-    for (QDomNode n = items.firstChild(); !n.isNull(); n = n.nextSibling()) {
+    // Each item's elements are released once the item is built, so that the memory of a large
+    // file holds its parsed tree or its items, never both in full.
+    QDomElement items = keys.element(QStringLiteral("childItems"));
+    for (QDomNode n = items.firstChild(); !n.isNull(); n = items.firstChild()) {
         if (n.isElement())
             loadItem(n.toElement(), page);
+        items.removeChild(n);
     }
 }
 
@@ -271,10 +274,17 @@ QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath)
 
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath)
 {
-    const QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(filePath);
+    QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(filePath);
     if (text.isEmpty())
         return false;
-    return DSPageGraphicsItemUtils_LoadPageItemFromXmlString(page, text);
+    QDomDocument doc;
+    if (!DSPageGraphicsItemUtils_ParsePageItemXmlString(page, text, &doc))
+        return false;
+    // The parsed tree holds every value: the text (twice the file's size) is not kept while
+    // the items are built.
+    text = QString();
+    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page, doc);
+    return true;
 }
 
 void DSPageGraphicsItemUtils_LoadPageItemFromPageItem(DSPageGraphicsItem *source, DSPageGraphicsItem *target)

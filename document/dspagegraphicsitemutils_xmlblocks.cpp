@@ -2,6 +2,7 @@
 
 #include "document/dscaps.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontenttextinterface.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_items.h"
@@ -123,9 +124,14 @@ void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_Elemen
             rect->setRectColor(DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"),
                                                                        QStringLiteral("0xFF000000")));
         });
-    if (auto *text = dynamic_cast<DSContentTextInterface *>(item))
+    if (auto *text = dynamic_cast<DSContentTextInterface *>(item)) {
+        // Every cell of a table holds a text block with the same key names as the table's own,
+        // which would make each of the table's own keys look repeated.
+        const DSPageGraphicsItemUtils_ElementKeys own =
+            dynamic_cast<DSContentSheetGraphicsItem *>(item) ? e.outside(QStringLiteral("cells")) : e;
         DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentTextInterface", log,
-                                                [&] { DSPageGraphicsItemUtils_ReadTextInterfaceBlock(e, text, page); });
+                                                [&] { DSPageGraphicsItemUtils_ReadTextInterfaceBlock(own, text, page); });
+    }
     if (const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType))
         kind->readBlocks(e, item, page, log);
 }

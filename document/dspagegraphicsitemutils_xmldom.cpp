@@ -268,16 +268,31 @@ void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomEle
 }
 
 DSPageGraphicsItemUtils_ElementKeys::DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner)
+    : owner(owner)
+{
+    index(QString());
+}
+
+DSPageGraphicsItemUtils_ElementKeys DSPageGraphicsItemUtils_ElementKeys::outside(const QString &unsearched) const
+{
+    DSPageGraphicsItemUtils_ElementKeys keys(QDomElement{});
+    keys.owner = owner;
+    keys.index(unsearched);
+    return keys;
+}
+
+void DSPageGraphicsItemUtils_ElementKeys::index(const QString &unsearched)
 {
     if (owner.isNull())
         return;
     // Descendants in document order, the owner itself excluded.
     QDomElement e = owner.firstChildElement();
     while (!e.isNull()) {
-        Entry &entry = entries[e.tagName()];
+        const QString name = e.tagName();
+        Entry &entry = entries[name];
         if (entry.count++ == 0)
             entry.first = e;
-        QDomElement next = e.firstChildElement();
+        QDomElement next = name == unsearched ? QDomElement() : e.firstChildElement();
         if (next.isNull()) {
             QDomElement up = e;
             while (up != owner && up.nextSiblingElement().isNull())

@@ -45,6 +45,9 @@ public:
     explicit DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner);
     // The single element named key below the owner; null for none or several.
     QDomElement element(const QString &key) const;
+    // The same owner's keys, not searched below an element named unsearched (that element itself
+    // is still a key): for a block whose keys share their names with those of a list beside it.
+    DSPageGraphicsItemUtils_ElementKeys outside(const QString &unsearched) const;
 
 private:
     struct Entry
@@ -52,6 +55,9 @@ private:
         int count = 0;
         QDomElement first;
     };
+    void index(const QString &unsearched);
+
+    QDomElement owner;
     QHash<QString, Entry> entries;
 };
 

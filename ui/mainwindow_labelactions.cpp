@@ -216,12 +216,14 @@ void MainWindow::openLabel()
     DSPageGraphicsItem *item = page->pageItem;
     // Read, parsed and checked once, before the page is emptied: a file that cannot be opened
     // leaves the current label as it is.
-    const QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(path);
+    QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(path);
     QDomDocument doc;
     if (text.isEmpty() || !DSPageGraphicsItemUtils_ParsePageItemXmlString(item, text, &doc)) {
         showInformation(this, QStringLiteral("information"), QStringLiteral("Open Failed"));
         return;
     }
+    // The parsed tree holds every value; the text is not kept while the items are built.
+    text = QString();
     ClearPageItem(item, page->pageScene);
     DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(item, doc);
     if (item->variableInterfaceManager.variableInterfaceType != 1) {

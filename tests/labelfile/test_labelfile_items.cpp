@@ -507,6 +507,49 @@ TEST(LabelFileItems, TableBlockRules)
     EXPECT_EQ(wide->verticalLines().size(), 256);
 }
 
+// A table's own text part (which nothing shows) has the same key names as each cell's; it is read
+// from outside the cells, so that it survives saving once the table has cells.
+TEST(LabelFileItems, TableOwnTextPartIsReadBesideItsCells)
+{
+    const QString body = QStringLiteral(
+        "<text>\"own\"</text>"
+        "<fontOptions><fontName>Own</fontName><fontSize>20</fontSize></fontOptions>"
+        "<drawOptions><paddingLeft>1</paddingLeft><charSpacing>2</charSpacing><scaleHeight>2</scaleHeight>"
+        "<textAlignment>68</textAlignment><bold>1</bold><underline>1</underline><lineWrapWidth>47</lineWrapWidth>"
+        "</drawOptions>"
+        "<verticalLines><verticalLine><xPos>5</xPos></verticalLine></verticalLines>"
+        "<cells><cell><row>0</row><column>1</column><text>\"cell\"</text>"
+        "<fontOptions><fontName>Cell</fontName><fontSize>30</fontSize></fontOptions>"
+        "<drawOptions><paddingLeft>3</paddingLeft></drawOptions></cell></cells>");
+    DSPageGraphicsItem page;
+    auto *table = loadSingle<DSContentSheetGraphicsItem>(&page, 10, body);
+    ASSERT_TRUE(table);
+    const QString first = saveString(&page);
+    DSPageGraphicsItem again;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&again, first));
+    EXPECT_EQ(saveString(&again), first);
+
+    auto *reloaded = childrenOfType<DSContentSheetGraphicsItem>(&again).value(0);
+    ASSERT_TRUE(reloaded);
+    for (const DSContentSheetGraphicsItem *t : {table, reloaded}) {
+        EXPECT_EQ(t->text, QStringLiteral("\"own\""));
+        EXPECT_EQ(t->fontOptions.fontName, QStringLiteral("Own"));
+        EXPECT_EQ(t->fontOptions.fontSize, 20);
+        EXPECT_EQ(t->drawOptions.paddingLeft, 1);
+        EXPECT_EQ(t->drawOptions.charSpacing, 2);
+        EXPECT_EQ(t->drawOptions.scaleHeight, 2);
+        EXPECT_EQ(t->drawOptions.textAlignment, 68);
+        EXPECT_TRUE(t->drawOptions.bold);
+        EXPECT_EQ(t->drawOptions.underline, 1);
+        EXPECT_EQ(t->drawOptions.lineWrapWidth, 47);
+        const DSContentTextInterface cell = t->cellTextInterface(0, 1);
+        EXPECT_EQ(cell.text, QStringLiteral("\"cell\""));
+        EXPECT_EQ(cell.fontOptions.fontName, QStringLiteral("Cell"));
+        EXPECT_EQ(cell.fontOptions.fontSize, 30);
+        EXPECT_EQ(cell.drawOptions.paddingLeft, 3);
+    }
+}
+
 qint64 gTick = 0;
 qint64 elevenMillisecondsPerRead()
 {

@@ -259,13 +259,119 @@ TEST(WholeProgramDriven, DrawsEveryKindPrintsAndStores)
     run.keepScreenshot("wholeprogram_drawn.png");
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The text the printer keeps for the form `name`: what came between its store command and "FE".
+std::string storedFormText(const std::string &received, const std::string &name)
+{
+    const std::string start = "FS\"" + name + "\"\r\n";
+    const size_t from = received.find(start);
+    if (from == std::string::npos)
+        return std::string();
+    const size_t body = from + start.size();
+    const size_t end = received.find("\r\nFE\r\n", body);
+    return end == std::string::npos ? std::string() : received.substr(body, end + 2 - body);
+}
+
+// A label with two variables (texts, a rectangle, a QR code, a picture, a line and a box) stored
+// as a form, listed, shown (its text saved), read back for editing (the same form again), printed
+// with typed values and row by row from an .xls and a .csv with the print record on; the record
+// read, saved and cleared; the form deleted. Each step is checked against what the printer got
+// and keeps.
+TEST(WholeProgramDriven, StoresPrintsRecordsAndDeletesAForm)
+{
+    SKIP_WITHOUT_DRIVER();
+    DrivenRun run({"--printable-area", "104x150", "--frozen-clock"});
+    ASSERT_TRUE(run.startPrinter());
+    // The first sheet's header names the prompts in another order; a number cell.
+    QProcess python;
+    python.start(VORNIDEX_PYTHON3, {"-c",
+                                    "import sys, xlwt\n"
+                                    "book = xlwt.Workbook(encoding='utf-8')\n"
+                                    "sheet = book.add_sheet('Rows')\n"
+                                    "for r, row in enumerate([['Note', 'Name'], ['n1', 'x1'], ['n2', 42]]):\n"
+                                    "    for c, v in enumerate(row):\n"
+                                    "        sheet.write(r, c, v)\n"
+                                    "book.add_sheet('Other').write(0, 0, 'ignored')\n"
+                                    "book.save(sys.argv[1])\n",
+                                    run.path("rows.xls")});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    ASSERT_TRUE(writeFile(run.path("rows.csv"), "\xEF\xBB\xBFName,Note\r\n\"c,1\",d1\r\nc2,\"say \"\"hi\"\"\"\r\n"));
+
+    const QStringList lines = run.run("stored-forms");
+    expectChecksPassed(lines);
+    const QString report = lines.join('\n');
+    const std::string received = run.emulator().receivedBytes();
+    EXPECT_EQ(lines.filter(QRegExp("^items ")), QStringList({"items 7", "items 7"})) << report.toStdString();
+
+    // Stored: the label's own command text is the form's text.
+    EXPECT_TRUE(run.emulator().waitForLog("form \"SHOP\" stored"));
+    const QByteArray original = fileBytes(run.path("original.txt"));
+    ASSERT_FALSE(original.isEmpty());
+    const std::string form = storedFormText(received, "SHOP");
+    EXPECT_EQ(form.find(original.toStdString()), 0u) << form;
+    // Listed with the memory line; shown: the text saved as UTF-8 with a byte-order mark.
+    EXPECT_EQ(lines.count("forms SHOP"), 3) << report.toStdString();
+    EXPECT_FALSE(lines.filter(QRegExp("^memory Form used \\d+ bytes, free \\d+ bytes\\.$")).isEmpty()) << report.toStdString();
+    EXPECT_EQ(fileBytes(run.path("SHOP.txt")).toStdString(), "\xEF\xBB\xBF" + form);
+    // Read back for editing: the page the form makes is the label that was stored.
+    EXPECT_EQ(fileBytes(run.path("edited.txt")).toStdString(), original.toStdString());
+
+    // Printed with typed values: the empty one is sent as a blank.
+    EXPECT_TRUE(lines.contains("select SHOP")) << report.toStdString();
+    EXPECT_FALSE(lines.filter(QRegExp("^prompts Name\\|.*;Note\\|")).isEmpty()) << report.toStdString();
+    EXPECT_NE(received.find("\r\nUN\r\nFR\"SHOP\"\r\n\r\n?\r\nabc\r\n \r\nP2,3\r\n"), std::string::npos) << received;
+    EXPECT_TRUE(run.emulator().waitForLog("printed 6 labels of form \"SHOP\""));
+    // Row by row, columns matched to the prompts by the header.
+    EXPECT_TRUE(lines.contains("rows rows.xls x1|n1;42|n2")) << report.toStdString();
+    EXPECT_TRUE(lines.contains("rows rows.csv c,1|d1;c2|say \"hi\"")) << report.toStdString();
+    for (const char *job : {"?\r\nx1\r\nn1\r\nP1,1\r\n\r\nUN\r\nFR\"SHOP\"\r\n\r\n?\r\n42\r\nn2\r\nP1,1\r\n",
+                            "?\r\nc,1\r\nd1\r\nP1,1\r\n\r\nUN\r\nFR\"SHOP\"\r\n\r\n?\r\nc2\r\nsay \"hi\"\r\nP1,1\r\n"})
+        EXPECT_NE(received.find(job), std::string::npos) << job << "\n" << received;
+
+    // The record of those ten labels, saved as UTF-8 with a byte-order mark; then cleared.
+    EXPECT_TRUE(run.emulator().waitForLog("print record saving on"));
+    const QByteArray record = fileBytes(run.path("record.csv"));
+    EXPECT_TRUE(record.startsWith("\xEF\xBB\xBF")) << record.toStdString();
+    const QString recordText = QString::fromUtf8(record.mid(3));
+    QStringList recordLines = recordText.split("\r\n");
+    ASSERT_GE(recordLines.size(), 12) << recordText.toStdString();
+    EXPECT_EQ(recordLines.mid(0, 2), QStringList({"Form: SHOP", "DateTime,Name,Note,"})) << recordText.toStdString();
+    QStringList values;
+    for (const QString &line : recordLines.mid(2, 10)) {
+        EXPECT_TRUE(QRegExp("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,.*").exactMatch(line)) << line.toStdString();
+        values << line.mid(20);
+    }
+    EXPECT_EQ(values, QStringList({"abc, ,", "abc, ,", "abc, ,", "abc, ,", "abc, ,", "abc, ,", "x1,n1,", "42,n2,", "\"c,1\",d1,",
+                                   "c2,\"say \"\"hi\"\"\","}))
+        << recordText.toStdString();
+    EXPECT_TRUE(run.emulator().waitForLog("print record cleared"));
+    EXPECT_TRUE(lines.contains("message information|Clear Record Succeed")) << report.toStdString();
+    EXPECT_TRUE(lines.contains("message information|No Record")) << report.toStdString();
+
+    // Deleted.
+    EXPECT_TRUE(run.emulator().waitForLog("form \"SHOP\" deleted"));
+    run.keepScreenshot("wholeprogram_forms.png");
+}
+
 // Print record on, a test print, the record read (the printer keeps entries of stored forms
-// only, so there is none to save); the clock set from the computer and read back.
-TEST(WholeProgramDriven, RecordsReadsTheRecordAndSetsTheClock)
+// only, so there is none to save); the clock set from the computer and read back; a firmware
+// file sent from the settings dialog, the printer's image equal to the file.
+TEST(WholeProgramDriven, RecordsSetsTheClockAndUpdatesTheFirmware)
 {
     SKIP_WITHOUT_DRIVER();
     DrivenRun run({"--frozen-clock"});
     ASSERT_TRUE(run.startPrinter());
+    // Ten whole chunks and a part one, every byte value.
+    QByteArray firmware;
+    for (int i = 0; i < 10 * 256 + 77; ++i)
+        firmware.append(char((i * 131 + i / 256) & 0xFF));
+    ASSERT_TRUE(writeFile(run.path("firmware.bin"), firmware));
     const QStringList lines = run.run("record-clock");
     expectChecksPassed(lines);
     EXPECT_TRUE(run.emulator().waitForLog("print record saving on"));
@@ -273,8 +379,33 @@ TEST(WholeProgramDriven, RecordsReadsTheRecordAndSetsTheClock)
     EXPECT_FALSE(QFile::exists(run.path("record.csv")));
     const std::string received = run.emulator().receivedBytes();
     EXPECT_NE(received.find("\r\nTS"), std::string::npos);
-    // The clock read back is shown as the printer sent it.
-    EXPECT_FALSE(lines.filter("message Information|").isEmpty()) << lines.join('\n').toStdString();
+    // The clock set from the computer's, read back and shown as the printer sent it.
+    const std::string log = run.emulator().logText();
+    const size_t set = log.find("clock set to ");
+    ASSERT_NE(set, std::string::npos) << log;
+    const QString clock = QString::fromStdString(log.substr(set + 13, 19));
+    EXPECT_TRUE(lines.contains("message Information|" + clock + "\\r\\n")) << clock.toStdString() << "\n" << lines.join('\n').toStdString();
+
+    // The firmware: the printer's image is the file; progress in order, success said last.
+    EXPECT_TRUE(run.emulator().waitForLog("boot loader left"));
+    EXPECT_EQ(run.emulator().firmwareBytes(), firmware.toStdString());
+    QStringList progress;
+    for (const QString &line : lines) {
+        if (line.startsWith("status ")) {
+            const QString text = line.mid(line.indexOf("  ") + 2);
+            if (text.startsWith("Enter boot") || text.contains("% firmware") || text.startsWith("Update success"))
+                progress << text;
+        } else if (line.startsWith("message Information|Update")) {
+            progress << line;
+        }
+    }
+    ASSERT_GE(progress.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(progress.first(), "Enter boot...");
+    EXPECT_EQ(progress.mid(1, 2), QStringList({"Downloading 0.00% firmware", "Downloaded  9.71% firmware"}));
+    EXPECT_EQ(progress.mid(progress.size() - 3),
+              QStringList({"Downloaded  100.00% firmware", "Update success firmware", "message Information|Update Success"}))
+        << progress.join('\n').toStdString();
+    EXPECT_EQ(progress.filter("Update").size(), 2);
     run.keepScreenshot("wholeprogram_record.png");
 }
 

@@ -33,7 +33,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QLabel>
+#include <QListWidget>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +74,7 @@ public:
     QStringList filePaths;
     QHash<QString, DialogHandler> handlers; // by class name, used once each
     QStringList statusMessages;
+    QStringList messages; // "<title>|<text>" of every message box, in order
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -88,6 +93,7 @@ private:
     void answer(QDialog *dialog)
     {
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            messages.append(box->windowTitle() + QLatin1Char('|') + box->text());
             report(QStringLiteral("message %1|%2").arg(box->windowTitle(), box->text()));
             QAbstractButton *chosen = box->defaultButton();
             for (QAbstractButton *button : box->buttons()) {
@@ -252,6 +258,89 @@ void clickButton(QDialog *dialog, const char *button)
         check("button", false, QLatin1String(button));
 }
 
+template <typename T>
+T *child(QDialog *dialog, const char *name)
+{
+    T *found = dialog->findChild<T *>(QLatin1String(name));
+    if (!found)
+        check("child", false, QLatin1String(name));
+    return found;
+}
+
+// A dialog that asks the printer when it opens is usable once the answer came.
+bool waitEnabled(QWidget *widget, const char *what)
+{
+    const bool enabled = QTest::qWaitFor([widget] { return widget->isEnabled(); }, 30000);
+    check(what, enabled);
+    return enabled;
+}
+
+bool waitForMessage(const QString &text, int from)
+{
+    const bool seen = QTest::qWaitFor([&] { return answerer->messages.indexOf(text, from) >= 0; }, 30000);
+    check(qPrintable(QStringLiteral("message-") + text), seen, answerer->messages.mid(from).join(QLatin1Char(';')));
+    return seen;
+}
+
+QStringList listTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QString cell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QStringLiteral("<none>");
+}
+
+// The rows of a table as "a|b" lines, for the report.
+QString tableText(const QTableWidget *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << cell(table, row, column);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows.join(QLatin1Char(';'));
+}
+
+// Draws one item with the drawing action `actionText` by a click at a point of the page given as
+// fractions of its size (its dialog is answered as set up), then leaves the drawing mode so that a
+// click selects again. True when the page got one item more.
+bool drawAt(const char *actionText, double fx, double fy)
+{
+    QAction *a = action(actionText);
+    if (!a)
+        return false;
+    if (!a->isChecked())
+        a->trigger();
+    const int before = contentItems().size();
+    QTest::mouseClick(pageView()->viewport(), Qt::LeftButton, Qt::NoModifier, pagePoint(fx, fy));
+    const bool added = contentItems().size() == before + 1;
+    check(qPrintable(QStringLiteral("drawn-") + QLatin1String(actionText)), added);
+    if (a->isChecked())
+        a->trigger();
+    return added;
+}
+
+// A picture file for picture items: a chequered block on white.
+QString writePicture()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 8; y < 40; ++y)
+        for (int x = 8; x < 56; ++x)
+            picture.setPixel(x, y, ((x / 8 + y / 8) % 2) ? 0xFF000000 : 0xFFFFFFFF);
+    const QString path = driverDir() + QStringLiteral("/picture.png");
+    picture.save(path);
+    return path;
+}
+
 // ---- Scenarios ------------------------------------------------------------------------------------
 
 // The label is made larger first (through "Label Setup"), then one item of every kind is drawn
@@ -267,14 +356,7 @@ void scenarioDrawPrintStore()
     });
     trigger("Label Setup");
 
-    // A picture file for the picture item.
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    for (int y = 8; y < 40; ++y)
-        for (int x = 8; x < 56; ++x)
-            picture.setPixel(x, y, ((x / 8 + y / 8) % 2) ? 0xFF000000 : 0xFFFFFFFF);
-    const QString picturePath = driverDir() + QStringLiteral("/picture.png");
-    picture.save(picturePath);
+    const QString picturePath = writePicture();
 
     // Texts in the printer's font, the built-in TrueType font and a font of the system.
     const struct {
@@ -305,22 +387,7 @@ void scenarioDrawPrintStore()
                 clickButton(dialog, "btnOK");
             });
         }
-        QAction *a = action(draw.action);
-        if (!a)
-            continue;
-        if (!a->isChecked())
-            a->trigger();
-        const int before = contentItems().size();
-        QTest::mouseClick(pageView()->viewport(), Qt::LeftButton, Qt::NoModifier, pagePoint(draw.fx, draw.fy));
-        const bool added = contentItems().size() == before + 1;
-        check(qPrintable(QStringLiteral("drawn-") + QLatin1String(draw.action)), added);
-        drawn += added;
-    }
-    // Leave the drawing mode: a click selects again.
-    for (const auto &draw : draws) {
-        QAction *a = action(draw.action);
-        if (a && a->isChecked())
-            a->trigger();
+        drawn += drawAt(draw.action, draw.fx, draw.fy);
     }
     report(QStringLiteral("drawn %1").arg(drawn));
 
@@ -348,7 +415,8 @@ void scenarioDrawPrintStore()
     screenshot(QStringLiteral("wholeprogram_drawn.png"));
 }
 
-// Print record on, a print, the record read; the clock set and read through "Other Settings".
+// Print record on, a print, the record read; the clock set and read and a firmware file sent
+// through "Other Settings".
 void scenarioRecordAndClock()
 {
     trigger("Enable Print Record Save");
@@ -356,8 +424,8 @@ void scenarioRecordAndClock()
     trigger("Test Print");
     waitForStatus(QStringLiteral("Send To Printer Success"), from);
 
-    // A test print is no stored form: the printer keeps no entry for it, and the program says so.
-    answerer->filePaths << driverDir() + QStringLiteral("/record");
+    // A test print is no stored form: the printer keeps no entry for it, and the program says so
+    // (a save dialog would be cancelled).
     trigger("Read Printer Print Record");
     check("window-enabled", QTest::qWaitFor([] { return mainWindow()->isEnabled(); }, 30000));
 
@@ -365,10 +433,192 @@ void scenarioRecordAndClock()
         clickButton(dialog, "btnClockSet");
         clickButton(dialog, "btnClockGet");
         check("clock-read", QTest::qWaitFor([dialog] { return dialog->isEnabled(); }, 30000));
+        // The firmware the test wrote; the dialog says how it went once the printer is out of its
+        // boot loader again.
+        const int from = answerer->messages.size();
+        answerer->filePaths << driverDir() + QStringLiteral("/firmware.bin");
+        clickButton(dialog, "btnUpdateFirmware");
+        const bool said = QTest::qWaitFor([&] { return dialog->isEnabled() && answerer->messages.size() > from; }, 60000);
+        check("firmware-said", said, answerer->messages.mid(from).join(QLatin1Char(';')));
         clickButton(dialog, "btnOK");
     });
     trigger("Other Settings");
     screenshot(QStringLiteral("wholeprogram_record.png"));
+}
+
+// Answers the forms-in-printer dialog once it listed the printer's forms: reports the list and the
+// memory line, selects the first form and runs `steps`.
+void onFormsInPrinter(const std::function<void(QDialog *, QListWidget *)> &steps)
+{
+    answerer->handlers.insert(QStringLiteral("FormsInPrinterDialog"), [steps](QDialog *dialog) {
+        auto *list = child<QListWidget>(dialog, "listWidget");
+        if (!list || !waitEnabled(dialog, "forms-listed")) {
+            dialog->reject();
+            return;
+        }
+        report(QStringLiteral("forms ") + listTexts(list).join(QLatin1Char(',')));
+        if (auto *memory = child<QLabel>(dialog, "labelMemoryInfo"))
+            report(QStringLiteral("memory ") + memory->text());
+        list->setCurrentRow(0);
+        steps(dialog, list);
+    });
+    trigger("Retrieve Forms in Printer");
+}
+
+// The stored-form dialog's print button with the sets and copies given; waits until the printer
+// took the job and the dialog is usable again.
+void printFormJob(QDialog *dialog, const char *what, const QString &sets, const QString &copies)
+{
+    setText(dialog, "lineEditSets", sets);
+    setText(dialog, "lineEditCopies", copies);
+    const int from = answerer->statusMessages.size();
+    clickButton(dialog, "btnOK");
+    waitForStatus(QStringLiteral("Send To Printer Success"), from);
+    waitEnabled(dialog, what);
+}
+
+// A label with two variables is stored as the form "SHOP", listed and its text saved, read back
+// for editing, printed with typed values and row by row from an .xls and a .csv with the print
+// record on; the record is read, saved and cleared; the form is deleted. The test made the
+// spreadsheets (rows.xls, rows.csv) and checks what the printer got.
+void scenarioStoredForms()
+{
+    answerer->handlers.insert(QStringLiteral("DefineVariablesDialog"), [](QDialog *dialog) {
+        for (const char *prompt : {"Name", "Note"}) {
+            clickButton(dialog, "btnNew");
+            setText(dialog, "lineEditPrompt", QLatin1String(prompt));
+        }
+        clickButton(dialog, "btnOK");
+    });
+    trigger("Define Variables");
+
+    const struct {
+        const char *data;
+        double fx, fy;
+    } texts[] = {{"V00", 0.05, 0.1}, {"\"Note: \"V01", 0.05, 0.5}};
+    for (const auto &text : texts) {
+        const QString data = QLatin1String(text.data);
+        answerer->handlers.insert(QStringLiteral("EditTextDialog"), [data](QDialog *dialog) {
+            setText(dialog, "lineEditTextData", data);
+            clickButton(dialog, "btnOK");
+        });
+        drawAt("Text", text.fx, text.fy);
+    }
+    // Besides the texts, every kind whose form line the reader turns back into the same item (a
+    // barcode's frame is read as the height its bars and text need, which can be a dot more than
+    // drawn, so it is left out here).
+    drawAt("Rectangle", 0.6, 0.1);
+    drawAt("QRCode", 0.75, 0.4);
+    answerer->filePaths << writePicture();
+    drawAt("Picture", 0.3, 0.7);
+    answerer->handlers.insert(QStringLiteral("EditLineDialog"), [](QDialog *dialog) {
+        setText(dialog, "lineEditThickness", QStringLiteral("2"));
+        clickButton(dialog, "btnOK");
+    });
+    drawAt("Line", 0.75, 0.85);
+    drawAt("Box", 0.5, 0.5);
+    report(QStringLiteral("items %1").arg(contentItems().size()));
+    answerer->filePaths << driverDir() + QStringLiteral("/original.xml");
+    trigger("Save as Label");
+
+    answerer->handlers.insert(QStringLiteral("StoreCurrentLabelDialog"), [](QDialog *dialog) {
+        auto *list = child<QListWidget>(dialog, "listWidget");
+        if (!list || !waitEnabled(dialog, "store-dialog-ready")) {
+            dialog->reject();
+            return;
+        }
+        setText(dialog, "lineEditStoreAs", QStringLiteral("SHOP"));
+        clickButton(dialog, "btnOK");
+        // Stored, then the list read again.
+        const bool listed = QTest::qWaitFor([&] { return dialog->isEnabled() && list->count() == 1; }, 30000);
+        check("stored-and-listed", listed, listTexts(list).join(QLatin1Char(',')));
+        clickButton(dialog, "btnCancel");
+    });
+    trigger("Store Current Label To Printer");
+
+    // Shown: the form's text saved as a file.
+    const QString shown = driverDir() + QStringLiteral("/SHOP.txt");
+    onFormsInPrinter([shown](QDialog *dialog, QListWidget *) {
+        answerer->filePaths << shown;
+        clickButton(dialog, "btnSave");
+        check("form-saved", QTest::qWaitFor([&] { return dialog->isEnabled() && QFile::exists(shown); }, 30000));
+        clickButton(dialog, "btnCancel");
+    });
+
+    // Read back for editing: the dialog closes once the text came, the window waits for the
+    // form's variables; the page is saved again for the test to compare.
+    onFormsInPrinter([](QDialog *dialog, QListWidget *) {
+        clickButton(dialog, "btnOK");
+        check("edit-closed", QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 30000));
+    });
+    check("window-enabled", QTest::qWaitFor([] { return mainWindow()->isEnabled(); }, 30000));
+    report(QStringLiteral("items %1").arg(contentItems().size()));
+    answerer->filePaths << driverDir() + QStringLiteral("/edited.xml");
+    trigger("Save as Label");
+
+    trigger("Enable Print Record Save");
+    answerer->handlers.insert(QStringLiteral("SelectActiveFormDialog"), [](QDialog *dialog) {
+        auto *list = child<QListWidget>(dialog, "listWidget");
+        report(QStringLiteral("select ") + (list ? listTexts(list).join(QLatin1Char(',')) : QString()));
+        if (list)
+            list->setCurrentRow(0);
+        clickButton(dialog, "btnOK");
+    });
+    answerer->handlers.insert(QStringLiteral("PrintFormDialog"), [](QDialog *dialog) {
+        auto *input = child<QTableWidget>(dialog, "tableWidgetInput");
+        auto *excel = child<QTableWidget>(dialog, "tableWidgetExcel");
+        auto *tabs = child<QTabWidget>(dialog, "tabWidgetDataSource");
+        auto *active = child<QLineEdit>(dialog, "lineEditActiveForm");
+        if (!input || !excel || !tabs || !active || !waitEnabled(dialog, "print-dialog-ready")) {
+            dialog->reject();
+            return;
+        }
+        // The form chosen from the printer's list fills the prompts.
+        clickButton(dialog, "btnSelectForm");
+        const bool selected = QTest::qWaitFor(
+            [&] {
+                return !answerer->handlers.contains(QStringLiteral("SelectActiveFormDialog")) && dialog->isEnabled()
+                       && active->text() == QLatin1String("SHOP") && input->rowCount() == 2;
+            },
+            30000);
+        check("form-selected", selected, active->text());
+        report(QStringLiteral("prompts ") + tableText(input));
+        if (input->rowCount() == 2) {
+            input->item(0, 1)->setText(QStringLiteral("abc"));
+            input->item(1, 1)->setText(QString());
+        }
+        tabs->setCurrentWidget(child<QWidget>(dialog, "tabInput"));
+        printFormJob(dialog, "typed-printed", QStringLiteral("2"), QStringLiteral("3"));
+
+        for (const char *name : {"rows.xls", "rows.csv"}) {
+            answerer->filePaths << driverDir() + QLatin1Char('/') + QLatin1String(name);
+            clickButton(dialog, "btnSelectExcelFile");
+            report(QStringLiteral("rows %1 %2").arg(QLatin1String(name), tableText(excel)));
+            tabs->setCurrentWidget(child<QWidget>(dialog, "tabExcel"));
+            printFormJob(dialog, "rows-printed", QStringLiteral("1"), QStringLiteral("1"));
+        }
+        screenshot(QStringLiteral("wholeprogram_forms.png"));
+        clickButton(dialog, "btnCancel");
+    });
+    trigger("Form Print");
+
+    // The record of those prints, saved; cleared; then there is none.
+    answerer->filePaths << driverDir() + QStringLiteral("/record.csv");
+    trigger("Read Printer Print Record");
+    check("record-saved", QTest::qWaitFor([] { return mainWindow()->isEnabled() && QFile::exists(driverDir() + QStringLiteral("/record.csv")); }, 30000));
+    int from = answerer->messages.size();
+    trigger("Clear Printer Print Record");
+    waitForMessage(QStringLiteral("information|Clear Record Succeed"), from);
+    from = answerer->messages.size();
+    trigger("Read Printer Print Record");
+    waitForMessage(QStringLiteral("information|No Record"), from);
+
+    onFormsInPrinter([](QDialog *dialog, QListWidget *list) {
+        clickButton(dialog, "btnDelete");
+        const bool gone = QTest::qWaitFor([&] { return dialog->isEnabled() && list->count() == 0; }, 30000);
+        check("form-deleted", gone, listTexts(list).join(QLatin1Char(',')));
+        clickButton(dialog, "btnCancel");
+    });
 }
 
 // The printer goes away after a print: the next print says it failed; once the printer is back
@@ -408,6 +658,7 @@ const QHash<QString, std::function<void()>> &scenarios()
         {QStringLiteral("draw-print-store"), scenarioDrawPrintStore},
         {QStringLiteral("record-clock"), scenarioRecordAndClock},
         {QStringLiteral("port-loss"), scenarioPortLoss},
+        {QStringLiteral("stored-forms"), scenarioStoredForms},
     };
     return table;
 }
