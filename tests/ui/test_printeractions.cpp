@@ -226,8 +226,12 @@ TEST_F(PrinterActionsTest, MultiStoreStoppedPartWaySaysWhatIsInThePrinter)
     interaction.openPaths = QStringList({c, b, a});
     window->actionStoreMultiLabelFromFilesToPrinter->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 20000));
-    EXPECT_EQ(interaction.shownTexts(),
-              QStringList("warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c"));
+    // The question about b's size, answered "Cancel", then what was stored.
+    ASSERT_EQ(interaction.messages.size(), 2);
+    EXPECT_TRUE(interaction.messages[0].text.contains("Label Size: 100mm*30mm"))
+        << interaction.messages[0].text.toStdString();
+    EXPECT_EQ(interaction.messages[0].buttonTexts, (QStringList{"Cancel", "Continue"}));
+    EXPECT_EQ(interaction.shownTexts()[1], "warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c");
     ASSERT_TRUE(waitForReceived("FS\"a\""));
     const std::string received = receivedAfterOpening();
     EXPECT_EQ(received.find("FS\"c\""), std::string::npos);
