@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr quint32 kInk = 0xFF000000u; // opaque black, premultiplied
+
 bool sameFontOptions(const DSContentTextFontOptions &a, const DSContentTextFontOptions &b)
 {
     return a.fontSize == b.fontSize && a.fontName == b.fontName;
@@ -18,47 +20,143 @@ bool sameDrawOptions(const DSContentTextDrawOptions &a, const DSContentTextDrawO
            && a.lineWrapWidth == b.lineWrapWidth;
 }
 
+int inkStride(int width)
+{
+    return (width + 7) / 8;
+}
+
+// The image as one bit a dot when every dot is ink or transparent; false otherwise.
+bool packInk(const QImage &image, QByteArray *ink, bool *anyInk)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const int w = image.width();
+    const int h = image.height();
+    const int stride = inkStride(w);
+    QByteArray bits(stride * h, '\0');
+    bool any = false;
+    for (int y = 0; y < h; ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        auto *out = reinterpret_cast<uchar *>(bits.data()) + std::size_t(y) * std::size_t(stride);
+        for (int x = 0; x < w; ++x) {
+            const quint32 dot = row[x];
+            if (dot == kInk) {
+                out[x >> 3] |= uchar(0x80u >> (x & 7));
+                any = true;
+            } else if (dot != 0) {
+                return false;
+            }
+        }
+    }
+    *ink = bits;
+    *anyInk = any;
+    return true;
+}
+
 } // namespace
+
+QImage DSContentSheetCellRenderCache::Rendering::toImage() const
+{
+    if (!image.isNull() || isNull())
+        return image;
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return out;
+    const int stride = inkStride(size.width());
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *in = reinterpret_cast<const uchar *>(ink.constData()) + std::size_t(y) * std::size_t(stride);
+        auto *row = reinterpret_cast<quint32 *>(out.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = (in[x >> 3] & (0x80u >> (x & 7))) ? kInk : 0u;
+    }
+    return out;
+}
+
+const DSContentSheetCellRenderCache::Entry *
+DSContentSheetCellRenderCache::current(const Slot &key, const DSContentTextInterface &part,
+                                       const QString &translatedText, const DSContentTextDrawOptions &drawOptions)
+{
+    const auto it = entries.find(key);
+    if (it == entries.end())
+        return nullptr;
+    const Entry &entry = it.value();
+    if (entry.fontKind == part.fontKind && entry.text == translatedText
+        && sameFontOptions(entry.fontOptions, part.fontOptions) && sameDrawOptions(entry.drawOptions, drawOptions))
+        return &entry;
+    bytes -= entry.heldBytes();
+    entries.erase(it);
+    return nullptr;
+}
+
+DSContentSheetCellRenderCache::Rendering
+DSContentSheetCellRenderCache::renderAndKeep(const Slot &key, Kept kept, const DSContentTextInterface &part,
+                                             const QString &translatedText,
+                                             const DSContentTextDrawOptions &drawOptions)
+{
+    const QImage image = part.getTextImage(translatedText, part.fontOptions, drawOptions);
+    ++renders;
+    Rendering rendering;
+    rendering.size = image.size();
+    rendering.id = image.isNull() ? 0 : ++lastId;
+    if (kept == SizeOnly || kept == WholeImage || !packInk(image, &rendering.ink, &rendering.anyInk))
+        rendering.image = image;
+
+    Entry entry;
+    entry.kept = kept;
+    entry.rendering = rendering;
+    if (kept == SizeOnly)
+        entry.rendering.image = QImage();
+    const qint64 size = entry.heldBytes();
+    if (size > kBudgetBytes)
+        return rendering;
+    if (bytes + size > kBudgetBytes)
+        clear();
+    entry.fontKind = part.fontKind;
+    entry.text = translatedText;
+    entry.fontOptions = part.fontOptions;
+    entry.drawOptions = drawOptions;
+    entries.insert(key, entry);
+    bytes += size;
+    return rendering;
+}
 
 QImage DSContentSheetCellRenderCache::render(int row, int column, Purpose purpose, const DSContentTextInterface &part,
                                              const QString &translatedText,
                                              const DSContentTextDrawOptions &drawOptions)
 {
     const Slot key{row, column, purpose};
-    auto it = entries.find(key);
-    if (it != entries.end()) {
-        const Entry &entry = it.value();
-        if (entry.fontKind == part.fontKind && entry.text == translatedText
-            && sameFontOptions(entry.fontOptions, part.fontOptions)
-            && sameDrawOptions(entry.drawOptions, drawOptions))
-            return entry.image;
-        bytes -= entry.image.sizeInBytes();
-        entries.erase(it);
-    }
+    const Entry *entry = current(key, part, translatedText, drawOptions);
+    if (entry && entry->kept != SizeOnly)
+        return entry->rendering.toImage();
+    return renderAndKeep(key, WholeImage, part, translatedText, drawOptions).image;
+}
 
-    const QImage image = part.getTextImage(translatedText, part.fontOptions, drawOptions);
-    ++renders;
-    const qint64 size = image.sizeInBytes();
-    if (size > kBudgetBytes)
-        return image;
-    if (bytes + size > kBudgetBytes)
-        clear();
-    Entry entry;
-    entry.fontKind = part.fontKind;
-    entry.text = translatedText;
-    entry.fontOptions = part.fontOptions;
-    entry.drawOptions = drawOptions;
-    entry.image = image;
-    entries.insert(key, entry);
-    bytes += size;
-    return image;
+DSContentSheetCellRenderCache::Rendering
+DSContentSheetCellRenderCache::renderFit(int row, int column, const DSContentTextInterface &part,
+                                         const QString &translatedText, const DSContentTextDrawOptions &drawOptions)
+{
+    const Slot key{row, column, Fit};
+    const Entry *entry = current(key, part, translatedText, drawOptions);
+    if (entry && entry->kept != SizeOnly)
+        return entry->rendering;
+    return renderAndKeep(key, InkOrImage, part, translatedText, drawOptions);
+}
+
+QSize DSContentSheetCellRenderCache::measure(int row, int column, const DSContentTextInterface &part,
+                                            const QString &translatedText,
+                                            const DSContentTextDrawOptions &drawOptions)
+{
+    const Slot key{row, column, Measure};
+    if (const Entry *entry = current(key, part, translatedText, drawOptions))
+        return entry->rendering.size;
+    return renderAndKeep(key, SizeOnly, part, translatedText, drawOptions).size;
 }
 
 void DSContentSheetCellRenderCache::prune(int rows, int columns)
 {
     for (auto it = entries.begin(); it != entries.end();) {
         if (it.key().row >= rows || it.key().column >= columns) {
-            bytes -= it.value().image.sizeInBytes();
+            bytes -= it.value().heldBytes();
             it = entries.erase(it);
         } else
             ++it;

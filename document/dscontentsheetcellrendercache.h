@@ -17,8 +17,10 @@
 
 #include "document/dscontenttextinterface.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class DSContentSheetCellRenderCache
@@ -29,10 +31,36 @@ public:
         Fit = 1      // sizeWidth and sizeHeight set to the cell's interior
     };
 
+    // A cell's rendering as the table keeps it. The back ends draw cell texts as opaque black
+    // ink on transparent dots; such a rendering is kept as one bit a dot (a 32nd of the image),
+    // anything else as the image itself.
+    struct Rendering
+    {
+        QSize size;      // of the image; 0 x 0 for a null one
+        quint64 id = 0;  // equal ids, equal images; 0 for a null image
+        QImage image;    // the image, when it is not kept as ink
+        QByteArray ink;  // rows of (width + 7) / 8 bytes, the leftmost dot in the top bit
+        bool anyInk = false;
+
+        bool isNull() const { return size.isEmpty(); }
+        // Whether drawing it over anything can change a dot.
+        bool drawsAnything() const { return !image.isNull() || anyInk; }
+        // The image the back end gave (QImage::Format_ARGB32_Premultiplied for ink).
+        QImage toImage() const;
+    };
+
     // The image of `translatedText` through `part`'s back end with `drawOptions` (the part's
     // font kind and font options), from the entry of (row, column, purpose) when it matches.
     QImage render(int row, int column, Purpose purpose, const DSContentTextInterface &part,
                   const QString &translatedText, const DSContentTextDrawOptions &drawOptions);
+    // The same for the Fit purpose, kept compactly: a large table's texts would otherwise hold
+    // as many bytes as its whole image at printer resolution.
+    Rendering renderFit(int row, int column, const DSContentTextInterface &part, const QString &translatedText,
+                        const DSContentTextDrawOptions &drawOptions);
+    // The size of the image for the Measure purpose. Only the size is kept: sizing a table
+    // needs no dots.
+    QSize measure(int row, int column, const DSContentTextInterface &part, const QString &translatedText,
+                  const DSContentTextDrawOptions &drawOptions);
 
     // Drops the entries of cells outside rows x columns (after the grid lost lines).
     void prune(int rows, int columns);
@@ -40,19 +68,23 @@ public:
 
     // Renderings made through the back ends since construction (entries reused not counted).
     quint64 renderCount() const { return renders; }
-    // Bytes of the images held.
+    // Bytes of the images (or their ink) held.
     qint64 heldBytes() const { return bytes; }
 
     static constexpr qint64 kBudgetBytes = qint64(64) << 20;
 
 private:
+    enum Kept { SizeOnly, WholeImage, InkOrImage };
+
     struct Entry
     {
         int fontKind = 0;
         QString text;
         DSContentTextFontOptions fontOptions;
         DSContentTextDrawOptions drawOptions;
-        QImage image;
+        Kept kept = SizeOnly;
+        Rendering rendering; // image or ink as `kept` says; size always
+        qint64 heldBytes() const { return rendering.image.sizeInBytes() + rendering.ink.size(); }
     };
 
     // The entry's cell and purpose. Its hash spreads the row over every bit: Qt's hash of a
@@ -75,8 +107,16 @@ private:
         }
     };
 
+    // The slot's entry when it was made from the same input, after dropping a stale one.
+    const Entry *current(const Slot &key, const DSContentTextInterface &part, const QString &translatedText,
+                         const DSContentTextDrawOptions &drawOptions);
+    // Renders through the back end, keeping what `kept` says when it fits the budget.
+    Rendering renderAndKeep(const Slot &key, Kept kept, const DSContentTextInterface &part,
+                            const QString &translatedText, const DSContentTextDrawOptions &drawOptions);
+
     QHash<Slot, Entry> entries;
     quint64 renders = 0;
+    quint64 lastId = 0;
     qint64 bytes = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -34,6 +35,22 @@ struct GeometryChangeAccess : DSContentRectGraphicsItem
         (item->*prepareChange)();
     }
 };
+
+// A transparent W x H image (ARGB32 premultiplied) on memory handed out zeroed. A large table's
+// image runs to tens of megabytes, mostly transparent: clearing it would touch every page before
+// the first text is drawn, while drawing skips transparent dots, so fresh pages that receive no
+// ink are never touched at all.
+QImage transparentImage(int W, int H)
+{
+    if (W <= 0 || H <= 0)
+        return QImage();
+    const qsizetype bytesPerLine = qsizetype(W) * 4;
+    void *data = std::calloc(std::size_t(bytesPerLine) * std::size_t(H), 1);
+    if (!data)
+        return QImage();
+    return QImage(static_cast<uchar *>(data), W, H, bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+                  [](void *dots) { std::free(dots); }, data);
+}
 
 QList<double> raisedTo(const QList<double> &sizes, const QList<double> &minima, bool *raised)
 {
@@ -320,20 +337,19 @@ void DSContentSheetGraphicsItem::onMouseLeftButtonDoubleClicked(const QPointF &p
 
 // ---- Sizing ----------------------------------------------------------------------------------
 
-QImage DSContentSheetGraphicsItem::measureCell(int row, int column)
+QSize DSContentSheetGraphicsItem::measureCell(int row, int column)
 {
     const DSContentTextInterface part = cellTextInterface(row, column);
-    return renderCache.render(row, column, DSContentSheetCellRenderCache::Measure, part, part.translatedText(),
-                              part.drawOptions);
+    return renderCache.measure(row, column, part, part.translatedText(), part.drawOptions);
 }
 
-QImage DSContentSheetGraphicsItem::fitCell(int row, int column, int w, int h)
+DSContentSheetCellRenderCache::Rendering DSContentSheetGraphicsItem::fitCell(int row, int column, int w, int h)
 {
     const DSContentTextInterface part = cellTextInterface(row, column);
     DSContentTextDrawOptions options = part.drawOptions;
     options.sizeWidth = w;
     options.sizeHeight = h;
-    return renderCache.render(row, column, DSContentSheetCellRenderCache::Fit, part, part.translatedText(), options);
+    return renderCache.renderFit(row, column, part, part.translatedText(), options);
 }
 
 void DSContentSheetGraphicsItem::minimumRowHeightsAndColumnWidths(QList<double> &rowHeights,
@@ -351,9 +367,9 @@ void DSContentSheetGraphicsItem::minimumRowHeightsAndColumnWidths(QList<double> 
 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const QImage image = measureCell(r, c);
-            const double h = itemDPI.y == 0 ? 0.0 : image.height() / itemDPI.y * 25.4;
-            const double w = itemDPI.x == 0 ? 0.0 : image.width() / itemDPI.x * 25.4;
+            const QSize size = measureCell(r, c);
+            const double h = itemDPI.y == 0 ? 0.0 : size.height() / itemDPI.y * 25.4;
+            const double w = itemDPI.x == 0 ? 0.0 : size.width() / itemDPI.x * 25.4;
             if (h > rowHeights.at(r))
                 rowHeights[r] = h;
             if (w > columnWidths.at(c))
@@ -414,36 +430,37 @@ QVector<DSContentSheetGraphicsItem::CellBox> DSContentSheetGraphicsItem::cellBox
 }
 
 DSContentSheetGraphicsItem::ComposedCell DSContentSheetGraphicsItem::composedCellOf(const CellBox &box,
-                                                                                   const QImage &image,
+                                                                                   const Rendering &text,
                                                                                    bool withBackgrounds) const
 {
     ComposedCell cell;
     cell.pos = QPoint(box.x, box.y);
-    cell.size = image.isNull() ? QSize(0, 0) : image.size();
-    cell.imageKey = image.isNull() ? 0 : image.cacheKey();
+    cell.size = text.isNull() ? QSize(0, 0) : text.size;
+    cell.renderingId = text.id;
     cell.background = withBackgrounds && !cellBackgroundColors.isEmpty()
                           ? cellBackgroundColors.value(cellKey(box.row, box.column), QColor(Qt::transparent))
                           : QColor(Qt::transparent);
     return cell;
 }
 
-void DSContentSheetGraphicsItem::drawCell(QPainter *painter, const ComposedCell &cell, const QImage &image,
+void DSContentSheetGraphicsItem::drawCell(QPainter *painter, const ComposedCell &cell, const Rendering &text,
                                           bool withBackgrounds)
 {
-    if (image.isNull())
+    if (text.isNull())
         return;
     // fillRect with a solid brush is what drawRect without a pen draws, on a faster path.
     if (withBackgrounds)
         painter->fillRect(QRect(cell.pos, cell.size), QBrush(cell.background, Qt::SolidPattern));
-    painter->drawImage(cell.pos, image);
+    // A rendering without ink is transparent throughout: drawing it over anything changes nothing.
+    if (text.drawsAnything())
+        painter->drawImage(cell.pos, text.toImage());
 }
 
 QImage DSContentSheetGraphicsItem::composeCells(int W, int H, bool withBackgrounds, QVector<ComposedCell> *composed)
 {
-    QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
+    QImage image = transparentImage(W, H);
     if (image.isNull())
         return image;
-    image.fill(0);
     QPainter painter;
     if (!painter.begin(&image)) {
         qDebug() << "DSContentSheetGraphicsItem.getSheetTextImage painter begin failed";
@@ -452,7 +469,7 @@ QImage DSContentSheetGraphicsItem::composeCells(int W, int H, bool withBackgroun
     // One cell at a time: a large table never holds all its renderings at once.
     const QVector<CellBox> boxes = cellBoxes();
     for (const CellBox &box : boxes) {
-        const QImage text = fitCell(box.row, box.column, box.w, box.h);
+        const Rendering text = fitCell(box.row, box.column, box.w, box.h);
         const ComposedCell cell = composedCellOf(box, text, withBackgrounds);
         drawCell(&painter, cell, text, withBackgrounds);
         if (composed)
@@ -508,7 +525,7 @@ bool DSContentSheetGraphicsItem::redrawChangedCells()
     {
         int index;
         ComposedCell cell;
-        QImage image;
+        Rendering text;
     };
     QVector<Change> changes;
     for (int i = 0; i < boxes.size(); ++i) {
@@ -516,13 +533,13 @@ bool DSContentSheetGraphicsItem::redrawChangedCells()
         const ComposedCell &old = composedCells.at(i);
         if (old.pos != QPoint(box.x, box.y))
             return false;
-        const QImage image = fitCell(box.row, box.column, box.w, box.h);
-        const ComposedCell cell = composedCellOf(box, image, true);
-        if (cell.imageKey == old.imageKey && cell.size == old.size && cell.background == old.background)
+        const Rendering text = fitCell(box.row, box.column, box.w, box.h);
+        const ComposedCell cell = composedCellOf(box, text, true);
+        if (cell.renderingId == old.renderingId && cell.size == old.size && cell.background == old.background)
             continue;
         if (changes.size() == kMaxChangedCells)
             return false;
-        changes.append({i, cell, image});
+        changes.append({i, cell, text});
     }
     // Only where no other cell reaches is the result that of a full composition: a text larger
     // than its box overlaps its neighbours, and then the order of drawing counts.
@@ -548,7 +565,7 @@ bool DSContentSheetGraphicsItem::redrawChangedCells()
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(composedCells.at(change.index).rect(), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        drawCell(&painter, change.cell, change.image, true);
+        drawCell(&painter, change.cell, change.text, true);
         composedCells[change.index] = change.cell;
     }
     painter.end();
@@ -563,7 +580,8 @@ QImage DSContentSheetGraphicsItem::cellImage(int row, int column)
     if (row < 0 || column < 0 || row >= heights.size() || column >= widths.size())
         return QImage();
     return fitCell(row, column, DSCaps::mmToDots(widths.at(column), itemDPI.x),
-                   DSCaps::mmToDots(heights.at(row), itemDPI.y));
+                   DSCaps::mmToDots(heights.at(row), itemDPI.y))
+        .toImage();
 }
 
 QImage DSContentSheetGraphicsItem::itemToImage()
@@ -572,10 +590,9 @@ QImage DSContentSheetGraphicsItem::itemToImage()
     const int H = DSCaps::mmToDots(itemSizeMM.height(), itemDPI.y);
     if (!DSCaps::imageSizeOk(W, H))
         return QImage();
-    QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
+    QImage image = transparentImage(W, H);
     if (image.isNull())
         return image;
-    image.fill(0);
     QPainter painter;
     if (!painter.begin(&image)) {
         qDebug() << "DSContentSheetGraphicsItem.toImage painter begin failed";

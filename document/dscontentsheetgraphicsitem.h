@@ -153,12 +153,13 @@ private:
         int w;
         int h;
     };
+    using Rendering = DSContentSheetCellRenderCache::Rendering;
     // What was drawn for a cell in sheetTextImage.
     struct ComposedCell
     {
         QPoint pos;
         QSize size;        // of the rendering; 0 x 0 for a null one
-        qint64 imageKey = 0;
+        quint64 renderingId = 0;
         QColor background;
         QRect rect() const { return QRect(pos, size); }
     };
@@ -166,13 +167,14 @@ private:
     DSContentRectGraphicsItem *makeLineItem(bool horizontal, double centre);
     void removeSurplusLineItems(QList<DSContentRectGraphicsItem *> &items, int count);
     void selectCell(const QPointF &pos);
-    // The cell text of (row, column) rendered with its own options or into a w x h dot box.
-    QImage measureCell(int row, int column);
-    QImage fitCell(int row, int column, int w, int h);
+    // The size of the cell text of (row, column) rendered with its own options, or the text
+    // rendered into a w x h dot box.
+    QSize measureCell(int row, int column);
+    Rendering fitCell(int row, int column, int w, int h);
     // Every cell's interior, rows top to bottom, and in each row the columns left to right.
     QVector<CellBox> cellBoxes();
-    ComposedCell composedCellOf(const CellBox &box, const QImage &image, bool withBackgrounds) const;
-    static void drawCell(QPainter *painter, const ComposedCell &cell, const QImage &image, bool withBackgrounds);
+    ComposedCell composedCellOf(const CellBox &box, const Rendering &text, bool withBackgrounds) const;
+    static void drawCell(QPainter *painter, const ComposedCell &cell, const Rendering &text, bool withBackgrounds);
     // All cell texts on a transparent W x H image; what was drawn is appended to `composed`.
     QImage composeCells(int W, int H, bool withBackgrounds, QVector<ComposedCell> *composed);
     // Redraws in sheetTextImage the cells whose rendering or background changed since

@@ -109,3 +109,66 @@ TEST(TableCellRenderCache, HeldImagesStayWithinTheBudget)
     cache.render(0, 0, Cache::Fit, part, "A", boxOf(part, 4097, 4096));
     EXPECT_EQ(cache.renderCount(), before + 1);
 }
+
+TEST(TableCellRenderCache, CompactRenderingsGiveBackTheRenderersImages)
+{
+    // The table keeps ink-on-transparent renderings as one bit a dot and anything else whole;
+    // either way what it gives back is the back end's image, dot for dot and format for format.
+    struct Row
+    {
+        const char *what;
+        int fontKind;
+        QString text;
+        bool inverse;
+        bool compact;
+    };
+    const Row rows[] = {
+        {"bitmap text", DSContentTextInterface::FontKindBitmap, "AB", false, true},
+        {"bitmap text, inverse", DSContentTextInterface::FontKindBitmap, "AB", true, true},
+        {"empty bitmap text", DSContentTextInterface::FontKindBitmap, "", false, true},
+        {"TrueType text", DSContentTextInterface::FontKindTrueType, "AB", false, true},
+        {"installed font (grey levels)", DSContentTextInterface::FontKindQPainter, "AB", false, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Cache cache;
+        DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+        part.fontKind = row.fontKind;
+        part.drawOptions.inverse = row.inverse;
+        const DSContentTextDrawOptions box = boxOf(part, 77, 41); // a width that is no multiple of 8
+        const QImage expected = part.getTextImage(row.text, part.fontOptions, box);
+        ASSERT_FALSE(expected.isNull());
+
+        const Cache::Rendering first = cache.renderFit(0, 0, part, row.text, box);
+        EXPECT_EQ(first.toImage(), expected);
+        EXPECT_EQ(first.size, expected.size());
+        EXPECT_NE(first.id, 0u);
+        if (row.compact)
+            EXPECT_EQ(cache.heldBytes(), qint64((77 + 7) / 8) * 41);
+        else
+            EXPECT_EQ(cache.heldBytes(), expected.sizeInBytes());
+        EXPECT_EQ(cache.render(0, 0, Cache::Fit, part, row.text, box), expected);
+
+        // Reused while the input is the same; a new input gives a new id.
+        const Cache::Rendering again = cache.renderFit(0, 0, part, row.text, box);
+        EXPECT_EQ(again.id, first.id);
+        EXPECT_EQ(cache.renderCount(), 1u);
+        const Cache::Rendering other = cache.renderFit(0, 0, part, row.text + "C", box);
+        EXPECT_NE(other.id, first.id);
+        EXPECT_EQ(cache.renderCount(), 2u);
+    }
+}
+
+TEST(TableCellRenderCache, MeasuringKeepsTheSizeAlone)
+{
+    Cache cache;
+    const DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+    const QImage image = part.getTextImage("ABC", part.fontOptions, part.drawOptions);
+    EXPECT_EQ(cache.measure(0, 0, part, "ABC", part.drawOptions), image.size());
+    EXPECT_EQ(cache.heldBytes(), 0);
+    EXPECT_EQ(cache.measure(0, 0, part, "ABC", part.drawOptions), image.size());
+    EXPECT_EQ(cache.renderCount(), 1u);
+    // The entry has no image to give, so asking for the image renders it.
+    EXPECT_EQ(cache.render(0, 0, Cache::Measure, part, "ABC", part.drawOptions), image);
+    EXPECT_EQ(cache.renderCount(), 2u);
+}
