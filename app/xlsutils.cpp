@@ -2,15 +2,10 @@
 #include "app/xlsutils_freexl.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
-#include <QTime>
 
-#include <freexl.h>
-
-#include <charconv>
 #include <cstring>
 
 namespace {
@@ -77,65 +72,6 @@ QString decodeText(QByteArray bytes)
     if (bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     return xlsutils_mbstostr(bytes.constData(), "GBK");
-}
-
-// "%.15g" without printf, whose decimal separator follows the process locale.
-QString numberText(double value)
-{
-    char text[64];
-    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-    return QString::fromLatin1(text, int(end.ptr - text));
-}
-
-// FreeXL hands date and time cells over as text; in the workbook they are numbers (days since
-// the workbook's epoch) and are written as every other number is.
-QString dateCellText(const FreeXL_CellValue &cell, bool epoch1904)
-{
-    const QString text = QString::fromLatin1(cell.value.text_value);
-    double days = 0;
-    double seconds = 0;
-    if (cell.type != FREEXL_CELL_TIME) {
-        const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!date.isValid())
-            return text;
-        days = double(date.toJulianDay() - (epoch1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30)).toJulianDay());
-    }
-    if (cell.type != FREEXL_CELL_DATE) {
-        const QTime time = QTime::fromString(text.right(8), QStringLiteral("HH:mm:ss"));
-        if (!time.isValid())
-            return text;
-        seconds = time.msecsSinceStartOfDay() / 1000;
-    }
-    return numberText(days + seconds / 86400.0);
-}
-
-// FreeXL decodes every text to UTF-8; another charset gets what a reader converting into it
-// would give (characters it cannot hold are lost).
-QString cellString(const char *utf8, const char *charset)
-{
-    QTextCodec *codec = charset ? QTextCodec::codecForName(charset) : nullptr;
-    if (!codec || codec->mibEnum() == 106)
-        return QString::fromUtf8(utf8);
-    return xlsutils_mbstostr(codec->fromUnicode(QString::fromUtf8(utf8)).constData(), charset);
-}
-
-QString cellText(const FreeXL_CellValue &cell, const char *charset, bool epoch1904)
-{
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return numberText(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return numberText(cell.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        return cell.value.text_value ? cellString(cell.value.text_value, charset) : QString();
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return cell.value.text_value ? dateCellText(cell, epoch1904) : QString();
-    default:
-        return QString();
-    }
 }
 
 // Comma-separated text: a field that starts with a double quote runs to the closing quote and
@@ -217,30 +153,8 @@ QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QS
             return {};
     }
     QList<QStringList> table;
-    QStringList row;
-    XlsUtilsSheetSize size;
-    auto onSize = [&](const XlsUtilsSheetSize &sheet) {
-        // Counts, not last indexes: a sheet reaching row 65535 has 65536 rows.
-        if (sheet.rows > unsigned(kXlsUtilsMaxRows) || sheet.columns > kXlsUtilsMaxColumns)
-            return false;
-        size = sheet;
-        table.reserve(int(sheet.rows));
-        row.reserve(sheet.columns);
-        return true;
-    };
-    auto onCell = [&](const FreeXL_CellValue &cell) {
-        row.append(cellText(cell, charset, size.epoch1904));
-        if (row.size() == size.columns) {
-            table.append(row);
-            row.clear();
-        }
-        return true;
-    };
-    switch (xlsutils_readFirstSheet(path, onSize, onCell)) {
+    switch (xlsutils_readFirstSheet(path, charset, &table)) {
     case XlsUtilsSheetStatus::Ok:
-        // A sheet without columns still has its rows, each of them empty.
-        while (table.size() < int(size.rows))
-            table.append(QStringList());
         return table;
     case XlsUtilsSheetStatus::Password:
         setError(error, QCoreApplication::translate("XlsUtils", "The workbook \"%1\" is protected by a password.")

@@ -1,12 +1,16 @@
 #include "app/xlsutils_freexl.h"
+#include "app/xlsutils_sheetstream.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <freexl.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,18 +21,11 @@
 
 namespace {
 
-// The stream from the child: a status byte; for a readable sheet the size (rows u32, columns
-// u16, epoch u8), then per cell its FreeXL type byte and value (int i32, double f64, text u32
-// length and bytes), then kEndOfSheet. kCellFailed ends a sheet whose cells FreeXL refused.
-constexpr unsigned char kEndOfSheet = 0xFF;
-constexpr unsigned char kCellFailed = 0xFE;
-
 // A whole sheet, damaged or not, is handed over well within this; a child past it hangs.
 constexpr qint64 kChildDeadlineMs = 60000;
-// FreeXL texts are at most 32,767 characters; a longer one is a damaged stream.
-constexpr quint32 kMaxCellTextBytes = 1 << 20;
-// Shared strings may fill every cell of a sheet; the table's text is bounded as a whole.
-constexpr qint64 kMaxSheetTextBytes = qint64(256) << 20;
+// A pipe larger than the default 64 KB lets the child run ahead of the table being built
+// instead of waiting on every 64 KB; where the system refuses, the default serves.
+constexpr int kPipeBytes = 1 << 20;
 
 // ---- child side: no Qt, no allocation of its own, nothing but FreeXL and write(2) ----
 
@@ -106,174 +103,101 @@ struct ChildWriter
         for (unsigned int c = 0; c < columns; ++c) {
             FreeXL_CellValue cell;
             if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(c), &cell) != FREEXL_OK) {
-                writer.putValue(kCellFailed);
+                writer.putValue(kXlsUtilsStreamCellFailed);
                 finish(XlsUtilsSheetStatus::Ok);
             }
             writer.putValue(cell.type);
-            switch (cell.type) {
-            case FREEXL_CELL_INT:
+            switch (xlsutils_streamValueOf(cell.type)) {
+            case XlsUtilsStreamValue::Int32:
                 writer.putValue(qint32(cell.value.int_value));
                 break;
-            case FREEXL_CELL_DOUBLE:
+            case XlsUtilsStreamValue::Double:
                 writer.putValue(cell.value.double_value);
                 break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: {
+            case XlsUtilsStreamValue::Text:
+            case XlsUtilsStreamValue::DateText: {
                 const char *text = cell.value.text_value ? cell.value.text_value : "";
                 const size_t size = std::strlen(text);
                 writer.putValue(quint32(size));
                 writer.put(text, size);
                 break;
             }
-            default:
+            case XlsUtilsStreamValue::None:
+            case XlsUtilsStreamValue::Invalid:
                 break;
             }
         }
     }
-    writer.putValue(kEndOfSheet);
+    writer.putValue(kXlsUtilsStreamEndOfSheet);
     childFinish(&writer, XlsUtilsSheetStatus::Ok);
 }
 
 // ---- parent side ----
 
-class ChildReader
+// The child's end of the pipe, read as the decoder asks, within the deadline for the whole
+// sheet. The window is large enough for the longest text a cell may hold.
+class PipeSource : public XlsUtilsStreamSource
 {
 public:
-    ChildReader(int fd) : fd(fd) { clock.start(); }
+    explicit PipeSource(int fd) : fd(fd), buffer(new unsigned char[kCapacity]) { clock.start(); }
 
-    bool read(void *bytes, size_t size)
+protected:
+    bool refill(std::size_t size) override
     {
-        unsigned char *p = static_cast<unsigned char *>(bytes);
-        while (size > 0) {
-            if (begin == end && !fill())
+        if (size > kCapacity)
+            return false;
+        std::size_t have = std::size_t(end - next);
+        if (have > 0)
+            std::memmove(buffer.get(), next, have);
+        next = buffer.get();
+        end = next + have;
+        while (have < size) {
+            const ssize_t n = readSome(buffer.get() + have, kCapacity - have);
+            if (n <= 0)
                 return false;
-            const size_t n = qMin(size, size_t(end - begin));
-            std::memcpy(p, buffer + begin, n);
-            begin += int(n);
-            p += n;
-            size -= n;
+            have += std::size_t(n);
+            end = next + have;
         }
         return true;
     }
-    template <typename T>
-    bool readValue(T *value)
-    {
-        return read(value, sizeof *value);
-    }
 
 private:
-    int fd;
-    QElapsedTimer clock;
-    unsigned char buffer[65536];
-    int begin = 0;
-    int end = 0;
+    static constexpr std::size_t kCapacity = kXlsUtilsStreamMaxCellTextBytes + 64;
 
-    bool fill()
+    int fd;
+    std::unique_ptr<unsigned char[]> buffer;
+    QElapsedTimer clock;
+
+    ssize_t readSome(unsigned char *at, std::size_t room)
     {
         for (;;) {
             const qint64 left = kChildDeadlineMs - clock.elapsed();
             if (left <= 0)
-                return false;
+                return -1;
             pollfd wait{fd, POLLIN, 0};
             const int ready = ::poll(&wait, 1, int(left));
             if (ready < 0 && errno == EINTR)
                 continue;
             if (ready <= 0)
-                return false;
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                return -1;
+            const ssize_t n = ::read(fd, at, room);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
-                return false;
-            begin = 0;
-            end = int(n);
-            return true;
+            return n;
         }
     }
 };
 
-XlsUtilsSheetStatus parentReadSheet(ChildReader &reader,
-                                    const std::function<bool(const XlsUtilsSheetSize &)> &onSize,
-                                    const std::function<bool(const FreeXL_CellValue &)> &onCell)
-{
-    unsigned char status = 0;
-    if (!reader.readValue(&status))
-        return XlsUtilsSheetStatus::Unreadable;
-    if (status != static_cast<unsigned char>(XlsUtilsSheetStatus::Ok))
-        return status <= static_cast<unsigned char>(XlsUtilsSheetStatus::TooLarge)
-                   ? static_cast<XlsUtilsSheetStatus>(status)
-                   : XlsUtilsSheetStatus::Unreadable;
-    quint32 rows = 0;
-    quint16 columns = 0;
-    quint8 epoch = 0;
-    if (!reader.readValue(&rows) || !reader.readValue(&columns) || !reader.readValue(&epoch))
-        return XlsUtilsSheetStatus::Unreadable;
-    if (!onSize(XlsUtilsSheetSize{rows, columns, epoch != 0}))
-        return XlsUtilsSheetStatus::TooLarge;
-    QByteArray text;
-    qint64 textBytes = 0;
-    const quint64 cells = quint64(rows) * columns;
-    for (quint64 i = 0; i < cells; ++i) {
-        FreeXL_CellValue cell{};
-        if (!reader.readValue(&cell.type))
-            return XlsUtilsSheetStatus::Unreadable;
-        switch (cell.type) {
-        case FREEXL_CELL_NULL:
-            break;
-        case FREEXL_CELL_INT: {
-            qint32 value = 0;
-            if (!reader.readValue(&value))
-                return XlsUtilsSheetStatus::Unreadable;
-            cell.value.int_value = value;
-            break;
-        }
-        case FREEXL_CELL_DOUBLE:
-            if (!reader.readValue(&cell.value.double_value))
-                return XlsUtilsSheetStatus::Unreadable;
-            break;
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME: {
-            quint32 size = 0;
-            if (!reader.readValue(&size) || size > kMaxCellTextBytes)
-                return XlsUtilsSheetStatus::Unreadable;
-            textBytes += size;
-            if (textBytes > kMaxSheetTextBytes)
-                return XlsUtilsSheetStatus::TooLarge;
-            text.resize(int(size));
-            if (!reader.read(text.data(), size))
-                return XlsUtilsSheetStatus::Unreadable;
-            cell.value.text_value = text.constData();
-            break;
-        }
-        default:
-            // kCellFailed, or a type FreeXL does not have.
-            return XlsUtilsSheetStatus::Unreadable;
-        }
-        if (!onCell(cell))
-            return XlsUtilsSheetStatus::TooLarge;
-    }
-    unsigned char last = 0;
-    if (!reader.readValue(&last) || last != kEndOfSheet)
-        return XlsUtilsSheetStatus::Unreadable;
-    return XlsUtilsSheetStatus::Ok;
-}
-
 } // namespace
 
-XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path,
-                                            const std::function<bool(const XlsUtilsSheetSize &)> &onSize,
-                                            const std::function<bool(const FreeXL_CellValue &)> &onCell)
+XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *charset, QList<QStringList> *table)
 {
+    table->clear();
     const QByteArray localPath = QFile::encodeName(path);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return XlsUtilsSheetStatus::Unreadable;
+    ::fcntl(fds[1], F_SETPIPE_SZ, kPipeBytes);
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(fds[0]);
@@ -287,8 +211,8 @@ XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path,
     ::close(fds[1]);
     XlsUtilsSheetStatus status;
     {
-        ChildReader reader(fds[0]);
-        status = parentReadSheet(reader, onSize, onCell);
+        PipeSource source(fds[0]);
+        status = xlsutils_decodeSheetStream(&source, charset, table);
     }
     ::close(fds[0]);
     // A child that is done has exited or is about to; one that is not (stopped early, stalled)
@@ -298,7 +222,9 @@ XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path,
     int exit = 0;
     while (::waitpid(child, &exit, 0) < 0 && errno == EINTR) {
     }
-    if (status == XlsUtilsSheetStatus::Ok && !(WIFEXITED(exit) && WEXITSTATUS(exit) == 0))
+    if (status == XlsUtilsSheetStatus::Ok && !(WIFEXITED(exit) && WEXITSTATUS(exit) == 0)) {
         status = XlsUtilsSheetStatus::Unreadable;
+        table->clear();
+    }
     return status;
 }

@@ -2,30 +2,16 @@
 #define XLSUTILS_FREEXL_H
 
 // FreeXL behind a process boundary. FreeXL 1.0 reads and writes past its buffers on damaged
-// workbooks, so it runs in a child process that hands the first sheet's cells over a pipe; a
-// workbook that crashes or stalls the child is refused like any unreadable one, and the
-// program goes on.
+// workbooks, so it runs in a child process that hands the first sheet's cells over a pipe (in
+// the stream of xlsutils_sheetstream.h); a workbook that crashes or stalls the child is refused
+// like any unreadable one, and the program goes on.
+
+#include "app/xlsutils_sheetstream.h"
 
 #include <QString>
 
-#include <freexl.h>
-
-#include <functional>
-
-enum class XlsUtilsSheetStatus { Ok, Unreadable, Password, NoSheet, TooLarge };
-
-struct XlsUtilsSheetSize
-{
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    bool epoch1904 = false;
-};
-
-// Reads the first worksheet of `path`: `onSize` once, then `onCell` for every cell in row order
-// (a text cell's text is UTF-8 and lives only during the call). Either callback returns false to
-// stop, which gives TooLarge.
-XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path,
-                                            const std::function<bool(const XlsUtilsSheetSize &)> &onSize,
-                                            const std::function<bool(const FreeXL_CellValue &)> &onCell);
+// Reads the first worksheet of `path` into `table` as xlsutils_decodeSheetStream does; the
+// table is empty unless the result is Ok.
+XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *charset, QList<QStringList> *table);
 
 #endif

@@ -46,10 +46,13 @@ bool DSPageGraphicsItemEPLCmdUtils_CheckFormNameSendable(const QString &name, QS
 
 QString DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(const QString &value)
 {
+    // Read through a const view: the copy is made only when a character is replaced, as most
+    // values have no line break.
     QString safe = value;
-    for (QChar &c : safe) {
+    for (int i = 0; i < safe.size(); ++i) {
+        const QChar c = qAsConst(safe).at(i);
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
+            safe[i] = QLatin1Char(' ');
     }
     return safe;
 }

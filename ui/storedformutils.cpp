@@ -7,6 +7,8 @@
 
 #include <QTextCodec>
 
+#include <limits>
+
 namespace {
 
 constexpr int kPrintMsPerLabel = 3000;
@@ -73,14 +75,33 @@ QString StoredFormUtils_PrintJobText(const QString &formName, const QList<QStrin
                                      int copies)
 {
     const QString printLine = QString::asprintf("P%d,%d\r\n", sets, copies);
-    QString job;
+    const QString select = QStringLiteral("\r\nUN") + StoredFormUtils_SelectFormCommand(formName);
+    const QLatin1String valueBlock("\r\n?\r\n");
+    const QLatin1String lineEnd("\r\n");
+    // The job of a whole spreadsheet runs to megabytes: its length is summed first, so that it is
+    // written once instead of copied each time it grows.
+    qint64 length = 0;
     for (const QStringList &values : valueSets) {
-        job += QStringLiteral("\r\nUN") + StoredFormUtils_SelectFormCommand(formName);
+        length += select.size() + printLine.size();
+        if (!values.isEmpty())
+            length += valueBlock.size();
+        for (const QString &value : values)
+            length += qMax(value.size(), 1) + lineEnd.size();
+    }
+    QString job;
+    if (length <= std::numeric_limits<int>::max() / 4)
+        job.reserve(int(length));
+    for (const QStringList &values : valueSets) {
+        job += select;
         if (!values.isEmpty()) {
-            job += QStringLiteral("\r\n?\r\n");
-            for (const QString &value : values)
-                job += (value.isEmpty() ? QStringLiteral(" ") : DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(value))
-                       + QStringLiteral("\r\n");
+            job += valueBlock;
+            for (const QString &value : values) {
+                if (value.isEmpty())
+                    job += QLatin1Char(' ');
+                else
+                    job += DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(value);
+                job += lineEnd;
+            }
         }
         job += printLine;
     }

@@ -1,18 +1,28 @@
 // Reading a large first sheet into a table of texts, as printing a stored form row by row does:
 // 10,000 and 65,536 rows of 10 columns, as .xls and as .csv; the *PrintJob cases also build the
-// print text of every row after the header, as the print dialog sends it. Each benchmark reports
-// the process's peak resident size after it ran; run one at a time (--benchmark_filter) for a
-// peak of its own.
+// print text of every row after the header, as the print dialog sends it.
+//
+// Each read runs in a worker process of its own, so that every case reports its own peaks: the
+// worker's (peak_rss_MiB) and that of the FreeXL child the .xls reader starts (child_peak_rss_MiB,
+// 0 for .csv); both include the pages they share with the process they were forked from. cpu_ms
+// and child_cpu_ms are the processor time of each, a read on average.
 #include "app/xlsutils.h"
 #include "ui/storedformutils.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,11 +45,75 @@ QString sheetBase(int rows)
     return base;
 }
 
-double peakResidentMiB()
+double cpuMs(const rusage &usage)
 {
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+struct Measured
+{
+    double seconds = 0;
+    double cpuMs = 0;
+    double childCpuMs = 0;
+    double peakMiB = 0;
+    double childPeakMiB = 0;
+    int rows = 0;
+    int columns = 0;
+    char error[512] = {};
+};
+
+void measureRead(const QString &path, bool buildJob, Measured *measured)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    {
+        // Freeing the table is part of the cost.
+        const QList<QStringList> table = xlsutils_readauto(path, &error);
+        if (buildJob && !table.isEmpty()) {
+            const QString job = StoredFormUtils_PrintJobText(QStringLiteral("F1"), table.mid(1), 1, 1);
+            benchmark::DoNotOptimize(job.size());
+        }
+        measured->rows = table.size();
+        measured->columns = table.isEmpty() ? 0 : table.first().size();
+    }
+    measured->seconds = double(clock.nsecsElapsed()) / 1e9;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    measured->cpuMs = cpuMs(usage);
+    measured->peakMiB = double(usage.ru_maxrss) / 1024.0;
+    getrusage(RUSAGE_CHILDREN, &usage);
+    measured->childCpuMs = cpuMs(usage);
+    measured->childPeakMiB = double(usage.ru_maxrss) / 1024.0;
+    qstrncpy(measured->error, error.toUtf8().constData(), sizeof measured->error);
+}
+
+// One read in a forked worker, which hands its figures back over a pipe.
+bool measureInWorker(const QString &path, bool buildJob, Measured *measured)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return false;
+    const pid_t worker = ::fork();
+    if (worker < 0)
+        return false;
+    if (worker == 0) {
+        ::close(fds[0]);
+        Measured figures;
+        measureRead(path, buildJob, &figures);
+        const bool written = ::write(fds[1], &figures, sizeof figures) == ssize_t(sizeof figures);
+        _exit(written ? 0 : 1);
+    }
+    ::close(fds[1]);
+    ssize_t got = 0;
+    do {
+        got = ::read(fds[0], measured, sizeof *measured);
+    } while (got < 0 && errno == EINTR);
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(worker, &status, 0) < 0 && errno == EINTR) {
+    }
+    return got == ssize_t(sizeof *measured) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void readSheet(benchmark::State &state, const char *suffix, bool buildJob = false)
@@ -51,46 +125,53 @@ void readSheet(benchmark::State &state, const char *suffix, bool buildJob = fals
         return;
     }
     const QString path = base + suffix;
+    Measured peaks; // processor times summed, peaks the largest
     for (auto _ : state) {
-        QString error;
-        const QList<QStringList> table = xlsutils_readauto(path, &error);
-        if (table.size() != rows || table.first().size() != 10) {
-            state.SkipWithError(qPrintable("wrong table: " + error));
+        Measured measured;
+        if (!measureInWorker(path, buildJob, &measured)) {
+            state.SkipWithError("the worker failed");
             return;
         }
-        benchmark::DoNotOptimize(table.last().last().size());
-        if (buildJob) {
-            const QString job = StoredFormUtils_PrintJobText(QStringLiteral("F1"), table.mid(1), 1, 1);
-            benchmark::DoNotOptimize(job.size());
+        if (measured.rows != rows || measured.columns != 10) {
+            state.SkipWithError((std::string("wrong table: ") + measured.error).c_str());
+            return;
         }
+        state.SetIterationTime(measured.seconds);
+        peaks.cpuMs += measured.cpuMs;
+        peaks.childCpuMs += measured.childCpuMs;
+        peaks.peakMiB = std::max(peaks.peakMiB, measured.peakMiB);
+        peaks.childPeakMiB = std::max(peaks.childPeakMiB, measured.childPeakMiB);
     }
     state.SetItemsProcessed(state.iterations() * rows);
-    state.counters["peak_rss_MiB"] = peakResidentMiB();
+    state.counters["cpu_ms"] = benchmark::Counter(peaks.cpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["child_cpu_ms"] = benchmark::Counter(peaks.childCpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_MiB"] = peaks.peakMiB;
+    state.counters["child_peak_rss_MiB"] = peaks.childPeakMiB;
 }
 
 void BM_ReadXls(benchmark::State &state)
 {
     readSheet(state, ".xls");
 }
-BENCHMARK(BM_ReadXls)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadXls)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_ReadCsv(benchmark::State &state)
 {
     readSheet(state, ".csv");
 }
-BENCHMARK(BM_ReadCsv)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadCsv)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_XlsPrintJob(benchmark::State &state)
 {
     readSheet(state, ".xls", true);
 }
-BENCHMARK(BM_XlsPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_XlsPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_CsvPrintJob(benchmark::State &state)
 {
     readSheet(state, ".csv", true);
 }
-BENCHMARK(BM_CsvPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CsvPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

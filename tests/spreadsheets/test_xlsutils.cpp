@@ -4,6 +4,7 @@
 // what is read, and damaged input of every kind refused with a reason.
 
 #include "app/xlsutils.h"
+#include "app/xlsutils_sheetstream.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,78 @@ TEST_F(XlsFixture, AWorkbookThatCrashesTheReaderIsRefused)
     EXPECT_TRUE(error.contains(dir->filePath("crashes.xls"))) << error.toStdString();
     // The reader is whole afterwards.
     EXPECT_EQ(xlsutils_readauto(dir->filePath("long.xls")).size(), 1500);
+}
+
+// The stream from the FreeXL child, decoded without a child: FreeXL's cell types (NULL 101,
+// INT 102, DOUBLE 103, TEXT 104, SST_TEXT 105, DATE 106), values in this machine's byte order.
+class XlsStreamTest : public ::testing::Test
+{
+protected:
+    template <typename T>
+    static QByteArray bytesOf(T value)
+    {
+        return QByteArray(reinterpret_cast<const char *>(&value), int(sizeof value));
+    }
+    static QByteArray header(quint32 rows, quint16 columns)
+    {
+        return QByteArray(1, '\0') + bytesOf(rows) + bytesOf(columns) + QByteArray(1, '\0');
+    }
+    static QByteArray text(char type, const QByteArray &bytes)
+    {
+        return QByteArray(1, type) + bytesOf(quint32(bytes.size())) + bytes;
+    }
+    static QByteArray validCells()
+    {
+        return QByteArray(1, char(102)) + bytesOf(qint32(-3)) + QByteArray(1, char(103)) + bytesOf(0.5) +
+               text(104, "a,b") + QByteArray(1, char(101)) + text(106, "2024-01-31") +
+               text(105, "\xE4\xB8\xAD\xE6\x96\x87");
+    }
+};
+
+TEST_F(XlsStreamTest, AWholeStreamGivesItsTable)
+{
+    Table table;
+    ASSERT_EQ(xlsutils_decodeSheetBytes(header(2, 3) + validCells() + '\xFF', "UTF-8", &table),
+              XlsUtilsSheetStatus::Ok);
+    EXPECT_EQ(table, (Table{{"-3", "0.5", "a,b"}, {"", "45322", QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87")}}))
+        << show(table);
+    // A sheet without columns keeps its rows.
+    ASSERT_EQ(xlsutils_decodeSheetBytes(header(3, 0) + '\xFF', "UTF-8", &table), XlsUtilsSheetStatus::Ok);
+    EXPECT_EQ(table, (Table{{}, {}, {}}));
+}
+
+TEST_F(XlsStreamTest, BrokenStreamsAreRefusedWithAnEmptyTable)
+{
+    const QByteArray cells = validCells();
+    const struct
+    {
+        const char *name;
+        QByteArray stream;
+        XlsUtilsSheetStatus status;
+    } cases[] = {
+        {"nothing", QByteArray(), XlsUtilsSheetStatus::Unreadable},
+        {"password", QByteArray(1, '\2'), XlsUtilsSheetStatus::Password},
+        {"no sheet", QByteArray(1, '\3'), XlsUtilsSheetStatus::NoSheet},
+        {"unknown status", QByteArray(1, '\x09'), XlsUtilsSheetStatus::Unreadable},
+        {"size cut short", header(2, 3).left(5), XlsUtilsSheetStatus::Unreadable},
+        {"rows over the cap", header(65537, 1) + '\xFF', XlsUtilsSheetStatus::TooLarge},
+        {"columns over the cap", header(1, 257) + '\xFF', XlsUtilsSheetStatus::TooLarge},
+        {"cells cut short", header(2, 3) + cells.left(cells.size() - 3), XlsUtilsSheetStatus::Unreadable},
+        {"a cell missing", header(2, 4) + cells + '\xFF', XlsUtilsSheetStatus::Unreadable},
+        {"no end", header(2, 3) + cells, XlsUtilsSheetStatus::Unreadable},
+        {"wrong end", header(2, 3) + cells + '\x00', XlsUtilsSheetStatus::Unreadable},
+        {"cells FreeXL refused", header(2, 3) + cells.left(14) + '\xFE', XlsUtilsSheetStatus::Unreadable},
+        {"unknown cell type", header(1, 1) + '\x00' + '\xFF', XlsUtilsSheetStatus::Unreadable},
+        {"text over its bound", header(1, 1) + '\x68' + bytesOf(quint32(1 << 20) + 1) + QByteArray((1 << 20) + 2, 'x'),
+         XlsUtilsSheetStatus::Unreadable},
+        {"text longer than the stream", header(1, 1) + '\x68' + bytesOf(quint32(100)) + "abc",
+         XlsUtilsSheetStatus::Unreadable},
+    };
+    for (const auto &c : cases) {
+        Table table{{"left over"}};
+        EXPECT_EQ(xlsutils_decodeSheetBytes(c.stream, "UTF-8", &table), c.status) << c.name;
+        EXPECT_TRUE(table.isEmpty()) << c.name << ": " << show(table);
+    }
 }
 
 class CsvTest : public ::testing::Test
