@@ -413,12 +413,22 @@ void DSContentRectGraphicsItem::followResolutionAndZoom()
     // The pixel position is left to the caller: the page recomputes it after every change of
     // zoom or resolution. Each of the three mirrors would place the handles again; a zoom change
     // of a large label would pay that three times over, so they are placed once, at the end.
+    const bool held = controlUpdatesHeld;
     controlUpdatesHeld = true;
     setItemSizePixelUseMM();
     setContentPosPixelUseMM();
     setContentSizePixelUseMM();
-    controlUpdatesHeld = false;
-    updateControl();
+    controlUpdatesHeld = held;
+    updateControlUnlessHeld();
+}
+
+void DSContentRectGraphicsItem::setControlUpdatesHeld(bool held)
+{
+    if (held == controlUpdatesHeld)
+        return;
+    controlUpdatesHeld = held;
+    if (!held)
+        updateControl();
 }
 
 void DSContentRectGraphicsItem::updateControlUnlessHeld()

@@ -76,6 +76,10 @@ public:
     // changed margin grows the item's outline, so the frame is repainted and the handles placed
     // anew.
     void setControllerBoxMargin(int margin);
+    // While held, geometry changes leave the handles where they are; letting go places them once,
+    // exactly where the changes would have put them. A reader that sets an item's values one by
+    // one holds them meanwhile: each value would otherwise move all nineteen handles.
+    void setControlUpdatesHeld(bool held);
     void setItemMoveControllerVisible(bool visible);
     void setContentMoveControllerVisible(bool visible);
 

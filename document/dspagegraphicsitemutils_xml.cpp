@@ -1,6 +1,7 @@
 #include "document/dspagegraphicsitemutils.h"
 
 #include "document/dscaps.h"
+#include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_items.h"
 #include "document/dspagegraphicsitemutils_xmlblocks.h"
@@ -55,8 +56,14 @@ void loadItem(const QDomElement &element, DSPageGraphicsItem *page)
     item->itemVersion = version;
     item->itemUUID = uuid;
     item->itemProperties = DSPageGraphicsItemUtils_GetElementMap(e, QStringLiteral("itemProperties"));
+    // The blocks set the geometry value by value; the handles are placed once, at the end.
+    auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item);
+    if (rect)
+        rect->setControlUpdatesHeld(true);
     NZLogTimeUtils log;
     DSPageGraphicsItemUtils_ReadItemBlocks(e, item, page, log);
+    if (rect)
+        rect->setControlUpdatesHeld(false);
     log.printOverUsedTime(10);
 }
 

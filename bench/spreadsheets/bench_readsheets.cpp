@@ -2,21 +2,20 @@
 // 10,000 and 65,536 rows of 10 columns, as .xls and as .csv; the *PrintJob cases also build the
 // print text of every row after the header, as the print dialog sends it.
 //
-// Each read runs in a worker process of its own, so that every case reports its own peaks: the
-// worker's (peak_rss_MiB) and that of the FreeXL child the .xls reader starts (child_peak_rss_MiB,
-// 0 for .csv); both include the pages they share with the process they were forked from. cpu_ms
-// and child_cpu_ms are the processor time of each, a read on average.
+// The time is that of reads in this process. One more read runs in a worker process of its
+// own, so that every case reports its own peaks: the worker's (peak_rss_MiB) and that of the
+// FreeXL child the .xls reader starts (child_peak_rss_MiB, 0 for .csv); both include the pages
+// they share with the process they were forked from. cpu_ms and child_cpu_ms are the processor
+// time of each in that read, which starts with none of its memory touched yet.
 #include "app/xlsutils.h"
 #include "ui/storedformutils.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -52,7 +51,6 @@ double cpuMs(const rusage &usage)
 
 struct Measured
 {
-    double seconds = 0;
     double cpuMs = 0;
     double childCpuMs = 0;
     double peakMiB = 0;
@@ -64,8 +62,6 @@ struct Measured
 
 void measureRead(const QString &path, bool buildJob, Measured *measured)
 {
-    QElapsedTimer clock;
-    clock.start();
     QString error;
     {
         // Freeing the table is part of the cost.
@@ -77,7 +73,6 @@ void measureRead(const QString &path, bool buildJob, Measured *measured)
         measured->rows = table.size();
         measured->columns = table.isEmpty() ? 0 : table.first().size();
     }
-    measured->seconds = double(clock.nsecsElapsed()) / 1e9;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     measured->cpuMs = cpuMs(usage);
@@ -125,53 +120,49 @@ void readSheet(benchmark::State &state, const char *suffix, bool buildJob = fals
         return;
     }
     const QString path = base + suffix;
-    Measured peaks; // processor times summed, peaks the largest
     for (auto _ : state) {
         Measured measured;
-        if (!measureInWorker(path, buildJob, &measured)) {
-            state.SkipWithError("the worker failed");
-            return;
-        }
+        measureRead(path, buildJob, &measured);
         if (measured.rows != rows || measured.columns != 10) {
             state.SkipWithError((std::string("wrong table: ") + measured.error).c_str());
             return;
         }
-        state.SetIterationTime(measured.seconds);
-        peaks.cpuMs += measured.cpuMs;
-        peaks.childCpuMs += measured.childCpuMs;
-        peaks.peakMiB = std::max(peaks.peakMiB, measured.peakMiB);
-        peaks.childPeakMiB = std::max(peaks.childPeakMiB, measured.childPeakMiB);
     }
     state.SetItemsProcessed(state.iterations() * rows);
-    state.counters["cpu_ms"] = benchmark::Counter(peaks.cpuMs, benchmark::Counter::kAvgIterations);
-    state.counters["child_cpu_ms"] = benchmark::Counter(peaks.childCpuMs, benchmark::Counter::kAvgIterations);
-    state.counters["peak_rss_MiB"] = peaks.peakMiB;
-    state.counters["child_peak_rss_MiB"] = peaks.childPeakMiB;
+    Measured worker;
+    if (!measureInWorker(path, buildJob, &worker)) {
+        state.SkipWithError("the worker failed");
+        return;
+    }
+    state.counters["cpu_ms"] = worker.cpuMs;
+    state.counters["child_cpu_ms"] = worker.childCpuMs;
+    state.counters["peak_rss_MiB"] = worker.peakMiB;
+    state.counters["child_peak_rss_MiB"] = worker.childPeakMiB;
 }
 
 void BM_ReadXls(benchmark::State &state)
 {
     readSheet(state, ".xls");
 }
-BENCHMARK(BM_ReadXls)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReadXls)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadCsv(benchmark::State &state)
 {
     readSheet(state, ".csv");
 }
-BENCHMARK(BM_ReadCsv)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReadCsv)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_XlsPrintJob(benchmark::State &state)
 {
     readSheet(state, ".xls", true);
 }
-BENCHMARK(BM_XlsPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_XlsPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CsvPrintJob(benchmark::State &state)
 {
     readSheet(state, ".csv", true);
 }
-BENCHMARK(BM_CsvPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CsvPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -6,6 +6,9 @@
 
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentcontrollerboxgraphicsitem.h"
+#include "document/dscontentcontrollerlinegraphicsitem.h"
+#include "document/dscontentcontrollerpointgraphicsitem.h"
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentlinegraphicsitem.h"
 #include "document/dscontentmultilinebitmaptextgraphicsitem.h"
@@ -118,6 +121,34 @@ TEST(LabelFileItems, EveryKindWritesTheGoldenFile)
     DSPageGraphicsItem loaded;
     ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&loaded, QString::fromUtf8(golden)));
     EXPECT_EQ(saveString(&loaded).toUtf8(), golden);
+}
+
+// The reader places each item's handles once, after its last value: they stand where handles
+// placed anew from the item's final geometry stand.
+TEST(LabelFileItems, LoadedItemsHaveTheirHandlesInPlace)
+{
+    const QByteArray golden = readFile(QStringLiteral(VORNIDEX_TEST_DATA_DIR "/everykind.xml"));
+    DSPageGraphicsItem loaded;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&loaded, QString::fromUtf8(golden)));
+    const QList<DSContentRectGraphicsItem *> items = childrenOfType<DSContentRectGraphicsItem>(&loaded);
+    ASSERT_FALSE(items.isEmpty());
+    const auto handleGeometry = [](const DSContentRectGraphicsItem *item) {
+        QVector<QRectF> out;
+        out.append(QRectF(item->controllerBox->pos(), item->controllerBox->boundingRect().size()));
+        out.append(QRectF(item->controllerLine->pos(), item->controllerLine->boundingRect().size()));
+        for (const DSContentControllerPointGraphicsItem *point : item->controllerPoints)
+            out.append(QRectF(point->pos(), point->boundingRect().size()));
+        return out;
+    };
+    for (DSContentRectGraphicsItem *item : items) {
+        SCOPED_TRACE(item->itemType);
+        const QVector<QRectF> asLoaded = handleGeometry(item);
+        // A changed margin places every handle anew from the item's geometry.
+        const int margin = item->controllerBoxMargin;
+        item->setControllerBoxMargin(margin + 1);
+        item->setControllerBoxMargin(margin);
+        EXPECT_EQ(asLoaded, handleGeometry(item));
+    }
 }
 
 // The table of kinds and the classes agree: each row that makes items makes one of its own code,
