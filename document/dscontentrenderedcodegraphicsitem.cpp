@@ -3,7 +3,6 @@
 #include "document/dsrendereditemutils.h"
 
 DSContentRenderedCodeGraphicsItem::DSContentRenderedCodeGraphicsItem()
-    : DSContentRectGraphicsItem(nullptr)
 {
     fontOptions.fontSize = 24;
     drawOptions.scaleWidth = 1;
@@ -41,16 +40,6 @@ void DSContentRenderedCodeGraphicsItem::paint(QPainter *painter, const QStyleOpt
 void DSContentRenderedCodeGraphicsItem::onTranslatedTextChanged()
 {
     updateImage();
-}
-
-void DSContentRenderedCodeGraphicsItem::onTextChanged(const QString &newText)
-{
-    emit textChanged(newText);
-}
-
-void DSContentRenderedCodeGraphicsItem::onSetText(const QString &text)
-{
-    setText(text);
 }
 
 void DSContentRenderedCodeGraphicsItem::onItemDPIChanged()

@@ -1,8 +1,7 @@
 #ifndef DSCONTENTRENDEREDCODEGRAPHICSITEM_H
 #define DSCONTENTRENDEREDCODEGRAPHICSITEM_H
 
-#include "document/dscontentrectgraphicsitem.h"
-#include "document/dscontenttextinterface.h"
+#include "document/dscontenttextrectgraphicsitem.h"
 
 #include <QImage>
 #include <QString>
@@ -10,7 +9,7 @@
 // What the barcode and QR code items share: the translated text encoded into one image at printer
 // resolution (renderedImage()), which the item is as large as, which the screen shows and the
 // printer gets, at quarter turns only. Each kind keeps its own fields, encoder and handle drags.
-class DSContentRenderedCodeGraphicsItem : public DSContentRectGraphicsItem, public virtual DSContentTextInterface
+class DSContentRenderedCodeGraphicsItem : public DSContentTextRectGraphicsItem
 {
     Q_OBJECT
 
@@ -31,13 +30,6 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     void onTranslatedTextChanged() override;
-    void onTextChanged(const QString &newText) override;
-
-signals:
-    void textChanged(const QString &text);
-
-public slots:
-    void onSetText(const QString &text);
 
 protected:
     // Text defaults of a code's human-readable line; the kind sets its type code and attaches

@@ -26,7 +26,6 @@ int limitedScale(double scale, double minimum, double maximum)
 } // namespace
 
 DSContentTextGraphicsItem::DSContentTextGraphicsItem(QGraphicsItem *parent)
-    : DSContentRectGraphicsItem(nullptr)
 {
     itemType = ItemTypeText;
     setParentItem(parent);
@@ -86,16 +85,6 @@ void DSContentTextGraphicsItem::onTextImageChanged()
     if (textImage.isNull())
         textImage = getTextImage(QStringLiteral("??"), font, draw);
     resizeMMByContent();
-}
-
-void DSContentTextGraphicsItem::onTextChanged(const QString &newText)
-{
-    emit textChanged(newText);
-}
-
-void DSContentTextGraphicsItem::onSetText(const QString &text)
-{
-    setText(text);
 }
 
 void DSContentTextGraphicsItem::onItemSizeMMChanged()

@@ -1,8 +1,7 @@
 #ifndef DSCONTENTTEXTGRAPHICSITEM_H
 #define DSCONTENTTEXTGRAPHICSITEM_H
 
-#include "document/dscontentrectgraphicsitem.h"
-#include "document/dscontenttextinterface.h"
+#include "document/dscontenttextrectgraphicsitem.h"
 
 #include <QImage>
 #include <QList>
@@ -16,7 +15,7 @@
 // Its creator follows the page's order: zoom and resolution, geometry, options, text and the
 // page's variable manager, then itemUpdateEnabled = true and updateItem(). Later changes of the
 // options are written to the fields and followed by onTextImageChanged().
-class DSContentTextGraphicsItem : public DSContentRectGraphicsItem, public virtual DSContentTextInterface
+class DSContentTextGraphicsItem : public DSContentTextRectGraphicsItem
 {
     Q_OBJECT
 
@@ -61,13 +60,6 @@ public:
     // Renders textImage (or "??" when the text renders to nothing) and refits the item; while
     // itemUpdateEnabled is off, only notes that updateItem must render.
     void onTextImageChanged() override;
-    void onTextChanged(const QString &newText) override;
-
-signals:
-    void textChanged(const QString &text);
-
-public slots:
-    void onSetText(const QString &text);
 
 protected:
     void onItemSizeMMChanged() override;

@@ -3,6 +3,7 @@
 #include "document/dscontentbaserectgraphicsitem.h"
 #include "document/dsgeometryutils.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_items.h"
 
 #include <QTransform>
 
@@ -212,31 +213,15 @@ void DSPageGraphicsItemUtils_ClockwiseRotatePageItem(DSPageGraphicsItem *page)
             continue;
         const double x = item->itemPosMM.x();
         const double y = item->itemPosMM.y();
-        switch (item->itemType) {
-        case DSContentBaseGraphicsItem::ItemTypeImage:
-        case DSContentBaseGraphicsItem::ItemTypeBarcode:
-        case DSContentBaseGraphicsItem::ItemTypeLine:
-        case DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText:
-        case DSContentBaseGraphicsItem::ItemTypeQRCode:
-        case DSContentBaseGraphicsItem::ItemTypeSheet:
-        case DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText:
-        case DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText:
-        case DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText: {
+        if (DSPageGraphicsItemUtils_KindHasTrait(item->itemType, DSPageGraphicsItemUtils_TurnsWithLabel)) {
             item->setItemPosMM(QPointF(H - y, x));
             // Whole degrees, remainder with the dividend's sign.
             const int turned = DSGeometryUtils_TruncToInt(item->rotation() + 90.0) % 360;
             item->setRotation(turned);
-            break;
-        }
-        case DSContentBaseGraphicsItem::ItemTypeRect:
-        case DSContentBaseGraphicsItem::ItemTypeBox: {
+        } else if (DSPageGraphicsItemUtils_KindHasTrait(item->itemType, DSPageGraphicsItemUtils_ReshapesWithLabel)) {
             const QSizeF old = item->itemSizeMM;
             item->setItemSizeMM(QSizeF(old.height(), old.width()));
             item->setItemPosMM(QPointF(H - y - old.height(), x));
-            break;
-        }
-        default:
-            break;
         }
     }
 }

@@ -93,49 +93,60 @@ void copyTable(const DSContentSheetGraphicsItem *from, DSContentSheetGraphicsIte
 }
 
 template <typename T, auto Write, auto Read, auto Copy>
-constexpr DSPageGraphicsItemUtils_ItemKind kind(int type, const char *word)
+constexpr DSPageGraphicsItemUtils_ItemKind kind(int type, const char *word, unsigned traits)
 {
-    return {type, word, &create<T>, &writeOwn<T, Write>, &readOwn<T, Read>, &copyOwn<T, Copy>};
+    return {type, word, &create<T>, &writeOwn<T, Write>, &readOwn<T, Read>, &copyOwn<T, Copy>, traits};
 }
 
 // A code with a default name but no item of its own.
 constexpr DSPageGraphicsItemUtils_ItemKind baseKind(int type, const char *word)
 {
-    return {type, word, nullptr, &writeOwn<Item, nullptr>, &readOwn<Item, nullptr>, &copyOwn<Item, nullptr>};
+    return {type, word, nullptr, &writeOwn<Item, nullptr>, &readOwn<Item, nullptr>, &copyOwn<Item, nullptr>, 0};
 }
 
 using B = DSContentBaseGraphicsItem;
 
+// The traits of the kinds drawn in a turnable frame, and of the text kinds.
+constexpr unsigned kFramed = DSPageGraphicsItemUtils_TurnsWithLabel | DSPageGraphicsItemUtils_FrameHandles;
+constexpr unsigned kText = kFramed | DSPageGraphicsItemUtils_FontSizeHandles | DSPageGraphicsItemUtils_SizedByText;
+
 const DSPageGraphicsItemUtils_ItemKind kItemKinds[] = {
     kind<DSContentImageGraphicsItem, DSPageGraphicsItemUtils_WritePictureBlock,
          framed<DSContentImageGraphicsItem, DSPageGraphicsItemUtils_ReadPictureBlock>,
-         DSPageGraphicsItemUtils_CopyPictureValues>(B::ItemTypeImage, QT_TRANSLATE_NOOP("QObject", "Image")),
+         DSPageGraphicsItemUtils_CopyPictureValues>(B::ItemTypeImage, QT_TRANSLATE_NOOP("QObject", "Image"), kFramed),
     baseKind(B::ItemTypeText, QT_TRANSLATE_NOOP("QObject", "Text")),
     kind<DSContentBarcodeGraphicsItem, DSPageGraphicsItemUtils_WriteBarcodeBlock,
          framed<DSContentBarcodeGraphicsItem, DSPageGraphicsItemUtils_ReadBarcodeBlock>,
-         DSPageGraphicsItemUtils_CopyBarcodeValues>(B::ItemTypeBarcode, QT_TRANSLATE_NOOP("QObject", "Barcode")),
+         DSPageGraphicsItemUtils_CopyBarcodeValues>(B::ItemTypeBarcode, QT_TRANSLATE_NOOP("QObject", "Barcode"),
+                                                    kFramed | DSPageGraphicsItemUtils_SizedByText),
     baseKind(B::ItemTypeShape, QT_TRANSLATE_NOOP("QObject", "Shape")),
     // A line's colour is its rectangle colour: nothing of its own to copy.
     kind<DSContentLineGraphicsItem, DSPageGraphicsItemUtils_WriteLineBlock,
          framed<DSContentLineGraphicsItem, DSPageGraphicsItemUtils_ReadLineBlock>,
-         nullptr>(B::ItemTypeLine, QT_TRANSLATE_NOOP("QObject", "Line")),
-    kind<DSContentRectGraphicsItem, nullptr, nullptr, nullptr>(B::ItemTypeRect, QT_TRANSLATE_NOOP("QObject", "Rect")),
+         nullptr>(B::ItemTypeLine, QT_TRANSLATE_NOOP("QObject", "Line"),
+                   DSPageGraphicsItemUtils_TurnsWithLabel | DSPageGraphicsItemUtils_EndHandles),
+    kind<DSContentRectGraphicsItem, nullptr, nullptr, nullptr>(
+        B::ItemTypeRect, QT_TRANSLATE_NOOP("QObject", "Rect"),
+        DSPageGraphicsItemUtils_ReshapesWithLabel | DSPageGraphicsItemUtils_FrameHandles),
     kind<DSContentBoxGraphicsItem, DSPageGraphicsItemUtils_WriteBoxBlock,
          framed<DSContentBoxGraphicsItem, DSPageGraphicsItemUtils_ReadBoxBlock>,
-         DSPageGraphicsItemUtils_CopyBoxValues>(B::ItemTypeBox, QT_TRANSLATE_NOOP("QObject", "Box")),
+         DSPageGraphicsItemUtils_CopyBoxValues>(
+        B::ItemTypeBox, QT_TRANSLATE_NOOP("QObject", "Box"),
+        DSPageGraphicsItemUtils_ReshapesWithLabel | DSPageGraphicsItemUtils_FrameHandles),
     kind<DSContentSingleLineBitmapTextGraphicsItem, nullptr, finishText, nullptr>(
-        B::ItemTypeSingleLineBitmapText, QT_TRANSLATE_NOOP("QObject", "Text")),
+        B::ItemTypeSingleLineBitmapText, QT_TRANSLATE_NOOP("QObject", "Text"), kText),
     kind<DSContentQRCodeGraphicsItem, DSPageGraphicsItemUtils_WriteQRCodeBlock,
          framed<DSContentQRCodeGraphicsItem, DSPageGraphicsItemUtils_ReadQRCodeBlock>,
-         DSPageGraphicsItemUtils_CopyQRCodeValues>(B::ItemTypeQRCode, QT_TRANSLATE_NOOP("QObject", "QRCode")),
-    kind<DSContentSheetGraphicsItem, writeTable, readTable, copyTable>(B::ItemTypeSheet,
-                                                                       QT_TRANSLATE_NOOP("QObject", "Sheet")),
+         DSPageGraphicsItemUtils_CopyQRCodeValues>(B::ItemTypeQRCode, QT_TRANSLATE_NOOP("QObject", "QRCode"),
+                                                   kFramed | DSPageGraphicsItemUtils_SizedByText),
+    kind<DSContentSheetGraphicsItem, writeTable, readTable, copyTable>(
+        B::ItemTypeSheet, QT_TRANSLATE_NOOP("QObject", "Sheet"), kFramed),
     kind<DSContentMultiLineTrueTypeTextGraphicsItem, nullptr, finishText, nullptr>(
-        B::ItemTypeMultiLineTrueTypeText, QT_TRANSLATE_NOOP("QObject", "Text")),
+        B::ItemTypeMultiLineTrueTypeText, QT_TRANSLATE_NOOP("QObject", "Text"), kText),
     kind<DSContentMultiLineQPainterTextGraphicsItem, nullptr, finishText, nullptr>(
-        B::ItemTypeMultiLineQPainterText, QT_TRANSLATE_NOOP("QObject", "Text")),
+        B::ItemTypeMultiLineQPainterText, QT_TRANSLATE_NOOP("QObject", "Text"), kText),
     kind<DSContentMultiLineBitmapTextGraphicsItem, nullptr, finishText, nullptr>(
-        B::ItemTypeMultiLineBitmapText, QT_TRANSLATE_NOOP("QObject", "Text")),
+        B::ItemTypeMultiLineBitmapText, QT_TRANSLATE_NOOP("QObject", "Text"), kText),
 };
 
 } // namespace
@@ -147,6 +158,12 @@ const DSPageGraphicsItemUtils_ItemKind *DSPageGraphicsItemUtils_FindItemKind(int
             return &row;
     }
     return nullptr;
+}
+
+bool DSPageGraphicsItemUtils_KindHasTrait(int type, DSPageGraphicsItemUtils_KindTrait trait)
+{
+    const DSPageGraphicsItemUtils_ItemKind *row = DSPageGraphicsItemUtils_FindItemKind(type);
+    return row && (row->traits & trait) != 0;
 }
 
 DSContentBaseGraphicsItem *DSPageGraphicsItemUtils_CreateItemOfType(int type, DSPageGraphicsItem *page)

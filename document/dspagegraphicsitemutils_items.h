@@ -1,10 +1,11 @@
 #ifndef DSPAGEGRAPHICSITEMUTILS_ITEMS_H
 #define DSPAGEGRAPHICSITEMUTILS_ITEMS_H
 
-// The table of item kinds: what the label file, the copy operations and the default names need to
-// know of each kind, one row a kind. Adding a kind means its own classes and block functions and
-// one row in dspagegraphicsitemutils_items.cpp; the printer-command writers in eplcmd/ keep their
-// own tables, keyed by the same type codes (CONTRIBUTING.md lists them).
+// The table of item kinds: what the label file, the copy operations, the default names, the
+// label's turn and the canvas set-up need to know of each kind, one row a kind. Adding a kind
+// means its own classes and block functions and one row in dspagegraphicsitemutils_items.cpp; the
+// printer-command writers in eplcmd/ keep their own tables, keyed by the same type codes
+// (CONTRIBUTING.md lists them).
 //
 // Every item has the shared parts by what it is, not by its kind: geometry (a rectangle item),
 // colour (a DSContentRectGraphicsItem) and text (a DSContentTextInterface). A row names only what
@@ -24,6 +25,24 @@ class DSContentSheetGraphicsItem;
 class DSPageGraphicsItem;
 class NZLogTimeUtils;
 
+// What the editing operations need to know of a kind beyond its blocks; a row holds a set of them.
+enum DSPageGraphicsItemUtils_KindTrait : unsigned {
+    // Turning the label a quarter clockwise carries the item's position point along and turns the
+    // item with it.
+    DSPageGraphicsItemUtils_TurnsWithLabel = 1u << 0,
+    // Turning the label carries the item along and swaps its width and height: the kind is drawn
+    // parallel to the label's edges and never turned.
+    DSPageGraphicsItemUtils_ReshapesWithLabel = 1u << 1,
+    // Resized on the canvas by the handles of its frame, at least 1 mm a side.
+    DSPageGraphicsItemUtils_FrameHandles = 1u << 2,
+    // Resized on the canvas by the handles at its two ends, at least 1 mm long and a dot thick.
+    DSPageGraphicsItemUtils_EndHandles = 1u << 3,
+    // A text kind: its handles set the font size.
+    DSPageGraphicsItemUtils_FontSizeHandles = 1u << 4,
+    // Its size is worked out from its text, so it is set again whenever the text changes.
+    DSPageGraphicsItemUtils_SizedByText = 1u << 5,
+};
+
 struct DSPageGraphicsItemUtils_ItemKind
 {
     // The item's type code, as kept in "itemType".
@@ -40,10 +59,15 @@ struct DSPageGraphicsItemUtils_ItemKind
                        DSPageGraphicsItem *page, NZLogTimeUtils &log);
     // Copies the kind's own values after the shared ones; the copy lands on target.
     void (*copy)(const DSContentBaseGraphicsItem *from, DSContentBaseGraphicsItem *to, DSPageGraphicsItem *target);
+    // DSPageGraphicsItemUtils_KindTrait values, or-ed.
+    unsigned traits;
 };
 
 // The row of the type code; null for a code that names no kind.
 const DSPageGraphicsItemUtils_ItemKind *DSPageGraphicsItemUtils_FindItemKind(int type);
+
+// Whether the kind of the type code has the trait; a code that names no kind has none.
+bool DSPageGraphicsItemUtils_KindHasTrait(int type, DSPageGraphicsItemUtils_KindTrait trait);
 
 // A new item of the class that the type code names, as a graphics child of page, in its
 // constructor's state; null for a code that names no item kind on a page.

@@ -110,6 +110,20 @@ void ApplyFrame(EPLReadState &state, DSContentBaseRectGraphicsItem *item)
                                    SizeMM(state.frameHeight, state.page->heightDPI)));
 }
 
+// The "B" line holds the bar height rounded to the nearest dot, while the item draws its bars
+// truncated; a writer's frame around bars of x.5 to x.99 dots is therefore one dot shorter than
+// the bars the line gives back. Left alone the frame would grow by that dot on every read. When
+// the symbol overshoots the frame by exactly that dot, the height is read a quarter dot lower:
+// it still writes the same rounded height and draws the bars the frame was made for.
+void FitBarsToFrame(EPLReadState &state, DSContentBarcodeGraphicsItem *item, int barDots)
+{
+    const double dpi = state.page->heightDPI;
+    if (!state.frameSeen || barDots < 1 || dpi == 0 || item->barcodeImage.height() != state.frameHeight + 1)
+        return;
+    item->setBarcodeHeightMM(SizeMM(barDots, dpi) - SizeMM(1, dpi) / 4);
+    item->setItemSizeMM(QSizeF(item->itemSizeMM.width(), SizeMM(state.frameHeight, dpi)));
+}
+
 void Skip(EPLReadState &state, const QString &line, const char *why)
 {
     state.skipped.append(QStringLiteral("line %1 (%2): %3")
@@ -210,6 +224,7 @@ void EPLRead_Barcode(EPLReadState &state, const QStringList &f, const QString &l
     item->setText(DSPageGraphicsItemEPLCmdUtils_GetCmdTextParam(line, 8));
     ApplyFrame(state, item);
     FirstRefresh(item);
+    FitBarsToFrame(state, item, Number(f.at(6)));
 }
 
 void EPLRead_QRCode(EPLReadState &state, const QStringList &f, const QString &line)

@@ -613,6 +613,8 @@ PRINTERLIBS_API int Label_DrawBox(void *handle, int x, int y, int width, int hei
  * macro pairs a list with its branded prefix and the prefix of the functions it forwards to, and
  * declares each forwarder with the exact type of its target. The build generates the forwarders
  * from these lines. */
+/* The lists keep one name after another, as the forwarder generator reads them. */
+/* clang-format off */
 #define PL_TERVO_POS_SUFFIXES(X) \
     X(LibraryVersion) X(EnumComA) X(EnumComW) X(EnumLptA) X(EnumLptW) X(EnumUsbA) X(EnumUsbW) \
     X(EnumUsbVidPidA) X(EnumUsbVidPidW) X(EnumPrnA) X(EnumPrnW) X(EnumNetPrinterA) \
@@ -738,6 +740,7 @@ PRINTERLIBS_API int Label_DrawBox(void *handle, int x, int y, int width, int hei
     X(DrawQRCodeW) X(DrawPDF417CodeA) X(DrawPDF417CodeW) X(DrawImageFromFileA) \
     X(DrawImageFromFileW) X(DrawImageFromData) X(DrawImageFromPixels) X(DrawLine) X(DrawRect) \
     X(DrawBox)
+/* clang-format on */
 
 #define PL_TERVO_DECLARE_POS(s) PRINTERLIBS_API __typeof__(Pos_##s) TervoPos_##s;
 #define PL_TERVO_DECLARE_PAGE_POS(s) PRINTERLIBS_API __typeof__(Pos_##s) TervoPage_##s;

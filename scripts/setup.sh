@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config git
+  # the code format (tools/format-check; Debian 12's clang-format is version 14)
+  clang-format
   # fuzzing (tools/fuzz): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
   # Qt 5

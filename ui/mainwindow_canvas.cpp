@@ -26,6 +26,7 @@
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
+#include "document/dspagegraphicsitemutils_items.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
 #include "document/dspagewidget.h"
@@ -220,34 +221,6 @@ const CreateRow kCreateRows[] = {
     {&MainWindow::actionPicture, createPicture},
 };
 
-// Content items whose handles, least size and resizing are those of a rectangle.
-bool isRectangularContentType(int type)
-{
-    switch (type) {
-    case DSContentBaseGraphicsItem::ItemTypeImage:
-    case DSContentBaseGraphicsItem::ItemTypeBarcode:
-    case DSContentBaseGraphicsItem::ItemTypeRect:
-    case DSContentBaseGraphicsItem::ItemTypeBox:
-    case DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText:
-    case DSContentBaseGraphicsItem::ItemTypeQRCode:
-    case DSContentBaseGraphicsItem::ItemTypeSheet:
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText:
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText:
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isTextType(int type)
-{
-    return type == DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText ||
-           type == DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText ||
-           type == DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText ||
-           type == DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText;
-}
-
 // Rectangles of every kind are resized from the bottom-right corner only; a line from its two
 // ends and its thickness handle.
 void setHandles(DSContentRectGraphicsItem *item, bool line)
@@ -370,8 +343,9 @@ void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *win
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
 
     const int type = item->itemType;
-    const bool line = type == DSContentBaseGraphicsItem::ItemTypeLine;
-    if (line || isRectangularContentType(type))
+    const bool line = DSPageGraphicsItemUtils_KindHasTrait(type, DSPageGraphicsItemUtils_EndHandles);
+    const bool framed = DSPageGraphicsItemUtils_KindHasTrait(type, DSPageGraphicsItemUtils_FrameHandles);
+    if (line || framed)
         setHandles(item, line);
     if (line)
         item->setControllerBoxMargin(lineControllerMargin());
@@ -382,7 +356,7 @@ void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *win
         table->updateLineControllerVisibility();
     }
 
-    if (isRectangularContentType(type)) {
+    if (framed) {
         item->itemMinimumSizeMMEnabled = true;
         item->itemMinimumSizeMM = QSizeF(1.0, 1.0);
     } else if (line) {
@@ -397,7 +371,7 @@ void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *win
         barcode->itemControllerMode = DSContentBarcodeGraphicsItem::ControllerModeBarSize;
     else if (auto *qrcode = qobject_cast<DSContentQRCodeGraphicsItem *>(item))
         qrcode->itemControllerMode = DSContentQRCodeGraphicsItem::ControllerModeUnitWidth;
-    else if (auto *text = qobject_cast<DSContentTextGraphicsItem *>(item); text && isTextType(type))
+    else if (auto *text = qobject_cast<DSContentTextGraphicsItem *>(item); text && DSPageGraphicsItemUtils_KindHasTrait(type, DSPageGraphicsItemUtils_FontSizeHandles))
         text->itemControllerMode = DSContentTextGraphicsItem::ControllerModeFontSize;
     else if (auto *lineItem = qobject_cast<DSContentLineGraphicsItem *>(item)) {
         lineItem->rotationSnapEnabled = true;
@@ -470,18 +444,8 @@ void UpdatePageChildItemTextInterface(QGraphicsItem *graphicsItem)
     rect->itemUpdateEnabled = false;
     text->onTranslatedTextChanged();
     CanvasItemSetup_EnableUpdates(rect);
-    switch (rect->itemType) {
-    case DSContentBaseGraphicsItem::ItemTypeBarcode:
-    case DSContentBaseGraphicsItem::ItemTypeQRCode:
-    case DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText:
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText:
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText:
-    case DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText:
+    if (DSPageGraphicsItemUtils_KindHasTrait(rect->itemType, DSPageGraphicsItemUtils_SizedByText))
         rect->setItemSizeMM(rect->itemSizeMM);
-        break;
-    default:
-        break;
-    }
 }
 
 void UpdatePageChildItemsTextInterface(const QList<QGraphicsItem *> &items)

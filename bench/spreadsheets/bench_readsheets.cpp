@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <string>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,6 +121,14 @@ void readSheet(benchmark::State &state, const char *suffix, bool buildJob = fals
         return;
     }
     const QString path = base + suffix;
+    // The worker starts from what this process really holds: the memory that earlier cases
+    // freed is handed back first, or the worker would count it as its own.
+    malloc_trim(0);
+    Measured worker;
+    if (!measureInWorker(path, buildJob, &worker)) {
+        state.SkipWithError("the worker failed");
+        return;
+    }
     for (auto _ : state) {
         Measured measured;
         measureRead(path, buildJob, &measured);
@@ -129,11 +138,6 @@ void readSheet(benchmark::State &state, const char *suffix, bool buildJob = fals
         }
     }
     state.SetItemsProcessed(state.iterations() * rows);
-    Measured worker;
-    if (!measureInWorker(path, buildJob, &worker)) {
-        state.SkipWithError("the worker failed");
-        return;
-    }
     state.counters["cpu_ms"] = worker.cpuMs;
     state.counters["child_cpu_ms"] = worker.childCpuMs;
     state.counters["peak_rss_MiB"] = worker.peakMiB;

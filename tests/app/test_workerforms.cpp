@@ -38,7 +38,7 @@ class WorkerLabelSizeTest : public WorkerFormTest, public ::testing::WithParamIn
 TEST_P(WorkerLabelSizeTest, AsksOnlyForALabelWiderThanThePrintableArea)
 {
     start();
-    interaction.answer = GetParam().answer;
+    interaction.askAnswer = GetParam().answer;
     emit controller->doWriteString(port, "\r\nN\r\nP1\r\n", LabelOf(GetParam().widthMM, 30.0));
     const char *last = GetParam().written ? "Send To Printer Success" : "User canceled because label size over range";
     ASSERT_TRUE(waitFor(last));
@@ -46,14 +46,15 @@ TEST_P(WorkerLabelSizeTest, AsksOnlyForALabelWiderThanThePrintableArea)
                                                  : (QStringList{"User canceled because label size over range"}));
     EXPECT_EQ(receivedAfterOpening(), GetParam().written ? "\r\nN\r\nP1\r\n" : "");
     if (!GetParam().asked) {
-        EXPECT_TRUE(interaction.asked.isEmpty());
+        EXPECT_TRUE(interaction.messages.isEmpty());
         return;
     }
-    EXPECT_EQ(interaction.asked, QStringList{"Information|Label size exceed the printable area\r\n\r\n"
-                                             "Please press cancel and modify the label size so that it does not "
-                                             "exceed the printable area\r\n\r\n\r\n"
-                                             "Label Size: 48mm*30mm\r\nPrintable Size: 48mm*150mm\r\n"});
-    EXPECT_EQ(interaction.buttons, (QStringList{"Cancel", "Continue"}));
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(interaction.shownTexts(), QStringList{"Information|Label size exceed the printable area\r\n\r\n"
+                                                    "Please press cancel and modify the label size so that it does "
+                                                    "not exceed the printable area\r\n\r\n\r\n"
+                                                    "Label Size: 48mm*30mm\r\nPrintable Size: 48mm*150mm\r\n"});
+    EXPECT_EQ(interaction.messages[0].buttonTexts, (QStringList{"Cancel", "Continue"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WorkerLabelSizeTest,
@@ -68,7 +69,7 @@ TEST_F(WorkerFormTest, ShutDownWhileTheQuestionIsOpenDoesNotHang)
     interaction.whileAsking = [this] { controller.reset(); };
     emit controller->doStoreForm(port, "F", "I0\r\n", LabelOf(60.0, 30.0));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !controller; }, 15000));
-    EXPECT_EQ(interaction.asked.size(), 1);
+    EXPECT_EQ(interaction.messages.size(), 1);
     EXPECT_TRUE(events.contains("User canceled because label size over range") || events.contains("Closed"));
     EXPECT_EQ(receivedAfterOpening(), "");
 }

@@ -113,7 +113,7 @@ TEST_F(WorkerTextTest, TestPrintOfTheDefaultLabelReachesThePrinterByteForByte)
                                  "\r\nP1\r\n";
     ASSERT_TRUE(emulator.waitForReceived(5 + expected.size()));
     EXPECT_EQ(Hex_Text(receivedAfterOpening()), Hex_Text(expected));
-    EXPECT_TRUE(interaction.asked.isEmpty());
+    EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
 TEST_F(WorkerTextTest, BytesAndGbkTextArriveUnchanged)

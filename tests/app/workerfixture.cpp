@@ -34,16 +34,6 @@ WorkerWaits FastWaits()
     return waits;
 }
 
-int AnsweringInteraction::ask(QWidget *, QMessageBox::Icon, const QString &title, const QString &text,
-                              const QStringList &buttonTexts, int)
-{
-    asked << title + QLatin1Char('|') + text;
-    buttons = buttonTexts;
-    if (whileAsking)
-        whileAsking();
-    return answer;
-}
-
 WorkerFixture::~WorkerFixture()
 {
     controller.reset();
@@ -56,7 +46,6 @@ void WorkerFixture::start(const std::vector<std::string> &arguments, const Worke
     WorkThread_RegisterMetaTypes();
     ASSERT_TRUE(emulator.start(arguments));
     port = usbPort(emulator.ptyPath());
-    UserInteraction::setInstance(&interaction);
     box.reset(new NZSyncMessageBoxUtils);
     controller.reset(new WorkController);
     controller->worker->setWaits(waits);

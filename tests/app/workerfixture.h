@@ -4,9 +4,9 @@
 #define WORKERFIXTURE_H
 
 #include "app/nzsyncmessageboxutils.h"
-#include "app/userinteraction.h"
 #include "app/workcontroller.h"
 #include "emulatorprocess.h"
+#include "scripteduserinteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +25,10 @@ void PrintTo(const QStringList &list, std::ostream *out);
 // Waits short enough for quick tests (replies still wait whole seconds: 1 s here).
 WorkerWaits FastWaits();
 
-// Answers the work thread's question with a fixed button and keeps what was asked.
-class AnsweringInteraction : public UserInteraction
-{
-public:
-    int answer = 0;
-    QStringList asked;
-    QStringList buttons;
-    std::function<void()> whileAsking;
-    int ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-            const QStringList &buttonTexts, int defaultIndex) override;
-};
-
 class WorkerFixture : public ::testing::Test
 {
 protected:
+    WorkerFixture() { interaction.askAnswer = 0; }
     ~WorkerFixture() override;
 
     // Starts the emulator with `arguments` and a controller whose port is its pseudo-terminal.
@@ -62,7 +51,9 @@ protected:
     EmulatorProcess emulator;
     std::unique_ptr<NZSyncMessageBoxUtils> box;
     std::unique_ptr<WorkController> controller;
-    AnsweringInteraction interaction;
+    // Answers the work thread's question with its first button ("Cancel") unless a test says
+    // otherwise.
+    ScriptedUserInteraction interaction;
     NZIOPortConfiguration port;
     QStringList events;
 

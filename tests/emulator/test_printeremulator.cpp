@@ -106,7 +106,8 @@ TEST(PrinterEmulator, OpeningRequestGetsTheStatusReports)
     // Periodic reports flow while the port is open.
     Emulator periodic({"--report-interval-ms", "20"});
     ASSERT_TRUE(periodic.started);
-    EXPECT_EQ(Hex_Text(periodic.process.receive(16)), Hex_Text(Bytes({kStatusReport, kStatusReport})));
+    EXPECT_EQ(Hex_Text(periodic.process.receive(16)), Hex_Text(Bytes({kStatusReport, kStatusReport})))
+        << "emulator log:\n" << periodic.process.logText();
 }
 
 TEST(PrinterEmulator, StoresSelectsDeletesAndListsForms)

@@ -546,6 +546,54 @@ TEST_P(RoundTrip, TableComesBackAsBoxRulesAndTexts)
     }
 }
 
+// A barcode as the barcode dialog draws it: its frame is exactly its bars and the text below them.
+// The "B" line rounds the bar height to the nearest dot while the item truncates its bars, so the
+// heights that fall between (6 mm, the dialog's default, at either resolution; 12.7 mm is exactly
+// half a dot at 203) come back with the bars the frame was made for, and the frame does not grow.
+TEST_P(RoundTrip, BarcodeSizedByItsContentKeepsItsFrame)
+{
+    const struct
+    {
+        double heightMM;
+        int humanReadable;
+    } cases[] = {{6.0, 2}, {6.0, 0}, {2.0, 2}, {4.9, 2}, {10.0, 0}, {12.7, 2}, {12.7, 0}};
+    const double dpi = GetParam();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.heightMM << " mm, text " << c.humanReadable);
+        auto *barcode = new DSContentBarcodeGraphicsItem(page.get());
+        place(barcode, 5, 5, 0, 0);
+        barcode->setBarcodeHeightMM(c.heightMM);
+        barcode->setBarcodeType(8);
+        linkText(barcode, QStringLiteral("\"No.123456\""));
+        barcode->setBarcodeBottomHRTextPrintable(c.humanReadable);
+        barcode->contentLayoutToItemFlag = 0x44;
+        barcode->checkContentLayoutToItem();
+        barcode->itemUpdateEnabled = true;
+        barcode->updateItem();
+
+        const QString form = formOf(page.get());
+        DSPageGraphicsItem back;
+        DSPageGraphicsItemUtils_SetDefaultPage(&back);
+        back.setPageDPI(dpi, dpi);
+        EXPECT_TRUE(DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(&back, form, nullptr));
+        EXPECT_EQ(formOf(&back), form);
+
+        QList<DSContentBarcodeGraphicsItem *> read;
+        for (QGraphicsItem *child : back.childItems()) {
+            if (auto *item = dynamic_cast<DSContentBarcodeGraphicsItem *>(child))
+                read.append(item);
+        }
+        ASSERT_EQ(read.size(), 1);
+        const DSContentBarcodeGraphicsItem *copy = read.first();
+        EXPECT_EQ(copy->barcodeImage.size(), barcode->barcodeImage.size());
+        EXPECT_NEAR(copy->itemSizeMM.width(), barcode->itemSizeMM.width(), 1e-9);
+        EXPECT_NEAR(copy->itemSizeMM.height(), barcode->itemSizeMM.height(), 1e-9);
+        EXPECT_NEAR(copy->itemPosMM.x(), barcode->itemPosMM.x(), 25.4 / dpi / 2);
+        EXPECT_NEAR(copy->itemPosMM.y(), barcode->itemPosMM.y(), 25.4 / dpi / 2);
+        delete barcode;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Resolutions, RoundTrip, ::testing::Values(203.0, 300.0));
 
 } // namespace

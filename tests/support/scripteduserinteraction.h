@@ -3,13 +3,16 @@
 
 // A stand-in for the program's file dialogs and message boxes: file dialogs answer with the
 // paths queued in advance (an empty path, as if cancelled, once the queue is empty), message
-// boxes and questions are recorded and answered at once. Installed for its lifetime.
+// boxes and questions are recorded and answered at once (a question may first run whileAsking,
+// to act while the asker waits). Installed for its lifetime.
 
 #include "app/userinteraction.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class ScriptedUserInteraction : public UserInteraction
 {
@@ -19,6 +22,8 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QMessageBox::StandardButtons buttons; // of a message box
+        QStringList buttonTexts;              // of a question
     };
     struct FileAsk
     {
@@ -34,9 +39,19 @@ public:
     QStringList savePaths;          // answers of getSaveFileName, first first
     QMessageBox::StandardButton messageAnswer = QMessageBox::Ok;
     int askAnswer = -1;
+    std::function<void()> whileAsking;
 
     QList<Shown> messages;          // every message box and question, in order
     QList<FileAsk> fileAsks;        // every file dialog, in order
+
+    // "title|text" of every message box and question, in order.
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const Shown &shown : messages)
+            texts << shown.title + QLatin1Char('|') + shown.text;
+        return texts;
+    }
 
     QString getOpenFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
     {
@@ -57,16 +72,18 @@ public:
         return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
     }
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title,
-                                        const QString &text, QMessageBox::StandardButtons,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton) override
     {
-        messages.append({icon, title, text});
+        messages.append({icon, title, text, buttons, {}});
         return messageAnswer;
     }
-    int ask(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text, const QStringList &,
-            int) override
+    int ask(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+            const QStringList &buttonTexts, int) override
     {
-        messages.append({icon, title, text});
+        messages.append({icon, title, text, {}, buttonTexts});
+        if (whileAsking)
+            whileAsking();
         return askAnswer;
     }
 };

@@ -40,14 +40,6 @@ QStringList listTexts(QListWidget *list)
     return texts;
 }
 
-QStringList messageTexts(const ScriptedUserInteraction &answers)
-{
-    QStringList texts;
-    for (const auto &shown : answers.messages)
-        texts << shown.title + QLatin1Char('|') + shown.text;
-    return texts;
-}
-
 class FormDialogTest : public WorkerFixture
 {
 protected:
@@ -56,13 +48,8 @@ protected:
         start(arguments);
         pWorkController = controller.get();
         nzioPort = port;
-        answers = std::make_unique<ScriptedUserInteraction>();
     }
-    void TearDown() override
-    {
-        answers.reset();
-        pWorkController = nullptr;
-    }
+    void TearDown() override { pWorkController = nullptr; }
 
     static bool waitEnabled(QWidget *widget, int ms = 15000)
     {
@@ -80,7 +67,6 @@ protected:
         return QTest::qWaitFor([&] { return receivedAfterOpening().find(bytes) != std::string::npos; }, 15000);
     }
 
-    std::unique_ptr<ScriptedUserInteraction> answers;
     QTemporaryDir dir;
 };
 
@@ -135,7 +121,7 @@ TEST_F(StoreDialogTest, StoresTheTrimmedNameAndReadsTheListAgain)
     EXPECT_EQ(listTexts(list), QStringList("LABEL1"));
     EXPECT_EQ(memory->text(), "Form used 22 bytes, free 524266 bytes.");
     EXPECT_NE(receivedAfterOpening().find("FK\"LABEL1\"\r\nFS\"LABEL1\"\r\nI0\r\nq200\r\n"), std::string::npos);
-    EXPECT_TRUE(answers->messages.isEmpty());
+    EXPECT_TRUE(interaction.messages.isEmpty());
 
     // Picking an existing form takes its name; storing replaces that form.
     dialog->on_listWidget_itemClicked(list->item(0));
@@ -166,10 +152,10 @@ TEST_F(StoreDialogTest, RefusesBadNamesBeforeAnyPrinterTraffic)
         {QString::fromUtf8("A\xF0\x9F\x98\x80"), "warning|The form name holds a character the printer cannot store."},
     };
     for (const auto &c : cases) {
-        answers->messages.clear();
+        interaction.messages.clear();
         storeAs(c.name);
         EXPECT_TRUE(dialog->isEnabled());
-        EXPECT_EQ(messageTexts(*answers), QStringList(c.message)) << c.name.toStdString();
+        EXPECT_EQ(interaction.shownTexts(), QStringList(c.message)) << c.name.toStdString();
     }
     // Exactly eight bytes is stored.
     storeAs("ABCDEFGH");
@@ -271,9 +257,9 @@ TEST_F(FormsDialogTest, SavesTheFormTextAsUtf8WithByteOrderMark)
     dialog->on_btnSave_clicked();
     ASSERT_TRUE(waitFor("onQueryFormContentFinished"));
     ASSERT_TRUE(waitEnabled(dialog.get()));
-    ASSERT_EQ(answers->fileAsks.size(), 1);
-    EXPECT_EQ(answers->fileAsks[0].caption, "Save");
-    EXPECT_EQ(answers->fileAsks[0].filter, "Label Printer Form(*.txt)");
+    ASSERT_EQ(interaction.fileAsks.size(), 1);
+    EXPECT_EQ(interaction.fileAsks[0].caption, "Save");
+    EXPECT_EQ(interaction.fileAsks[0].filter, "Label Printer Form(*.txt)");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     // The chosen name is used as it stands; an old file there is replaced whole.
@@ -283,7 +269,7 @@ TEST_F(FormsDialogTest, SavesTheFormTextAsUtf8WithByteOrderMark)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'x'));
     }
-    answers->savePaths << path;
+    interaction.savePaths << path;
     const int from = events.size();
     dialog->on_btnSave_clicked();
     ASSERT_TRUE(waitFor("onQueryFormContentFinished", 15000, from));
@@ -297,10 +283,10 @@ TEST_F(FormsDialogTest, SavesTheFormTextAsUtf8WithByteOrderMark)
     EXPECT_TRUE(dialog->getEditFormName().isEmpty());
 
     // A folder that cannot be written says so.
-    answers->savePaths << dir.filePath("missing/form.txt");
+    interaction.savePaths << dir.filePath("missing/form.txt");
     dialog->on_btnSave_clicked();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers->messages.isEmpty(); }, 15000));
-    EXPECT_EQ(messageTexts(*answers), QStringList("warning|Save Failed"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !interaction.messages.isEmpty(); }, 15000));
+    EXPECT_EQ(interaction.shownTexts(), QStringList("warning|Save Failed"));
 }
 
 TEST_F(FormsDialogTest, EditClosesOnceTheTextCame)
@@ -329,7 +315,7 @@ TEST_F(FormsDialogTest, ANameFromThePrinterThatWouldEndTheCommandIsNotSent)
     dialog->on_btnDelete_clicked();
     dialog->on_btnOK_clicked();
     EXPECT_TRUE(dialog->isEnabled());
-    EXPECT_EQ(messageTexts(*answers),
+    EXPECT_EQ(interaction.shownTexts(),
               QStringList({"warning|The form name must not contain a double quote (\").",
                            "warning|The form name must not contain a double quote (\")."}));
     QTest::qWait(200);
@@ -429,10 +415,10 @@ TEST_F(PrintDialogTest, PrintsOneJobPerSpreadsheetRowMatchedByHeader)
     open();
     // Columns in another order, one the form does not know, a short row.
     const QString csv = writeCsv("rows.csv", "\xEF\xBB\xBFNote,Other,Name\r\nn1,z,a1\r\nn2,z\r\n");
-    answers->openPaths << csv;
+    interaction.openPaths << csv;
     dialog->on_btnSelectExcelFile_clicked();
-    ASSERT_EQ(answers->fileAsks.size(), 1);
-    EXPECT_EQ(answers->fileAsks[0].filter, "Excel Files (*.xls *.csv)");
+    ASSERT_EQ(interaction.fileAsks.size(), 1);
+    EXPECT_EQ(interaction.fileAsks[0].filter, "Excel Files (*.xls *.csv)");
     ASSERT_EQ(excel->rowCount(), 2);
     EXPECT_EQ(excel->item(0, 0)->text(), "a1");
     EXPECT_EQ(excel->item(0, 1)->text(), "n1");
@@ -447,7 +433,7 @@ TEST_F(PrintDialogTest, PrintsOneJobPerSpreadsheetRowMatchedByHeader)
     EXPECT_NE(sent.find("\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\na1\r\nn1\r\nP1,1\r\n"
                         "\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\n \r\nn2\r\nP1,1\r\n"),
               std::string::npos) << sent;
-    EXPECT_TRUE(answers->messages.isEmpty());
+    EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
 TEST_F(PrintDialogTest, ASpreadsheetWithoutRowsSendsNothing)
@@ -456,15 +442,15 @@ TEST_F(PrintDialogTest, ASpreadsheetWithoutRowsSendsNothing)
     storeForm();
     open();
     tabs->setCurrentIndex(1);
-    answers->openPaths << writeCsv("header.csv", "Name,Note\r\n") << dir.filePath("sheet.txt");
+    interaction.openPaths << writeCsv("header.csv", "Name,Note\r\n") << dir.filePath("sheet.txt");
     dialog->on_btnSelectExcelFile_clicked();
     EXPECT_EQ(excel->rowCount(), 0);
-    EXPECT_TRUE(answers->messages.isEmpty());
+    EXPECT_TRUE(interaction.messages.isEmpty());
     // A file that cannot be read says why.
     dialog->on_btnSelectExcelFile_clicked();
     EXPECT_EQ(excel->rowCount(), 0);
-    ASSERT_EQ(answers->messages.size(), 1);
-    EXPECT_TRUE(answers->messages[0].text.contains("sheet.txt"));
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.messages[0].text.contains("sheet.txt"));
 
     const size_t before = receivedAfterOpening().size();
     dialog->on_btnOK_clicked();
@@ -479,15 +465,15 @@ TEST_F(PrintDialogTest, WithoutAUsableActiveFormNothingIsSent)
     open();
     EXPECT_TRUE(dialog->getActiveFormName().isEmpty());
     dialog->on_btnOK_clicked();
-    EXPECT_EQ(messageTexts(*answers), QStringList("warning|Please Select Form"));
+    EXPECT_EQ(interaction.shownTexts(), QStringList("warning|Please Select Form"));
 
     // A name from the printer that would end the command early.
-    answers->messages.clear();
+    interaction.messages.clear();
     dialog->onQueryActiveFormSucceed("A\"B\r\n");
     ASSERT_TRUE(waitEnabled(dialog.get()));
     const size_t before = receivedAfterOpening().size();
     dialog->on_btnOK_clicked();
-    EXPECT_EQ(messageTexts(*answers), QStringList("warning|The form name must not contain a double quote (\")."));
+    EXPECT_EQ(interaction.shownTexts(), QStringList("warning|The form name must not contain a double quote (\")."));
     QTest::qWait(300);
     EXPECT_EQ(receivedAfterOpening().size(), before);
 }
@@ -590,7 +576,7 @@ TEST_F(FormActionsTest, StoreCurrentLabelStoresTheDeclarationsAndFormBody)
     EXPECT_TRUE(emulator.waitForLog("form \"SHOP\" stored"));
     EXPECT_NE(receivedAfterOpening().find("FS\"SHOP\"\r\n" + expected.toStdString() + "\r\n\r\n\r\nFE\r\n"),
               std::string::npos) << receivedAfterOpening();
-    EXPECT_TRUE(answers->messages.isEmpty());
+    EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
 TEST_F(FormActionsTest, RetrieveForEditingLoadsTheFormAndItsVariables)

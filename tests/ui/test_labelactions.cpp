@@ -2,12 +2,12 @@
 // boxes answered by the test.
 
 #include "pagerect.h"
+#include "scripteduserinteraction.h"
 #include "ui/appglobals.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindow_canvas.h"
 #include "ui/showcmddialog.h"
 
-#include "app/userinteraction.h"
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
@@ -27,47 +27,18 @@
 
 namespace {
 
-// Answers the file dialogs with fixed paths and records the message boxes.
-class FakeUserInteraction : public UserInteraction
-{
-public:
-    QString openPath;
-    QString savePath;
-    QStringList messages; // "title|text"
-
-    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &filter) override
-    {
-        lastFilter = filter;
-        return openPath;
-    }
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &filter) override
-    {
-        lastFilter = filter;
-        return savePath;
-    }
-    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
-    {
-        messages << title + QLatin1Char('|') + text;
-        return QMessageBox::Ok;
-    }
-    QString lastFilter;
-};
-
 class LabelActionsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         gTranslationUtils = TranslationUtils();
-        UserInteraction::setInstance(&fake);
         window = std::make_unique<MainWindow>();
         page = window->pageWidget()->pageItem;
     }
     void TearDown() override
     {
         window.reset();
-        UserInteraction::setInstance(nullptr);
     }
 
     DSContentRectGraphicsItem *addRect(double x, double y, double w, double h)
@@ -100,7 +71,7 @@ protected:
         ASSERT_EQ(view->viewport()->size(), QSize(w, h));
     }
 
-    FakeUserInteraction fake;
+    ScriptedUserInteraction interaction;
     std::unique_ptr<MainWindow> window;
     DSPageGraphicsItem *page = nullptr;
     QTemporaryDir dir;
@@ -121,19 +92,20 @@ TEST_F(LabelActionsTest, SaveAsNamesTheLabelAndItsCommandText)
     };
     addRect(2, 3, 10, 5);
     for (const auto &c : cases) {
-        fake.savePath = dir.filePath(QLatin1String(c.chosen));
+        interaction.savePaths = QStringList{dir.filePath(QLatin1String(c.chosen))};
         window->actionSaveAsLabel->trigger();
         EXPECT_TRUE(QFile::exists(dir.filePath(QLatin1String(c.xml)))) << c.chosen;
         EXPECT_TRUE(QFile::exists(dir.filePath(QLatin1String(c.txt)))) << c.chosen;
     }
-    EXPECT_EQ(fake.lastFilter, "*.xml");
-    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(';').toStdString();
+    ASSERT_FALSE(interaction.fileAsks.isEmpty());
+    EXPECT_EQ(interaction.fileAsks.last().filter, "*.xml");
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
 }
 
 TEST_F(LabelActionsTest, SavedCommandTextIsGbkDeclarationsAndFormBody)
 {
     addRect(2, 3, 10, 5);
-    fake.savePath = dir.filePath("label");
+    interaction.savePaths = QStringList{dir.filePath("label")};
     window->actionSaveAsLabel->trigger();
     QFile txt(dir.filePath("label.txt"));
     ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
@@ -147,18 +119,18 @@ TEST_F(LabelActionsTest, SavedCommandTextIsGbkDeclarationsAndFormBody)
 TEST_F(LabelActionsTest, SaveFailureNamesTheFileAndKeepsTheOther)
 {
     // A folder where the command text should go: the label file is written, the text is not.
-    fake.savePath = dir.filePath("x");
+    interaction.savePaths = QStringList{dir.filePath("x")};
     ASSERT_TRUE(QDir(dir.path()).mkdir("x.txt"));
     window->actionSaveAsLabel->trigger();
     EXPECT_TRUE(QFile::exists(dir.filePath("x.xml")));
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_TRUE(fake.messages[0].startsWith("warning|Save txt failed\n" + dir.filePath("x.txt")))
-        << fake.messages[0].toStdString();
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.shownTexts()[0].startsWith("warning|Save txt failed\n" + dir.filePath("x.txt")))
+        << interaction.shownTexts()[0].toStdString();
 }
 
 TEST_F(LabelActionsTest, SaveCancelledWritesNothing)
 {
-    fake.savePath.clear();
+    interaction.savePaths.clear();
     window->actionSaveAsLabel->trigger();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
@@ -168,18 +140,18 @@ TEST_F(LabelActionsTest, OpenRestoresASavedLabel)
     addRect(2, 3, 10, 5);
     addRect(20, 8, 6, 4);
     page->pageProperties["PrintSpeed"] = "2";
-    fake.savePath = dir.filePath("round");
+    interaction.savePaths = QStringList{dir.filePath("round")};
     window->actionSaveAsLabel->trigger();
 
     window->actionNewLabel->trigger();
     EXPECT_EQ(contentItemCount(), 0);
     EXPECT_EQ(page->pageProperties.value("PrintSpeed"), "4");
 
-    fake.openPath = dir.filePath("round.xml");
+    interaction.openPaths = QStringList{dir.filePath("round.xml")};
     window->actionOpenLabel->trigger();
     EXPECT_EQ(contentItemCount(), 2);
     EXPECT_EQ(page->pageProperties.value("PrintSpeed"), "2");
-    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(';').toStdString();
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
 }
 
 TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
@@ -208,10 +180,10 @@ TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.content);
         }
-        fake.messages.clear();
-        fake.openPath = path;
+        interaction.messages.clear();
+        interaction.openPaths = QStringList{path};
         window->actionOpenLabel->trigger();
-        EXPECT_EQ(fake.messages, QStringList("information|Open Failed")) << c.name;
+        EXPECT_EQ(interaction.shownTexts(), QStringList("information|Open Failed")) << c.name;
         ASSERT_EQ(page->childItems().size(), 1) << c.name;
         EXPECT_EQ(page->childItems().first(), kept) << c.name;
         EXPECT_EQ(page->pageProperties.value("PrintDensity"), "9") << c.name;
@@ -222,14 +194,14 @@ TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
 TEST_F(LabelActionsTest, OpenOfAnotherDialectSwitchesToEplOnce)
 {
     page->variableInterfaceManager.variableInterfaceType = 2;
-    fake.savePath = dir.filePath("tamsel");
+    interaction.savePaths = QStringList{dir.filePath("tamsel")};
     window->actionSaveAsLabel->trigger();
     page->variableInterfaceManager.variableInterfaceType = 1;
 
-    fake.openPath = dir.filePath("tamsel.xml");
+    interaction.openPaths = QStringList{dir.filePath("tamsel.xml")};
     window->actionOpenLabel->trigger();
     EXPECT_EQ(page->variableInterfaceManager.variableInterfaceType, 1);
-    EXPECT_EQ(fake.messages, QStringList("information|Incompatible format. The variable has been ignored."));
+    EXPECT_EQ(interaction.shownTexts(), QStringList("information|Incompatible format. The variable has been ignored."));
 }
 
 TEST_F(LabelActionsTest, ZoomArithmeticInAn800By600View)

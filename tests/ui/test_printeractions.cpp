@@ -65,31 +65,6 @@ void click(QWidget *dialog, const char *button)
     b->click();
 }
 
-class Answers : public UserInteraction
-{
-public:
-    QStringList openPaths;
-    QString savePath;
-    QStringList messages; // "title|text"
-
-    QStringList getOpenFileNames(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return openPaths;
-    }
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return savePath; }
-    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
-    {
-        messages << title + QLatin1Char('|') + text;
-        return QMessageBox::Ok;
-    }
-    // The label-size question of the work thread: "Cancel".
-    int ask(QWidget *, QMessageBox::Icon, const QString &, const QString &, const QStringList &, int) override
-    {
-        return 0;
-    }
-};
-
 class PrinterActionsTest : public WorkerFixture
 {
 protected:
@@ -98,7 +73,6 @@ protected:
         start();
         pWorkController = controller.get();
         nzioPort = port;
-        UserInteraction::setInstance(&answers);
         window = std::make_unique<MainWindow>();
         page = window->pageWidget()->pageItem;
     }
@@ -106,7 +80,6 @@ protected:
     {
         window.reset();
         pWorkController = nullptr;
-        UserInteraction::setInstance(nullptr);
     }
 
     void addRect(double x, double y, double w, double h) { TestPage_AddRect(page, x, y, w, h); }
@@ -122,7 +95,6 @@ protected:
         return path;
     }
 
-    Answers answers;
     std::unique_ptr<MainWindow> window;
     DSPageGraphicsItem *page = nullptr;
     QTemporaryDir dir;
@@ -172,18 +144,18 @@ TEST_F(PrinterActionsTest, ClearRecordDisablesTheWindowUntilTheResult)
 {
     window->actionClearPrinterPrintRecord->trigger();
     EXPECT_FALSE(window->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !interaction.messages.isEmpty(); }, 15000));
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(answers.messages, QStringList("information|Clear Record Succeed"));
+    EXPECT_EQ(interaction.shownTexts(), QStringList("information|Clear Record Succeed"));
 }
 
 TEST_F(PrinterActionsTest, EmptyRecordSaysSo)
 {
     window->actionReadPrinterPrintRecord->trigger();
     EXPECT_FALSE(window->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !interaction.messages.isEmpty(); }, 20000));
     EXPECT_TRUE(window->isEnabled());
-    EXPECT_EQ(answers.messages, QStringList("information|No Record"));
+    EXPECT_EQ(interaction.shownTexts(), QStringList("information|No Record"));
 }
 
 TEST_F(PrinterActionsTest, RecordIsSavedAsCsvWithByteOrderMark)
@@ -193,14 +165,14 @@ TEST_F(PrinterActionsTest, RecordIsSavedAsCsvWithByteOrderMark)
         const char *written;
     } cases[] = {{"record", "record.csv"}, {"upper.CSV", "upper.CSV"}, {"r.txt", "r.txt.csv"}};
     for (const auto &c : cases) {
-        answers.savePath = dir.filePath(c.chosen);
+        interaction.savePaths = QStringList{dir.filePath(c.chosen)};
         window->onQueryPrintRecordFinished(true, QString::fromUtf8("Form,Value\r\n01,价格\r\n"));
         QFile file(dir.filePath(c.written));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.chosen;
         EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Form,Value\r\n01,价格\r\n").toUtf8());
     }
     window->onQueryPrintRecordFinished(false, QString());
-    EXPECT_EQ(answers.messages.last(), "information|Query Record Failed");
+    EXPECT_EQ(interaction.shownTexts().last(), "information|Query Record Failed");
 }
 
 TEST_F(PrinterActionsTest, MultiStoreKeepsTheLaterFileOfOneName)
@@ -209,7 +181,7 @@ TEST_F(PrinterActionsTest, MultiStoreKeepsTheLaterFileOfOneName)
     const QString first = saveLabel(dir.filePath("abc.one.xml"));
     addRect(10, 10, 5, 5);
     const QString second = saveLabel(dir.filePath("abc.two.xml"));
-    answers.openPaths = QStringList({first, second});
+    interaction.openPaths = QStringList({first, second});
     window->actionStoreMultiLabelFromFilesToPrinter->trigger();
     EXPECT_FALSE(window->isEnabled());
     ASSERT_TRUE(waitFor("Form total:1 sended:1"));
@@ -219,7 +191,7 @@ TEST_F(PrinterActionsTest, MultiStoreKeepsTheLaterFileOfOneName)
     EXPECT_NE(received.find("FS\"abc\""), std::string::npos) << received;
     // The later file holds both rectangles.
     EXPECT_NE(received.find("LO80,80,40,40\r\n"), std::string::npos) << received;
-    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(';').toStdString();
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
 }
 
 TEST_F(PrinterActionsTest, MultiStoreRefusesBeforeSendingAnything)
@@ -231,11 +203,11 @@ TEST_F(PrinterActionsTest, MultiStoreRefusesBeforeSendingAnything)
     broken.write("<DSPageGraphicsItem>");
     broken.close();
 
-    answers.openPaths = QStringList({good, longName});
+    interaction.openPaths = QStringList({good, longName});
     window->actionStoreMultiLabelFromFilesToPrinter->trigger();
-    answers.openPaths = QStringList({good, broken.fileName()});
+    interaction.openPaths = QStringList({good, broken.fileName()});
     window->actionStoreMultiLabelFromFilesToPrinter->trigger();
-    EXPECT_EQ(answers.messages,
+    EXPECT_EQ(interaction.shownTexts(),
               QStringList({"warning|Form store name maximum length is 8 bytes, current is 9 bytes. \r\nFile: \r\n" + longName,
                            "warning|Failed to load " + broken.fileName()}));
     EXPECT_TRUE(window->isEnabled());
@@ -251,11 +223,15 @@ TEST_F(PrinterActionsTest, MultiStoreStoppedPartWaySaysWhatIsInThePrinter)
     page->widthMM = 40;
     page->resize();
     const QString c = saveLabel(dir.filePath("c.xml"));
-    answers.openPaths = QStringList({c, b, a});
+    interaction.openPaths = QStringList({c, b, a});
     window->actionStoreMultiLabelFromFilesToPrinter->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 20000));
-    EXPECT_EQ(answers.messages,
-              QStringList("warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c"));
+    // The question about b's size, answered "Cancel", then what was stored.
+    ASSERT_EQ(interaction.messages.size(), 2);
+    EXPECT_TRUE(interaction.messages[0].text.contains("Label Size: 100mm*30mm"))
+        << interaction.messages[0].text.toStdString();
+    EXPECT_EQ(interaction.messages[0].buttonTexts, (QStringList{"Cancel", "Continue"}));
+    EXPECT_EQ(interaction.shownTexts()[1], "warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c");
     ASSERT_TRUE(waitForReceived("FS\"a\""));
     const std::string received = receivedAfterOpening();
     EXPECT_EQ(received.find("FS\"c\""), std::string::npos);
@@ -410,16 +386,16 @@ TEST_F(PrinterActionsTest, EditFormFromPrinterRebuildsThePage)
     EXPECT_NEAR(page->widthMM, 40, 0.1); // the form holds dots
     EXPECT_EQ(MainWindow::labelCommandText(page), text);
     EXPECT_EQ(page->variableInterfaceManager.eplVariableInterface.variables.value(3).variablePrompt, "Price");
-    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(';').toStdString();
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
 
     // A line the reader refuses is named to the user; the rest of the form is still there.
     window->loadFormForEditing("Edit", text + "GRAPH10,10,8,8,99\r\nAAAA\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 15000));
     EXPECT_EQ(page->childItems().size(), 2);
-    ASSERT_EQ(answers.messages.size(), 1);
-    EXPECT_TRUE(answers.messages[0].startsWith("warning|Some lines of form Edit could not be read:\nline "))
-        << answers.messages[0].toStdString();
-    EXPECT_TRUE(answers.messages[0].contains("byte count")) << answers.messages[0].toStdString();
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.shownTexts()[0].startsWith("warning|Some lines of form Edit could not be read:\nline "))
+        << interaction.shownTexts()[0].toStdString();
+    EXPECT_TRUE(interaction.shownTexts()[0].contains("byte count")) << interaction.shownTexts()[0].toStdString();
 }
 
 } // namespace

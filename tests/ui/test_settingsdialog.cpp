@@ -2,8 +2,8 @@
 // dialog shows for the worker's answers.
 
 #include "ui/settingsdialog.h"
+#include "scripteduserinteraction.h"
 
-#include "app/userinteraction.h"
 #include "app/workcontroller.h"
 #include "app/workthreadtypes.h"
 #include "ui/appglobals.h"
@@ -16,34 +16,6 @@
 
 namespace {
 
-class ScriptedInteraction : public UserInteraction
-{
-public:
-    QString getOpenFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
-    {
-        fileDialogs << QStringList{caption, dir, filter};
-        return chosenFile;
-    }
-    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton) override
-    {
-        icons << icon;
-        titles << title;
-        texts << text;
-        buttonSets << buttons;
-        return answer;
-    }
-
-    QString chosenFile;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
-    QList<QStringList> fileDialogs;
-    QList<QMessageBox::Icon> icons;
-    QStringList titles;
-    QStringList texts;
-    QList<QMessageBox::StandardButtons> buttonSets;
-};
-
 class SettingsDialogTest : public ::testing::Test
 {
 protected:
@@ -55,7 +27,6 @@ protected:
         std::strcpy(nzioPort.szUsbPort, "/nonexistent/vornidex-settingsdialog-test");
         controller = new WorkController;
         pWorkController = controller;
-        UserInteraction::setInstance(&interaction);
         QObject::connect(controller, qOverload<const NZIOPortConfiguration &, const QString &>(
                                          &WorkController::doWriteString),
                          [this](const NZIOPortConfiguration &, const QString &text) { written << text; });
@@ -72,7 +43,6 @@ protected:
         pWorkController = nullptr;
         delete controller;
         delete dialog;
-        UserInteraction::setInstance(nullptr);
     }
 
     void click(const char *name)
@@ -82,7 +52,7 @@ protected:
         button->click();
     }
 
-    ScriptedInteraction interaction;
+    ScriptedUserInteraction interaction;
     WorkController *controller = nullptr;
     SettingsDialog *dialog = nullptr;
     QStringList written;
@@ -137,20 +107,20 @@ TEST_F(SettingsDialogTest, DiagnosticAndFormsListSendTheirCommands)
 
 TEST_F(SettingsDialogTest, ResetSendsOnlyAfterOk)
 {
-    interaction.answer = QMessageBox::Cancel;
+    interaction.messageAnswer = QMessageBox::Cancel;
     click("btnResetPrinter");
     EXPECT_TRUE(written.isEmpty());
-    interaction.answer = QMessageBox::NoButton; // closed without a button
+    interaction.messageAnswer = QMessageBox::NoButton; // closed without a button
     click("btnResetPrinter");
     EXPECT_TRUE(written.isEmpty());
-    interaction.answer = QMessageBox::Ok;
+    interaction.messageAnswer = QMessageBox::Ok;
     click("btnResetPrinter");
     EXPECT_EQ(written, QStringList{"\r\n\nM\r\nN\r\n"});
-    ASSERT_EQ(interaction.titles.size(), 3);
-    EXPECT_EQ(interaction.titles.last(), QString("Warning"));
-    EXPECT_EQ(interaction.texts.last(), QString("All information in printer will be erased !"));
-    EXPECT_EQ(interaction.icons.last(), QMessageBox::Warning);
-    EXPECT_EQ(interaction.buttonSets.last(), QMessageBox::Ok | QMessageBox::Cancel);
+    ASSERT_EQ(interaction.messages.size(), 3);
+    EXPECT_EQ(interaction.messages.last().title, QString("Warning"));
+    EXPECT_EQ(interaction.messages.last().text, QString("All information in printer will be erased !"));
+    EXPECT_EQ(interaction.messages.last().icon, QMessageBox::Warning);
+    EXPECT_EQ(interaction.messages.last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 TEST_F(SettingsDialogTest, GetClockDisablesUntilFinishedAndShowsTheReply)
@@ -159,10 +129,9 @@ TEST_F(SettingsDialogTest, GetClockDisablesUntilFinishedAndShowsTheReply)
     EXPECT_EQ(clockQueries, 1);
     EXPECT_FALSE(dialog->isEnabled());
     emit controller->worker->onQueryTimeInformationSucceed("12:34:56 03/14/19\r\n");
-    ASSERT_EQ(interaction.texts.size(), 1);
-    EXPECT_EQ(interaction.titles.first(), QString("Information"));
-    EXPECT_EQ(interaction.texts.first(), QString("12:34:56 03/14/19\r\n"));
-    EXPECT_EQ(interaction.buttonSets.first(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(interaction.shownTexts(), QStringList{"Information|12:34:56 03/14/19\r\n"});
+    EXPECT_EQ(interaction.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_FALSE(dialog->isEnabled());
     emit controller->worker->onQueryTimeInformationFinished();
     EXPECT_TRUE(dialog->isEnabled());
@@ -173,39 +142,41 @@ TEST_F(SettingsDialogTest, GetClockWithoutAnswerShowsNoBox)
     click("btnClockGet");
     emit controller->worker->onQueryTimeInformationFinished();
     EXPECT_TRUE(dialog->isEnabled());
-    EXPECT_TRUE(interaction.texts.isEmpty());
+    EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
 TEST_F(SettingsDialogTest, CancelledFirmwareDialogSendsNothing)
 {
     click("btnUpdateFirmware");
-    ASSERT_EQ(interaction.fileDialogs.size(), 1);
-    EXPECT_EQ(interaction.fileDialogs.first(), (QStringList{QString(), QString(), "*.bin"}));
+    ASSERT_EQ(interaction.fileAsks.size(), 1);
+    EXPECT_EQ(interaction.fileAsks.first().caption, QString());
+    EXPECT_EQ(interaction.fileAsks.first().dir, QString());
+    EXPECT_EQ(interaction.fileAsks.first().filter, QString("*.bin"));
     EXPECT_TRUE(firmwareFiles.isEmpty());
     EXPECT_TRUE(dialog->isEnabled());
 }
 
 TEST_F(SettingsDialogTest, FirmwareUpdateSuccessOnlyAsTheWorkerReports)
 {
-    interaction.chosenFile = "/tmp/some firmware.bin";
+    interaction.openPaths = QStringList{"/tmp/some firmware.bin"};
     click("btnUpdateFirmware");
     EXPECT_EQ(firmwareFiles, QStringList{"/tmp/some firmware.bin"});
     EXPECT_FALSE(dialog->isEnabled());
-    EXPECT_TRUE(interaction.texts.isEmpty());
+    EXPECT_TRUE(interaction.messages.isEmpty());
     emit controller->worker->onUpdatePrinterFirmwareFinished(true);
     EXPECT_TRUE(dialog->isEnabled());
-    EXPECT_EQ(interaction.titles, QStringList{"Information"});
-    EXPECT_EQ(interaction.texts, QStringList{"Update Success"});
+    EXPECT_EQ(interaction.shownTexts(), QStringList{"Information|Update Success"});
 }
 
 TEST_F(SettingsDialogTest, RefusedFirmwareShowsFailedWithTheWorkersReason)
 {
-    interaction.chosenFile = "/tmp/empty.bin";
+    interaction.openPaths = QStringList{"/tmp/empty.bin"};
     click("btnUpdateFirmware");
     emit controller->worker->onMessage("Get file size failed: /tmp/empty.bin");
     emit controller->worker->onUpdatePrinterFirmwareFinished(false);
     EXPECT_TRUE(dialog->isEnabled());
-    EXPECT_EQ(interaction.texts, QStringList{"Update Failed\nGet file size failed: /tmp/empty.bin"});
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(interaction.messages[0].text, QString("Update Failed\nGet file size failed: /tmp/empty.bin"));
 }
 
 TEST_F(SettingsDialogTest, OkSetsAcceptedCancelDoesNot)

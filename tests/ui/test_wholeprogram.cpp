@@ -132,7 +132,14 @@ public:
         QFile::remove(link());
         return QFile::link(QString::fromStdString(printer->ptyPath()), link());
     }
-    void stopPrinter() { printer->stop(); }
+    // The port goes as an unplugged printer's does: its name leads nowhere. Left in place, the
+    // link would name a pseudo-terminal number the system hands to the next emulator started by
+    // any test, and the program would print to (and read the status reports of) that one.
+    void stopPrinter()
+    {
+        printer->stop();
+        QFile::remove(link());
+    }
     EmulatorProcess &emulator() { return *printer; }
     QString path(const QString &name) const { return home.filePath(name); }
 

@@ -19,6 +19,8 @@ namespace {
 using commandtest::Hex;
 using commandtest::MemoryPort;
 
+// Name lists, one name after another; the formatter would break names across lines.
+// clang-format off
 #define POS_FAMILY(X) \
     X(LibraryVersion) X(EnumComA) X(EnumComW) X(EnumLptA) X(EnumLptW) X(EnumUsbA) X(EnumUsbW) \
     X(EnumUsbVidPidA) X(EnumUsbVidPidW) X(EnumPrnA) X(EnumPrnW) X(EnumNetPrinterA) \
@@ -144,6 +146,7 @@ using commandtest::MemoryPort;
     X(DrawQRCodeW) X(DrawPDF417CodeA) X(DrawPDF417CodeW) X(DrawImageFromFileA) \
     X(DrawImageFromFileW) X(DrawImageFromData) X(DrawImageFromPixels) X(DrawLine) X(DrawRect) \
     X(DrawBox)
+// clang-format on
 
 struct Checked {
     std::vector<std::string> names;
