@@ -9,10 +9,7 @@ void NZAlarmUtils::SetAlarm(QString alarm)
 
 void NZAlarmUtils::Alarm() {}
 
-NZAlarmUtils_Ios::NZAlarmUtils_Ios()
-    : soundId(0)
-{
-}
+NZAlarmUtils_Ios::NZAlarmUtils_Ios() : soundId(0) {}
 
 void NZAlarmUtils_Ios::SetAlarm(QString alarm)
 {

@@ -3,8 +3,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 
-NZAndroidScanBarcodeDialog::NZAndroidScanBarcodeDialog(QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint)
+NZAndroidScanBarcodeDialog::NZAndroidScanBarcodeDialog(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
 {
     stateConnection = connect(qApp, &QGuiApplication::applicationStateChanged, this,
                               &NZAndroidScanBarcodeDialog::onApplicationStateChanged);

@@ -3,8 +3,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 
-NZAndroidSelectImageDialog::NZAndroidSelectImageDialog(QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint)
+NZAndroidSelectImageDialog::NZAndroidSelectImageDialog(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
 {
     stateConnection = connect(qApp, &QGuiApplication::applicationStateChanged, this,
                               &NZAndroidSelectImageDialog::onApplicationStateChanged);

@@ -1,9 +1,6 @@
 #include "app/nziosscanbarcodedialog.h"
 
-NZIosScanBarcodeDialog::NZIosScanBarcodeDialog(QWidget *parent)
-    : QDialog(parent)
-{
-}
+NZIosScanBarcodeDialog::NZIosScanBarcodeDialog(QWidget *parent) : QDialog(parent) {}
 
 NZIosScanBarcodeDialog::~NZIosScanBarcodeDialog() = default;
 

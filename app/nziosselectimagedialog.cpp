@@ -1,9 +1,6 @@
 #include "app/nziosselectimagedialog.h"
 
-NZIosSelectImageDialog::NZIosSelectImageDialog(QWidget *parent)
-    : QDialog(parent)
-{
-}
+NZIosSelectImageDialog::NZIosSelectImageDialog(QWidget *parent) : QDialog(parent) {}
 
 NZIosSelectImageDialog::~NZIosSelectImageDialog() = default;
 

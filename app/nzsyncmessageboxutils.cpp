@@ -29,8 +29,7 @@ void NZSyncMessageBoxUtils::cancelAll()
 
 void NZSyncMessageBoxUtils::onShowMessage(QWidget *parent, const QString &title, const QString &text,
                                           const QString &button0Text, const QString &button1Text,
-                                          const QString &button2Text, int defaultButtonNumber,
-                                          int escapeButtonNumber)
+                                          const QString &button2Text, int defaultButtonNumber, int escapeButtonNumber)
 {
     Q_UNUSED(escapeButtonNumber)
     {

@@ -57,7 +57,8 @@ QList<PrintRecordForm> PrintRecord_ParseEntries(const QString &recordText)
 
 QStringList PrintRecord_StoredFormNames(const QString &formList)
 {
-    QStringList names = QString(formList).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+    QStringList names = QString(formList)
+                            .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (!names.isEmpty())
         names.removeFirst();

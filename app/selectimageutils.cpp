@@ -34,8 +34,8 @@ bool refuseTooLarge(QWidget *parent, const QString &path, const QSize &size)
 
 QImage Utils_SelectImage(QWidget *parent)
 {
-    const QString path = UserInteraction::instance()->getOpenFileName(
-        parent, QStringLiteral("Select Image"), QString(), QStringLiteral("Image File(*.bmp *.png *.jpg)"));
+    const QString path = UserInteraction::instance()->getOpenFileName(parent, QStringLiteral("Select Image"), QString(),
+                                                                      QStringLiteral("Image File(*.bmp *.png *.jpg)"));
     if (path.isEmpty())
         return QImage();
     qDebug() << path;

@@ -18,8 +18,7 @@ const char kFontNameKey[] = "/EditText/FontName";
 
 // The port record's fields in the order they are stored: text fields and integer fields, each
 // with the range a loaded value must lie in (anything else loads as 0).
-struct PortField
-{
+struct PortField {
     const char *key;
     char (sNZIOPortConfiguration::*text)[300];
     int sNZIOPortConfiguration::*number;
@@ -59,9 +58,11 @@ const PortField kPortFields[] = {
 
 bool isPortKind(qint64 kind)
 {
-    static const qint64 kinds[] = {NZIOPortType_Com, NZIOPortType_Tcp, NZIOPortType_Usb, NZIOPortType_Lpt,
-                                   NZIOPortType_Prn, NZIOPortType_File, NZIOPortType_BtSppConnect,
-                                   NZIOPortType_BtSppListen, NZIOPortType_Ble, NZIOPortType_UsbVidPidString,
+    static const qint64 kinds[] = {NZIOPortType_Com,          NZIOPortType_Tcp,
+                                   NZIOPortType_Usb,          NZIOPortType_Lpt,
+                                   NZIOPortType_Prn,          NZIOPortType_File,
+                                   NZIOPortType_BtSppConnect, NZIOPortType_BtSppListen,
+                                   NZIOPortType_Ble,          NZIOPortType_UsbVidPidString,
                                    NZIOPortType_UsbAutoSelect};
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
@@ -88,8 +89,8 @@ void SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(QSettings *setti
         }
         bool ok = false;
         const qint64 number = value.toLongLong(&ok);
-        const bool inRange = ok && number >= field.minimum && number <= field.maximum &&
-                             (field.number != &sNZIOPortConfiguration::nPortType || isPortKind(number));
+        const bool inRange = ok && number >= field.minimum && number <= field.maximum
+                             && (field.number != &sNZIOPortConfiguration::nPortType || isPortKind(number));
         port->*field.number = inRange ? int(number) : 0;
     }
 }
@@ -99,7 +100,8 @@ void SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(QSettings *setting
     for (const PortField &field : kPortFields) {
         if (field.text) {
             const char *text = port->*field.text;
-            settings->setValue(QLatin1String(field.key), QString::fromUtf8(text, int(qstrnlen(text, sizeof(port->*field.text)))));
+            settings->setValue(QLatin1String(field.key),
+                               QString::fromUtf8(text, int(qstrnlen(text, sizeof(port->*field.text)))));
         } else {
             settings->setValue(QLatin1String(field.key), port->*field.number);
         }

@@ -4,8 +4,8 @@
 
 StatusReportAssembler::StatusReportAssembler(int idleMs) : idleMs(idleMs) {}
 
-void StatusReportAssembler::feed(const unsigned char *data, unsigned length, qint64 nowMs,
-                                 QByteArray &reply, std::vector<PrinterStatusReportBytes> &reports)
+void StatusReportAssembler::feed(const unsigned char *data, unsigned length, qint64 nowMs, QByteArray &reply,
+                                 std::vector<PrinterStatusReportBytes> &reports)
 {
     if (length == 0)
         return;
@@ -36,8 +36,7 @@ void StatusReportAssembler::clear()
     count = 0;
 }
 
-void StatusReportAssembler::take(unsigned char byte, QByteArray &reply,
-                                 std::vector<PrinterStatusReportBytes> &reports)
+void StatusReportAssembler::take(unsigned char byte, QByteArray &reply, std::vector<PrinterStatusReportBytes> &reports)
 {
     if (count == 0) {
         if (byte == kStatusReportStart)

@@ -6,11 +6,9 @@
 #include <QObject>
 #include <QTranslator>
 
-
 namespace {
 
-struct LanguageRow
-{
+struct LanguageRow {
     const char *shortName;
     const char *displayName;
     QLocale::Language language;
@@ -80,8 +78,8 @@ TranslationInfo TranslationUtils::GetTranslationInfo(int language, int country) 
     return TranslationInfo();
 }
 
-QMap<QString, QMap<QString, QStringList>> TranslationUtils::TranslationUtils_EnumerateAllTranslationsToMap(
-    const QString &directory)
+QMap<QString, QMap<QString, QStringList>>
+TranslationUtils::TranslationUtils_EnumerateAllTranslationsToMap(const QString &directory)
 {
     QMap<QString, QMap<QString, QStringList>> result;
     const QFileInfoList files = QDir(directory).entryInfoList(QDir::Files, QDir::Unsorted);
@@ -136,9 +134,9 @@ void TranslationUtils::LoadTranslation(const QString &language, const QString &f
     const QString chosen = language.isEmpty() ? GetDefaultTranslationBySystemLocale(fallback) : language;
     if (!translator)
         return;
-    const QString path = QFileInfo(QDir(translationDirectory), baseName + QLatin1Char('_') + chosen + QLatin1String(".qm"))
-                             .absoluteFilePath();
+    const QString path =
+        QFileInfo(QDir(translationDirectory), baseName + QLatin1Char('_') + chosen + QLatin1String(".qm"))
+            .absoluteFilePath();
     // A failed load empties the translator, so the English source texts show.
     translator->load(path);
 }
-

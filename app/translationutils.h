@@ -12,8 +12,7 @@
 
 class QTranslator;
 
-struct TranslationInfo
-{
+struct TranslationInfo {
     QString shortName;
     QString displayName;
     QLocale::Language language = QLocale::AnyLanguage;
@@ -35,8 +34,8 @@ public:
     TranslationInfo GetTranslationInfo(int language, int country) const;
 
     // Application name -> language -> countries, from the ".qm" files of a folder.
-    static QMap<QString, QMap<QString, QStringList>> TranslationUtils_EnumerateAllTranslationsToMap(
-        const QString &directory);
+    static QMap<QString, QMap<QString, QStringList>>
+    TranslationUtils_EnumerateAllTranslationsToMap(const QString &directory);
     // Short names ("en", "zh_CN") available for one application; a language that has country
     // files is listed only with its countries.
     static QStringList TranslationUtils_EnumerateAppTranslationsToList(const QString &directory,

@@ -17,12 +17,10 @@ class UserInteraction
 public:
     virtual ~UserInteraction();
 
-    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                    const QString &filter);
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
     virtual QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
                                          const QString &filter);
-    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                    const QString &filter);
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 
     // A modal message box with standard buttons; returns the button clicked (NoButton or the
     // escape button when it was closed otherwise).

@@ -11,7 +11,8 @@ using RequestSlot = void (Worker::*)(Args...);
 
 // Connects a request signal to the worker slot of the same signature.
 template <typename... Args>
-void ConnectRequest(WorkController *controller, RequestSignal<Args...> signal, Worker *worker, RequestSlot<Args...> slot)
+void ConnectRequest(WorkController *controller, RequestSignal<Args...> signal, Worker *worker,
+                    RequestSlot<Args...> slot)
 {
     QObject::connect(controller, signal, worker, slot);
 }
@@ -55,7 +56,8 @@ WorkController::WorkController(QObject *parent) : QObject(parent)
         this, &WorkController::doStoreMultiForms, worker, &Worker::doStoreMultiForms);
     ConnectRequest<Port>(this, &WorkController::doQueryPrintRecord, worker, &Worker::doQueryPrintRecord);
     ConnectRequest<Port>(this, &WorkController::doClearPrintRecord, worker, &Worker::doClearPrintRecord);
-    ConnectRequest<Port, Text>(this, &WorkController::doUpdatePrinterFirmware, worker, &Worker::doUpdatePrinterFirmware);
+    ConnectRequest<Port, Text>(this, &WorkController::doUpdatePrinterFirmware, worker,
+                               &Worker::doUpdatePrinterFirmware);
     workThread.start(QThread::InheritPriority);
 }
 

@@ -31,7 +31,6 @@ WorkerPrinterStatus Worker::printerStatusSnapshot()
 
 qint64 Worker::monotonicMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }

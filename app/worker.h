@@ -154,9 +154,9 @@ private:
     // cannot be read).
     QStringList PromptsOfStoredForm(const QString &formName);
     bool Update(NZIOProtoPackage *package, unsigned char sendType, unsigned char recvType, const QString &path);
-    bool Download(NZIOProtoPackage *package, unsigned char sendType, unsigned short command,
-                  unsigned int startAddress, unsigned int size, unsigned char *data, unsigned char recvType,
-                  unsigned int timeoutMs, const QString &name);
+    bool Download(NZIOProtoPackage *package, unsigned char sendType, unsigned short command, unsigned int startAddress,
+                  unsigned int size, unsigned char *data, unsigned char recvType, unsigned int timeoutMs,
+                  const QString &name);
     // Runs exchange on a packet holder bound to the open port's transport, with the receive path
     // leaving the library's ring to it. False when no open transport is there.
     bool RunPacketExchange(const std::function<bool(NZIOProtoPackage &)> &exchange);
@@ -189,7 +189,6 @@ private:
 
     QString codecName = QStringLiteral("GBK");
     std::atomic<NZSyncMessageBoxUtils *> syncMessageBox{nullptr};
-
 };
 
 #endif

@@ -95,8 +95,7 @@ void Worker::doStoreMultiForms(const NZIOPortConfiguration &port, const QMap<QSt
         int code = 0;
         QString message;
         const bool ok = formNameSendable(name) && doCheckBeforeWrite(checks.value(name, CheckBeforeWrite()))
-                        && StoreForm(name, forms.value(name), code, message)
-                        && CheckConnection(waits.writeTimeoutMs);
+                        && StoreForm(name, forms.value(name), code, message) && CheckConnection(waits.writeTimeoutMs);
         if (!ok) {
             emit onMessage(QStringLiteral("Send Form ") + name + QStringLiteral(" Failed"));
             break;

@@ -66,7 +66,8 @@ const OpenRow kOpenRows[] = {
              Pos_SetBT4WriteMode(h, static_cast<unsigned>(p.nBleWriteMode), 160, 3000, 3);
          return h;
      }},
-    {NZIOPortType_UsbVidPidString, [](const sNZIOPortConfiguration &p) { return Pos_OpenUsbVidPidStringA(p.szUsbVidPid); }},
+    {NZIOPortType_UsbVidPidString,
+     [](const sNZIOPortConfiguration &p) { return Pos_OpenUsbVidPidStringA(p.szUsbVidPid); }},
     {NZIOPortType_UsbAutoSelect, [](const sNZIOPortConfiguration &) { return OpenAutoSelectUsb(); }},
 };
 

@@ -18,8 +18,8 @@ namespace {
 
 uint32_t BigEndian32(const unsigned char *b)
 {
-    return (static_cast<uint32_t>(b[0]) << 24) | (static_cast<uint32_t>(b[1]) << 16) | (static_cast<uint32_t>(b[2]) << 8)
-           | static_cast<uint32_t>(b[3]);
+    return (static_cast<uint32_t>(b[0]) << 24) | (static_cast<uint32_t>(b[1]) << 16)
+           | (static_cast<uint32_t>(b[2]) << 8) | static_cast<uint32_t>(b[3]);
 }
 
 double Percent(uint64_t part, uint64_t whole)
@@ -41,8 +41,7 @@ bool BootExchange(NZIOProtoPackage *package, unsigned char sendType, unsigned ch
     unsigned short command = 0;
     unsigned int replyParameter = 0;
     unsigned short length = 0;
-    return package->Recv(recvType, &command, &replyParameter, &length, reply.data(), kPacketBootReplyBytes,
-                         timeoutMs)
+    return package->Recv(recvType, &command, &replyParameter, &length, reply.data(), kPacketBootReplyBytes, timeoutMs)
            && command == kPacketCommandBoot && replyParameter == parameter;
 }
 
@@ -191,8 +190,9 @@ bool Worker::Update(NZIOProtoPackage *package, unsigned char sendType, unsigned 
         return false;
     }
     if (size > kPacketMaxFirmwareBytes) {
-        emit onMessage(QStringLiteral("Firmware file too large (%1 bytes, at most %2): ").arg(size).arg(kPacketMaxFirmwareBytes)
-                       + path);
+        emit onMessage(
+            QStringLiteral("Firmware file too large (%1 bytes, at most %2): ").arg(size).arg(kPacketMaxFirmwareBytes)
+            + path);
         return false;
     }
     QFile file(path);
@@ -215,8 +215,8 @@ bool Worker::Update(NZIOProtoPackage *package, unsigned char sendType, unsigned 
     package->SleepMs(kPacketBootSettleMs);
     const QString baseName = info.baseName();
     if (!Download(package, sendType, kPacketCommandFirmwareChunk, kPacketFirmwareStartAddress,
-                  static_cast<unsigned>(size), reinterpret_cast<unsigned char *>(data.data()), recvType,
-                  timeoutMs, baseName))
+                  static_cast<unsigned>(size), reinterpret_cast<unsigned char *>(data.data()), recvType, timeoutMs,
+                  baseName))
         return false;
     // The update counts only once the printer has left its boot loader with the new firmware.
     if (!BootExchange(package, sendType, recvType, kPacketBootLeave, timeoutMs)) {
@@ -246,7 +246,8 @@ bool Worker::Download(NZIOProtoPackage *package, unsigned char sendType, unsigne
             if (!io)
                 break;
             io->SkipAvailable();
-            if (!package->Send(sendType, command, address, static_cast<unsigned short>(piece), data + offset, timeoutMs))
+            if (!package->Send(sendType, command, address, static_cast<unsigned short>(piece), data + offset,
+                               timeoutMs))
                 continue;
             unsigned short replyCommand = 0;
             unsigned int replyParameter = 0;
@@ -256,8 +257,9 @@ bool Worker::Download(NZIOProtoPackage *package, unsigned char sendType, unsigne
                         && replyCommand == command && replyParameter == address;
         }
         if (!confirmed) {
-            emit onMessage(QString::asprintf("Down failed %.2f%% ", Percent(offset, size)) + name
-                           + QString::asprintf(" (chunk %u of %u at address %u not confirmed)", chunk, chunks, address));
+            emit onMessage(
+                QString::asprintf("Down failed %.2f%% ", Percent(offset, size)) + name
+                + QString::asprintf(" (chunk %u of %u at address %u not confirmed)", chunk, chunks, address));
             return false;
         }
         offset += piece;

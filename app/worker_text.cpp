@@ -35,7 +35,8 @@ QByteArray UpToFirstNul(const std::vector<unsigned char> &buffer)
 bool ReplyComplete(const std::vector<unsigned char> &buffer, size_t offset, int got, unsigned maxLen,
                    unsigned char terminator)
 {
-    return got > 0 && (buffer[offset + static_cast<size_t>(got) - 1] == terminator || static_cast<unsigned>(got) == maxLen);
+    return got > 0
+           && (buffer[offset + static_cast<size_t>(got) - 1] == terminator || static_cast<unsigned>(got) == maxLen);
 }
 
 } // namespace
@@ -204,13 +205,15 @@ bool Worker::doCheckBeforeWrite(const CheckBeforeWrite &checkBeforeWrite)
     }
     if (widthDots <= printableWidth * dotsPerMM && heightDots <= printableHeight * dotsPerMM)
         return true;
-    const QString text = tr("Label size exceed the printable area") + QStringLiteral("\r\n\r\n")
-                         + tr("Please press cancel and modify the label size so that it does not exceed the printable area")
-                         + QStringLiteral("\r\n\r\n") + QStringLiteral("\r\n") + tr("Label Size")
-                         + QString::asprintf(": %dmm*%dmm\r\n", static_cast<int>(std::lround(checkBeforeWrite.labelWidthMM)),
-                                             static_cast<int>(std::lround(checkBeforeWrite.labelHeightMM)))
-                         + tr("Printable Size") + QString::asprintf(": %dmm*%dmm\r\n", printableWidth, printableHeight);
-    const int clicked = showSyncInformation(syncMessageBox.load(), tr("Information"), text, tr("Cancel"), tr("Continue"));
+    const QString text =
+        tr("Label size exceed the printable area") + QStringLiteral("\r\n\r\n")
+        + tr("Please press cancel and modify the label size so that it does not exceed the printable area")
+        + QStringLiteral("\r\n\r\n") + QStringLiteral("\r\n") + tr("Label Size")
+        + QString::asprintf(": %dmm*%dmm\r\n", static_cast<int>(std::lround(checkBeforeWrite.labelWidthMM)),
+                            static_cast<int>(std::lround(checkBeforeWrite.labelHeightMM)))
+        + tr("Printable Size") + QString::asprintf(": %dmm*%dmm\r\n", printableWidth, printableHeight);
+    const int clicked =
+        showSyncInformation(syncMessageBox.load(), tr("Information"), text, tr("Cancel"), tr("Continue"));
     if (clicked == 1)
         return true;
     emit onMessage(tr("User canceled because label size over range"));
@@ -222,17 +225,20 @@ void Worker::doWriteString(const NZIOPortConfiguration &port, const QString &str
     if (!doOpenPortIfNotOpened(port))
         return;
     emit onMessage(tr("Sending..."));
-    emit onMessage(WriteString(str, waits.writeTimeoutMs) ? tr("Send To Printer Success") : tr("Send To Printer Failed"));
+    emit onMessage(WriteString(str, waits.writeTimeoutMs) ? tr("Send To Printer Success")
+                                                          : tr("Send To Printer Failed"));
 }
 
-void Worker::doWriteString(const NZIOPortConfiguration &port, const QString &str, const CheckBeforeWrite &checkBeforeWrite)
+void Worker::doWriteString(const NZIOPortConfiguration &port, const QString &str,
+                           const CheckBeforeWrite &checkBeforeWrite)
 {
     if (!doOpenPortIfNotOpened(port))
         return;
     if (!doCheckBeforeWrite(checkBeforeWrite))
         return;
     emit onMessage(tr("Sending..."));
-    emit onMessage(WriteString(str, waits.writeTimeoutMs) ? tr("Send To Printer Success") : tr("Send To Printer Failed"));
+    emit onMessage(WriteString(str, waits.writeTimeoutMs) ? tr("Send To Printer Success")
+                                                          : tr("Send To Printer Failed"));
 }
 
 void Worker::doWriteBytes(const NZIOPortConfiguration &port, const QByteArray &bytes)
@@ -240,7 +246,8 @@ void Worker::doWriteBytes(const NZIOPortConfiguration &port, const QByteArray &b
     if (!doOpenPortIfNotOpened(port))
         return;
     emit onMessage(tr("Sending..."));
-    emit onMessage(WriteAll(bytes, waits.writeTimeoutMs) ? tr("Send To Printer Success") : tr("Send To Printer Failed"));
+    emit onMessage(WriteAll(bytes, waits.writeTimeoutMs) ? tr("Send To Printer Success")
+                                                         : tr("Send To Printer Failed"));
 }
 
 void Worker::doCheckConnection(const NZIOPortConfiguration &port, int timeout)
@@ -309,7 +316,8 @@ void Worker::doQueryMemoryInformation(const NZIOPortConfiguration &port)
     if (doOpenPortIfNotOpened(port)) {
         emit onMessage(tr("Querying..."));
         const QString reply = QueryMemoryInformation();
-        emit onMessage(reply.isEmpty() ? tr("Query Memory Information Failed") : tr("Query Memory Information Success"));
+        emit onMessage(reply.isEmpty() ? tr("Query Memory Information Failed")
+                                       : tr("Query Memory Information Success"));
         if (!reply.isEmpty())
             emit onQueryMemoryInformationSucceed(reply);
     }
@@ -321,11 +329,13 @@ void Worker::doMultiQuery_MemoryInformation_FormInformation(const NZIOPortConfig
     if (doOpenPortIfNotOpened(port)) {
         emit onMessage(tr("Querying..."));
         const QString memory = QueryMemoryInformation();
-        emit onMessage(memory.isEmpty() ? tr("Query Memory Information Failed") : tr("Query Memory Information Success"));
+        emit onMessage(memory.isEmpty() ? tr("Query Memory Information Failed")
+                                        : tr("Query Memory Information Success"));
         if (!memory.isEmpty()) {
             emit onQueryMemoryInformationSucceed(memory);
             const QString forms = QueryListInformation(QStringLiteral("\r\nUF\r\n"));
-            emit onMessage(forms.isEmpty() ? tr("Query Form Information Failed") : tr("Query Form Information Success"));
+            emit onMessage(forms.isEmpty() ? tr("Query Form Information Failed")
+                                           : tr("Query Form Information Success"));
             if (!forms.isEmpty())
                 emit onQueryFormInformationSucceed(forms);
         }

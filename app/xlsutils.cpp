@@ -157,8 +157,8 @@ QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QS
     case XlsUtilsSheetStatus::Ok:
         return table;
     case XlsUtilsSheetStatus::Password:
-        setError(error, QCoreApplication::translate("XlsUtils", "The workbook \"%1\" is protected by a password.")
-                            .arg(path));
+        setError(error,
+                 QCoreApplication::translate("XlsUtils", "The workbook \"%1\" is protected by a password.").arg(path));
         return {};
     case XlsUtilsSheetStatus::NoSheet:
         setError(error, QCoreApplication::translate("XlsUtils", "The workbook \"%1\" has no worksheet.").arg(path));

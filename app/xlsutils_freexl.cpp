@@ -29,8 +29,7 @@ constexpr int kPipeBytes = 1 << 20;
 
 // ---- child side: no Qt, no allocation of its own, nothing but FreeXL and write(2) ----
 
-struct ChildWriter
-{
+struct ChildWriter {
     int fd;
     unsigned char buffer[65536];
     size_t used = 0;
@@ -88,8 +87,8 @@ struct ChildWriter
         finish(XlsUtilsSheetStatus::Password);
     unsigned int dateMode = 0;
     freexl_get_info(handle, FREEXL_BIFF_DATEMODE, &dateMode);
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0 ||
-        freexl_select_active_worksheet(handle, 0) != FREEXL_OK)
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0
+        || freexl_select_active_worksheet(handle, 0) != FREEXL_OK)
         finish(XlsUtilsSheetStatus::NoSheet);
     unsigned int rows = 0;
     unsigned short columns = 0;

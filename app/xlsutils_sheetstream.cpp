@@ -218,8 +218,7 @@ XlsUtilsSheetStatus xlsutils_decodeSheetStream(XlsUtilsStreamSource *source, con
     return status;
 }
 
-XlsUtilsSheetStatus xlsutils_decodeSheetBytes(const QByteArray &stream, const char *charset,
-                                              QList<QStringList> *table)
+XlsUtilsSheetStatus xlsutils_decodeSheetBytes(const QByteArray &stream, const char *charset, QList<QStringList> *table)
 {
     MemorySource source(stream);
     return xlsutils_decodeSheetStream(&source, charset, table);

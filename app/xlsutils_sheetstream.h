@@ -51,7 +51,6 @@ protected:
 XlsUtilsSheetStatus xlsutils_decodeSheetStream(XlsUtilsStreamSource *source, const char *charset,
                                                QList<QStringList> *table);
 // The same on a stream held in memory.
-XlsUtilsSheetStatus xlsutils_decodeSheetBytes(const QByteArray &stream, const char *charset,
-                                              QList<QStringList> *table);
+XlsUtilsSheetStatus xlsutils_decodeSheetBytes(const QByteArray &stream, const char *charset, QList<QStringList> *table);
 
 #endif

@@ -9,29 +9,32 @@
 
 namespace DSCaps {
 
-constexpr double kMaxSizeMM = 10000.0;       // sizes 0 .. 10,000 mm
-constexpr double kMinPosMM = -10000.0;       // positions -10,000 .. 10,000 mm
+constexpr double kMaxSizeMM = 10000.0; // sizes 0 .. 10,000 mm
+constexpr double kMinPosMM = -10000.0; // positions -10,000 .. 10,000 mm
 constexpr double kMaxPosMM = 10000.0;
-constexpr double kMinDPI = 1.0;              // resolution 1 .. 2,400 dpi
+constexpr double kMinDPI = 1.0; // resolution 1 .. 2,400 dpi
 constexpr double kMaxDPI = 2400.0;
-constexpr int kMaxImageSide = 16384;         // images at most 16,384 dots a side
+constexpr int kMaxImageSide = 16384;                     // images at most 16,384 dots a side
 constexpr std::int64_t kMaxPicturePixels = 16777216;     // a picture read from a file: 4096 x 4096
 constexpr std::int64_t kMaxPagePicturePixels = 33554432; // all pictures of one label file together
-constexpr int kMinFontSize = 1;              // font sizes 1 .. 1,000
+constexpr int kMinFontSize = 1;                          // font sizes 1 .. 1,000
 constexpr int kMaxFontSize = 1000;
-constexpr int kMinScale = 1;                 // text scales 1 .. 10
+constexpr int kMinScale = 1; // text scales 1 .. 10
 constexpr int kMaxScale = 10;
-constexpr int kMinSpacing = -1000;           // spacings and paddings -1,000 .. 1,000
+constexpr int kMinSpacing = -1000; // spacings and paddings -1,000 .. 1,000
 constexpr int kMaxSpacing = 1000;
-constexpr int kMaxGridLines = 256;           // table grid lines each way
-constexpr int kMinBarWidth = 1;              // bar and module widths 1 .. 64
+constexpr int kMaxGridLines = 256; // table grid lines each way
+constexpr int kMinBarWidth = 1;    // bar and module widths 1 .. 64
 constexpr int kMaxBarWidth = 64;
-constexpr int kMaxFieldLength = 4096;        // variable and counter field lengths
-constexpr int kMaxDateTimeFormatLength = 64; // date and time formats of the variable dialects
+constexpr int kMaxFieldLength = 4096;         // variable and counter field lengths
+constexpr int kMaxDateTimeFormatLength = 64;  // date and time formats of the variable dialects
 constexpr int kMaxExpandedTextLength = 65536; // all variable expansions of one text together
 
 template <typename T>
-constexpr T clamp(T v, T lo, T hi) { return v < lo ? lo : (v > hi ? hi : v); }
+constexpr T clamp(T v, T lo, T hi)
+{
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 // A double read from outside: non-finite becomes the fallback, the rest is clamped.
 inline double clampFinite(double v, double lo, double hi, double fallback)

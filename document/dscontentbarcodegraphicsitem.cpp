@@ -114,8 +114,8 @@ QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
     int h = 0;
     // The encoder refuses a type outside 0..10 itself, so a code from a label file never
     // reaches its function tables.
-    unsigned char *block = NZBarcodeUtils_GetBarcodeRGBData(barcodeType, barcodeNarrowBarDots, barcodeWideBarDots,
-                                                            H, data.constData(), &w, &h);
+    unsigned char *block = NZBarcodeUtils_GetBarcodeRGBData(barcodeType, barcodeNarrowBarDots, barcodeWideBarDots, H,
+                                                            data.constData(), &w, &h);
     if (block) {
         QImage bars(block, w, h, 3 * w, QImage::Format_RGB888, &freeBarcodeBlock, block);
         if (!bars.isNull())

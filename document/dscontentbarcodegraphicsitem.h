@@ -22,9 +22,9 @@ class DSContentBarcodeGraphicsItem : public DSContentRenderedCodeGraphicsItem
 public:
     // What a drag of an outer handle (1 to 8) does.
     enum ItemControllerMode {
-        ControllerModeNone = 0,      // nothing: the item keeps its geometry
-        ControllerModeResize = 1,    // resize like any rectangle item, never below the content
-        ControllerModeBarSize = 2    // the width picks the narrow bar width, the height the bar height
+        ControllerModeNone = 0,   // nothing: the item keeps its geometry
+        ControllerModeResize = 1, // resize like any rectangle item, never below the content
+        ControllerModeBarSize = 2 // the width picks the narrow bar width, the height the bar height
     };
 
     explicit DSContentBarcodeGraphicsItem(QGraphicsItem *parent = nullptr);

@@ -23,8 +23,8 @@ DSContentBaseGraphicsItem::ClickClock gClickClock = &monotonicMSecs;
 } // namespace
 
 DSContentBaseGraphicsItem::DSContentBaseGraphicsItem()
-    : QGraphicsObject(nullptr)
-    , itemUUID(QUuid::createUuid().toString())
+    : QGraphicsObject(nullptr),
+      itemUUID(QUuid::createUuid().toString())
 {
 }
 
@@ -181,10 +181,6 @@ void DSContentBaseGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *even
     }
 }
 
-void DSContentBaseGraphicsItem::onMouseLeftButtonClicked(const QPointF &)
-{
-}
+void DSContentBaseGraphicsItem::onMouseLeftButtonClicked(const QPointF &) {}
 
-void DSContentBaseGraphicsItem::onMouseLeftButtonDoubleClicked(const QPointF &)
-{
-}
+void DSContentBaseGraphicsItem::onMouseLeftButtonDoubleClicked(const QPointF &) {}

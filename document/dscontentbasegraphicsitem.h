@@ -46,7 +46,7 @@ public:
 
     bool leftButtonPressed = false;
     bool leftButtonMoved = false;
-    qint64 leftButtonClickMSecs = 0;   // clock time of the last first click; 0: none pending
+    qint64 leftButtonClickMSecs = 0; // clock time of the last first click; 0: none pending
     bool rightButtonPressed = false;
     bool rightButtonMoved = false;
     qint64 rightButtonClickMSecs = 0;

@@ -21,8 +21,7 @@ bool isFinitePair(double x, double y)
 
 DSContentBaseRectGraphicsItem::DSContentBaseRectGraphicsItem()
 {
-    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-             | QGraphicsItem::ItemSendsGeometryChanges);
+    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
     setCursor(Qt::SizeAllCursor);
 }
@@ -49,8 +48,7 @@ QImage DSContentBaseRectGraphicsItem::itemToImage()
     const QImage content = contentToImage();
     if (!content.isNull()) {
         QPainter painter(&image);
-        painter.drawImage(QPointF(contentPosMM.x() / 25.4 * itemDPI.x, contentPosMM.y() / 25.4 * itemDPI.y),
-                          content);
+        painter.drawImage(QPointF(contentPosMM.x() / 25.4 * itemDPI.x, contentPosMM.y() / 25.4 * itemDPI.y), content);
     }
     return image;
 }
@@ -87,16 +85,30 @@ QPointF DSContentBaseRectGraphicsItem::laidOutContentPosMM(const QPointF &pos) c
     if (!(contentLayoutToItemFlag & 0x77))
         return q;
     switch (contentLayoutToItemFlag & 0x07) {
-    case 1: q.setX(0); break;
-    case 2: q.setX(itemSizeMM.width() - contentSizeMM.width()); break;
-    case 4: q.setX((itemSizeMM.width() - contentSizeMM.width()) * 0.5); break;
-    default: break;
+    case 1:
+        q.setX(0);
+        break;
+    case 2:
+        q.setX(itemSizeMM.width() - contentSizeMM.width());
+        break;
+    case 4:
+        q.setX((itemSizeMM.width() - contentSizeMM.width()) * 0.5);
+        break;
+    default:
+        break;
     }
     switch (contentLayoutToItemFlag & 0x70) {
-    case 0x10: q.setY(0); break;
-    case 0x20: q.setY(itemSizeMM.height() - contentSizeMM.height()); break;
-    case 0x40: q.setY((itemSizeMM.height() - contentSizeMM.height()) * 0.5); break;
-    default: break;
+    case 0x10:
+        q.setY(0);
+        break;
+    case 0x20:
+        q.setY(itemSizeMM.height() - contentSizeMM.height());
+        break;
+    case 0x40:
+        q.setY((itemSizeMM.height() - contentSizeMM.height()) * 0.5);
+        break;
+    default:
+        break;
     }
     return q;
 }
@@ -286,18 +298,34 @@ QPointF DSContentBaseRectGraphicsItem::getItemFinalPosMMAlignedToParentPos(const
     bool hasH = true;
     double u = 0;
     switch (flag & 0x07) {
-    case 1: u = 0; break;
-    case 2: u = w; break;
-    case 4: u = w / 2; break;
-    default: hasH = false; break;
+    case 1:
+        u = 0;
+        break;
+    case 2:
+        u = w;
+        break;
+    case 4:
+        u = w / 2;
+        break;
+    default:
+        hasH = false;
+        break;
     }
     bool hasV = true;
     double v = 0;
     switch (flag & 0x70) {
-    case 0x10: v = 0; break;
-    case 0x20: v = h; break;
-    case 0x40: v = h / 2; break;
-    default: hasV = false; break;
+    case 0x10:
+        v = 0;
+        break;
+    case 0x20:
+        v = h;
+        break;
+    case 0x40:
+        v = h / 2;
+        break;
+    default:
+        hasV = false;
+        break;
     }
     const double theta = rotation * kPi / 180;
     const double c = std::cos(theta);

@@ -9,8 +9,7 @@
 #include <QSizeF>
 
 // An x and a y value: the item's resolution (dots per inch) and zoom (scene pixels per dot).
-struct DSContentXYPair
-{
+struct DSContentXYPair {
     double x;
     double y;
 };
@@ -95,12 +94,10 @@ public:
     void setItemDPI(const double &x, const double &y);
     void setItemScale(const double &x, const double &y);
 
-    static QPointF getItemFinalPosMMAlignedToParentPos(const QPointF &pos, const QSizeF &size,
-                                                       const double &rotation, const QPointF &anchor,
-                                                       const AlignToParentFlag &flag);
-    static QPointF getItemFinalPosMMAlignedToParentRange(const QPointF &pos, const QSizeF &size,
-                                                         const double &rotation, const QRectF &range,
-                                                         const AlignToParentFlag &flag);
+    static QPointF getItemFinalPosMMAlignedToParentPos(const QPointF &pos, const QSizeF &size, const double &rotation,
+                                                       const QPointF &anchor, const AlignToParentFlag &flag);
+    static QPointF getItemFinalPosMMAlignedToParentRange(const QPointF &pos, const QSizeF &size, const double &rotation,
+                                                         const QRectF &range, const AlignToParentFlag &flag);
 
     void checkItemAlignToParent();
     void checkContentLayoutToItem();

@@ -23,26 +23,22 @@ QVector<TextRasterLine> measureLines(const QString &text, int fontSize)
 
 DSContentBitmapFontInterface::~DSContentBitmapFontInterface() = default;
 
-QImage DSContentBitmapFontInterface::getTextImage(QString text,
-                                                  DSContentTextFontOptions fontOptions,
+QImage DSContentBitmapFontInterface::getTextImage(QString text, DSContentTextFontOptions fontOptions,
                                                   DSContentTextDrawOptions drawOptions,
                                                   QList<DSContentPosTextPair> &positions) const
 {
     const int fontSize = TextRasterUtils_ClampFontSize(fontOptions.fontSize);
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const bool bold = o.bold;
-    const auto draw = [fontSize, bold, &o](ushort unit, int x, int y, uchar ink, uchar *buffer,
-                                           int bytesPerLine, int imageHeight, int *cellWidth,
-                                           int *cellHeight) {
-        ziku_drawCharToGrayImage(unit, fontSize, bold, o.scaleWidth, o.scaleHeight, ink, buffer,
-                                 bytesPerLine, imageHeight, x, y, cellWidth, cellHeight);
+    const auto draw = [fontSize, bold, &o](ushort unit, int x, int y, uchar ink, uchar *buffer, int bytesPerLine,
+                                           int imageHeight, int *cellWidth, int *cellHeight) {
+        ziku_drawCharToGrayImage(unit, fontSize, bold, o.scaleWidth, o.scaleHeight, ink, buffer, bytesPerLine,
+                                 imageHeight, x, y, cellWidth, cellHeight);
     };
-    return TextRasterUtils_RenderLines(measureLines(text, fontSize), fontSize, o, false, draw,
-                                       positions);
+    return TextRasterUtils_RenderLines(measureLines(text, fontSize), fontSize, o, false, draw, positions);
 }
 
-QSize DSContentBitmapFontInterface::getTextSize(QString text,
-                                                DSContentTextFontOptions fontOptions,
+QSize DSContentBitmapFontInterface::getTextSize(QString text, DSContentTextFontOptions fontOptions,
                                                 DSContentTextDrawOptions drawOptions) const
 {
     const int fontSize = TextRasterUtils_ClampFontSize(fontOptions.fontSize);

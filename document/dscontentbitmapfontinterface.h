@@ -18,13 +18,11 @@ public:
 
     // Renders the text; appends one position per UTF-16 code unit of every line (blank cells
     // included, width and height -1) to `positions`, which is not cleared first.
-    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions,
-                        DSContentTextDrawOptions drawOptions,
+    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions,
                         QList<DSContentPosTextPair> &positions) const;
 
     // The size of the image getTextImage gives for the same arguments.
-    QSize getTextSize(QString text, DSContentTextFontOptions fontOptions,
-                      DSContentTextDrawOptions drawOptions) const;
+    QSize getTextSize(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
 };
 
 #endif

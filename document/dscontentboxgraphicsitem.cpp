@@ -33,8 +33,7 @@ void fillFrameBands(QPainter *painter, double W, double H, double T, const QColo
 
 } // namespace
 
-DSContentBoxGraphicsItem::DSContentBoxGraphicsItem(QGraphicsItem *parent)
-    : DSContentRectGraphicsItem(nullptr)
+DSContentBoxGraphicsItem::DSContentBoxGraphicsItem(QGraphicsItem *parent) : DSContentRectGraphicsItem(nullptr)
 {
     itemType = ItemTypeBox;
     setParentItem(parent);
@@ -72,10 +71,9 @@ QPainterPath DSContentBoxGraphicsItem::shape() const
     const double T = t;
     const double E = e;
     QPolygonF polygon;
-    polygon << QPointF(-E, -E) << QPointF(-E, H + E) << QPointF(W + E, H + E) << QPointF(W + E, -E)
-            << QPointF(c1, -E) << QPointF(c1, top) << QPointF(c2, top) << QPointF(c2, -E)
-            << QPointF(T + 1, -E) << QPointF(T + 1, T) << QPointF(W - T, T) << QPointF(W - T, H - T)
-            << QPointF(T, H - T) << QPointF(T, -E);
+    polygon << QPointF(-E, -E) << QPointF(-E, H + E) << QPointF(W + E, H + E) << QPointF(W + E, -E) << QPointF(c1, -E)
+            << QPointF(c1, top) << QPointF(c2, top) << QPointF(c2, -E) << QPointF(T + 1, -E) << QPointF(T + 1, T)
+            << QPointF(W - T, T) << QPointF(W - T, H - T) << QPointF(T, H - T) << QPointF(T, -E);
     QPainterPath path;
     path.addPolygon(polygon);
     path.closeSubpath();

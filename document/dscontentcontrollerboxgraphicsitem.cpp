@@ -5,10 +5,7 @@
 #include <QPainter>
 #include <QPen>
 
-DSContentControllerBoxGraphicsItem::DSContentControllerBoxGraphicsItem(QGraphicsItem *parent)
-    : QGraphicsItem(parent)
-{
-}
+DSContentControllerBoxGraphicsItem::DSContentControllerBoxGraphicsItem(QGraphicsItem *parent) : QGraphicsItem(parent) {}
 
 void DSContentControllerBoxGraphicsItem::setSize(double w, double h)
 {
@@ -32,8 +29,8 @@ void DSContentControllerBoxGraphicsItem::paint(QPainter *painter, const QStyleOp
     painter->setPen(QPen(QBrush(QColor(0, 255, 0, 255)), margin / 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
     const int half = DSGeometryUtils_TruncToInt(margin / 2);
-    painter->drawRect(QRect(half, half, DSGeometryUtils_TruncToInt(width - margin),
-                            DSGeometryUtils_TruncToInt(height - margin)));
+    painter->drawRect(
+        QRect(half, half, DSGeometryUtils_TruncToInt(width - margin), DSGeometryUtils_TruncToInt(height - margin)));
 }
 
 QVariant DSContentControllerBoxGraphicsItem::itemChange(GraphicsItemChange change, const QVariant &value)

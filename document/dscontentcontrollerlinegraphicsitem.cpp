@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-DSContentControllerLineGraphicsItem::DSContentControllerLineGraphicsItem(QGraphicsItem *parent)
-    : QGraphicsItem(parent)
+DSContentControllerLineGraphicsItem::DSContentControllerLineGraphicsItem(QGraphicsItem *parent) : QGraphicsItem(parent)
 {
 }
 

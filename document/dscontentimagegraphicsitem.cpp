@@ -28,8 +28,7 @@ QImage cappedPicture(const QImage &picture)
 
 } // namespace
 
-DSContentImageGraphicsItem::DSContentImageGraphicsItem(QGraphicsItem *parent)
-    : DSContentRectGraphicsItem(nullptr)
+DSContentImageGraphicsItem::DSContentImageGraphicsItem(QGraphicsItem *parent) : DSContentRectGraphicsItem(nullptr)
 {
     itemType = ItemTypeImage;
     setParentItem(parent);

@@ -30,8 +30,7 @@ double clampPosMM(double v)
 
 } // namespace
 
-DSContentLineGraphicsItem::DSContentLineGraphicsItem(QGraphicsItem *parent)
-    : DSContentRectGraphicsItem(nullptr)
+DSContentLineGraphicsItem::DSContentLineGraphicsItem(QGraphicsItem *parent) : DSContentRectGraphicsItem(nullptr)
 {
     itemType = ItemTypeLine;
     // The rectangle item's constructor has already built the handles; running the whole
@@ -80,8 +79,8 @@ void DSContentLineGraphicsItem::setLineProperties(double x1, double y1, double x
     }
 }
 
-void DSContentLineGraphicsItem::getLineProperties(double *x1, double *y1, double *x2, double *y2,
-                                                  double *thickness, QColor *color) const
+void DSContentLineGraphicsItem::getLineProperties(double *x1, double *y1, double *x2, double *y2, double *thickness,
+                                                  QColor *color) const
 {
     const double length = itemSizeMM.width();
     const double t = itemSizeMM.height();

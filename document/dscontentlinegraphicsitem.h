@@ -26,8 +26,7 @@ public:
     // leaves the geometry as it was (the colour is still applied).
     void setLineProperties(double x1, double y1, double x2, double y2, double thickness, const QColor &color);
     // Writes x1, y1, x2, y2, the thickness and the colour; a null pointer is skipped.
-    void getLineProperties(double *x1, double *y1, double *x2, double *y2, double *thickness,
-                           QColor *color) const;
+    void getLineProperties(double *x1, double *y1, double *x2, double *y2, double *thickness, QColor *color) const;
 
 protected:
     void onItemControllerReleased(DSContentControllerPointID id) override;

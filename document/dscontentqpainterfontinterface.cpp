@@ -12,8 +12,7 @@
 
 namespace {
 
-struct LineBlock
-{
+struct LineBlock {
     QStringList lines;
     QVector<QSize> sizes;
     qint64 width = 0;  // capped image width
@@ -35,13 +34,10 @@ LineBlock layout(const QString &text, const QFont &font, const DSContentTextDraw
         heights += s.height();
     }
     const qint64 n = b.lines.size();
-    b.contentHeight = qint64(o.paddingTop) + o.paddingBottom
-                      + (heights + (n - 1) * o.lineSpacing) * o.scaleHeight;
+    b.contentHeight = qint64(o.paddingTop) + o.paddingBottom + (heights + (n - 1) * o.lineSpacing) * o.scaleHeight;
     const qint64 contentWidth = qint64(o.paddingLeft) + o.paddingRight + widest * o.scaleWidth;
-    b.width = DSCaps::clamp<qint64>(std::max<qint64>(o.sizeWidth, contentWidth), 0,
-                                    DSCaps::kMaxImageSide);
-    b.height = DSCaps::clamp<qint64>(std::max<qint64>(o.sizeHeight, b.contentHeight), 0,
-                                     DSCaps::kMaxImageSide);
+    b.width = DSCaps::clamp<qint64>(std::max<qint64>(o.sizeWidth, contentWidth), 0, DSCaps::kMaxImageSide);
+    b.height = DSCaps::clamp<qint64>(std::max<qint64>(o.sizeHeight, b.contentHeight), 0, DSCaps::kMaxImageSide);
     return b;
 }
 
@@ -81,8 +77,7 @@ QFont DSContentQPainterFontInterface::textFont(const DSContentTextFontOptions &f
     return font;
 }
 
-QSize DSContentQPainterFontInterface::getTextSize(QString text,
-                                                  DSContentTextFontOptions fontOptions,
+QSize DSContentQPainterFontInterface::getTextSize(QString text, DSContentTextFontOptions fontOptions,
                                                   DSContentTextDrawOptions drawOptions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
@@ -90,8 +85,7 @@ QSize DSContentQPainterFontInterface::getTextSize(QString text,
     return QSize(int(b.width), int(b.height));
 }
 
-QImage DSContentQPainterFontInterface::getTextImage(QString text,
-                                                    DSContentTextFontOptions fontOptions,
+QImage DSContentQPainterFontInterface::getTextImage(QString text, DSContentTextFontOptions fontOptions,
                                                     DSContentTextDrawOptions drawOptions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
@@ -150,8 +144,7 @@ QImage DSContentQPainterFontInterface::getTextImage(QString text,
     const int flags = alignmentFlags(o.textAlignment);
     const double lineWidth = double(b.width - o.paddingLeft - o.paddingRight) / sw;
     for (int k = 0; k < n; ++k) {
-        const QRectF box(o.paddingLeft / sw, double(tops[k]) / sh, lineWidth,
-                         b.sizes[k].height());
+        const QRectF box(o.paddingLeft / sw, double(tops[k]) / sh, lineWidth, b.sizes[k].height());
         painter.drawText(box, flags, b.lines.at(k));
     }
     painter.end();

@@ -16,17 +16,14 @@ class DSContentQPainterFontInterface
 public:
     virtual ~DSContentQPainterFontInterface();
 
-    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions,
-                        DSContentTextDrawOptions drawOptions) const;
+    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
 
     // The size of the image getTextImage gives for the same arguments.
-    QSize getTextSize(QString text, DSContentTextFontOptions fontOptions,
-                      DSContentTextDrawOptions drawOptions) const;
+    QSize getTextSize(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
 
     // The font the renderer draws with: family (if not empty), pixel size, absolute letter
     // spacing, bold and underline from the options.
-    static QFont textFont(const DSContentTextFontOptions &fontOptions,
-                          const DSContentTextDrawOptions &drawOptions);
+    static QFont textFont(const DSContentTextFontOptions &fontOptions, const DSContentTextDrawOptions &drawOptions);
 };
 
 #endif

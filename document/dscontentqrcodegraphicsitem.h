@@ -22,9 +22,9 @@ class DSContentQRCodeGraphicsItem : public DSContentRenderedCodeGraphicsItem
 public:
     // What a drag of an outer handle (1 to 8) does.
     enum ItemControllerMode {
-        ControllerModeNone = 0,       // nothing: the item keeps its geometry
-        ControllerModeResize = 1,     // resize like any rectangle item, never below the content
-        ControllerModeUnitWidth = 2   // the dragged side picks the module size
+        ControllerModeNone = 0,     // nothing: the item keeps its geometry
+        ControllerModeResize = 1,   // resize like any rectangle item, never below the content
+        ControllerModeUnitWidth = 2 // the dragged side picks the module size
     };
 
     explicit DSContentQRCodeGraphicsItem(QGraphicsItem *parent = nullptr);

@@ -36,14 +36,19 @@ Qt::CursorShape controllerCursorShape(int id)
 {
     switch (id >= 10 && id <= 17 ? id - 9 : id) {
     case 1:
-    case 8: return Qt::SizeFDiagCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
     case 2:
-    case 7: return Qt::SizeVerCursor;
+    case 7:
+        return Qt::SizeVerCursor;
     case 3:
-    case 6: return Qt::SizeBDiagCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
     case 4:
-    case 5: return Qt::SizeHorCursor;
-    default: return Qt::SizeAllCursor;
+    case 5:
+        return Qt::SizeHorCursor;
+    default:
+        return Qt::SizeAllCursor;
     }
 }
 
@@ -75,21 +80,19 @@ const QCursor &rotationCursor()
 
 // Which edges a handle moves: left, top, right, bottom. Index 1 to 8 (item handle ids, and the
 // content handle ids less 9).
-struct MovedEdges
-{
+struct MovedEdges {
     bool left, top, right, bottom;
 };
 
 constexpr MovedEdges kMovedEdges[9] = {
-    {false, false, false, false},
-    {true, true, false, false},   // 1 top-left
-    {false, true, false, false},  // 2 top
-    {false, true, true, false},   // 3 top-right
-    {true, false, false, false},  // 4 left
-    {false, false, true, false},  // 5 right
-    {true, false, false, true},   // 6 bottom-left
-    {false, false, false, true},  // 7 bottom
-    {false, false, true, true},   // 8 bottom-right
+    {false, false, false, false}, {true, true, false, false}, // 1 top-left
+    {false, true, false, false},                              // 2 top
+    {false, true, true, false},                               // 3 top-right
+    {true, false, false, false},                              // 4 left
+    {false, false, true, false},                              // 5 right
+    {true, false, false, true},                               // 6 bottom-left
+    {false, false, false, true},                              // 7 bottom
+    {false, false, true, true},                               // 8 bottom-right
 };
 
 } // namespace
@@ -214,13 +217,23 @@ void DSContentRectGraphicsItem::placeControl()
     const double ch = contentSizePixel.height();
     const QPointF centres[ControllerPointCount] = {
         {W / 2, m / 2 - 2 * n},
-        {m / 2, m / 2}, {W / 2, m / 2}, {W - m / 2, m / 2},
-        {m / 2, H / 2}, {W - m / 2, H / 2},
-        {m / 2, H - m / 2}, {W / 2, H - m / 2}, {W - m / 2, H - m / 2},
+        {m / 2, m / 2},
+        {W / 2, m / 2},
+        {W - m / 2, m / 2},
+        {m / 2, H / 2},
+        {W - m / 2, H / 2},
+        {m / 2, H - m / 2},
+        {W / 2, H - m / 2},
+        {W - m / 2, H - m / 2},
         {W / 2, H / 2},
-        {cx, cy}, {cx + cw / 2, cy}, {cx + cw, cy},
-        {cx, cy + ch / 2}, {cx + cw, cy + ch / 2},
-        {cx, cy + ch}, {cx + cw / 2, cy + ch}, {cx + cw, cy + ch},
+        {cx, cy},
+        {cx + cw / 2, cy},
+        {cx + cw, cy},
+        {cx, cy + ch / 2},
+        {cx + cw, cy + ch / 2},
+        {cx, cy + ch},
+        {cx + cw / 2, cy + ch},
+        {cx + cw, cy + ch},
         {cx + cw / 2, cy + ch / 2},
     };
     const QPointF half(n / 2, n / 2);
@@ -531,8 +544,7 @@ void DSContentRectGraphicsItem::onNewItemGeometry(QPointF pos, QSizeF size)
     setItemSizePixel(size);
 }
 
-void DSContentRectGraphicsItem::onNewItemGeometryByItemController(QPointF, QSizeF size,
-                                                                  DSContentControllerPointID id)
+void DSContentRectGraphicsItem::onNewItemGeometryByItemController(QPointF, QSizeF size, DSContentControllerPointID id)
 {
     const QPointF c = mapFromParent(pos());
     const double W = itemSizePixel.width();
@@ -593,8 +605,7 @@ bool DSContentRectGraphicsItem::sceneEventFilter(QGraphicsItem *watched, QEvent 
 {
     const QEvent::Type type = event->type();
     const bool isMouse = type == QEvent::GraphicsSceneMousePress || type == QEvent::GraphicsSceneMouseMove
-                         || type == QEvent::GraphicsSceneMouseRelease
-                         || type == QEvent::GraphicsSceneMouseDoubleClick;
+                         || type == QEvent::GraphicsSceneMouseRelease || type == QEvent::GraphicsSceneMouseDoubleClick;
     const int id = controllerIndexOf(watched);
     if (!isMouse || id < 0)
         return QGraphicsItem::sceneEventFilter(watched, event);

@@ -67,8 +67,8 @@ public:
     void setRectProperties(double x, double y, double w, double h, const QColor &color);
     void getRectProperties(double *x, double *y, double *w, double *h, QColor *color) const;
 
-    void setItemResizeControllerVisible(bool topLeft, bool top, bool topRight, bool left, bool right,
-                                        bool bottomLeft, bool bottom, bool bottomRight);
+    void setItemResizeControllerVisible(bool topLeft, bool top, bool topRight, bool left, bool right, bool bottomLeft,
+                                        bool bottom, bool bottomRight);
     void setContentResizeControllerVisible(bool topLeft, bool top, bool topRight, bool left, bool right,
                                            bool bottomLeft, bool bottom, bool bottomRight);
     void setItemRotateControllerVisible(bool visible);

@@ -12,12 +12,11 @@ bool sameFontOptions(const DSContentTextFontOptions &a, const DSContentTextFontO
 bool sameDrawOptions(const DSContentTextDrawOptions &a, const DSContentTextDrawOptions &b)
 {
     return a.sizeWidth == b.sizeWidth && a.sizeHeight == b.sizeHeight && a.paddingLeft == b.paddingLeft
-           && a.paddingTop == b.paddingTop && a.paddingRight == b.paddingRight
-           && a.paddingBottom == b.paddingBottom && a.charSpacing == b.charSpacing
-           && a.lineSpacing == b.lineSpacing && a.scaleWidth == b.scaleWidth && a.scaleHeight == b.scaleHeight
-           && a.textAlignment == b.textAlignment && a.bold == b.bold && a.inverse == b.inverse
-           && a.underline == b.underline && a.deleteline == b.deleteline && a.lineWrapMode == b.lineWrapMode
-           && a.lineWrapWidth == b.lineWrapWidth;
+           && a.paddingTop == b.paddingTop && a.paddingRight == b.paddingRight && a.paddingBottom == b.paddingBottom
+           && a.charSpacing == b.charSpacing && a.lineSpacing == b.lineSpacing && a.scaleWidth == b.scaleWidth
+           && a.scaleHeight == b.scaleHeight && a.textAlignment == b.textAlignment && a.bold == b.bold
+           && a.inverse == b.inverse && a.underline == b.underline && a.deleteline == b.deleteline
+           && a.lineWrapMode == b.lineWrapMode && a.lineWrapWidth == b.lineWrapWidth;
 }
 
 int inkStride(int width)
@@ -90,8 +89,7 @@ DSContentSheetCellRenderCache::current(const Slot &key, const DSContentTextInter
 
 DSContentSheetCellRenderCache::Rendering
 DSContentSheetCellRenderCache::renderAndKeep(const Slot &key, Kept kept, const DSContentTextInterface &part,
-                                             const QString &translatedText,
-                                             const DSContentTextDrawOptions &drawOptions)
+                                             const QString &translatedText, const DSContentTextDrawOptions &drawOptions)
 {
     const QImage image = part.getTextImage(translatedText, part.fontOptions, drawOptions);
     ++renders;
@@ -121,8 +119,7 @@ DSContentSheetCellRenderCache::renderAndKeep(const Slot &key, Kept kept, const D
 }
 
 QImage DSContentSheetCellRenderCache::render(int row, int column, Purpose purpose, const DSContentTextInterface &part,
-                                             const QString &translatedText,
-                                             const DSContentTextDrawOptions &drawOptions)
+                                             const QString &translatedText, const DSContentTextDrawOptions &drawOptions)
 {
     const Slot key{row, column, purpose};
     const Entry *entry = current(key, part, translatedText, drawOptions);
@@ -143,8 +140,7 @@ DSContentSheetCellRenderCache::renderFit(int row, int column, const DSContentTex
 }
 
 QSize DSContentSheetCellRenderCache::measure(int row, int column, const DSContentTextInterface &part,
-                                            const QString &translatedText,
-                                            const DSContentTextDrawOptions &drawOptions)
+                                             const QString &translatedText, const DSContentTextDrawOptions &drawOptions)
 {
     const Slot key{row, column, Measure};
     if (const Entry *entry = current(key, part, translatedText, drawOptions))

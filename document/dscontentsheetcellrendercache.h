@@ -34,12 +34,11 @@ public:
     // A cell's rendering as the table keeps it. The back ends draw cell texts as opaque black
     // ink on transparent dots; such a rendering is kept as one bit a dot (a 32nd of the image),
     // anything else as the image itself.
-    struct Rendering
-    {
-        QSize size;      // of the image; 0 x 0 for a null one
-        quint64 id = 0;  // equal ids, equal images; 0 for a null image
-        QImage image;    // the image, when it is not kept as ink
-        QByteArray ink;  // rows of (width + 7) / 8 bytes, the leftmost dot in the top bit
+    struct Rendering {
+        QSize size;     // of the image; 0 x 0 for a null one
+        quint64 id = 0; // equal ids, equal images; 0 for a null image
+        QImage image;   // the image, when it is not kept as ink
+        QByteArray ink; // rows of (width + 7) / 8 bytes, the leftmost dot in the top bit
         bool anyInk = false;
 
         bool isNull() const { return size.isEmpty(); }
@@ -76,8 +75,7 @@ public:
 private:
     enum Kept { SizeOnly, WholeImage, InkOrImage };
 
-    struct Entry
-    {
+    struct Entry {
         int fontKind = 0;
         QString text;
         DSContentTextFontOptions fontOptions;
@@ -90,8 +88,7 @@ private:
     // The entry's cell and purpose. Its hash spreads the row over every bit: Qt's hash of a
     // 64-bit integer folds the halves together, which for small rows and columns left a table at
     // the grid-line limit with a few hundred buckets for its 132,098 entries.
-    struct Slot
-    {
+    struct Slot {
         int row;
         int column;
         Purpose purpose;

@@ -27,8 +27,7 @@ constexpr double kSizeTolerance = 1e-9;
 // The rules are plain rectangle items; their frame state decides their bounding rectangle, so
 // the scene must hear of a change before it happens. prepareGeometryChange is protected; a
 // class derived from the item may name it, and call it through a member pointer.
-struct GeometryChangeAccess : DSContentRectGraphicsItem
-{
+struct GeometryChangeAccess : DSContentRectGraphicsItem {
     static void prepare(QGraphicsItem *item)
     {
         void (QGraphicsItem::*prepareChange)() = &GeometryChangeAccess::prepareGeometryChange;
@@ -48,8 +47,9 @@ QImage transparentImage(int W, int H)
     void *data = std::calloc(std::size_t(bytesPerLine) * std::size_t(H), 1);
     if (!data)
         return QImage();
-    return QImage(static_cast<uchar *>(data), W, H, bytesPerLine, QImage::Format_ARGB32_Premultiplied,
-                  [](void *dots) { std::free(dots); }, data);
+    return QImage(
+        static_cast<uchar *>(data), W, H, bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+        [](void *dots) { std::free(dots); }, data);
 }
 
 QList<double> raisedTo(const QList<double> &sizes, const QList<double> &minima, bool *raised)
@@ -67,8 +67,7 @@ QList<double> raisedTo(const QList<double> &sizes, const QList<double> &minima, 
 
 } // namespace
 
-DSContentSheetGraphicsItem::DSContentSheetGraphicsItem(QGraphicsItem *parent)
-    : DSContentBoxGraphicsItem(nullptr)
+DSContentSheetGraphicsItem::DSContentSheetGraphicsItem(QGraphicsItem *parent) : DSContentBoxGraphicsItem(nullptr)
 {
     itemType = ItemTypeSheet;
     setParentItem(parent);
@@ -177,8 +176,7 @@ DSContentRectGraphicsItem *DSContentSheetGraphicsItem::makeLineItem(bool horizon
     item->setContentResizeControllerVisible(false, false, false, false, false, false, false, false);
     item->setContentMoveControllerVisible(false);
     item->setItemMoveControllerVisible(true);
-    item->controllerPoints[ControllerItemMove]->kind = horizontal ? kHorizontalRuleHandleKind
-                                                                  : kVerticalRuleHandleKind;
+    item->controllerPoints[ControllerItemMove]->kind = horizontal ? kHorizontalRuleHandleKind : kVerticalRuleHandleKind;
     item->controllerPoints[ControllerItemMove]->update();
 
     // A horizontal rule keeps x at the left edge of a zero-wide range and its whole bar within
@@ -422,16 +420,15 @@ QVector<DSContentSheetGraphicsItem::CellBox> DSContentSheetGraphicsItem::cellBox
         const int y = DSCaps::mmToDots(tops.at(r), itemDPI.y);
         const int h = DSCaps::mmToDots(heights.at(r), itemDPI.y);
         for (int c = 0; c < widths.size(); ++c) {
-            boxes.append({r, c, DSCaps::mmToDots(lefts.at(c), itemDPI.x), y,
-                          DSCaps::mmToDots(widths.at(c), itemDPI.x), h});
+            boxes.append(
+                {r, c, DSCaps::mmToDots(lefts.at(c), itemDPI.x), y, DSCaps::mmToDots(widths.at(c), itemDPI.x), h});
         }
     }
     return boxes;
 }
 
-DSContentSheetGraphicsItem::ComposedCell DSContentSheetGraphicsItem::composedCellOf(const CellBox &box,
-                                                                                   const Rendering &text,
-                                                                                   bool withBackgrounds) const
+DSContentSheetGraphicsItem::ComposedCell
+DSContentSheetGraphicsItem::composedCellOf(const CellBox &box, const Rendering &text, bool withBackgrounds) const
 {
     ComposedCell cell;
     cell.pos = QPoint(box.x, box.y);
@@ -500,8 +497,8 @@ void DSContentSheetGraphicsItem::updateSheetTextImage()
         update();
         return;
     }
-    const bool composed = !sheetTextImage.isNull() && sheetTextImage.cacheKey() == composedKey
-                          && sheetTextImage.size() == QSize(W, H);
+    const bool composed =
+        !sheetTextImage.isNull() && sheetTextImage.cacheKey() == composedKey && sheetTextImage.size() == QSize(W, H);
     // Typing into one cell changes one rendering: the image there is redrawn in place instead of
     // composing every cell again.
     if (!composed || !redrawChangedCells()) {
@@ -521,8 +518,7 @@ bool DSContentSheetGraphicsItem::redrawChangedCells()
     const QVector<CellBox> boxes = cellBoxes();
     if (boxes.size() != composedCells.size())
         return false;
-    struct Change
-    {
+    struct Change {
         int index;
         ComposedCell cell;
         Rendering text;

@@ -49,8 +49,8 @@ public:
     // default cell text part. Writers other than setCellText call checkMinimumSizeAndAutoResize.
     QMap<QString, DSContentTextInterface> cells;
     QMap<QString, QColor> cellBackgroundColors; // fill behind a cell's text on screen only
-    QImage sheetTextImage; // all cell texts at printer resolution, as the screen shows them
-    int currentRow = -1;    // -1: no current cell
+    QImage sheetTextImage;                      // all cell texts at printer resolution, as the screen shows them
+    int currentRow = -1;                        // -1: no current cell
     int currentColumn = -1;
 
     // "row,column", the key of a cell in cells and cellBackgroundColors.
@@ -144,8 +144,7 @@ protected:
 
 private:
     // The interior of a cell in printer dots.
-    struct CellBox
-    {
+    struct CellBox {
         int row;
         int column;
         int x;
@@ -155,10 +154,9 @@ private:
     };
     using Rendering = DSContentSheetCellRenderCache::Rendering;
     // What was drawn for a cell in sheetTextImage.
-    struct ComposedCell
-    {
+    struct ComposedCell {
         QPoint pos;
-        QSize size;        // of the rendering; 0 x 0 for a null one
+        QSize size; // of the rendering; 0 x 0 for a null one
         quint64 renderingId = 0;
         QColor background;
         QRect rect() const { return QRect(pos, size); }

@@ -135,8 +135,7 @@ void DSContentTextGraphicsItem::onNewItemGeometryByItemController(QPointF pos, Q
     }
 }
 
-void DSContentTextGraphicsItem::changeScaleOnNewItemGeometryByItemController(QSizeF size,
-                                                                             DSContentControllerPointID id)
+void DSContentTextGraphicsItem::changeScaleOnNewItemGeometryByItemController(QSizeF size, DSContentControllerPointID id)
 {
     const DSContentTextDrawOptions &o = drawOptions;
     if (o.scaleWidth < 1 || o.scaleHeight < 1)
@@ -173,8 +172,7 @@ void DSContentTextGraphicsItem::changeScaleOnNewItemGeometryByItemController(QSi
     setItemSizeMM(contentSizeMM);
 }
 
-bool DSContentTextGraphicsItem::pickFontSize(long long dragged, long long current, int *best, int *W,
-                                             int *H) const
+bool DSContentTextGraphicsItem::pickFontSize(long long dragged, long long current, int *best, int *W, int *H) const
 {
     const int fontSize = fontOptions.fontSize;
     *best = fontSize;

@@ -32,13 +32,13 @@ public:
     explicit DSContentTextGraphicsItem(QGraphicsItem *parent = nullptr);
     ~DSContentTextGraphicsItem() override;
 
-    QImage textImage;             // last rendering of the translated text ("??" when empty)
-    double scaleWidthMin = 1.0;   // limits of the scales a handle drag may set
+    QImage textImage;           // last rendering of the translated text ("??" when empty)
+    double scaleWidthMin = 1.0; // limits of the scales a handle drag may set
     double scaleWidthMax = 7.0;
     double scaleHeightMin = 1.0;
     double scaleHeightMax = 7.0;
     int itemControllerMode = ControllerModeNone;
-    QList<int> fontSizeList{24};  // offered font sizes, ascending
+    QList<int> fontSizeList{24}; // offered font sizes, ascending
 
     QImage contentToImage() override;
     QImage itemToImage() override;

@@ -69,14 +69,8 @@ QSize DSContentTextInterface::getTextSize(QString text, DSContentTextFontOptions
     }
 }
 
-void DSContentTextInterface::onTextChanged(const QString &)
-{
-}
+void DSContentTextInterface::onTextChanged(const QString &) {}
 
-void DSContentTextInterface::onTranslatedTextChanged()
-{
-}
+void DSContentTextInterface::onTranslatedTextChanged() {}
 
-void DSContentTextInterface::onTextImageChanged()
-{
-}
+void DSContentTextInterface::onTextImageChanged() {}

@@ -40,7 +40,7 @@ public:
     DSContentTextInterface &operator=(const DSContentTextInterface &) = default;
     virtual ~DSContentTextInterface();
 
-    QString text;                          // as typed: an EPL data expression
+    QString text; // as typed: an EPL data expression
     DSContentTextFontOptions fontOptions;
     DSContentTextDrawOptions drawOptions;
     int fontKind = FontKindNone;
@@ -62,8 +62,7 @@ public:
     // Renders the given text (not the part's own) through the back end of fontKind; the
     // character positions of the bitmap and TrueType back ends are dropped. Null image for a
     // fontKind other than 1, 2, 3, and for a text that renders to nothing.
-    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions,
-                        DSContentTextDrawOptions drawOptions) const;
+    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
 
     // Renders translatedText() with the part's own options and returns where each character
     // went: from the bitmap (fontKind 1) or TrueType (2) back end; empty for any other kind.
@@ -71,8 +70,7 @@ public:
 
     // Width and height in dots of the image getTextImage gives for the same arguments
     // (TrueType: after wrapping); (-1, -1) for a fontKind other than 1, 2, 3.
-    QSize getTextSize(QString text, DSContentTextFontOptions fontOptions,
-                      DSContentTextDrawOptions drawOptions) const;
+    QSize getTextSize(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
 
     // Notifications: empty here; items override them to re-render and refit themselves.
     virtual void onTextChanged(const QString &newText);

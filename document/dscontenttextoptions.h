@@ -7,16 +7,14 @@
 
 #include <QString>
 
-struct DSContentTextFontOptions
-{
+struct DSContentTextFontOptions {
     QString fontName;  // family; only the Qt-font renderer reads it (empty: Qt's default family)
     int fontSize = 24; // pixel size of the glyph cell, in printer dots
 };
 
-struct DSContentTextDrawOptions
-{
-    int sizeWidth = 0;   // least image width in dots
-    int sizeHeight = 0;  // least image height in dots
+struct DSContentTextDrawOptions {
+    int sizeWidth = 0;  // least image width in dots
+    int sizeHeight = 0; // least image height in dots
     int paddingLeft = 0;
     int paddingTop = 0;
     int paddingRight = 0;
@@ -35,8 +33,7 @@ struct DSContentTextDrawOptions
 };
 
 // One rendered character and its cell in a text image.
-struct DSContentPosTextPair
-{
+struct DSContentPosTextPair {
     int x = 0;       // left edge of the cell
     int y = 0;       // top edge of the character's line
     QString text;    // one UTF-16 code unit

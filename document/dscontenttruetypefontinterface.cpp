@@ -17,7 +17,9 @@ class BuiltinFace
 public:
     explicit BuiltinFace(int pixelSize)
         : font(TrueTypeFontUtils_GetFontByName(QString(), &fontBytes)),
-          face(FTUtils_OpenSharedFace(font, fontBytes, pixelSize, pixelSize)) {}
+          face(FTUtils_OpenSharedFace(font, fontBytes, pixelSize, pixelSize))
+    {
+    }
 
     FTUtilsFace *get() const { return face.get(); }
 
@@ -77,8 +79,7 @@ QString wrapLines(const QString &text, const DSContentTextDrawOptions &o, const 
 }
 
 // Lines after wrapping, each with the sum of the advances of its code points.
-QVector<TextRasterLine> measureLines(const QString &text, const DSContentTextDrawOptions &o,
-                                     const BuiltinFace &face)
+QVector<TextRasterLine> measureLines(const QString &text, const DSContentTextDrawOptions &o, const BuiltinFace &face)
 {
     const QStringList parts = TextRasterUtils_SplitLines(wrapLines(text, o, face));
     QVector<TextRasterLine> lines;
@@ -96,9 +97,9 @@ QVector<TextRasterLine> measureLines(const QString &text, const DSContentTextDra
 
 DSContentTrueTypeFontInterface::~DSContentTrueTypeFontInterface() = default;
 
-QString DSContentTrueTypeFontInterface::PrivateUtils_GetLineWrappedString(
-    QString text, DSContentTextFontOptions fontOptions,
-    DSContentTextDrawOptions drawOptions) const
+QString DSContentTrueTypeFontInterface::PrivateUtils_GetLineWrappedString(QString text,
+                                                                          DSContentTextFontOptions fontOptions,
+                                                                          DSContentTextDrawOptions drawOptions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     if (o.lineWrapMode == 0)
@@ -107,37 +108,31 @@ QString DSContentTrueTypeFontInterface::PrivateUtils_GetLineWrappedString(
     return wrapLines(text, o, face);
 }
 
-QSize DSContentTrueTypeFontInterface::getTextSize(QString text,
-                                                  DSContentTextFontOptions fontOptions,
+QSize DSContentTrueTypeFontInterface::getTextSize(QString text, DSContentTextFontOptions fontOptions,
                                                   DSContentTextDrawOptions drawOptions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const BuiltinFace face(TextRasterUtils_ClampFontSize(fontOptions.fontSize));
-    return TextRasterUtils_GetImageSize(measureLines(text, o, face),
-                                        FTUtils_GetFaceLineHeight(face.get()), o);
+    return TextRasterUtils_GetImageSize(measureLines(text, o, face), FTUtils_GetFaceLineHeight(face.get()), o);
 }
 
-QImage DSContentTrueTypeFontInterface::getTextImage(QString text,
-                                                    DSContentTextFontOptions fontOptions,
+QImage DSContentTrueTypeFontInterface::getTextImage(QString text, DSContentTextFontOptions fontOptions,
                                                     DSContentTextDrawOptions drawOptions,
                                                     QList<DSContentPosTextPair> &positions) const
 {
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const BuiltinFace face(TextRasterUtils_ClampFontSize(fontOptions.fontSize));
     FTUtilsFace *f = face.get();
-    const auto draw = [f, &o](ushort unit, int x, int y, uchar ink, uchar *buffer,
-                              int bytesPerLine, int imageHeight, int *cellWidth,
-                              int *cellHeight) {
-        FTUtils_DrawFaceCharToGrayImage(f, unit, o.bold, o.scaleWidth, o.scaleHeight, ink,
-                                        buffer, bytesPerLine, imageHeight, x, y, cellWidth,
-                                        cellHeight);
+    const auto draw = [f, &o](ushort unit, int x, int y, uchar ink, uchar *buffer, int bytesPerLine, int imageHeight,
+                              int *cellWidth, int *cellHeight) {
+        FTUtils_DrawFaceCharToGrayImage(f, unit, o.bold, o.scaleWidth, o.scaleHeight, ink, buffer, bytesPerLine,
+                                        imageHeight, x, y, cellWidth, cellHeight);
     };
-    return TextRasterUtils_RenderLines(measureLines(text, o, face),
-                                       FTUtils_GetFaceLineHeight(f), o, true, draw, positions);
+    return TextRasterUtils_RenderLines(measureLines(text, o, face), FTUtils_GetFaceLineHeight(f), o, true, draw,
+                                       positions);
 }
 
-QRect DSContentTrueTypeFontInterface::getTextRect(QString text, QString fontName,
-                                                  int pixelSize) const
+QRect DSContentTrueTypeFontInterface::getTextRect(QString text, QString fontName, int pixelSize) const
 {
     long fontBytes = 0;
     const unsigned char *font = TrueTypeFontUtils_GetFontByName(fontName, &fontBytes);
@@ -146,8 +141,7 @@ QRect DSContentTrueTypeFontInterface::getTextRect(QString text, QString fontName
     int width = 0;
     int ascender = 0;
     int descender = 0;
-    if (!FTUtils_GetStringMetricsPixel(font, fontBytes, size, size, wide.c_str(), &width,
-                                       &ascender, &descender))
+    if (!FTUtils_GetStringMetricsPixel(font, fontBytes, size, size, wide.c_str(), &width, &ascender, &descender))
         return QRect();
     return QRect(QPoint(0, ascender), QPoint(width, descender));
 }

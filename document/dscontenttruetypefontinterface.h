@@ -24,13 +24,11 @@ public:
                                               DSContentTextDrawOptions drawOptions) const;
 
     // The size of the image getTextImage gives for the same arguments (wrapping included).
-    QSize getTextSize(QString text, DSContentTextFontOptions fontOptions,
-                      DSContentTextDrawOptions drawOptions) const;
+    QSize getTextSize(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
 
     // Renders the text; appends one position per UTF-16 code unit of every line, carrying the
     // drawn cell size, to `positions`, which is not cleared first.
-    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions,
-                        DSContentTextDrawOptions drawOptions,
+    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions,
                         QList<DSContentPosTextPair> &positions) const;
 
     // left 0, top the ascender, right the text's total advance, bottom the descender (in the

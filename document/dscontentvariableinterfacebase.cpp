@@ -49,8 +49,7 @@ void DSContentVariableInterfaceBase::ExpansionBudget::append(QString &out, const
 
 QString DSContentVariableInterfaceBase::cappedFormat(const QString &format)
 {
-    return format.size() > DSCaps::kMaxDateTimeFormatLength ? format.left(DSCaps::kMaxDateTimeFormatLength)
-                                                           : format;
+    return format.size() > DSCaps::kMaxDateTimeFormatLength ? format.left(DSCaps::kMaxDateTimeFormatLength) : format;
 }
 
 QString DSContentVariableInterfaceBase::currentDateText(const QString &format)

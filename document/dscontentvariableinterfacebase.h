@@ -30,7 +30,6 @@ public:
     static int digitRunValue(const QString &text, int from, int length);
 
 protected:
-
     // The expansions of one text share one bound (DSCaps::kMaxExpandedTextLength): a file can
     // hold a text of hundreds of thousands of references to a long field.
     class ExpansionBudget

@@ -16,9 +16,8 @@ int clampFieldLength(int length)
 
 } // namespace
 
-QString DSContentVariableInterfaceEPL::formatString(int length, const QString &justification,
-                                                   const QString &fill,
-                                                   const QString &value) const
+QString DSContentVariableInterfaceEPL::formatString(int length, const QString &justification, const QString &fill,
+                                                    const QString &value) const
 {
     length = clampFieldLength(length);
     const QString v = value.length() > length ? value.left(length) : value;
@@ -59,8 +58,7 @@ QString DSContentVariableInterfaceEPL::translate(const QString &s) const
             p = close + 1;
             continue;
         }
-        if ((c == QLatin1Char('V') || c == QLatin1Char('C')) && p + 1 < n
-            && isDecimalDigit(s.at(p + 1))) {
+        if ((c == QLatin1Char('V') || c == QLatin1Char('C')) && p + 1 < n && isDecimalDigit(s.at(p + 1))) {
             int end = p + 1;
             while (end < n && isDecimalDigit(s.at(end)))
                 ++end;
@@ -69,12 +67,12 @@ QString DSContentVariableInterfaceEPL::translate(const QString &s) const
                 // Nothing more would be appended: skip building the field.
             } else if (c == QLatin1Char('V')) {
                 const DSContentEPLVariable var = variables.value(number);
-                budget.append(out, formatString(var.fieldMaximumLength, var.fieldJustification,
-                                                var.fieldFillChar, var.variableValue));
+                budget.append(out, formatString(var.fieldMaximumLength, var.fieldJustification, var.fieldFillChar,
+                                                var.variableValue));
             } else {
                 const DSContentEPLCounter cnt = counters.value(number);
-                budget.append(out, formatString(cnt.fieldMaximumLength, cnt.fieldJustification,
-                                                cnt.fieldFillChar, cnt.counterValue));
+                budget.append(out, formatString(cnt.fieldMaximumLength, cnt.fieldJustification, cnt.fieldFillChar,
+                                                cnt.counterValue));
             }
             p = end;
             continue;
@@ -145,8 +143,7 @@ void DSContentVariableInterfaceEPL::defineCounters(const QList<DSContentEPLCount
         counters.insert(c.counterNumber, c);
 }
 
-void DSContentVariableInterfaceEPL::saveToDomElement(QDomDocument &doc,
-                                                     QDomElement &element) const
+void DSContentVariableInterfaceEPL::saveToDomElement(QDomDocument &doc, QDomElement &element) const
 {
     QDomElement vars = doc.createElement(QStringLiteral("variables"));
     for (const DSContentEPLVariable &v : variables) {
@@ -155,14 +152,10 @@ void DSContentVariableInterfaceEPL::saveToDomElement(QDomDocument &doc,
                                             QString::number(v.variableNumber));
         Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldMaximumLength"),
                                             QString::number(v.fieldMaximumLength));
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldJustification"),
-                                            v.fieldJustification);
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldFillChar"),
-                                            v.fieldFillChar);
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variablePrompt"),
-                                            v.variablePrompt);
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variableValue"),
-                                            v.variableValue);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldJustification"), v.fieldJustification);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldFillChar"), v.fieldFillChar);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variablePrompt"), v.variablePrompt);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variableValue"), v.variableValue);
         vars.appendChild(e);
     }
     element.appendChild(vars);
@@ -170,18 +163,13 @@ void DSContentVariableInterfaceEPL::saveToDomElement(QDomDocument &doc,
     QDomElement cnts = doc.createElement(QStringLiteral("counters"));
     for (const DSContentEPLCounter &c : counters) {
         QDomElement e = doc.createElement(QStringLiteral("DSContentEPLCounter"));
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("counterNumber"),
-                                            QString::number(c.counterNumber));
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("counterNumber"), QString::number(c.counterNumber));
         Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldMaximumLength"),
                                             QString::number(c.fieldMaximumLength));
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldJustification"),
-                                            c.fieldJustification);
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldFillChar"),
-                                            c.fieldFillChar);
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("counterPrompt"),
-                                            c.counterPrompt);
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("counterValue"),
-                                            c.counterValue);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldJustification"), c.fieldJustification);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldFillChar"), c.fieldFillChar);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("counterPrompt"), c.counterPrompt);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("counterValue"), c.counterValue);
         Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("counterIncrement"),
                                             QString::number(c.counterIncrement));
         cnts.appendChild(e);
@@ -189,12 +177,10 @@ void DSContentVariableInterfaceEPL::saveToDomElement(QDomDocument &doc,
     element.appendChild(cnts);
 
     QDomElement date = doc.createElement(QStringLiteral("date"));
-    Dom::DomUtils_AppendKeyValueElement(doc, date, QStringLiteral("dateVariableValueFormat"),
-                                        dateVariableValueFormat);
+    Dom::DomUtils_AppendKeyValueElement(doc, date, QStringLiteral("dateVariableValueFormat"), dateVariableValueFormat);
     element.appendChild(date);
     QDomElement time = doc.createElement(QStringLiteral("time"));
-    Dom::DomUtils_AppendKeyValueElement(doc, time, QStringLiteral("timeVariableValueFormat"),
-                                        timeVariableValueFormat);
+    Dom::DomUtils_AppendKeyValueElement(doc, time, QStringLiteral("timeVariableValueFormat"), timeVariableValueFormat);
     element.appendChild(time);
 }
 
@@ -203,45 +189,39 @@ void DSContentVariableInterfaceEPL::loadFromDomElement(const QDomElement &elemen
     const QDomElement vars = Dom::DomUtils_GetElementByKey(element, QStringLiteral("variables"));
     for (QDomElement e = vars.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         DSContentEPLVariable v;
-        v.variableNumber = Dom::DomUtils_ToInt(
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("variableNumber"), QString()));
-        v.fieldMaximumLength = clampFieldLength(Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(
-            e, QStringLiteral("fieldMaximumLength"), QStringLiteral("8"))));
-        v.fieldJustification = Dom::DomUtils_GetElementValue(
-            e, QStringLiteral("fieldJustification"), QStringLiteral("N"));
-        v.fieldFillChar = Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"),
-                                                        QStringLiteral(" "));
-        v.variablePrompt =
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("variablePrompt"), QString());
-        v.variableValue =
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("variableValue"), QString());
+        v.variableNumber =
+            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("variableNumber"), QString()));
+        v.fieldMaximumLength = clampFieldLength(Dom::DomUtils_ToInt(
+            Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldMaximumLength"), QStringLiteral("8"))));
+        v.fieldJustification =
+            Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldJustification"), QStringLiteral("N"));
+        v.fieldFillChar = Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"), QStringLiteral(" "));
+        v.variablePrompt = Dom::DomUtils_GetElementValue(e, QStringLiteral("variablePrompt"), QString());
+        v.variableValue = Dom::DomUtils_GetElementValue(e, QStringLiteral("variableValue"), QString());
         variables.insert(v.variableNumber, v);
     }
 
     const QDomElement cnts = Dom::DomUtils_GetElementByKey(element, QStringLiteral("counters"));
     for (QDomElement e = cnts.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         DSContentEPLCounter c;
-        c.counterNumber = Dom::DomUtils_ToInt(
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("counterNumber"), QString()));
-        c.fieldMaximumLength = clampFieldLength(Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(
-            e, QStringLiteral("fieldMaximumLength"), QStringLiteral("8"))));
-        c.fieldJustification = Dom::DomUtils_GetElementValue(
-            e, QStringLiteral("fieldJustification"), QStringLiteral("N"));
-        c.fieldFillChar = Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"),
-                                                        QStringLiteral(" "));
-        c.counterPrompt =
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("counterPrompt"), QString());
-        c.counterValue =
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("counterValue"), QString());
-        c.counterIncrement = Dom::DomUtils_ToInt(
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("counterIncrement"), QString()));
+        c.counterNumber =
+            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("counterNumber"), QString()));
+        c.fieldMaximumLength = clampFieldLength(Dom::DomUtils_ToInt(
+            Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldMaximumLength"), QStringLiteral("8"))));
+        c.fieldJustification =
+            Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldJustification"), QStringLiteral("N"));
+        c.fieldFillChar = Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"), QStringLiteral(" "));
+        c.counterPrompt = Dom::DomUtils_GetElementValue(e, QStringLiteral("counterPrompt"), QString());
+        c.counterValue = Dom::DomUtils_GetElementValue(e, QStringLiteral("counterValue"), QString());
+        c.counterIncrement =
+            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("counterIncrement"), QString()));
         counters.insert(c.counterNumber, c);
     }
 
     const QDomElement date = Dom::DomUtils_GetElementByKey(element, QStringLiteral("date"));
-    dateVariableValueFormat = cappedFormat(Dom::DomUtils_GetElementValue(
-        date, QStringLiteral("dateVariableValueFormat"), QStringLiteral("yyyy-MM-dd")));
+    dateVariableValueFormat = cappedFormat(
+        Dom::DomUtils_GetElementValue(date, QStringLiteral("dateVariableValueFormat"), QStringLiteral("yyyy-MM-dd")));
     const QDomElement time = Dom::DomUtils_GetElementByKey(element, QStringLiteral("time"));
-    timeVariableValueFormat = cappedFormat(Dom::DomUtils_GetElementValue(
-        time, QStringLiteral("timeVariableValueFormat"), QStringLiteral("HH:mm:ss")));
+    timeVariableValueFormat = cappedFormat(
+        Dom::DomUtils_GetElementValue(time, QStringLiteral("timeVariableValueFormat"), QStringLiteral("HH:mm:ss")));
 }

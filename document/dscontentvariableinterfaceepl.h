@@ -9,8 +9,7 @@
 #include <QStringList>
 
 // One printer variable ("V" followed by its number in a data expression).
-struct DSContentEPLVariable
-{
+struct DSContentEPLVariable {
     int variableNumber = 0;
     int fieldMaximumLength = 8;
     QString fieldJustification = QStringLiteral("N");
@@ -20,8 +19,7 @@ struct DSContentEPLVariable
 };
 
 // One printer counter ("C" followed by its number).
-struct DSContentEPLCounter
-{
+struct DSContentEPLCounter {
     int counterNumber = 0;
     int fieldMaximumLength = 8;
     QString fieldJustification = QStringLiteral("N");
@@ -47,8 +45,7 @@ public:
     void loadFromDomElement(const QDomElement &element) override;
 
     // Formats one field: cut to length, then padded by the justification letter.
-    QString formatString(int length, const QString &justification, const QString &fill,
-                         const QString &value) const;
+    QString formatString(int length, const QString &justification, const QString &fill, const QString &value) const;
     // Quoted literals (with their quotes) and the runs between them.
     static QStringList split(const QString &expression);
 

@@ -8,8 +8,7 @@ DSContentVariableInterfaceBase *DSContentVariableInterfaceManager::currentVariab
         static_cast<const DSContentVariableInterfaceManager *>(this)->currentVariableInterface());
 }
 
-const DSContentVariableInterfaceBase *
-DSContentVariableInterfaceManager::currentVariableInterface() const
+const DSContentVariableInterfaceBase *DSContentVariableInterfaceManager::currentVariableInterface() const
 {
     switch (variableInterfaceType) {
     case 1:
@@ -21,12 +20,11 @@ DSContentVariableInterfaceManager::currentVariableInterface() const
     }
 }
 
-void DSContentVariableInterfaceManager::saveToDomElement(QDomDocument &doc,
-                                                         QDomElement &parent) const
+void DSContentVariableInterfaceManager::saveToDomElement(QDomDocument &doc, QDomElement &parent) const
 {
     QDomElement vi = doc.createElement(QStringLiteral("variableInterface"));
-    DSContentVariableInterfaceUtils::DomUtils_AppendKeyValueElement(
-        doc, vi, QStringLiteral("variableInterfaceType"), QString::number(variableInterfaceType));
+    DSContentVariableInterfaceUtils::DomUtils_AppendKeyValueElement(doc, vi, QStringLiteral("variableInterfaceType"),
+                                                                    QString::number(variableInterfaceType));
     currentVariableInterface()->saveToDomElement(doc, vi);
     parent.appendChild(vi);
 }

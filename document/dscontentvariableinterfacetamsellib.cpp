@@ -118,18 +118,15 @@ QString DSContentVariableInterfaceTamselLib::translate(const QString &s) const
     return out;
 }
 
-void DSContentVariableInterfaceTamselLib::saveToDomElement(QDomDocument &doc,
-                                                           QDomElement &element) const
+void DSContentVariableInterfaceTamselLib::saveToDomElement(QDomDocument &doc, QDomElement &element) const
 {
     QDomElement vars = doc.createElement(QStringLiteral("variables"));
     for (const DSContentTamselLibVariable &v : variables) {
         QDomElement e = doc.createElement(QStringLiteral("DSContentTamselLibVariable"));
         Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variableNumber"),
                                             QString::number(v.variableNumber));
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variablePrompt"),
-                                            v.variablePrompt);
-        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variableType"),
-                                            QString::number(v.variableType));
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variablePrompt"), v.variablePrompt);
+        Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("variableType"), QString::number(v.variableType));
         const DSContentTamselLibVariableNormal *normal = nullptr;
         if (v.variableType == 'V')
             normal = &v.normalVariable;
@@ -142,18 +139,15 @@ void DSContentVariableInterfaceTamselLib::saveToDomElement(QDomDocument &doc,
                                                 QString(QChar::fromLatin1(normal->fieldJustification)));
             Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldFillChar"),
                                                 QString(QChar::fromLatin1(normal->fieldFillChar)));
-            Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldInitValue"),
-                                                normal->fieldInitValue);
+            Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("fieldInitValue"), normal->fieldInitValue);
         }
         if (v.variableType == 'C')
             Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("degreeValue"),
                                                 QString::number(v.counterVariable.degreeValue));
         if (v.variableType == 'D')
-            Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("dateFormat"),
-                                                v.dateVariable.dateFormat);
+            Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("dateFormat"), v.dateVariable.dateFormat);
         if (v.variableType == 'T')
-            Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("timeFormat"),
-                                                v.timeVariable.timeFormat);
+            Dom::DomUtils_AppendKeyValueElement(doc, e, QStringLiteral("timeFormat"), v.timeVariable.timeFormat);
         vars.appendChild(e);
     }
     element.appendChild(vars);
@@ -164,42 +158,36 @@ void DSContentVariableInterfaceTamselLib::loadFromDomElement(const QDomElement &
     const QDomElement vars = Dom::DomUtils_GetElementByKey(element, QStringLiteral("variables"));
     for (QDomElement e = vars.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         DSContentTamselLibVariable v;
-        v.variableNumber = Dom::DomUtils_ToInt(
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("variableNumber"), QString()));
-        v.variablePrompt =
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("variablePrompt"), QString());
-        v.variableType = Dom::DomUtils_ToInt(
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("variableType"), QStringLiteral("86")));
+        v.variableNumber =
+            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("variableNumber"), QString()));
+        v.variablePrompt = Dom::DomUtils_GetElementValue(e, QStringLiteral("variablePrompt"), QString());
+        v.variableType =
+            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("variableType"), QStringLiteral("86")));
         DSContentTamselLibVariableNormal *normal = nullptr;
         if (v.variableType == 'V')
             normal = &v.normalVariable;
         else if (v.variableType == 'C')
             normal = &v.counterVariable;
         if (normal) {
-            normal->fieldMaximumLength = DSCaps::clamp(
-                Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(
-                    e, QStringLiteral("fieldMaximumLength"), QStringLiteral("8"))),
-                0, DSCaps::kMaxFieldLength);
+            normal->fieldMaximumLength =
+                DSCaps::clamp(Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldMaximumLength"),
+                                                                                QStringLiteral("8"))),
+                              0, DSCaps::kMaxFieldLength);
             normal->fieldJustification = latin1CharOrBlank(
-                Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldJustification"),
-                                              QStringLiteral("N")),
-                'N');
+                Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldJustification"), QStringLiteral("N")), 'N');
             normal->fieldFillChar = latin1CharOrBlank(
-                Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"),
-                                              QStringLiteral(" ")),
-                ' ');
-            normal->fieldInitValue =
-                Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldInitValue"), QString());
+                Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"), QStringLiteral(" ")), ' ');
+            normal->fieldInitValue = Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldInitValue"), QString());
         }
         if (v.variableType == 'C')
-            v.counterVariable.degreeValue = Dom::DomUtils_ToInt(
-                Dom::DomUtils_GetElementValue(e, QStringLiteral("degreeValue"), QString()));
+            v.counterVariable.degreeValue =
+                Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("degreeValue"), QString()));
         if (v.variableType == 'D')
-            v.dateVariable.dateFormat = cappedFormat(Dom::DomUtils_GetElementValue(
-                e, QStringLiteral("dateFormat"), QStringLiteral("yyyy-MM-dd")));
+            v.dateVariable.dateFormat = cappedFormat(
+                Dom::DomUtils_GetElementValue(e, QStringLiteral("dateFormat"), QStringLiteral("yyyy-MM-dd")));
         if (v.variableType == 'T')
-            v.timeVariable.timeFormat = cappedFormat(Dom::DomUtils_GetElementValue(
-                e, QStringLiteral("timeFormat"), QStringLiteral("HH:mm:ss")));
+            v.timeVariable.timeFormat = cappedFormat(
+                Dom::DomUtils_GetElementValue(e, QStringLiteral("timeFormat"), QStringLiteral("HH:mm:ss")));
         variables.insert(v.variableNumber, v);
     }
 }

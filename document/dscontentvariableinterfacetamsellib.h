@@ -58,8 +58,7 @@ public:
 };
 
 // One variable with all its possible parts; the type says which part counts.
-struct DSContentTamselLibVariable
-{
+struct DSContentTamselLibVariable {
     int variableNumber = 0;
     QString variablePrompt;
     int variableType = 'V';

@@ -2,18 +2,15 @@
 
 #include <QDomNodeList>
 
-void DSContentVariableInterfaceUtils::DomUtils_AppendKeyValueElement(QDomDocument &doc,
-                                                                     QDomElement &parent,
-                                                                     const QString &key,
-                                                                     const QString &value)
+void DSContentVariableInterfaceUtils::DomUtils_AppendKeyValueElement(QDomDocument &doc, QDomElement &parent,
+                                                                     const QString &key, const QString &value)
 {
     QDomElement e = doc.createElement(key);
     e.appendChild(doc.createTextNode(value));
     parent.appendChild(e);
 }
 
-QDomElement DSContentVariableInterfaceUtils::DomUtils_GetElementByKey(const QDomElement &element,
-                                                                      const QString &key)
+QDomElement DSContentVariableInterfaceUtils::DomUtils_GetElementByKey(const QDomElement &element, const QString &key)
 {
     if (element.isNull())
         return QDomElement();
@@ -23,8 +20,7 @@ QDomElement DSContentVariableInterfaceUtils::DomUtils_GetElementByKey(const QDom
     return list.at(0).toElement();
 }
 
-QString DSContentVariableInterfaceUtils::DomUtils_GetElementValue(const QDomElement &element,
-                                                                  const QString &key,
+QString DSContentVariableInterfaceUtils::DomUtils_GetElementValue(const QDomElement &element, const QString &key,
                                                                   const QString &defaultValue)
 {
     const QDomElement e = DomUtils_GetElementByKey(element, key);

@@ -11,8 +11,8 @@
 class DSContentVariableInterfaceUtils
 {
 public:
-    static void DomUtils_AppendKeyValueElement(QDomDocument &doc, QDomElement &parent,
-                                               const QString &key, const QString &value);
+    static void DomUtils_AppendKeyValueElement(QDomDocument &doc, QDomElement &parent, const QString &key,
+                                               const QString &value);
     static QString DomUtils_GetElementValue(const QDomElement &element, const QString &key,
                                             const QString &defaultValue);
     static QDomElement DomUtils_GetElementByKey(const QDomElement &element, const QString &key);

@@ -9,11 +9,7 @@
 
 #include <cmath>
 
-DSPageGraphicsItem::DSPageGraphicsItem()
-    : QGraphicsObject(nullptr)
-    , pageUUID(QUuid::createUuid().toString())
-{
-}
+DSPageGraphicsItem::DSPageGraphicsItem() : QGraphicsObject(nullptr), pageUUID(QUuid::createUuid().toString()) {}
 
 DSPageGraphicsItem::~DSPageGraphicsItem() = default;
 

@@ -26,8 +26,7 @@ class QGraphicsItem;
 
 // The whole document. A page that cannot be written so that it reads back (a property key that
 // is no XML name) gives a null string and, when asked, the reason.
-QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page,
-                                                        QString *errorMessage = nullptr);
+QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page, QString *errorMessage = nullptr);
 // False when the text is not well-formed, holds a document type declaration, or its root is not
 // named as the page's class; the page is then untouched. Missing elements take their defaults.
 // The file's items are added after the page's own.
@@ -69,8 +68,8 @@ enum DistributeFlag {
 
 // Axis-aligned bounds of the rectangle (x, y, width, height) turned by angle (radians,
 // clockwise on screen) about (x, y).
-QRectF DSPageGraphicsItemUtils_CaculateBoundingRectByPosSizeAngle(double x, double y, double width,
-                                                                  double height, double angle);
+QRectF DSPageGraphicsItemUtils_CaculateBoundingRectByPosSizeAngle(double x, double y, double width, double height,
+                                                                  double angle);
 // Union of the rectangular items' turned bounds; (0, 0, 0, 0) for none.
 QRectF DSPageGraphicsItemUtils_GetItemsBoundingRect(const QList<QGraphicsItem *> &items);
 void DSPageGraphicsItemUtils_MoveItemsInMM(const QList<QGraphicsItem *> &items, double dx, double dy);
@@ -84,8 +83,8 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphics
                                                                   const QPointF &offset);
 QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(DSPageGraphicsItem *target,
                                                                             const QList<QGraphicsItem *> &sources);
-QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageToRect(DSPageGraphicsItem *source,
-                                                              DSPageGraphicsItem *target, const QRectF &rect);
+QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageToRect(DSPageGraphicsItem *source, DSPageGraphicsItem *target,
+                                                              const QRectF &rect);
 void DSPageGraphicsItemUtils_LayoutPageChildItems(DSPageGraphicsItem *page, const QList<QGraphicsItem *> &items,
                                                   Qt::Alignment alignment);
 void DSPageGraphicsItemUtils_AlignItemsToItem(const QList<QGraphicsItem *> &items, QGraphicsItem *reference,
@@ -104,15 +103,13 @@ QString DSPageGraphicsItemUtils_PrinterBytesToString(const QByteArray &bytes, QS
 QByteArray DSPageGraphicsItemUtils_QStringToWCharArray(QString text);
 QImage DSPageGraphicsItemUtils_SavePageItemChildsToImageSpecifyBackground(DSPageGraphicsItem *page,
                                                                           QList<QGraphicsItem *> items,
-                                                                          QColor background,
-                                                                          QImage backgroundImage);
+                                                                          QColor background, QImage backgroundImage);
 QImage DSPageGraphicsItemUtils_SavePageItemToImageSpecifyBackground(DSPageGraphicsItem *page, QColor background,
                                                                     QImage backgroundImage);
 QImage DSPageGraphicsItemUtils_SavePageItemToImage(DSPageGraphicsItem *page);
 bool DSPageGraphicsItemUtils_PageContainsItemName(DSPageGraphicsItem *page, QString name);
 // The type's word followed by the first free number 01 to 99 ("Barcode02").
-QString DSPageGraphicsItemUtils_GetDefaultItemName(DSPageGraphicsItem *page,
-                                                   DSContentBaseGraphicsItem::ItemType type);
+QString DSPageGraphicsItemUtils_GetDefaultItemName(DSPageGraphicsItem *page, DSContentBaseGraphicsItem::ItemType type);
 // The images side by side, each centred vertically, on a transparent ground.
 QImage DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImage(const QList<QImage> &images);
 // Image i at the horizontal advance of the rectangles before it and at rectangle i's top. Lists of

@@ -46,8 +46,8 @@ void copyTextInterface(const DSContentTextInterface *from, DSContentTextInterfac
 
 } // namespace
 
-void DSPageGraphicsItemUtils_CopyBarcodeValues(const DSContentBarcodeGraphicsItem *from, DSContentBarcodeGraphicsItem *to,
-                                               DSPageGraphicsItem *)
+void DSPageGraphicsItemUtils_CopyBarcodeValues(const DSContentBarcodeGraphicsItem *from,
+                                               DSContentBarcodeGraphicsItem *to, DSPageGraphicsItem *)
 {
     to->setBarcodeHeightMM(from->barcodeHeightMM);
     to->setBarcodeType(from->barcodeType);
@@ -101,8 +101,8 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphics
         return copies;
     for (QGraphicsItem *entry : sources) {
         auto *source = dynamic_cast<DSContentBaseGraphicsItem *>(entry);
-        const DSPageGraphicsItemUtils_ItemKind *kind = source ? DSPageGraphicsItemUtils_FindItemKind(source->itemType)
-                                                              : nullptr;
+        const DSPageGraphicsItemUtils_ItemKind *kind =
+            source ? DSPageGraphicsItemUtils_FindItemKind(source->itemType) : nullptr;
         if (!kind || !kind->create)
             continue;
         DSContentBaseGraphicsItem *copy = kind->create(target);
@@ -138,8 +138,8 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(DSPa
     return DSPageGraphicsItemUtils_CopyPageChildItems(target, sources, QPointF(3.0, 3.0));
 }
 
-QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageToRect(DSPageGraphicsItem *source,
-                                                              DSPageGraphicsItem *target, const QRectF &rect)
+QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageToRect(DSPageGraphicsItem *source, DSPageGraphicsItem *target,
+                                                              const QRectF &rect)
 {
     if (!source || !target)
         return QList<QGraphicsItem *>();
@@ -152,8 +152,7 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageToRect(DSPageGraphicsItem
         if (source->widthMM > rect.width())
             dx = rect.width() >= b.width() ? rect.x() - b.x() + (rect.width() - b.width()) / 2.0 : rect.x() - b.x();
         if (source->heightMM > rect.height())
-            dy = rect.height() >= b.height() ? rect.y() - b.y() + (rect.height() - b.height()) / 2.0
-                                             : rect.y() - b.y();
+            dy = rect.height() >= b.height() ? rect.y() - b.y() + (rect.height() - b.height()) / 2.0 : rect.y() - b.y();
     }
     DSPageGraphicsItemUtils_MoveItemsInMM(copies, dx, dy);
     return copies;

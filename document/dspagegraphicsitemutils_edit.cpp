@@ -57,35 +57,69 @@ double moveByDots(double mm, double dots, double dpi)
 
 // One axis of the distribute operation: where an item starts, ends and what a step between
 // neighbours measures.
-struct DistributeAxis
-{
+struct DistributeAxis {
     double (*start)(const QRectF &);
     double (*end)(const QRectF &);
-    double (*key)(const QRectF &);       // sort key of the later passes
+    double (*key)(const QRectF &); // sort key of the later passes
     double (*firstPassKey)(const QRectF &);
-    bool spacing;                        // steps are gaps: start(next) - end(this)
+    bool spacing; // steps are gaps: start(next) - end(this)
     bool horizontal;
 };
 
-double rectLeft(const QRectF &r) { return r.x(); }
-double rectRight(const QRectF &r) { return r.x() + r.width(); }
-double rectHCenter(const QRectF &r) { return r.x() + r.width() / 2.0; }
-double rectTop(const QRectF &r) { return r.y(); }
-double rectBottom(const QRectF &r) { return r.y() + r.height(); }
-double rectVCenter(const QRectF &r) { return r.y() + r.height() / 2.0; }
+double rectLeft(const QRectF &r)
+{
+    return r.x();
+}
+double rectRight(const QRectF &r)
+{
+    return r.x() + r.width();
+}
+double rectHCenter(const QRectF &r)
+{
+    return r.x() + r.width() / 2.0;
+}
+double rectTop(const QRectF &r)
+{
+    return r.y();
+}
+double rectBottom(const QRectF &r)
+{
+    return r.y() + r.height();
+}
+double rectVCenter(const QRectF &r)
+{
+    return r.y() + r.height() / 2.0;
+}
 
 bool distributeAxisFor(int mode, DistributeAxis *axis)
 {
     switch (mode) {
-    case DistributeLeft: *axis = {rectLeft, rectLeft, rectLeft, rectLeft, false, true}; return true;
-    case DistributeRight: *axis = {rectRight, rectRight, rectRight, rectRight, false, true}; return true;
-    case DistributeHCenter: *axis = {rectHCenter, rectHCenter, rectHCenter, rectHCenter, false, true}; return true;
-    case DistributeHSpacing: *axis = {rectLeft, rectRight, rectLeft, rectRight, true, true}; return true;
-    case DistributeTop: *axis = {rectTop, rectTop, rectTop, rectTop, false, false}; return true;
-    case DistributeBottom: *axis = {rectBottom, rectBottom, rectBottom, rectBottom, false, false}; return true;
-    case DistributeVCenter: *axis = {rectVCenter, rectVCenter, rectVCenter, rectVCenter, false, false}; return true;
-    case DistributeVSpacing: *axis = {rectTop, rectBottom, rectTop, rectBottom, true, false}; return true;
-    default: return false;
+    case DistributeLeft:
+        *axis = {rectLeft, rectLeft, rectLeft, rectLeft, false, true};
+        return true;
+    case DistributeRight:
+        *axis = {rectRight, rectRight, rectRight, rectRight, false, true};
+        return true;
+    case DistributeHCenter:
+        *axis = {rectHCenter, rectHCenter, rectHCenter, rectHCenter, false, true};
+        return true;
+    case DistributeHSpacing:
+        *axis = {rectLeft, rectRight, rectLeft, rectRight, true, true};
+        return true;
+    case DistributeTop:
+        *axis = {rectTop, rectTop, rectTop, rectTop, false, false};
+        return true;
+    case DistributeBottom:
+        *axis = {rectBottom, rectBottom, rectBottom, rectBottom, false, false};
+        return true;
+    case DistributeVCenter:
+        *axis = {rectVCenter, rectVCenter, rectVCenter, rectVCenter, false, false};
+        return true;
+    case DistributeVSpacing:
+        *axis = {rectTop, rectBottom, rectTop, rectBottom, true, false};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -125,8 +159,8 @@ void distributeAlong(QList<DSContentBaseRectGraphicsItem *> &items, const Distri
 
 } // namespace
 
-QRectF DSPageGraphicsItemUtils_CaculateBoundingRectByPosSizeAngle(double x, double y, double width,
-                                                                  double height, double angle)
+QRectF DSPageGraphicsItemUtils_CaculateBoundingRectByPosSizeAngle(double x, double y, double width, double height,
+                                                                  double angle)
 {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
@@ -235,16 +269,30 @@ void DSPageGraphicsItemUtils_LayoutPageChildItems(DSPageGraphicsItem *page, cons
     double dx = 0.0;
     double dy = 0.0;
     switch (int(alignment & 0x1f)) {
-    case Qt::AlignLeft: dx = -b.x(); break;
-    case Qt::AlignRight: dx = page->widthMM - b.width() - b.x(); break;
-    case Qt::AlignHCenter: dx = (page->widthMM - b.width()) / 2.0 - b.x(); break;
-    default: break;
+    case Qt::AlignLeft:
+        dx = -b.x();
+        break;
+    case Qt::AlignRight:
+        dx = page->widthMM - b.width() - b.x();
+        break;
+    case Qt::AlignHCenter:
+        dx = (page->widthMM - b.width()) / 2.0 - b.x();
+        break;
+    default:
+        break;
     }
     switch (int(alignment & 0x1e0)) {
-    case Qt::AlignTop: dy = -b.y(); break;
-    case Qt::AlignBottom: dy = page->heightMM - b.height() - b.y(); break;
-    case Qt::AlignVCenter: dy = (page->heightMM - b.height()) / 2.0 - b.y(); break;
-    default: break;
+    case Qt::AlignTop:
+        dy = -b.y();
+        break;
+    case Qt::AlignBottom:
+        dy = page->heightMM - b.height() - b.y();
+        break;
+    case Qt::AlignVCenter:
+        dy = (page->heightMM - b.height()) / 2.0 - b.y();
+        break;
+    default:
+        break;
     }
     DSPageGraphicsItemUtils_MoveItemsInMM(items, dx, dy);
 }
@@ -263,16 +311,30 @@ void DSPageGraphicsItemUtils_AlignItemsToItem(const QList<QGraphicsItem *> &item
         double dx = 0.0;
         double dy = 0.0;
         switch (h) {
-        case Qt::AlignLeft: dx = R.x() - b.x(); break;
-        case Qt::AlignRight: dx = (R.x() + R.width()) - (b.x() + b.width()); break;
-        case Qt::AlignHCenter: dx = R.x() + (R.width() - b.width()) / 2.0 - b.x(); break;
-        default: break;
+        case Qt::AlignLeft:
+            dx = R.x() - b.x();
+            break;
+        case Qt::AlignRight:
+            dx = (R.x() + R.width()) - (b.x() + b.width());
+            break;
+        case Qt::AlignHCenter:
+            dx = R.x() + (R.width() - b.width()) / 2.0 - b.x();
+            break;
+        default:
+            break;
         }
         switch (v) {
-        case Qt::AlignTop: dy = R.y() - b.y(); break;
-        case Qt::AlignBottom: dy = (R.y() + R.height()) - (b.y() + b.height()); break;
-        case Qt::AlignVCenter: dy = R.y() + (R.height() - b.height()) / 2.0 - b.y(); break;
-        default: break;
+        case Qt::AlignTop:
+            dy = R.y() - b.y();
+            break;
+        case Qt::AlignBottom:
+            dy = (R.y() + R.height()) - (b.y() + b.height());
+            break;
+        case Qt::AlignVCenter:
+            dy = R.y() + (R.height() - b.height()) / 2.0 - b.y();
+            break;
+        default:
+            break;
         }
         moveBy(item, dx, dy);
     }
@@ -293,20 +355,36 @@ void DSPageGraphicsItemUtils_AlignItemsAuto(const QList<QGraphicsItem *> &items,
     const int h = int(alignment & 0x1f);
     bool hAligned = true;
     switch (h) {
-    case Qt::AlignRight: choose([](const QRectF &b, const QRectF &c) { return rectRight(b) > rectRight(c); }); break;
-    case Qt::AlignHCenter: choose([](const QRectF &b, const QRectF &c) { return b.width() > c.width(); }); break;
-    case Qt::AlignLeft: choose([](const QRectF &b, const QRectF &c) { return b.x() < c.x(); }); break;
-    default: hAligned = false; break;
+    case Qt::AlignRight:
+        choose([](const QRectF &b, const QRectF &c) { return rectRight(b) > rectRight(c); });
+        break;
+    case Qt::AlignHCenter:
+        choose([](const QRectF &b, const QRectF &c) { return b.width() > c.width(); });
+        break;
+    case Qt::AlignLeft:
+        choose([](const QRectF &b, const QRectF &c) { return b.x() < c.x(); });
+        break;
+    default:
+        hAligned = false;
+        break;
     }
     if (hAligned)
         DSPageGraphicsItemUtils_AlignItemsToItem(items, candidate, Qt::Alignment(h));
     const int v = int(alignment & 0x1e0);
     bool vAligned = true;
     switch (v) {
-    case Qt::AlignBottom: choose([](const QRectF &b, const QRectF &c) { return rectBottom(b) > rectBottom(c); }); break;
-    case Qt::AlignVCenter: choose([](const QRectF &b, const QRectF &c) { return b.height() > c.height(); }); break;
-    case Qt::AlignTop: choose([](const QRectF &b, const QRectF &c) { return b.y() < c.y(); }); break;
-    default: vAligned = false; break;
+    case Qt::AlignBottom:
+        choose([](const QRectF &b, const QRectF &c) { return rectBottom(b) > rectBottom(c); });
+        break;
+    case Qt::AlignVCenter:
+        choose([](const QRectF &b, const QRectF &c) { return b.height() > c.height(); });
+        break;
+    case Qt::AlignTop:
+        choose([](const QRectF &b, const QRectF &c) { return b.y() < c.y(); });
+        break;
+    default:
+        vAligned = false;
+        break;
     }
     if (vAligned)
         DSPageGraphicsItemUtils_AlignItemsToItem(items, candidate, Qt::Alignment(v));

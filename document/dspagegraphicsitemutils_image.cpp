@@ -100,8 +100,7 @@ QByteArray DSPageGraphicsItemUtils_QStringToWCharArray(QString text)
 
 QImage DSPageGraphicsItemUtils_SavePageItemChildsToImageSpecifyBackground(DSPageGraphicsItem *page,
                                                                           QList<QGraphicsItem *> items,
-                                                                          QColor background,
-                                                                          QImage backgroundImage)
+                                                                          QColor background, QImage backgroundImage)
 {
     if (!page)
         return QImage();
@@ -144,8 +143,7 @@ QImage DSPageGraphicsItemUtils_SavePageItemToImage(DSPageGraphicsItem *page)
 {
     if (!page)
         return QImage();
-    return DSPageGraphicsItemUtils_SavePageItemToImageSpecifyBackground(page, QColor(Qt::white),
-                                                                        page->backgroundImage);
+    return DSPageGraphicsItemUtils_SavePageItemToImageSpecifyBackground(page, QColor(Qt::white), page->backgroundImage);
 }
 
 bool DSPageGraphicsItemUtils_PageContainsItemName(DSPageGraphicsItem *page, QString name)
@@ -161,8 +159,7 @@ bool DSPageGraphicsItemUtils_PageContainsItemName(DSPageGraphicsItem *page, QStr
     return false;
 }
 
-QString DSPageGraphicsItemUtils_GetDefaultItemName(DSPageGraphicsItem *page,
-                                                   DSContentBaseGraphicsItem::ItemType type)
+QString DSPageGraphicsItemUtils_GetDefaultItemName(DSPageGraphicsItem *page, DSContentBaseGraphicsItem::ItemType type)
 {
     const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(int(type));
     const QString prefix = kind ? QCoreApplication::translate("QObject", kind->defaultNameWord)

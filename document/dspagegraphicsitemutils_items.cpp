@@ -122,15 +122,14 @@ const DSPageGraphicsItemUtils_ItemKind kItemKinds[] = {
     baseKind(B::ItemTypeShape, QT_TRANSLATE_NOOP("QObject", "Shape")),
     // A line's colour is its rectangle colour: nothing of its own to copy.
     kind<DSContentLineGraphicsItem, DSPageGraphicsItemUtils_WriteLineBlock,
-         framed<DSContentLineGraphicsItem, DSPageGraphicsItemUtils_ReadLineBlock>,
-         nullptr>(B::ItemTypeLine, QT_TRANSLATE_NOOP("QObject", "Line"),
-                   DSPageGraphicsItemUtils_TurnsWithLabel | DSPageGraphicsItemUtils_EndHandles),
-    kind<DSContentRectGraphicsItem, nullptr, nullptr, nullptr>(
-        B::ItemTypeRect, QT_TRANSLATE_NOOP("QObject", "Rect"),
-        DSPageGraphicsItemUtils_ReshapesWithLabel | DSPageGraphicsItemUtils_FrameHandles),
+         framed<DSContentLineGraphicsItem, DSPageGraphicsItemUtils_ReadLineBlock>, nullptr>(
+        B::ItemTypeLine, QT_TRANSLATE_NOOP("QObject", "Line"),
+        DSPageGraphicsItemUtils_TurnsWithLabel | DSPageGraphicsItemUtils_EndHandles),
+    kind<DSContentRectGraphicsItem, nullptr, nullptr, nullptr>(B::ItemTypeRect, QT_TRANSLATE_NOOP("QObject", "Rect"),
+                                                               DSPageGraphicsItemUtils_ReshapesWithLabel
+                                                                   | DSPageGraphicsItemUtils_FrameHandles),
     kind<DSContentBoxGraphicsItem, DSPageGraphicsItemUtils_WriteBoxBlock,
-         framed<DSContentBoxGraphicsItem, DSPageGraphicsItemUtils_ReadBoxBlock>,
-         DSPageGraphicsItemUtils_CopyBoxValues>(
+         framed<DSContentBoxGraphicsItem, DSPageGraphicsItemUtils_ReadBoxBlock>, DSPageGraphicsItemUtils_CopyBoxValues>(
         B::ItemTypeBox, QT_TRANSLATE_NOOP("QObject", "Box"),
         DSPageGraphicsItemUtils_ReshapesWithLabel | DSPageGraphicsItemUtils_FrameHandles),
     kind<DSContentSingleLineBitmapTextGraphicsItem, nullptr, finishText, nullptr>(
@@ -139,8 +138,8 @@ const DSPageGraphicsItemUtils_ItemKind kItemKinds[] = {
          framed<DSContentQRCodeGraphicsItem, DSPageGraphicsItemUtils_ReadQRCodeBlock>,
          DSPageGraphicsItemUtils_CopyQRCodeValues>(B::ItemTypeQRCode, QT_TRANSLATE_NOOP("QObject", "QRCode"),
                                                    kFramed | DSPageGraphicsItemUtils_SizedByText),
-    kind<DSContentSheetGraphicsItem, writeTable, readTable, copyTable>(
-        B::ItemTypeSheet, QT_TRANSLATE_NOOP("QObject", "Sheet"), kFramed),
+    kind<DSContentSheetGraphicsItem, writeTable, readTable, copyTable>(B::ItemTypeSheet,
+                                                                       QT_TRANSLATE_NOOP("QObject", "Sheet"), kFramed),
     kind<DSContentMultiLineTrueTypeTextGraphicsItem, nullptr, finishText, nullptr>(
         B::ItemTypeMultiLineTrueTypeText, QT_TRANSLATE_NOOP("QObject", "Text"), kText),
     kind<DSContentMultiLineQPainterTextGraphicsItem, nullptr, finishText, nullptr>(

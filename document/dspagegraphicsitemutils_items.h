@@ -43,8 +43,7 @@ enum DSPageGraphicsItemUtils_KindTrait : unsigned {
     DSPageGraphicsItemUtils_SizedByText = 1u << 5,
 };
 
-struct DSPageGraphicsItemUtils_ItemKind
-{
+struct DSPageGraphicsItemUtils_ItemKind {
     // The item's type code, as kept in "itemType".
     int type;
     // The word of the kind's default item names, translated in the context "QObject".
@@ -74,8 +73,8 @@ bool DSPageGraphicsItemUtils_KindHasTrait(int type, DSPageGraphicsItemUtils_Kind
 DSContentBaseGraphicsItem *DSPageGraphicsItemUtils_CreateItemOfType(int type, DSPageGraphicsItem *page);
 
 // The kinds' own copy steps, named by the table (dspagegraphicsitemutils_copy.cpp).
-void DSPageGraphicsItemUtils_CopyBarcodeValues(const DSContentBarcodeGraphicsItem *from, DSContentBarcodeGraphicsItem *to,
-                                               DSPageGraphicsItem *target);
+void DSPageGraphicsItemUtils_CopyBarcodeValues(const DSContentBarcodeGraphicsItem *from,
+                                               DSContentBarcodeGraphicsItem *to, DSPageGraphicsItem *target);
 void DSPageGraphicsItemUtils_CopyQRCodeValues(const DSContentQRCodeGraphicsItem *from, DSContentQRCodeGraphicsItem *to,
                                               DSPageGraphicsItem *target);
 void DSPageGraphicsItemUtils_CopyBoxValues(const DSContentBoxGraphicsItem *from, DSContentBoxGraphicsItem *to,

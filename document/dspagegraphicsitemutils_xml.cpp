@@ -112,8 +112,8 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
     }
 
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(
+        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QLatin1String(page->metaObject()->className()));
     auto value = [&](const char *key, const QString &text) {
         DSPageGraphicsItemUtils_AppendKeyValueElement(doc, root, QLatin1String(key), text);
@@ -199,8 +199,8 @@ void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *pag
     const QString pageName = DSPageGraphicsItemUtils_GetElementValue(keys, QStringLiteral("pageName"), QString());
     const QString pageVersion = DSPageGraphicsItemUtils_GetElementValue(keys, QStringLiteral("pageVersion"), QString());
     const QString pageUUID = DSPageGraphicsItemUtils_GetElementValue(keys, QStringLiteral("pageUUID"), newUuidText());
-    const double rotation = DSPageGraphicsItemUtils_GetElementReal(keys, QStringLiteral("pageRotation"), 0.0,
-                                                                  -HUGE_VAL, HUGE_VAL);
+    const double rotation =
+        DSPageGraphicsItemUtils_GetElementReal(keys, QStringLiteral("pageRotation"), 0.0, -HUGE_VAL, HUGE_VAL);
     const QImage background = DSPageGraphicsItemUtils_GetElementImage(keys, QStringLiteral("backgroundImage"));
 
     page->widthMM = widthMM;

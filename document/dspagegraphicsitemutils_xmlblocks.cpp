@@ -23,7 +23,8 @@ QString blockLabel(const QObject *item, const char *blockClass)
 void writeGeometryBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseRectGraphicsItem *item)
 {
     auto real = [&](const char *key, double v) {
-        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QLatin1String(key), DSPageGraphicsItemUtils_RealToText(v));
+        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QLatin1String(key),
+                                                      DSPageGraphicsItemUtils_RealToText(v));
     };
     auto integer = [&](const char *key, int v) {
         DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QLatin1String(key), DSPageGraphicsItemUtils_IntToText(v));
@@ -43,7 +44,8 @@ void writeGeometryBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseRe
     integer("contentLayoutToItemFlag", item->contentLayoutToItemFlag);
 }
 
-void readGeometryBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBaseRectGraphicsItem *item, const DSPageGraphicsItem *page)
+void readGeometryBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBaseRectGraphicsItem *item,
+                       const DSPageGraphicsItem *page)
 {
     auto pos = [&](const char *key) {
         return DSPageGraphicsItemUtils_GetElementReal(e, QLatin1String(key), 0.0, kMinPosMM, kMaxPosMM);
@@ -51,13 +53,11 @@ void readGeometryBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBa
     auto size = [&](const char *key, double def) {
         return DSPageGraphicsItemUtils_GetElementReal(e, QLatin1String(key), def, 0.0, kMaxSizeMM);
     };
-    auto integer = [&](const char *key) {
-        return DSPageGraphicsItemUtils_GetElementInt(e, QLatin1String(key), 0);
-    };
+    auto integer = [&](const char *key) { return DSPageGraphicsItemUtils_GetElementInt(e, QLatin1String(key), 0); };
     const QPointF itemPos(pos("itemPosMMx"), pos("itemPosMMy"));
     const QSizeF itemSize(size("itemSizeMMwidth", 10.0), size("itemSizeMMheight", 5.0));
-    const double rotation = DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("itemRotation"), 0.0,
-                                                                  -HUGE_VAL, HUGE_VAL);
+    const double rotation =
+        DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("itemRotation"), 0.0, -HUGE_VAL, HUGE_VAL);
     const QPointF alignPos(pos("itemAlignToParentPosMMx"), pos("itemAlignToParentPosMMy"));
     const int alignFlag = integer("itemAlignToParentFlag");
     const QPointF contentPos(pos("contentPosMMx"), pos("contentPosMMy"));
@@ -112,8 +112,9 @@ void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &ite
         kind->writeBlocks(doc, itemElement, item);
 }
 
-void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement, DSContentBaseGraphicsItem *item,
-                                            DSPageGraphicsItem *page, NZLogTimeUtils &log)
+void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement,
+                                            DSContentBaseGraphicsItem *item, DSPageGraphicsItem *page,
+                                            NZLogTimeUtils &log)
 {
     const DSPageGraphicsItemUtils_ElementKeys &e = itemElement;
     if (auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(item))
@@ -121,16 +122,17 @@ void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_Elemen
                                                 [&] { readGeometryBlock(e, rect, page); });
     if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item))
         DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentRectGraphicsItem", log, [&] {
-            rect->setRectColor(DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"),
-                                                                       QStringLiteral("0xFF000000")));
+            rect->setRectColor(
+                DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"), QStringLiteral("0xFF000000")));
         });
     if (auto *text = dynamic_cast<DSContentTextInterface *>(item)) {
         // Every cell of a table holds a text block with the same key names as the table's own,
         // which would make each of the table's own keys look repeated.
         const DSPageGraphicsItemUtils_ElementKeys own =
             dynamic_cast<DSContentSheetGraphicsItem *>(item) ? e.outside(QStringLiteral("cells")) : e;
-        DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentTextInterface", log,
-                                                [&] { DSPageGraphicsItemUtils_ReadTextInterfaceBlock(own, text, page); });
+        DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentTextInterface", log, [&] {
+            DSPageGraphicsItemUtils_ReadTextInterfaceBlock(own, text, page);
+        });
     }
     if (const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType))
         kind->readBlocks(e, item, page, log);

@@ -29,8 +29,9 @@ class NZLogTimeUtils;
 void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &itemElement,
                                              DSContentBaseGraphicsItem *item);
 // Reads and applies every block that applies to the item, framing each in the timing log.
-void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement, DSContentBaseGraphicsItem *item,
-                                            DSPageGraphicsItem *page, NZLogTimeUtils &log);
+void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement,
+                                            DSContentBaseGraphicsItem *item, DSPageGraphicsItem *page,
+                                            NZLogTimeUtils &log);
 
 // Runs read framed in the timing log as the block of blockClass in the item ("<item class>.<blockClass>").
 void DSPageGraphicsItemUtils_ReadFramedBlock(DSContentBaseGraphicsItem *item, const char *blockClass,
@@ -43,31 +44,36 @@ void DSPageGraphicsItemUtils_WriteTextOptions(QDomDocument &doc, QDomElement &pa
                                               const DSContentTextFontOptions &font,
                                               const DSContentTextDrawOptions &draw, bool allDrawOptions);
 DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const DSPageGraphicsItemUtils_ElementKeys &owner);
-DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const DSPageGraphicsItemUtils_ElementKeys &owner, int alignmentDefault,
-                                                                 bool allDrawOptions);
+DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const DSPageGraphicsItemUtils_ElementKeys &owner,
+                                                                 int alignmentDefault, bool allDrawOptions);
 void DSPageGraphicsItemUtils_WriteTextInterfaceBlock(QDomDocument &doc, QDomElement &e,
                                                      const DSContentTextInterface *text);
 // Ties the text to the page's variable manager.
-void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentTextInterface *text,
-                                                    DSPageGraphicsItem *page);
+void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                                    DSContentTextInterface *text, DSPageGraphicsItem *page);
 // Switches a loaded text item's updates on, so that it renders and fits once.
 void DSPageGraphicsItemUtils_FinishTextItem(DSContentTextGraphicsItem *item);
 void DSPageGraphicsItemUtils_WriteBarcodeBlock(QDomDocument &doc, QDomElement &e,
                                                const DSContentBarcodeGraphicsItem *barcode);
-void DSPageGraphicsItemUtils_ReadBarcodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBarcodeGraphicsItem *barcode);
+void DSPageGraphicsItemUtils_ReadBarcodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                              DSContentBarcodeGraphicsItem *barcode);
 void DSPageGraphicsItemUtils_WriteQRCodeBlock(QDomDocument &doc, QDomElement &e,
                                               const DSContentQRCodeGraphicsItem *qrcode);
-void DSPageGraphicsItemUtils_ReadQRCodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentQRCodeGraphicsItem *qrcode);
+void DSPageGraphicsItemUtils_ReadQRCodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                             DSContentQRCodeGraphicsItem *qrcode);
 void DSPageGraphicsItemUtils_WriteBoxBlock(QDomDocument &doc, QDomElement &e, const DSContentBoxGraphicsItem *box);
 void DSPageGraphicsItemUtils_ReadBoxBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBoxGraphicsItem *box);
-void DSPageGraphicsItemUtils_WriteTableBlock(QDomDocument &doc, QDomElement &e, const DSContentSheetGraphicsItem *table);
+void DSPageGraphicsItemUtils_WriteTableBlock(QDomDocument &doc, QDomElement &e,
+                                             const DSContentSheetGraphicsItem *table);
 // Marks its three parts in the timing log itself; switches the table's updates on at the end.
-void DSPageGraphicsItemUtils_ReadTableBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentSheetGraphicsItem *table,
-                                            NZLogTimeUtils &log);
+void DSPageGraphicsItemUtils_ReadTableBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                            DSContentSheetGraphicsItem *table, NZLogTimeUtils &log);
 void DSPageGraphicsItemUtils_WriteLineBlock(QDomDocument &doc, QDomElement &e, const DSContentLineGraphicsItem *line);
-void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentLineGraphicsItem *line);
+void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                           DSContentLineGraphicsItem *line);
 void DSPageGraphicsItemUtils_WritePictureBlock(QDomDocument &doc, QDomElement &e,
                                                const DSContentImageGraphicsItem *picture);
-void DSPageGraphicsItemUtils_ReadPictureBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentImageGraphicsItem *picture);
+void DSPageGraphicsItemUtils_ReadPictureBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                              DSContentImageGraphicsItem *picture);
 
 #endif

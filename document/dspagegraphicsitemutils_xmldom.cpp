@@ -117,8 +117,7 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *
                                               int *errorLine, int *errorColumn)
 {
     // An element being read: its text is collected until its end or its next child element.
-    struct Open
-    {
+    struct Open {
         QDomElement element;
         QString text;
         bool hasChildElement = false;
@@ -267,8 +266,7 @@ void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomEle
     parent.appendChild(e);
 }
 
-DSPageGraphicsItemUtils_ElementKeys::DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner)
-    : owner(owner)
+DSPageGraphicsItemUtils_ElementKeys::DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner) : owner(owner)
 {
     index(QString());
 }

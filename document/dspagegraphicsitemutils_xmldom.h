@@ -50,8 +50,7 @@ public:
     DSPageGraphicsItemUtils_ElementKeys outside(const QString &unsearched) const;
 
 private:
-    struct Entry
-    {
+    struct Entry {
         int count = 0;
         QDomElement first;
     };

@@ -16,8 +16,8 @@ void DSPageGraphicsItemUtils_WriteBoxBlock(QDomDocument &doc, QDomElement &e, co
 
 void DSPageGraphicsItemUtils_ReadBoxBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBoxGraphicsItem *box)
 {
-    const double thickness = DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("borderThickness"), 0.5, 0.0,
-                                                                   DSCaps::kMaxSizeMM);
+    const double thickness =
+        DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("borderThickness"), 0.5, 0.0, DSCaps::kMaxSizeMM);
     if (thickness != box->borderThickness) {
         box->borderThickness = thickness;
         box->update();
@@ -30,10 +30,11 @@ void DSPageGraphicsItemUtils_WriteLineBlock(QDomDocument &doc, QDomElement &e, c
                                                   DSPageGraphicsItemUtils_ColorToText(line->rectColor));
 }
 
-void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentLineGraphicsItem *line)
+void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                           DSContentLineGraphicsItem *line)
 {
-    const QColor colour = DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("lineColor"),
-                                                                  QStringLiteral("0xFF000000"));
+    const QColor colour =
+        DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("lineColor"), QStringLiteral("0xFF000000"));
     if (colour != line->rectColor)
         line->setRectColor(colour);
 }
@@ -45,7 +46,8 @@ void DSPageGraphicsItemUtils_WritePictureBlock(QDomDocument &doc, QDomElement &e
                                                   DSPageGraphicsItemUtils_ImageToText(picture->image));
 }
 
-void DSPageGraphicsItemUtils_ReadPictureBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentImageGraphicsItem *picture)
+void DSPageGraphicsItemUtils_ReadPictureBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                              DSContentImageGraphicsItem *picture)
 {
     const QImage image = DSPageGraphicsItemUtils_GetElementImage(e, QStringLiteral("image"));
     if (!image.isNull())

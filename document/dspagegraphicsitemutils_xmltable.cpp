@@ -17,7 +17,8 @@ void writeLines(QDomDocument &doc, QDomElement &e, const char *listName, const c
     QDomElement list = doc.createElement(QLatin1String(listName));
     for (double v : lines) {
         QDomElement line = doc.createElement(QLatin1String(lineName));
-        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, line, QLatin1String(key), DSPageGraphicsItemUtils_RealToText(v));
+        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, line, QLatin1String(key),
+                                                      DSPageGraphicsItemUtils_RealToText(v));
         list.appendChild(line);
     }
     e.appendChild(list);
@@ -31,8 +32,8 @@ QList<double> readLines(const DSPageGraphicsItemUtils_ElementKeys &e, const char
     const QDomElement list = e.element(QLatin1String(listName));
     for (QDomElement line = list.firstChildElement(); !line.isNull() && lines.size() < kMaxGridLines;
          line = line.nextSiblingElement())
-        lines.append(DSPageGraphicsItemUtils_GetElementReal(DSPageGraphicsItemUtils_ElementKeys(line), QLatin1String(key),
-                                                            0.0, kMinPosMM, kMaxPosMM));
+        lines.append(DSPageGraphicsItemUtils_GetElementReal(DSPageGraphicsItemUtils_ElementKeys(line),
+                                                            QLatin1String(key), 0.0, kMinPosMM, kMaxPosMM));
     return lines;
 }
 
@@ -78,8 +79,8 @@ void DSPageGraphicsItemUtils_WriteTableBlock(QDomDocument &doc, QDomElement &e, 
     e.appendChild(cells);
 }
 
-void DSPageGraphicsItemUtils_ReadTableBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentSheetGraphicsItem *table,
-                                            NZLogTimeUtils &log)
+void DSPageGraphicsItemUtils_ReadTableBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                            DSContentSheetGraphicsItem *table, NZLogTimeUtils &log)
 {
     const QString prefix = QString::asprintf("%s.DSContentSheetGraphicsItem.", table->metaObject()->className());
     const QString horizontal = prefix + QStringLiteral("horizontalLines");

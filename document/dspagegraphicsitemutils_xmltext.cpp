@@ -59,13 +59,13 @@ DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const DSPageGra
     const DSPageGraphicsItemUtils_ElementKeys f(owner.element(QStringLiteral("fontOptions")));
     DSContentTextFontOptions font;
     font.fontName = DSPageGraphicsItemUtils_GetElementValue(f, QStringLiteral("fontName"), QString());
-    font.fontSize = DSPageGraphicsItemUtils_GetElementIntClamped(f, QStringLiteral("fontSize"), 24, kMinFontSize,
-                                                                 kMaxFontSize);
+    font.fontSize =
+        DSPageGraphicsItemUtils_GetElementIntClamped(f, QStringLiteral("fontSize"), 24, kMinFontSize, kMaxFontSize);
     return font;
 }
 
-DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const DSPageGraphicsItemUtils_ElementKeys &owner, int alignmentDefault,
-                                                                 bool allDrawOptions)
+DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const DSPageGraphicsItemUtils_ElementKeys &owner,
+                                                                 int alignmentDefault, bool allDrawOptions)
 {
     const DSPageGraphicsItemUtils_ElementKeys d(owner.element(QStringLiteral("drawOptions")));
     auto size = [&](const char *key) {
@@ -110,8 +110,8 @@ void DSPageGraphicsItemUtils_WriteTextInterfaceBlock(QDomDocument &doc, QDomElem
     DSPageGraphicsItemUtils_WriteTextOptions(doc, e, text->fontOptions, text->drawOptions, true);
 }
 
-void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentTextInterface *text,
-                                                    DSPageGraphicsItem *page)
+void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                                    DSContentTextInterface *text, DSPageGraphicsItem *page)
 {
     text->fontOptions = DSPageGraphicsItemUtils_ReadFontOptions(e);
     text->onTextImageChanged();
@@ -136,10 +136,11 @@ void DSPageGraphicsItemUtils_WriteBarcodeBlock(QDomDocument &doc, QDomElement &e
     appendInt(doc, e, "barcodeBottomHRTextPrintable", barcode->barcodeBottomHRTextPrintable);
 }
 
-void DSPageGraphicsItemUtils_ReadBarcodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBarcodeGraphicsItem *barcode)
+void DSPageGraphicsItemUtils_ReadBarcodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                              DSContentBarcodeGraphicsItem *barcode)
 {
-    const double height = DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("barcodeHeightMM"), 8.0, 0.0,
-                                                                kMaxSizeMM);
+    const double height =
+        DSPageGraphicsItemUtils_GetElementReal(e, QStringLiteral("barcodeHeightMM"), 8.0, 0.0, kMaxSizeMM);
     const int type = DSPageGraphicsItemUtils_GetElementInt(e, QStringLiteral("barcodeType"), 0);
     const int narrow = DSPageGraphicsItemUtils_GetElementIntClamped(e, QStringLiteral("barcodeNarrowBarDots"), 2,
                                                                     kMinBarWidth, kMaxBarWidth);
@@ -166,10 +167,11 @@ void DSPageGraphicsItemUtils_WriteQRCodeBlock(QDomDocument &doc, QDomElement &e,
     appendInt(doc, e, "qrcodeVersion", qrcode->qrcodeVersion);
 }
 
-void DSPageGraphicsItemUtils_ReadQRCodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentQRCodeGraphicsItem *qrcode)
+void DSPageGraphicsItemUtils_ReadQRCodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
+                                             DSContentQRCodeGraphicsItem *qrcode)
 {
-    const int unit = DSPageGraphicsItemUtils_GetElementIntClamped(e, QStringLiteral("unitWidth"), 3, kMinBarWidth,
-                                                                  kMaxBarWidth);
+    const int unit =
+        DSPageGraphicsItemUtils_GetElementIntClamped(e, QStringLiteral("unitWidth"), 3, kMinBarWidth, kMaxBarWidth);
     const int level = DSPageGraphicsItemUtils_GetElementInt(e, QStringLiteral("errorCorrectionLevel"), 0);
     const int version = DSPageGraphicsItemUtils_GetElementInt(e, QStringLiteral("qrcodeVersion"), 0);
     qrcode->setUnitWidth(unit);

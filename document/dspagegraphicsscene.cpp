@@ -2,8 +2,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 
-DSPageGraphicsScene::DSPageGraphicsScene(QObject *parent)
-    : QGraphicsScene(parent)
+DSPageGraphicsScene::DSPageGraphicsScene(QObject *parent) : QGraphicsScene(parent)
 {
     setItemIndexMethod(QGraphicsScene::NoIndex);
 }

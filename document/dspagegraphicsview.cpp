@@ -2,10 +2,7 @@
 
 #include <QMouseEvent>
 
-DSPageGraphicsView::DSPageGraphicsView(QGraphicsScene *scene, QWidget *parent)
-    : QGraphicsView(scene, parent)
-{
-}
+DSPageGraphicsView::DSPageGraphicsView(QGraphicsScene *scene, QWidget *parent) : QGraphicsView(scene, parent) {}
 
 DSPageGraphicsView::~DSPageGraphicsView() = default;
 

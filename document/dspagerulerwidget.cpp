@@ -20,9 +20,9 @@ bool isDrawableRange(double start, double end)
 } // namespace
 
 DSPageRulerWidget::DSPageRulerWidget(int orientation_, QWidget *parent)
-    : QWidget(parent)
-    , orientation(orientation_)
-    , markerMM(std::numeric_limits<double>::quiet_NaN())
+    : QWidget(parent),
+      orientation(orientation_),
+      markerMM(std::numeric_limits<double>::quiet_NaN())
 {
 }
 

@@ -6,8 +6,7 @@
 
 // One tick of a ruler: where it lies along the ruler (pixels from the first pixel), the
 // millimetre value it marks and whether it is a long, labelled tick.
-struct DSPageRulerTick
-{
+struct DSPageRulerTick {
     double pos;
     qint64 mm;
     bool major;
@@ -32,7 +31,7 @@ public:
     int orientation;
     double startMM = 0;
     double endMM = 0;
-    double markerMM;   // no marker until set: NaN lies inside no range
+    double markerMM; // no marker until set: NaN lies inside no range
 
     // Makes pixel p0 of the ruler show mm0 and pixel p1 show mm1.
     void setTickMMAtomatic(double p0, double mm0, double p1, double mm1);

@@ -24,8 +24,7 @@ QFont rulerFont()
 
 } // namespace
 
-DSPageWidget::DSPageWidget(QWidget *parent)
-    : QWidget(parent)
+DSPageWidget::DSPageWidget(QWidget *parent) : QWidget(parent)
 {
     leftRuler = new DSPageRulerWidget(DSPageRulerWidget::Vertical, this);
     leftRuler->update();
@@ -35,7 +34,7 @@ DSPageWidget::DSPageWidget(QWidget *parent)
     sceneOwner = std::make_unique<DSPageGraphicsScene>();
     pageScene = sceneOwner.get();
     pageItem = new DSPageGraphicsItem();
-    pageScene->addItem(pageItem);   // the scene owns the page from here on
+    pageScene->addItem(pageItem); // the scene owns the page from here on
 
     pageView = new DSPageGraphicsView(pageScene, this);
     pageView->viewRotation = 0;
@@ -126,10 +125,6 @@ void DSPageWidget::onPageItemResized(qreal w, qreal h)
     resetRuler();
 }
 
-void DSPageWidget::onPageSceneChanged(const QList<QRectF> &)
-{
-}
+void DSPageWidget::onPageSceneChanged(const QList<QRectF> &) {}
 
-void DSPageWidget::onPageSceneRectChanged(const QRectF &)
-{
-}
+void DSPageWidget::onPageSceneRectChanged(const QRectF &) {}

@@ -14,10 +14,7 @@ NZLogTimeUtils::Clock gClock = &wallClockMSecs;
 
 } // namespace
 
-NZLogTimeUtils::NZLogTimeUtils(QObject *parent)
-    : QObject(parent)
-{
-}
+NZLogTimeUtils::NZLogTimeUtils(QObject *parent) : QObject(parent) {}
 
 NZLogTimeUtils::~NZLogTimeUtils() = default;
 

@@ -63,8 +63,7 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
 // the fixed date and time formats; item texts are converted to EPL data expressions, texts are
 // written as boxed "AT" lines and graphic texts write nothing. Failure as for the EPL form.
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToTamselLibPrinterForm(DSPageGraphicsItem *page, int density,
-                                                                         int speed, int upsideDown,
-                                                                         bool *ok = nullptr,
+                                                                         int speed, int upsideDown, bool *ok = nullptr,
                                                                          QString *errorMessage = nullptr);
 // One "V" line per variable of any kind (counters, dates and times too); empty unless the
 // sibling library is the page's dialect.
@@ -103,7 +102,7 @@ bool DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(const QString &lin
 // number wins); other lines, and lines the readers refuse, change nothing. Records start from the
 // model's defaults, so a field the line does not carry has its default value.
 void DSPageGraphicsItemEPLCmdUtils_MergeEPLVariablesFromPrinterReply(const QString &reply,
-                                                                    DSContentVariableInterfaceEPL *target);
+                                                                     DSContentVariableInterfaceEPL *target);
 // The prompts of every V and C line of a form, in line order, as they stand (quotes kept). Safe
 // to call from any thread: it touches nothing but its argument.
 QStringList DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(const QString &form);

@@ -66,16 +66,18 @@ QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *con
         return QString();
     const double h = item->itemDPI.x, v = item->itemDPI.y;
     // Barcode data goes out unescaped, so a line break from a label file would start a command.
-    return BarcodeFrame(item) + QStringLiteral("B%1,%2,%3,%4,%5,%6,%7,%8,")
-                                    .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
-                                    .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
-                                    .arg(EPLLabel_BarcodeQuarterTurns(item->rotation()))
-                                    .arg(QLatin1String(EPLLabel_BarcodeCodes[item->barcodeType]))
-                                    .arg(item->barcodeNarrowBarDots)
-                                    .arg(item->barcodeWideBarDots)
-                                    .arg(EPLLabel_Dots(item->barcodeHeightMM, v))
-                                    .arg(item->barcodeBottomHRTextPrintable ? QLatin1Char('B') : QLatin1Char('N')) +
-           DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(EPLLabel_DataExpression(*context, item->text)) + QLatin1String("\r\n");
+    return BarcodeFrame(item)
+           + QStringLiteral("B%1,%2,%3,%4,%5,%6,%7,%8,")
+                 .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
+                 .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
+                 .arg(EPLLabel_BarcodeQuarterTurns(item->rotation()))
+                 .arg(QLatin1String(EPLLabel_BarcodeCodes[item->barcodeType]))
+                 .arg(item->barcodeNarrowBarDots)
+                 .arg(item->barcodeWideBarDots)
+                 .arg(EPLLabel_Dots(item->barcodeHeightMM, v))
+                 .arg(item->barcodeBottomHRTextPrintable ? QLatin1Char('B') : QLatin1Char('N'))
+           + DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(EPLLabel_DataExpression(*context, item->text))
+           + QLatin1String("\r\n");
 }
 
 QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
@@ -84,12 +86,14 @@ QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *cont
     if (!item || item->errorCorrectionLevel < 0 || item->errorCorrectionLevel > 3)
         return QString();
     const double h = item->itemDPI.x, v = item->itemDPI.y;
-    return BarcodeFrame(item) + QStringLiteral("b%1,%2,Q,s%3,e%4,")
-                                    .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
-                                    .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
-                                    .arg(item->unitWidth)
-                                    .arg(QLatin1Char(EPLLabel_QRLevelLetters[item->errorCorrectionLevel])) +
-           DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(EPLLabel_DataExpression(*context, item->text)) + QLatin1String("\r\n");
+    return BarcodeFrame(item)
+           + QStringLiteral("b%1,%2,Q,s%3,e%4,")
+                 .arg(EPLLabel_Dots(item->itemPosMM.x(), h))
+                 .arg(EPLLabel_Dots(item->itemPosMM.y(), v))
+                 .arg(item->unitWidth)
+                 .arg(QLatin1Char(EPLLabel_QRLevelLetters[item->errorCorrectionLevel]))
+           + DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(EPLLabel_DataExpression(*context, item->text))
+           + QLatin1String("\r\n");
 }
 
 QString WriteLine(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
@@ -155,8 +159,7 @@ QString WriteText(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
 // One writer per item kind and dialect, by type code; kinds without a row, codes that name no
 // kind on a page and a null writer write nothing. The sibling dialect writes its texts as boxed
 // "AT" lines and has no graphic texts.
-struct ItemKindWriter
-{
+struct ItemKindWriter {
     int type;
     EPLLabel_ItemWriter write[EPLLabel_DialectCount];
 };
@@ -214,8 +217,8 @@ QString EPLLabel_DataExpression(const EPLLabel_WriteContext &context, const QStr
     return text;
 }
 
-QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &header, EPLLabel_Dialect dialect,
-                           bool *ok, QString *errorMessage)
+QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &header, EPLLabel_Dialect dialect, bool *ok,
+                           QString *errorMessage)
 {
     EPLLabel_WriteContext context;
     context.dialect = dialect;
@@ -259,8 +262,8 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraph
         *ok = formOk;
     if (!formOk)
         return QString();
-    return QLatin1String("\r\nUN\r\nN\r\n") +
-           DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page) +
-           DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page) + form +
-           QLatin1String("\r\nP1\r\n");
+    return QLatin1String("\r\nUN\r\nN\r\n")
+           + DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page)
+           + DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page) + form
+           + QLatin1String("\r\nP1\r\n");
 }

@@ -18,8 +18,7 @@
 
 namespace {
 
-struct FreeDeleter
-{
+struct FreeDeleter {
     void operator()(unsigned char *p) const { std::free(p); }
 };
 using MallocBuffer = std::unique_ptr<unsigned char, FreeDeleter>;
@@ -33,9 +32,7 @@ std::int64_t FirstCodingCapacity(std::int64_t rawBytes)
 
 QString PositionText(const DSContentBaseRectGraphicsItem *item)
 {
-    return QStringLiteral("%1 mm, %2 mm")
-        .arg(item->itemPosMM.x(), 0, 'f', 1)
-        .arg(item->itemPosMM.y(), 0, 'f', 1);
+    return QStringLiteral("%1 mm, %2 mm").arg(item->itemPosMM.x(), 0, 'f', 1).arg(item->itemPosMM.y(), 0, 'f', 1);
 }
 
 } // namespace
@@ -46,8 +43,7 @@ QByteArray EPLLabel_CompressImageToJBIG5BytesFromPixels(const unsigned char *gra
     int monoSize = 0, monoStride = 0;
     MallocBuffer mono(ImgUtils_ConvertImagePixelsToMonoFormat(gray, width, height, bytesPerLine,
                                                               ImgUtilsPixelFormat_Gray8,
-                                                              ImgUtilsMonoMethod_Thresholding, &monoSize,
-                                                              &monoStride));
+                                                              ImgUtilsMonoMethod_Thresholding, &monoSize, &monoStride));
     if (!mono || monoSize <= 0)
         return QByteArray();
     const std::int64_t capacity = FirstCodingCapacity(std::int64_t(monoStride) * height);
@@ -66,8 +62,8 @@ QByteArray EPLLabel_CompressImageToJBIG5BytesFromPixels(const unsigned char *gra
     stream.resize(coded);
     if (!ImgUtils_RasterDataCompressToJBIG85Data(monoStride, width, height, mono.get(),
                                                  reinterpret_cast<unsigned char *>(stream.data()), stream.size(),
-                                                 &coded) ||
-        coded != stream.size())
+                                                 &coded)
+        || coded != stream.size())
         return QByteArray();
     return stream;
 }
@@ -92,8 +88,8 @@ bool EPLLabel_EncodePicture(const QImage &picture, int *width, int *height, QByt
 
 bool EPLLabel_PictureIsEmpty(const DSContentImageGraphicsItem *item)
 {
-    return item->image.isNull() || DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x) < 1 ||
-           DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y) < 1;
+    return item->image.isNull() || DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x) < 1
+           || DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y) < 1;
 }
 
 QImage EPLLabel_TurnedPrintImage(DSContentBaseRectGraphicsItem *item, int *x, int *y)
@@ -122,8 +118,8 @@ QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteCon
     int x = 0, y = 0;
     const QImage image = EPLLabel_TurnedPrintImage(item, &x, &y);
     if (image.isNull()) {
-        context->fail(QStringLiteral("The picture at %1 could not be drawn at printer resolution.")
-                          .arg(PositionText(item)));
+        context->fail(
+            QStringLiteral("The picture at %1 could not be drawn at printer resolution.").arg(PositionText(item)));
         return QString();
     }
     int width = 0, height = 0;
@@ -133,13 +129,8 @@ QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteCon
         context->fail(QStringLiteral("The picture at %1 %2.").arg(PositionText(item), why));
         return QString();
     }
-    return QStringLiteral("GRAPH%1,%2,%3,%4,%5\r\n")
-               .arg(x)
-               .arg(y)
-               .arg(width)
-               .arg(height)
-               .arg(jbig.size()) +
-           QString::fromLatin1(jbig.toBase64()) + QLatin1String("\r\n");
+    return QStringLiteral("GRAPH%1,%2,%3,%4,%5\r\n").arg(x).arg(y).arg(width).arg(height).arg(jbig.size())
+           + QString::fromLatin1(jbig.toBase64()) + QLatin1String("\r\n");
 }
 
 // ---- Graphic text ----------------------------------------------------------------------------------
@@ -167,8 +158,9 @@ QString Base64OfUtf8(const QString &text)
 
 } // namespace
 
-QString DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(
-    DSContentMultiLineQPainterTextGraphicsItem *item, bool *ok, QString *errorMessage)
+QString
+DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(DSContentMultiLineQPainterTextGraphicsItem *item,
+                                                                     bool *ok, QString *errorMessage)
 {
     EPLLabel_WriteContext result;
     const QString lines = EPLLabel_WriteGraphicText(item, &result);
@@ -192,11 +184,10 @@ QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *base, EPLLabel_Writ
         return QString();
 
     const int scaleHeight = item->drawOptions.scaleHeight;
-    const int referenceTop =
-        item->trueTypeFontInterface
-            .getTextRect(QString::fromUtf8("\xE4\xB8\xAD\xE5\x9B\xBD"), item->fontOptions.fontName,
-                         item->fontOptions.fontSize)
-            .top();
+    const int referenceTop = item->trueTypeFontInterface
+                                 .getTextRect(QString::fromUtf8("\xE4\xB8\xAD\xE5\x9B\xBD"), item->fontOptions.fontName,
+                                              item->fontOptions.fontSize)
+                                 .top();
     const QFontMetrics metrics(PieceFont(*item));
 
     // The literals are numbered in the order the dialect's own split gives them, and the same
@@ -219,9 +210,9 @@ QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *base, EPLLabel_Writ
                 return QString();
             }
             const int offset = metrics.boundingRect(piece).top() * scaleHeight + referenceTop * scaleHeight;
-            pieces += QStringLiteral("GV%1,%2,%3,%4,%5,").arg(n).arg(offset).arg(width).arg(height).arg(jbig.size()) +
-                      Base64OfUtf8(item->fontOptions.fontName) + QLatin1Char(',') + Base64OfUtf8(piece) +
-                      QLatin1String("\r\n") + QString::fromLatin1(jbig.toBase64()) + QLatin1String("\r\n");
+            pieces += QStringLiteral("GV%1,%2,%3,%4,%5,").arg(n).arg(offset).arg(width).arg(height).arg(jbig.size())
+                      + Base64OfUtf8(item->fontOptions.fontName) + QLatin1Char(',') + Base64OfUtf8(piece)
+                      + QLatin1String("\r\n") + QString::fromLatin1(jbig.toBase64()) + QLatin1String("\r\n");
         }
         part = QString::asprintf("G%02d", n);
         ++n;
@@ -229,8 +220,8 @@ QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *base, EPLLabel_Writ
     if (parts.isEmpty())
         return QString();
     const double h = item->itemDPI.x;
-    return pieces + EPLLabel_DrawTextUseCmdA(EPLLabel_Dots(item->itemPosMM.x(), h),
-                                             EPLLabel_Dots(item->itemPosMM.y(), h),
-                                             EPLLabel_RoundedSignedDegrees(item->rotation()), item->fontOptions,
-                                             item->drawOptions, parts.join(QString()));
+    return pieces
+           + EPLLabel_DrawTextUseCmdA(EPLLabel_Dots(item->itemPosMM.x(), h), EPLLabel_Dots(item->itemPosMM.y(), h),
+                                      EPLLabel_RoundedSignedDegrees(item->rotation()), item->fontOptions,
+                                      item->drawOptions, parts.join(QString()));
 }

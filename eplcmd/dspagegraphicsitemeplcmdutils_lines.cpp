@@ -122,8 +122,17 @@ QString EPLLabel_DrawTextUseCmdAT(int x, int y, int width, int height, int degre
     const int style = (drawOptions.bold ? 1 : 0) | (drawOptions.inverse ? 2 : 0) | (drawOptions.underline ? 4 : 0);
     // Eleven numbers are more than QString::arg chains read well; the text is appended last so
     // that nothing in it is ever taken for a place marker.
-    const int numbers[] = {x, y, width, height, drawOptions.charSpacing, drawOptions.lineSpacing,
-                           fontOptions.fontSize, style, drawOptions.scaleWidth, drawOptions.scaleHeight, degrees};
+    const int numbers[] = {x,
+                           y,
+                           width,
+                           height,
+                           drawOptions.charSpacing,
+                           drawOptions.lineSpacing,
+                           fontOptions.fontSize,
+                           style,
+                           drawOptions.scaleWidth,
+                           drawOptions.scaleHeight,
+                           degrees};
     QString line = QStringLiteral("AT");
     for (int i = 0; i < int(sizeof numbers / sizeof numbers[0]); ++i) {
         if (i > 0)

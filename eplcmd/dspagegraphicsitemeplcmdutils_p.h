@@ -73,8 +73,7 @@ enum EPLLabel_Dialect { EPLLabel_DialectEPL = 0, EPLLabel_DialectTamselLib = 1, 
 
 // What the writers of one form share: the dialect they write, and a failure that must stop the
 // whole form.
-struct EPLLabel_WriteContext
-{
+struct EPLLabel_WriteContext {
     EPLLabel_Dialect dialect = EPLLabel_DialectEPL;
     bool ok = true;
     QString errorMessage;
@@ -93,19 +92,18 @@ QString EPLLabel_DataExpression(const EPLLabel_WriteContext &context, const QStr
 using EPLLabel_ItemWriter = QString (*)(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
 
 // Header values of a form body.
-struct EPLLabel_Header
-{
-    int density = -1;        // "D" line for 0 to 15
-    int speed = 0;           // "S" line for 1 or more
-    int upsideDown = 0;      // "ZB" when not 0, else "ZT"
+struct EPLLabel_Header {
+    int density = -1;           // "D" line for 0 to 15
+    int speed = 0;              // "S" line for 1 or more
+    int upsideDown = 0;         // "ZB" when not 0, else "ZT"
     bool dateTimeLines = false; // the fixed "TD" and "TT" lines of the sibling dialect
 };
 
 // The form body of a page: header, then the lines of every content item in stacking order,
 // dispatched by item kind for the context's dialect. Empty with *ok false (and the reason) when
 // an item failed in a way that must stop the form.
-QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &header, EPLLabel_Dialect dialect,
-                           bool *ok, QString *errorMessage);
+QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &header, EPLLabel_Dialect dialect, bool *ok,
+                           QString *errorMessage);
 
 // The page's content items in stacking order (lowest first; equal values in the order they were
 // added). Children that are no content item are left out.

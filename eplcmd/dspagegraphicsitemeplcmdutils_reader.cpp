@@ -83,21 +83,18 @@ void ReadCounter(EPLReadState &state, const QStringList &, const QString &line)
         EPLOf(state).counters.insert(counter.counterNumber, counter);
 }
 
-void Ignore(EPLReadState &, const QStringList &, const QString &)
-{
-}
+void Ignore(EPLReadState &, const QStringList &, const QString &) {}
 
 // How the command letters must stand at the start of the line's first field.
 enum class Letters {
-    Begin,         // the field begins with them
-    BeginAndMore,  // it begins with them and something follows
-    Exactly,       // the field is just them
+    Begin,        // the field begins with them
+    BeginAndMore, // it begins with them and something follows
+    Exactly,      // the field is just them
 };
 
 // One kind of line. The first row (in order) whose letters and field count fit reads the line;
 // a line that fits no row counts for nothing.
-struct LineKind
-{
+struct LineKind {
     const char *letters;
     Letters match;
     int minFields;

@@ -15,14 +15,12 @@ class DSPageGraphicsItem;
 
 // A picture line's data: the image the picture item takes (null when the data does not decode),
 // or why the line is refused.
-struct EPLReadPicture
-{
+struct EPLReadPicture {
     QImage image;
     const char *refusal = nullptr;
 };
 
-struct EPLReadState
-{
+struct EPLReadState {
     DSPageGraphicsItem *page = nullptr;
     QStringList lines;
     int index = 0; // the line being read; readers of two-line commands move it past the data line

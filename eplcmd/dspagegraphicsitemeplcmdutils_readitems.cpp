@@ -106,8 +106,8 @@ void ApplyFrame(EPLReadState &state, DSContentBaseRectGraphicsItem *item)
     item->contentLayoutToItemFlag = FrameLayoutFlag(state);
     item->checkContentLayoutToItem();
     if (state.frameSeen)
-        item->setItemSizeMM(QSizeF(SizeMM(state.frameWidth, state.page->widthDPI),
-                                   SizeMM(state.frameHeight, state.page->heightDPI)));
+        item->setItemSizeMM(
+            QSizeF(SizeMM(state.frameWidth, state.page->widthDPI), SizeMM(state.frameHeight, state.page->heightDPI)));
 }
 
 // The "B" line holds the bar height rounded to the nearest dot, while the item draws its bars
@@ -126,8 +126,8 @@ void FitBarsToFrame(EPLReadState &state, DSContentBarcodeGraphicsItem *item, int
 
 void Skip(EPLReadState &state, const QString &line, const char *why)
 {
-    state.skipped.append(QStringLiteral("line %1 (%2): %3")
-                             .arg(QString::number(state.index + 1), line.left(40), QLatin1String(why)));
+    state.skipped.append(
+        QStringLiteral("line %1 (%2): %3").arg(QString::number(state.index + 1), line.left(40), QLatin1String(why)));
 }
 
 } // namespace
@@ -253,15 +253,15 @@ void EPLRead_Text(EPLReadState &state, const QStringList &f, const QString &line
     DSContentTextFontOptions font;
     QString text = EPLRead_UnescapeText(DSPageGraphicsItemEPLCmdUtils_GetCmdTextParam(line, 7));
     if (graphic) {
-        item = NewItem<DSContentMultiLineQPainterTextGraphicsItem>(state,
-                                                                   DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText);
+        item = NewItem<DSContentMultiLineQPainterTextGraphicsItem>(
+            state, DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText);
         font.fontName = state.pendingFont;
         text = EPLRead_RebuildGraphicText(text, state.pendingPieces);
         state.pendingFont.clear();
         state.pendingPieces.clear();
     } else {
-        item = NewItem<DSContentMultiLineTrueTypeTextGraphicsItem>(state,
-                                                                   DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText);
+        item = NewItem<DSContentMultiLineTrueTypeTextGraphicsItem>(
+            state, DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText);
     }
     const int size = Number(f.at(3));
     font.fontSize = FontSize(size <= 15 ? 24 : size);
@@ -286,8 +286,12 @@ void EPLRead_BoxedText(EPLReadState &state, const QStringList &f, const QString 
 {
     auto letterOf = [](const QString &field) { return field.isEmpty() ? QLatin1Char('L') : field.at(0); };
     const QChar horizontal = letterOf(f.at(11)), vertical = letterOf(f.at(12));
-    const int alignment = (horizontal == QLatin1Char('C') ? 4 : horizontal == QLatin1Char('R') ? 2 : 1) |
-                          (vertical == QLatin1Char('C') ? 0x40 : vertical == QLatin1Char('D') ? 0x20 : 0x10);
+    const int alignment = (horizontal == QLatin1Char('C')   ? 4
+                           : horizontal == QLatin1Char('R') ? 2
+                                                            : 1)
+                          | (vertical == QLatin1Char('C')   ? 0x40
+                             : vertical == QLatin1Char('D') ? 0x20
+                                                            : 0x10);
     const int style = Number(f.at(7));
     DSContentTextFontOptions font;
     font.fontSize = FontSize(Number(f.at(6)));
@@ -302,11 +306,11 @@ void EPLRead_BoxedText(EPLReadState &state, const QStringList &f, const QString 
     draw.underline = style & 4 ? 2 : 0;
     draw.deleteline = style & 8 ? 2 : 0;
 
-    auto *item = NewItem<DSContentMultiLineTrueTypeTextGraphicsItem>(state,
-                                                                     DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText);
+    auto *item = NewItem<DSContentMultiLineTrueTypeTextGraphicsItem>(
+        state, DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText);
     item->setItemPosMM(ItemPos(state, FirstNumber(f, 2), Number(f.at(1))));
-    item->setItemSizeMM(QSizeF(SizeMM(Number(f.at(2)), state.page->widthDPI),
-                               SizeMM(Number(f.at(3)), state.page->heightDPI)));
+    item->setItemSizeMM(
+        QSizeF(SizeMM(Number(f.at(2)), state.page->widthDPI), SizeMM(Number(f.at(3)), state.page->heightDPI)));
     item->fontOptions = font;
     item->drawOptions = draw;
     item->setRotation(Number(f.at(10)));

@@ -25,7 +25,9 @@ bool AnnouncedSize(const QByteArray &jbig, quint32 *width, quint32 *height, bool
     if (jbig.size() < 20)
         return false;
     const auto *p = reinterpret_cast<const unsigned char *>(jbig.constData());
-    auto be32 = [p](int at) { return quint32(p[at]) << 24 | quint32(p[at + 1]) << 16 | quint32(p[at + 2]) << 8 | p[at + 3]; };
+    auto be32 = [p](int at) {
+        return quint32(p[at]) << 24 | quint32(p[at + 1]) << 16 | quint32(p[at + 2]) << 8 | p[at + 3];
+    };
     *width = be32(4);
     *height = be32(8);
     *variableHeight = (p[19] & 0x20) != 0;
@@ -68,8 +70,8 @@ QImage DecodePicture(const QByteArray &jbig, quint32 announcedWidth, quint32 ann
         return QImage();
     QByteArray rows(needed, Qt::Uninitialized);
     if (!ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &width, &height,
-                                                 reinterpret_cast<unsigned char *>(rows.data()), rows.size(), &needed) ||
-        !DSCaps::imageSizeOk(width, height) || qint64(stride) * height > rows.size() || qint64(stride) * 8 < width)
+                                                 reinterpret_cast<unsigned char *>(rows.data()), rows.size(), &needed)
+        || !DSCaps::imageSizeOk(width, height) || qint64(stride) * height > rows.size() || qint64(stride) * 8 < width)
         return QImage();
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())

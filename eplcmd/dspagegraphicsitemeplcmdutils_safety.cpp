@@ -12,8 +12,8 @@ void SetMessage(QString *errorMessage, const QString &text)
 
 bool IsLineBreak(QChar c)
 {
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.category() == QChar::Separator_Line ||
-           c.category() == QChar::Separator_Paragraph;
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.category() == QChar::Separator_Line
+           || c.category() == QChar::Separator_Paragraph;
 }
 
 } // namespace
@@ -34,9 +34,9 @@ bool DSPageGraphicsItemEPLCmdUtils_CheckFormNameSendable(const QString &name, QS
             return false;
         }
         if (c.category() == QChar::Other_Control) {
-            SetMessage(errorMessage,
-                       QStringLiteral("The form name must not contain a control character (code %1).")
-                           .arg(c.unicode()));
+            SetMessage(
+                errorMessage,
+                QStringLiteral("The form name must not contain a control character (code %1).").arg(c.unicode()));
             return false;
         }
     }

@@ -32,8 +32,8 @@ QString TwoDigits(int number)
 // The field length, justification and fill of a plain or counter part, as stored.
 QString FieldOf(const DSContentTamselLibVariableNormal &part)
 {
-    return TwoDigits(part.fieldMaximumLength) + QLatin1Char(',') + QChar::fromLatin1(part.fieldJustification) +
-           QChar::fromLatin1(part.fieldFillChar);
+    return TwoDigits(part.fieldMaximumLength) + QLatin1Char(',') + QChar::fromLatin1(part.fieldJustification)
+           + QChar::fromLatin1(part.fieldFillChar);
 }
 
 // Everything after "Vnn," of a declaration; empty for a type the library does not know.
@@ -44,8 +44,8 @@ QString DeclarationRest(const DSContentTamselLibVariable &v)
     case 'V':
         return FieldOf(v.normalVariable) + QLatin1Char(',') + prompt + QLatin1String(",V,0");
     case 'C':
-        return FieldOf(v.counterVariable) + QLatin1Char(',') + prompt + QLatin1String(",C,") +
-               QString::number(v.counterVariable.degreeValue);
+        return FieldOf(v.counterVariable) + QLatin1Char(',') + prompt + QLatin1String(",C,")
+               + QString::number(v.counterVariable.degreeValue);
     case 'D':
         return QLatin1String("40,N ,") + prompt + QLatin1String(",D,") + v.dateVariable.dateFormat;
     case 'T':
@@ -122,8 +122,8 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemTamselLibVariableToEPLDefineVa
             continue;
         // One declaration is one line: a line break in a prompt, a format or a field character
         // would end it and let the rest act as a printer command.
-        text += QLatin1Char('V') + TwoDigits(it.key()) + QLatin1Char(',') +
-                DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(rest) + QLatin1String("\r\n");
+        text += QLatin1Char('V') + TwoDigits(it.key()) + QLatin1Char(',')
+                + DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(rest) + QLatin1String("\r\n");
     }
     return text;
 }

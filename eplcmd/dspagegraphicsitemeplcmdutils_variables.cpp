@@ -87,31 +87,29 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariable
         return QString();
     QString text;
     for (const DSContentEPLVariable &v : epl->variables) {
-        text += QLatin1Char('V') + TwoDigits(v.variableNumber) + QLatin1Char(',') +
-                DeclaredLength(v.fieldMaximumLength) + QLatin1Char(',') +
-                JustificationAndFill(v.fieldJustification, v.fieldFillChar) + QLatin1Char(',') +
-                QuotedPrompt(v.variablePrompt) + QLatin1String("\r\n");
+        text += QLatin1Char('V') + TwoDigits(v.variableNumber) + QLatin1Char(',') + DeclaredLength(v.fieldMaximumLength)
+                + QLatin1Char(',') + JustificationAndFill(v.fieldJustification, v.fieldFillChar) + QLatin1Char(',')
+                + QuotedPrompt(v.variablePrompt) + QLatin1String("\r\n");
     }
     for (const DSContentEPLCounter &c : epl->counters) {
         const QString increment = c.counterIncrement >= 0
                                       ? QLatin1Char('+') + QString::number(c.counterIncrement)
                                       : QLatin1Char('-') + QString::number(-qint64(c.counterIncrement));
-        text += QLatin1Char('C') + TwoDigits(c.counterNumber) + QLatin1Char(',') +
-                DeclaredLength(c.fieldMaximumLength) + QLatin1Char(',') +
-                JustificationAndFill(c.fieldJustification, c.fieldFillChar) + QLatin1Char(',') + increment +
-                QLatin1Char(',') + QuotedPrompt(c.counterPrompt) + QLatin1String("\r\n");
+        text += QLatin1Char('C') + TwoDigits(c.counterNumber) + QLatin1Char(',') + DeclaredLength(c.fieldMaximumLength)
+                + QLatin1Char(',') + JustificationAndFill(c.fieldJustification, c.fieldFillChar) + QLatin1Char(',')
+                + increment + QLatin1Char(',') + QuotedPrompt(c.counterPrompt) + QLatin1String("\r\n");
     }
     if (!epl->dateVariableValueFormat.isEmpty()) {
-        text += QLatin1String("TD") +
-                DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(
-                    DSPageGraphicsItemEPLCmdUtils_ConvertDateFormatToEPL(epl->dateVariableValueFormat)) +
-                QLatin1String("\r\n");
+        text += QLatin1String("TD")
+                + DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(
+                    DSPageGraphicsItemEPLCmdUtils_ConvertDateFormatToEPL(epl->dateVariableValueFormat))
+                + QLatin1String("\r\n");
     }
     if (!epl->timeVariableValueFormat.isEmpty()) {
-        text += QLatin1String("TT") +
-                DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(
-                    DSPageGraphicsItemEPLCmdUtils_ConvertTimeFormatToEPL(epl->timeVariableValueFormat)) +
-                QLatin1String("\r\n");
+        text += QLatin1String("TT")
+                + DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(
+                    DSPageGraphicsItemEPLCmdUtils_ConvertTimeFormatToEPL(epl->timeVariableValueFormat))
+                + QLatin1String("\r\n");
     }
     return text;
 }

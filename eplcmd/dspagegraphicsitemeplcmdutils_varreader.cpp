@@ -89,7 +89,7 @@ bool DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(const QString &lin
 }
 
 void DSPageGraphicsItemEPLCmdUtils_MergeEPLVariablesFromPrinterReply(const QString &reply,
-                                                                    DSContentVariableInterfaceEPL *target)
+                                                                     DSContentVariableInterfaceEPL *target)
 {
     if (!target)
         return;

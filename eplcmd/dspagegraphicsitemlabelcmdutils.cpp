@@ -25,8 +25,7 @@ constexpr int kSheetTextHeight = 24;
 
 // One page drawn into one memory port. The first command that does not go in whole stops the
 // page: the port refuses a write that does not fit, so anything after it would leave a hole.
-struct LabelJob
-{
+struct LabelJob {
     void *port = nullptr;
     bool ok = true;
     QString errorMessage;
@@ -35,8 +34,9 @@ struct LabelJob
     {
         if (ok && result != 1) {
             ok = false;
-            errorMessage = QStringLiteral("The label-mode stream has no room for %1, or the printer library refused it.")
-                               .arg(what);
+            errorMessage =
+                QStringLiteral("The label-mode stream has no room for %1, or the printer library refused it.")
+                    .arg(what);
         }
     }
     void fail(const QString &message)
@@ -76,8 +76,8 @@ QByteArray Utf8(const QString &text)
 // the quarter turns, bits 8 to 11 and 12 to 15 the width and height magnification.
 int StyleWord(bool bold, bool inverse, bool underline, int quarterTurns, int scaleWidth, int scaleHeight)
 {
-    return (bold ? 1 : 0) | (underline ? 2 : 0) | (inverse ? 4 : 0) | ((quarterTurns & 3) << 4) |
-           ((scaleWidth & 0xF) << 8) | ((scaleHeight & 0xF) << 12);
+    return (bold ? 1 : 0) | (underline ? 2 : 0) | (inverse ? 4 : 0) | ((quarterTurns & 3) << 4)
+           | ((scaleWidth & 0xF) << 8) | ((scaleHeight & 0xF) << 12);
 }
 
 // A run at (px, py) of a text turned about (ox, oy) by a quarter turn, or unturned.
@@ -145,8 +145,8 @@ void DrawImage(DSContentBaseGraphicsItem *base, LabelJob *job)
         job->fail(QStringLiteral("The image of %1 could not be drawn at printer resolution.").arg(what));
         return;
     }
-    job->check(Label_DrawImageFromPixels(job->port, x, y, gray.constBits(), unsigned(gray.sizeInBytes()),
-                                         gray.width(), gray.height(), gray.bytesPerLine(), 3, 1),
+    job->check(Label_DrawImageFromPixels(job->port, x, y, gray.constBits(), unsigned(gray.sizeInBytes()), gray.width(),
+                                         gray.height(), gray.bytesPerLine(), 3, 1),
                what);
 }
 
@@ -158,12 +158,11 @@ void DrawBarcode(DSContentBaseGraphicsItem *base, LabelJob *job)
     const double h = item->itemDPI.x, v = item->itemDPI.y;
     job->check(Pos_SetBarcodeReadableTextPosition(job->port, item->barcodeBottomHRTextPrintable ? 2 : 0),
                ItemWhat("barcode", item));
-    job->check(Label_DrawBarcodeA(job->port, EPLLabel_Dots(item->itemPosMM.x(), h),
-                                  EPLLabel_Dots(item->itemPosMM.y(), v), item->barcodeType,
-                                  EPLLabel_Dots(item->barcodeHeightMM, v), item->barcodeNarrowBarDots,
-                                  EPLLabel_PictureQuarterTurns(item->rotation()),
-                                  Utf8(item->translatedText()).constData()),
-               ItemWhat("barcode", item));
+    job->check(
+        Label_DrawBarcodeA(job->port, EPLLabel_Dots(item->itemPosMM.x(), h), EPLLabel_Dots(item->itemPosMM.y(), v),
+                           item->barcodeType, EPLLabel_Dots(item->barcodeHeightMM, v), item->barcodeNarrowBarDots,
+                           EPLLabel_PictureQuarterTurns(item->rotation()), Utf8(item->translatedText()).constData()),
+        ItemWhat("barcode", item));
 }
 
 void DrawQRCode(DSContentBaseGraphicsItem *base, LabelJob *job)
@@ -223,13 +222,13 @@ void DrawSingleLineText(DSContentBaseGraphicsItem *base, LabelJob *job)
     if (!item)
         return;
     const DSContentTextDrawOptions &draw = item->drawOptions;
-    job->check(Label_DrawTextA(job->port, EPLLabel_Dots(item->itemPosMM.x(), item->itemDPI.x),
-                               EPLLabel_Dots(item->itemPosMM.y(), item->itemDPI.y), item->fontOptions.fontSize,
-                               StyleWord(draw.bold, draw.inverse, draw.underline != 0,
-                                         EPLLabel_PictureQuarterTurns(item->rotation()), draw.scaleWidth,
-                                         draw.scaleHeight),
-                               Utf8(item->translatedText()).constData()),
-               ItemWhat("text", item));
+    job->check(
+        Label_DrawTextA(job->port, EPLLabel_Dots(item->itemPosMM.x(), item->itemDPI.x),
+                        EPLLabel_Dots(item->itemPosMM.y(), item->itemDPI.y), item->fontOptions.fontSize,
+                        StyleWord(draw.bold, draw.inverse, draw.underline != 0,
+                                  EPLLabel_PictureQuarterTurns(item->rotation()), draw.scaleWidth, draw.scaleHeight),
+                        Utf8(item->translatedText()).constData()),
+        ItemWhat("text", item));
 }
 
 // Multi-line texts: one text command per rendered run, turned about the item's corner.
@@ -319,11 +318,10 @@ void DrawTable(DSContentBaseGraphicsItem *base, LabelJob *job)
             cell.drawOptions.sizeWidth = rendered.width();
             cell.drawOptions.sizeHeight = rendered.height();
             for (const DSContentPosTextPair &run : CellRuns(cell)) {
-                job->check(Label_DrawSheetTextWithOptions(job->port, columnLefts.at(column) + run.x,
-                                                          rowTops.at(row) + run.y, kSheetTextHeight, Utf8(run.text),
-                                                          cell.drawOptions.bold, cell.drawOptions.inverse, false,
-                                                          cell.drawOptions.scaleWidth, cell.drawOptions.scaleHeight,
-                                                          x0, y0, degrees),
+                job->check(Label_DrawSheetTextWithOptions(
+                               job->port, columnLefts.at(column) + run.x, rowTops.at(row) + run.y, kSheetTextHeight,
+                               Utf8(run.text), cell.drawOptions.bold, cell.drawOptions.inverse, false,
+                               cell.drawOptions.scaleWidth, cell.drawOptions.scaleHeight, x0, y0, degrees),
                            what);
                 if (!job->ok)
                     return;
@@ -335,8 +333,7 @@ void DrawTable(DSContentBaseGraphicsItem *base, LabelJob *job)
 using LabelItemDrawer = void (*)(DSContentBaseGraphicsItem *item, LabelJob *job);
 
 // One drawer per item kind, by type code; codes without a row draw nothing.
-struct ItemKindDrawer
-{
+struct ItemKindDrawer {
     int type;
     LabelItemDrawer draw;
 };

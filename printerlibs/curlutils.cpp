@@ -84,8 +84,7 @@ char *curlutils_get(const char *url)
     return body;
 }
 
-char *curlutils_post(const char *url, const char *fieldName, const char *contents,
-                     long contentsLength)
+char *curlutils_post(const char *url, const char *fieldName, const char *contents, long contentsLength)
 {
     if (!url || !fieldName || (!contents && contentsLength > 0) || contentsLength < 0)
         return nullptr;

@@ -8,7 +8,6 @@ void curlutils_global_cleanup();
 // Both return the response body as a new zero-terminated text (free() it), or null when the
 // request failed or the body was empty. TLS certificates and host names are verified.
 char *curlutils_get(const char *url);
-char *curlutils_post(const char *url, const char *fieldName, const char *contents,
-                     long contentsLength);
+char *curlutils_post(const char *url, const char *fieldName, const char *contents, long contentsLength);
 
 #endif

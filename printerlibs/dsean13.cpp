@@ -9,22 +9,18 @@ const int kDigitModules = 7;
 
 // GS1 patterns, leftmost module first, 1 a bar.
 const unsigned char modules_odd_left[10][kDigitModules] = {
-    {0, 0, 0, 1, 1, 0, 1}, {0, 0, 1, 1, 0, 0, 1}, {0, 0, 1, 0, 0, 1, 1}, {0, 1, 1, 1, 1, 0, 1},
-    {0, 1, 0, 0, 0, 1, 1}, {0, 1, 1, 0, 0, 0, 1}, {0, 1, 0, 1, 1, 1, 1}, {0, 1, 1, 1, 0, 1, 1},
-    {0, 1, 1, 0, 1, 1, 1}, {0, 0, 0, 1, 0, 1, 1}};
+    {0, 0, 0, 1, 1, 0, 1}, {0, 0, 1, 1, 0, 0, 1}, {0, 0, 1, 0, 0, 1, 1}, {0, 1, 1, 1, 1, 0, 1}, {0, 1, 0, 0, 0, 1, 1},
+    {0, 1, 1, 0, 0, 0, 1}, {0, 1, 0, 1, 1, 1, 1}, {0, 1, 1, 1, 0, 1, 1}, {0, 1, 1, 0, 1, 1, 1}, {0, 0, 0, 1, 0, 1, 1}};
 const unsigned char modules_even_left[10][kDigitModules] = {
-    {0, 1, 0, 0, 1, 1, 1}, {0, 1, 1, 0, 0, 1, 1}, {0, 0, 1, 1, 0, 1, 1}, {0, 1, 0, 0, 0, 0, 1},
-    {0, 0, 1, 1, 1, 0, 1}, {0, 1, 1, 1, 0, 0, 1}, {0, 0, 0, 0, 1, 0, 1}, {0, 0, 1, 0, 0, 0, 1},
-    {0, 0, 0, 1, 0, 0, 1}, {0, 0, 1, 0, 1, 1, 1}};
+    {0, 1, 0, 0, 1, 1, 1}, {0, 1, 1, 0, 0, 1, 1}, {0, 0, 1, 1, 0, 1, 1}, {0, 1, 0, 0, 0, 0, 1}, {0, 0, 1, 1, 1, 0, 1},
+    {0, 1, 1, 1, 0, 0, 1}, {0, 0, 0, 0, 1, 0, 1}, {0, 0, 1, 0, 0, 0, 1}, {0, 0, 0, 1, 0, 0, 1}, {0, 0, 1, 0, 1, 1, 1}};
 const unsigned char modules_right[10][kDigitModules] = {
-    {1, 1, 1, 0, 0, 1, 0}, {1, 1, 0, 0, 1, 1, 0}, {1, 1, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 1, 0},
-    {1, 0, 1, 1, 1, 0, 0}, {1, 0, 0, 1, 1, 1, 0}, {1, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 0, 0},
-    {1, 0, 0, 1, 0, 0, 0}, {1, 1, 1, 0, 1, 0, 0}};
+    {1, 1, 1, 0, 0, 1, 0}, {1, 1, 0, 0, 1, 1, 0}, {1, 1, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 1, 0}, {1, 0, 1, 1, 1, 0, 0},
+    {1, 0, 0, 1, 1, 1, 0}, {1, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 0, 0}, {1, 0, 0, 1, 0, 0, 0}, {1, 1, 1, 0, 1, 0, 0}};
 // For each leading digit, the pattern set of left digits 2 to 6: 1 the G (even) set.
-const unsigned char parities[10][5] = {{0, 0, 0, 0, 0}, {0, 1, 0, 1, 1}, {0, 1, 1, 0, 1},
-                                       {0, 1, 1, 1, 0}, {1, 0, 0, 1, 1}, {1, 1, 0, 0, 1},
-                                       {1, 1, 1, 0, 0}, {1, 0, 1, 0, 1}, {1, 0, 1, 1, 0},
-                                       {1, 1, 0, 1, 0}};
+const unsigned char parities[10][5] = {{0, 0, 0, 0, 0}, {0, 1, 0, 1, 1}, {0, 1, 1, 0, 1}, {0, 1, 1, 1, 0},
+                                       {1, 0, 0, 1, 1}, {1, 1, 0, 0, 1}, {1, 1, 1, 0, 0}, {1, 0, 1, 0, 1},
+                                       {1, 0, 1, 1, 0}, {1, 1, 0, 1, 0}};
 const unsigned char separator[5] = {0, 1, 0, 1, 0};
 const unsigned char lead_trailer[3] = {1, 0, 1};
 const unsigned char quiet_zone[1] = {0};
@@ -57,8 +53,7 @@ int EAN13_build(const char *text, unsigned char *row)
     out = Put(out, lead_trailer, 3);
     out = Put(out, modules_odd_left[d[1]], kDigitModules);
     for (int i = 2; i <= 6; ++i)
-        out = Put(out, parities[d[0]][i - 2] ? modules_even_left[d[i]] : modules_odd_left[d[i]],
-                  kDigitModules);
+        out = Put(out, parities[d[0]][i - 2] ? modules_even_left[d[i]] : modules_odd_left[d[i]], kDigitModules);
     out = Put(out, separator, 5);
     for (int i = 7; i <= 11; ++i)
         out = Put(out, modules_right[d[i]], kDigitModules);

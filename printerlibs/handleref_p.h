@@ -5,12 +5,10 @@
 #include "printerlibs/iohandle.h"
 #include "printerlibs/printerlibs.h"
 
-class PLHandleRef {
+class PLHandleRef
+{
 public:
-    explicit PLHandleRef(void *handle)
-        : h(static_cast<IOHandle *>(handle)), valid(PL_Private_AddHandleRef(handle))
-    {
-    }
+    explicit PLHandleRef(void *handle) : h(static_cast<IOHandle *>(handle)), valid(PL_Private_AddHandleRef(handle)) {}
     ~PLHandleRef()
     {
         if (valid)

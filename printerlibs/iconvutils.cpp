@@ -15,8 +15,7 @@ const char kWideName[] = "WCHAR_T";
 // One iconv call over the whole input. Returns false (after its message) unless every input byte
 // was converted; the output stays zero-terminated because the caller's buffer is zero-filled and
 // outRoom leaves the terminator out.
-bool ConvertWhole(const char *from, const char *to, const char *in, size_t inBytes, char *out,
-                  size_t outRoom)
+bool ConvertWhole(const char *from, const char *to, const char *in, size_t inBytes, char *out, size_t outRoom)
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -31,8 +30,8 @@ bool ConvertWhole(const char *from, const char *to, const char *in, size_t inByt
         printf("iconv failed to convert str from %s to %s. errno %d\r\n", from, to, errno);
         ok = false;
     } else if (inLeft != 0) {
-        printf("iconv incomplete convert str from %s to %s. srcbyteslen:%d inbytesleft: %d", from,
-               to, static_cast<int>(inBytes), static_cast<int>(inLeft));
+        printf("iconv incomplete convert str from %s to %s. srcbyteslen:%d inbytesleft: %d", from, to,
+               static_cast<int>(inBytes), static_cast<int>(inLeft));
         ok = false;
     }
     iconv_close(cd);
@@ -61,8 +60,7 @@ char *iconv_wcstombs(const wchar_t *text, const char *encoding)
     if (!work)
         return nullptr;
     char *result = nullptr;
-    if (ConvertWhole(kWideName, encoding, reinterpret_cast<const char *>(text), inBytes, work,
-                     4 * n))
+    if (ConvertWhole(kWideName, encoding, reinterpret_cast<const char *>(text), inBytes, work, 4 * n))
         result = strdup(work);
     free(work);
     return result;
@@ -77,8 +75,7 @@ wchar_t *iconv_mbstowcs(const char *text, const char *encoding)
     if (!work)
         return nullptr;
     wchar_t *result = nullptr;
-    if (ConvertWhole(encoding, kWideName, text, n, reinterpret_cast<char *>(work),
-                     n * sizeof(wchar_t)))
+    if (ConvertWhole(encoding, kWideName, text, n, reinterpret_cast<char *>(work), n * sizeof(wchar_t)))
         result = wcsdup_local(work);
     free(work);
     return result;

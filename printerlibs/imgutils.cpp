@@ -11,22 +11,18 @@
 // 16 x 16 Bayer index matrix (M2n = 4 Mn + 0, 2, 3, 1 by quadrant) with its single 255 turned
 // into 254, so that white (255) never gets a dot and black (0) always does.
 const unsigned char Floyd16x16[256] = {
-    0,   128, 32,  160, 8,   136, 40,  168, 2,   130, 34,  162, 10,  138, 42,  170,
-    192, 64,  224, 96,  200, 72,  232, 104, 194, 66,  226, 98,  202, 74,  234, 106,
-    48,  176, 16,  144, 56,  184, 24,  152, 50,  178, 18,  146, 58,  186, 26,  154,
-    240, 112, 208, 80,  248, 120, 216, 88,  242, 114, 210, 82,  250, 122, 218, 90,
-    12,  140, 44,  172, 4,   132, 36,  164, 14,  142, 46,  174, 6,   134, 38,  166,
-    204, 76,  236, 108, 196, 68,  228, 100, 206, 78,  238, 110, 198, 70,  230, 102,
-    60,  188, 28,  156, 52,  180, 20,  148, 62,  190, 30,  158, 54,  182, 22,  150,
-    252, 124, 220, 92,  244, 116, 212, 84,  254, 126, 222, 94,  246, 118, 214, 86,
-    3,   131, 35,  163, 11,  139, 43,  171, 1,   129, 33,  161, 9,   137, 41,  169,
-    195, 67,  227, 99,  203, 75,  235, 107, 193, 65,  225, 97,  201, 73,  233, 105,
-    51,  179, 19,  147, 59,  187, 27,  155, 49,  177, 17,  145, 57,  185, 25,  153,
-    243, 115, 211, 83,  251, 123, 219, 91,  241, 113, 209, 81,  249, 121, 217, 89,
-    15,  143, 47,  175, 7,   135, 39,  167, 13,  141, 45,  173, 5,   133, 37,  165,
-    207, 79,  239, 111, 199, 71,  231, 103, 205, 77,  237, 109, 197, 69,  229, 101,
-    63,  191, 31,  159, 55,  183, 23,  151, 61,  189, 29,  157, 53,  181, 21,  149,
-    254, 127, 223, 95,  247, 119, 215, 87,  253, 125, 221, 93,  245, 117, 213, 85,
+    0,   128, 32,  160, 8,   136, 40,  168, 2,   130, 34,  162, 10,  138, 42,  170, 192, 64,  224, 96,  200, 72,
+    232, 104, 194, 66,  226, 98,  202, 74,  234, 106, 48,  176, 16,  144, 56,  184, 24,  152, 50,  178, 18,  146,
+    58,  186, 26,  154, 240, 112, 208, 80,  248, 120, 216, 88,  242, 114, 210, 82,  250, 122, 218, 90,  12,  140,
+    44,  172, 4,   132, 36,  164, 14,  142, 46,  174, 6,   134, 38,  166, 204, 76,  236, 108, 196, 68,  228, 100,
+    206, 78,  238, 110, 198, 70,  230, 102, 60,  188, 28,  156, 52,  180, 20,  148, 62,  190, 30,  158, 54,  182,
+    22,  150, 252, 124, 220, 92,  244, 116, 212, 84,  254, 126, 222, 94,  246, 118, 214, 86,  3,   131, 35,  163,
+    11,  139, 43,  171, 1,   129, 33,  161, 9,   137, 41,  169, 195, 67,  227, 99,  203, 75,  235, 107, 193, 65,
+    225, 97,  201, 73,  233, 105, 51,  179, 19,  147, 59,  187, 27,  155, 49,  177, 17,  145, 57,  185, 25,  153,
+    243, 115, 211, 83,  251, 123, 219, 91,  241, 113, 209, 81,  249, 121, 217, 89,  15,  143, 47,  175, 7,   135,
+    39,  167, 13,  141, 45,  173, 5,   133, 37,  165, 207, 79,  239, 111, 199, 71,  231, 103, 205, 77,  237, 109,
+    197, 69,  229, 101, 63,  191, 31,  159, 55,  183, 23,  151, 61,  189, 29,  157, 53,  181, 21,  149, 254, 127,
+    223, 95,  247, 119, 215, 87,  253, 125, 221, 93,  245, 117, 213, 85,
 };
 
 #define R2(n) n, n + 2 * 64, n + 1 * 64, n + 3 * 64
@@ -103,9 +99,9 @@ void PackDotsRow(const unsigned char *limits, const unsigned char *gray, int wid
     for (; x + 8 <= width; x += 8) {
         const unsigned char *l = limits + (x & 15);
         const unsigned char *g = gray + x;
-        mono[x >> 3] = static_cast<unsigned char>((l[0] >= g[0]) << 7 | (l[1] >= g[1]) << 6 | (l[2] >= g[2]) << 5 |
-                                                  (l[3] >= g[3]) << 4 | (l[4] >= g[4]) << 3 | (l[5] >= g[5]) << 2 |
-                                                  (l[6] >= g[6]) << 1 | (l[7] >= g[7]));
+        mono[x >> 3] = static_cast<unsigned char>((l[0] >= g[0]) << 7 | (l[1] >= g[1]) << 6 | (l[2] >= g[2]) << 5
+                                                  | (l[3] >= g[3]) << 4 | (l[4] >= g[4]) << 3 | (l[5] >= g[5]) << 2
+                                                  | (l[6] >= g[6]) << 1 | (l[7] >= g[7]));
     }
 #endif
     for (; x < width; ++x) {
@@ -172,8 +168,8 @@ unsigned char *BeginGrayToMono(const unsigned char *gray, int width, int height,
 unsigned char *CopyMonoRows(const unsigned char *bits, int width, int height, int stride, bool lsbFirst,
                             const unsigned char *map)
 {
-    if (!bits || !ImgUtilsPrivate_ImageSizeOk(width, height) || stride < ImgUtilsPrivate_MonoStride(width) ||
-        !ImgUtilsPrivate_BufferSizeOk(stride, height))
+    if (!bits || !ImgUtilsPrivate_ImageSizeOk(width, height) || stride < ImgUtilsPrivate_MonoStride(width)
+        || !ImgUtilsPrivate_BufferSizeOk(stride, height))
         return nullptr;
     unsigned char *out = ImgUtilsPrivate_Alloc(std::int64_t(stride) * height, false);
     if (!out)
@@ -244,9 +240,8 @@ unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseDithering(const unsigned 
     return mono;
 }
 
-unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseThresholding(const unsigned char *gray, int width,
-                                                                    int height, int stride, int *outSize,
-                                                                    int *outStride)
+unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseThresholding(const unsigned char *gray, int width, int height,
+                                                                    int stride, int *outSize, int *outStride)
 {
     std::int64_t monoStride = 0;
     unsigned char *mono = BeginGrayToMono(gray, width, height, stride, outSize, outStride, &monoStride);
@@ -279,16 +274,14 @@ unsigned char *ImgUtils_ConvertGrayImageToMonoFormat(const unsigned char *gray, 
     if (method == ImgUtilsMonoMethod_Dithering)
         return ImgUtils_ConvertGrayImageToMonoFormatUseDithering(gray, width, height, stride, outSize, outStride);
     if (method == ImgUtilsMonoMethod_Thresholding)
-        return ImgUtils_ConvertGrayImageToMonoFormatUseThresholding(gray, width, height, stride, outSize,
-                                                                    outStride);
+        return ImgUtils_ConvertGrayImageToMonoFormatUseThresholding(gray, width, height, stride, outSize, outStride);
     ImgUtilsPrivate_Set(outSize, 0);
     ImgUtilsPrivate_Set(outStride, 0);
     return nullptr;
 }
 
-unsigned char *ImgUtils_ConvertImagePixelsToMonoFormat(const unsigned char *pixels, int width, int height,
-                                                       int stride, int pixelFormat, int method, int *outSize,
-                                                       int *outStride)
+unsigned char *ImgUtils_ConvertImagePixelsToMonoFormat(const unsigned char *pixels, int width, int height, int stride,
+                                                       int pixelFormat, int method, int *outSize, int *outStride)
 {
     ImgUtilsPrivate_Set(outSize, 0);
     ImgUtilsPrivate_Set(outStride, 0);
@@ -323,8 +316,8 @@ unsigned char *ImgUtils_DumpRasterDataToWiderStrideAndSetOverbound(int srcStride
                                                                    const unsigned char *data, int widerStride,
                                                                    bool value)
 {
-    if (firstBit < 0 || widerStride < srcStride || !ImgUtilsPrivate_BufferSizeOk(srcStride, rows) ||
-        !ImgUtilsPrivate_BufferSizeOk(widerStride, rows) || (!data && std::int64_t(srcStride) * rows > 0))
+    if (firstBit < 0 || widerStride < srcStride || !ImgUtilsPrivate_BufferSizeOk(srcStride, rows)
+        || !ImgUtilsPrivate_BufferSizeOk(widerStride, rows) || (!data && std::int64_t(srcStride) * rows > 0))
         return nullptr;
     unsigned char *out = ImgUtilsPrivate_Alloc(std::int64_t(widerStride) * rows, true);
     if (!out)
@@ -395,11 +388,13 @@ unsigned char *ImgUtils_ConvertHorizontalRasterImageToGrayImage(int stride, int 
     return gray;
 }
 
-unsigned char *ImgUtils_ConvertImage1ToVerticalRasterImageSpecifyDstWidthDotsAndHeightBytes(
-    int srcWidth, int srcHeight, const unsigned char *image1, int dstWidth, int heightBytes)
+unsigned char *ImgUtils_ConvertImage1ToVerticalRasterImageSpecifyDstWidthDotsAndHeightBytes(int srcWidth, int srcHeight,
+                                                                                            const unsigned char *image1,
+                                                                                            int dstWidth,
+                                                                                            int heightBytes)
 {
-    if (!image1 || !ImgUtilsPrivate_ImageSizeOk(srcWidth, srcHeight) ||
-        !ImgUtilsPrivate_ImageSizeOk(dstWidth, std::int64_t(heightBytes) * 8))
+    if (!image1 || !ImgUtilsPrivate_ImageSizeOk(srcWidth, srcHeight)
+        || !ImgUtilsPrivate_ImageSizeOk(dstWidth, std::int64_t(heightBytes) * 8))
         return nullptr;
     unsigned char *vertical = ImgUtilsPrivate_Alloc(std::int64_t(dstWidth) * heightBytes, true);
     if (!vertical)

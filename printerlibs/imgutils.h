@@ -24,8 +24,8 @@
 #define IMGUTILS_MAX_IMAGE_PIXELS 16777216
 
 enum ImgUtilsPixelFormat {
-    ImgUtilsPixelFormat_MonoMsb = 1,   // 1 bit, most significant bit first, 1 = dot
-    ImgUtilsPixelFormat_MonoLsb = 2,   // 1 bit, least significant bit first, 1 = dot
+    ImgUtilsPixelFormat_MonoMsb = 1, // 1 bit, most significant bit first, 1 = dot
+    ImgUtilsPixelFormat_MonoLsb = 2, // 1 bit, least significant bit first, 1 = dot
     ImgUtilsPixelFormat_Gray8 = 3,
     ImgUtilsPixelFormat_RGB888 = 4,
     ImgUtilsPixelFormat_BGR888 = 5,
@@ -36,8 +36,8 @@ enum ImgUtilsPixelFormat {
 };
 
 enum ImgUtilsMonoMethod {
-    ImgUtilsMonoMethod_Dithering = 0,      // 16 x 16 ordered dithering
-    ImgUtilsMonoMethod_Thresholding = 1,   // threshold at the mean gray
+    ImgUtilsMonoMethod_Dithering = 0,    // 16 x 16 ordered dithering
+    ImgUtilsMonoMethod_Thresholding = 1, // threshold at the mean gray
 };
 
 // Ordered-dither thresholds, row-major: a pixel is a dot when its entry is >= the pixel's gray.
@@ -48,9 +48,8 @@ extern const unsigned char BitReverseTable256[256];
 // ---- pixel conversions (imgutils.cpp) ----------------------------------------------------------
 // outSize gets rows x stride of the result and outStride its stride; either may be null.
 
-unsigned char *ImgUtils_ConvertImagePixelsToMonoFormat(const unsigned char *pixels, int width, int height,
-                                                       int stride, int pixelFormat, int method,
-                                                       int *outSize, int *outStride);
+unsigned char *ImgUtils_ConvertImagePixelsToMonoFormat(const unsigned char *pixels, int width, int height, int stride,
+                                                       int pixelFormat, int method, int *outSize, int *outStride);
 // width x height gray bytes (packed); formats 3 to 9 only.
 unsigned char *ImgUtils_ConvertImageToGrayFormat(const unsigned char *pixels, int width, int height, int stride,
                                                  int pixelFormat);
@@ -58,9 +57,8 @@ unsigned char *ImgUtils_ConvertGrayImageToMonoFormat(const unsigned char *gray, 
                                                      int method, int *outSize, int *outStride);
 unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseDithering(const unsigned char *gray, int width, int height,
                                                                  int stride, int *outSize, int *outStride);
-unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseThresholding(const unsigned char *gray, int width,
-                                                                    int height, int stride, int *outSize,
-                                                                    int *outStride);
+unsigned char *ImgUtils_ConvertGrayImageToMonoFormatUseThresholding(const unsigned char *gray, int width, int height,
+                                                                    int stride, int *outSize, int *outStride);
 // height x stride bytes, each bit-reversed (leftmost pixel in the least significant bit).
 unsigned char *ImgUtils_ConvertMonoImageToMonoLsbFormat(const unsigned char *bits, int width, int height, int stride);
 // A copy of rows x stride bytes with every bit from firstBit to the end of each row set to value.
@@ -86,13 +84,15 @@ unsigned char *ImgUtils_ConvertHorizontalRasterImageToImage1(int stride, int wid
 unsigned char *ImgUtils_ConvertHorizontalRasterImageToGrayImage(int stride, int width, int height,
                                                                 const unsigned char *data);
 // Column layout of dot-image commands: dstWidth x heightBytes bytes, each column from the top.
-unsigned char *ImgUtils_ConvertImage1ToVerticalRasterImageSpecifyDstWidthDotsAndHeightBytes(
-    int srcWidth, int srcHeight, const unsigned char *image1, int dstWidth, int heightBytes);
+unsigned char *ImgUtils_ConvertImage1ToVerticalRasterImageSpecifyDstWidthDotsAndHeightBytes(int srcWidth, int srcHeight,
+                                                                                            const unsigned char *image1,
+                                                                                            int dstWidth,
+                                                                                            int heightBytes);
 
 // ---- image files and their bytes (imgutils_files.cpp): BMP by nzbmpreadrgb, others by stb_image ----
 
-unsigned char *ImgUtils_ConvertImageDataToMonoFormat(const unsigned char *data, int size, int dstWidth,
-                                                     int dstHeight, int method, int *outSize, int *outStride);
+unsigned char *ImgUtils_ConvertImageDataToMonoFormat(const unsigned char *data, int size, int dstWidth, int dstHeight,
+                                                     int method, int *outSize, int *outStride);
 unsigned char *ImgUtils_ConvertImageFileToMonoFormat(const char *path, int dstWidth, int dstHeight, int method,
                                                      int *outSize, int *outStride);
 unsigned char *ImgUtils_ConvertImageDataToMonoFormatWithoutScale(const unsigned char *data, int size, int method,
@@ -103,15 +103,14 @@ unsigned char *ImgUtils_ConvertImageFileToMonoFormatWithoutScale(const char *pat
 unsigned char *ImgUtils_ConvertImageDataToVerticalRasterImage(const unsigned char *data, int size, int dstWidth,
                                                               int dstHeight, int method, int *outSize,
                                                               int *outHeightBytes);
-unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImage(const char *path, int dstWidth, int dstHeight,
-                                                              int method, int *outSize, int *outHeightBytes);
+unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImage(const char *path, int dstWidth, int dstHeight, int method,
+                                                              int *outSize, int *outHeightBytes);
 unsigned char *ImgUtils_ConvertImageDataToVerticalRasterImageWithoutScale(const unsigned char *data, int size,
-                                                                          int method, int *outSize,
+                                                                          int method, int *outSize, int *outHeightBytes,
+                                                                          int *outWidth, int *outBits);
+unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(const char *path, int method, int *outSize,
                                                                           int *outHeightBytes, int *outWidth,
                                                                           int *outBits);
-unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(const char *path, int method,
-                                                                          int *outSize, int *outHeightBytes,
-                                                                          int *outWidth, int *outBits);
 bool ImgUtils_GetImageSizeFromData(const unsigned char *data, int size, int *bits, int *width, int *height);
 bool ImgUtils_GetImageSizeFromFile(const char *path, int *bits, int *width, int *height);
 // The whole file, or null; outSize gets the file's size also when reading fails.
@@ -128,8 +127,7 @@ unsigned char *ImgUtils_ReadFile(const char *path, int *outSize);
 unsigned char *ImgUtils_GetRasterCmdFromRasterData(int stride, int rows, const unsigned char *data, int *outSize);
 // One GS v 0 command into the caller's buffer of at least *outSize bytes; a null buffer asks only
 // for the size.
-bool ImgUtils_RasterDataToRasterCmd(int stride, int rows, const unsigned char *data, unsigned char *out,
-                                    int *outSize);
+bool ImgUtils_RasterDataToRasterCmd(int stride, int rows, const unsigned char *data, unsigned char *out, int *outSize);
 // GS v 0 commands of at most bandHeight (>= 1) rows each.
 unsigned char *ImgUtils_RasterDataToRasterCmdSpecifyBankHeight(int stride, int rows, const unsigned char *data,
                                                                int bandHeight, int *outSize);
@@ -139,7 +137,7 @@ unsigned char *ImgUtils_RasterDataToCompressCmd(int stride, int rows, const unsi
 bool ImgUtils_CompressDataBuf(const unsigned char *row, int length, unsigned char *out, int *outLength);
 // GS 8 L store command followed by its print command.
 unsigned char *ImgUtils_GetEpsonTM88IVGS8CmdFromRasterData(int stride, int rows, const unsigned char *data,
-                                                          int *outSize);
+                                                           int *outSize);
 
 // ---- JBIG T.85 (imgutils_jbig.cpp) -------------------------------------------------------------
 

@@ -79,8 +79,7 @@ private:
 };
 
 // Mono rows to the column layout of dot-image commands, (height + 7) / 8 bytes a column.
-unsigned char *MonoToVertical(unsigned char *mono, int stride, int width, int height, int *outSize,
-                              int *outHeightBytes)
+unsigned char *MonoToVertical(unsigned char *mono, int stride, int width, int height, int *outSize, int *outHeightBytes)
 {
     if (!mono)
         return nullptr;
@@ -89,9 +88,8 @@ unsigned char *MonoToVertical(unsigned char *mono, int stride, int width, int he
     if (!image1)
         return nullptr;
     const int heightBytes = (height + 7) / 8;
-    unsigned char *vertical =
-        ImgUtils_ConvertImage1ToVerticalRasterImageSpecifyDstWidthDotsAndHeightBytes(width, height, image1, width,
-                                                                                     heightBytes);
+    unsigned char *vertical = ImgUtils_ConvertImage1ToVerticalRasterImageSpecifyDstWidthDotsAndHeightBytes(
+        width, height, image1, width, heightBytes);
     std::free(image1);
     if (vertical) {
         ImgUtilsPrivate_Set(outHeightBytes, heightBytes);
@@ -157,8 +155,8 @@ unsigned char *ImgUtils_ReadFile(const char *path, int *outSize)
     return data;
 }
 
-unsigned char *ImgUtils_ConvertImageDataToMonoFormat(const unsigned char *data, int size, int dstWidth,
-                                                     int dstHeight, int method, int *outSize, int *outStride)
+unsigned char *ImgUtils_ConvertImageDataToMonoFormat(const unsigned char *data, int size, int dstWidth, int dstHeight,
+                                                     int method, int *outSize, int *outStride)
 {
     ImgUtilsPrivate_Set(outSize, 0);
     ImgUtilsPrivate_Set(outStride, 0);
@@ -167,8 +165,8 @@ unsigned char *ImgUtils_ConvertImageDataToMonoFormat(const unsigned char *data, 
     const DecodedImage image(data, size);
     if (!image.pixels())
         return nullptr;
-    return ImgUtils_ConvertRGBPixelsDataToMonoFormat(image.pixels(), image.width(), image.height(), dstWidth,
-                                                     dstHeight, method, outSize, outStride);
+    return ImgUtils_ConvertRGBPixelsDataToMonoFormat(image.pixels(), image.width(), image.height(), dstWidth, dstHeight,
+                                                     method, outSize, outStride);
 }
 
 unsigned char *ImgUtils_ConvertImageFileToMonoFormat(const char *path, int dstWidth, int dstHeight, int method,
@@ -219,8 +217,8 @@ unsigned char *ImgUtils_ConvertImageDataToVerticalRasterImage(const unsigned cha
     return MonoToVertical(mono, stride, dstWidth, dstHeight, outSize, outHeightBytes);
 }
 
-unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImage(const char *path, int dstWidth, int dstHeight,
-                                                              int method, int *outSize, int *outHeightBytes)
+unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImage(const char *path, int dstWidth, int dstHeight, int method,
+                                                              int *outSize, int *outHeightBytes)
 {
     const FileBytes file(path);
     return ImgUtils_ConvertImageDataToVerticalRasterImage(file.data(), file.size(), dstWidth, dstHeight, method,
@@ -228,9 +226,8 @@ unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImage(const char *path, 
 }
 
 unsigned char *ImgUtils_ConvertImageDataToVerticalRasterImageWithoutScale(const unsigned char *data, int size,
-                                                                          int method, int *outSize,
-                                                                          int *outHeightBytes, int *outWidth,
-                                                                          int *outBits)
+                                                                          int method, int *outSize, int *outHeightBytes,
+                                                                          int *outWidth, int *outBits)
 {
     ImgUtilsPrivate_Set(outSize, 0);
     ImgUtilsPrivate_Set(outHeightBytes, 0);
@@ -249,9 +246,9 @@ unsigned char *ImgUtils_ConvertImageDataToVerticalRasterImageWithoutScale(const 
     return vertical;
 }
 
-unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(const char *path, int method,
-                                                                          int *outSize, int *outHeightBytes,
-                                                                          int *outWidth, int *outBits)
+unsigned char *ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(const char *path, int method, int *outSize,
+                                                                          int *outHeightBytes, int *outWidth,
+                                                                          int *outBits)
 {
     const FileBytes file(path);
     return ImgUtils_ConvertImageDataToVerticalRasterImageWithoutScale(file.data(), file.size(), method, outSize,
@@ -284,9 +281,12 @@ bool Pos_GetImageSizeFromFileW(const wchar_t *path, int *bits, int *width, int *
 {
     char *local = NZStringUtils::nzutils_wcstombs_local(path);
     if (!local) {
-        if (bits) *bits = 0;
-        if (width) *width = 0;
-        if (height) *height = 0;
+        if (bits)
+            *bits = 0;
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
         return false;
     }
     const bool ok = ImgUtils_GetImageSizeFromFile(local, bits, width, height);

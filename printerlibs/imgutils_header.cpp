@@ -31,8 +31,8 @@ std::int64_t Be32(const unsigned char *data, int size, std::int64_t at)
 {
     if (at < 0 || at + 4 > size)
         return -1;
-    return std::int64_t(data[at]) << 24 | std::int64_t(data[at + 1]) << 16 | std::int64_t(data[at + 2]) << 8 |
-           std::int64_t(data[at + 3]);
+    return std::int64_t(data[at]) << 24 | std::int64_t(data[at + 1]) << 16 | std::int64_t(data[at + 2]) << 8
+           | std::int64_t(data[at + 3]);
 }
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b)

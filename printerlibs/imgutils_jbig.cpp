@@ -10,10 +10,10 @@ extern "C" {
 
 namespace {
 
-const int kJbigOptions = 0;           // no typical prediction, fixed height, three-line template
+const int kJbigOptions = 0; // no typical prediction, fixed height, three-line template
 const unsigned long kJbigStripeLines = 128;
 const int kJbigMaxATShift = 127;
-const int kJbigHeaderLength = 20;     // the bi-level image header that opens every stream
+const int kJbigHeaderLength = 20; // the bi-level image header that opens every stream
 const int kMaxLineBytes = IMGUTILS_MAX_IMAGE_SIDE / 8;
 
 const unsigned char kJbigBandCmd[] = {0x1F, 0x28, 0x4A};
@@ -73,16 +73,16 @@ bool ImgUtils_RasterDataCompressToJBIG85Data(int bytesPerLine, int width, int li
                                              unsigned char *out, int capacity, int *outSize)
 {
     ImgUtilsPrivate_Set(outSize, 0);
-    if (width < 1 || width > IMGUTILS_MAX_IMAGE_SIDE || lines < 0 || lines > IMGUTILS_MAX_IMAGE_SIDE ||
-        bytesPerLine < ImgUtilsPrivate_MonoStride(width) || (!data && lines > 0) || capacity < 0)
+    if (width < 1 || width > IMGUTILS_MAX_IMAGE_SIDE || lines < 0 || lines > IMGUTILS_MAX_IMAGE_SIDE
+        || bytesPerLine < ImgUtilsPrivate_MonoStride(width) || (!data && lines > 0) || capacity < 0)
         return false;
     const std::size_t lineBytes = std::size_t(ImgUtilsPrivate_MonoStride(width));
     const unsigned char lastMask = ImgUtilsPrivate_LastByteMask(width);
 
     EncodeSink sink{out, out ? capacity : 0, 0, true};
     jbg85_enc_state encoder;
-    jbg85_enc_init(&encoder, static_cast<unsigned long>(width), static_cast<unsigned long>(lines),
-                   EncodeSinkWrite, &sink);
+    jbg85_enc_init(&encoder, static_cast<unsigned long>(width), static_cast<unsigned long>(lines), EncodeSinkWrite,
+                   &sink);
     jbg85_enc_options(&encoder, kJbigOptions, kJbigStripeLines, kJbigMaxATShift);
 
     // The coder reads whole bytes and wants the two lines before each one. Three cleaned copies
@@ -131,8 +131,8 @@ bool ImgUtils_DecodeRasterImageFromJBIG5Data(const unsigned char *data, int leng
     // variable one is held to the cap line by line.
     const unsigned long declaredWidth = jbg85_dec_getwidth(&decoder);
     const bool variableHeight = (decoder.options & JBG_VLENGTH) != 0;
-    if (declaredWidth < 1 || declaredWidth > IMGUTILS_MAX_IMAGE_SIDE ||
-        (!variableHeight && jbg85_dec_getheight(&decoder) > IMGUTILS_MAX_IMAGE_SIDE))
+    if (declaredWidth < 1 || declaredWidth > IMGUTILS_MAX_IMAGE_SIDE
+        || (!variableHeight && jbg85_dec_getheight(&decoder) > IMGUTILS_MAX_IMAGE_SIDE))
         return false;
     sink.lastByteMask = ImgUtilsPrivate_LastByteMask(std::int64_t(declaredWidth));
 
@@ -155,8 +155,8 @@ unsigned char *ImgUtils_RasterDataToJBIG5CmdSpecifyBankHeight(int stride, int ro
                                                               int bandHeight, int *outSize)
 {
     ImgUtilsPrivate_Set(outSize, 0);
-    if (bandHeight < 1 || bandHeight > 255 || stride < 1 || stride > kMaxLineBytes || rows < 0 ||
-        rows > IMGUTILS_MAX_IMAGE_SIDE || (!data && rows > 0))
+    if (bandHeight < 1 || bandHeight > 255 || stride < 1 || stride > kMaxLineBytes || rows < 0
+        || rows > IMGUTILS_MAX_IMAGE_SIDE || (!data && rows > 0))
         return nullptr;
     const int widthDots = stride * 8;
     // Every band is coded once for its size, so that the output is allocated once.
@@ -164,8 +164,8 @@ unsigned char *ImgUtils_RasterDataToJBIG5CmdSpecifyBankHeight(int stride, int ro
     for (int first = 0; first < rows; first += bandHeight) {
         const int n = ImgUtilsPrivate_BandRows(rows, first, bandHeight);
         int coded = 0;
-        ImgUtils_RasterDataCompressToJBIG85Data(stride, widthDots, n, data + std::int64_t(first) * stride, nullptr,
-                                                0, &coded);
+        ImgUtils_RasterDataCompressToJBIG85Data(stride, widthDots, n, data + std::int64_t(first) * stride, nullptr, 0,
+                                                &coded);
         if (coded <= 0 || coded + 3 > 0xFFFF) // nL nH = coded length + 3
             return nullptr;
         total += kJbigBandHeaderLength + coded;

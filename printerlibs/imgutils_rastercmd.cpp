@@ -6,7 +6,7 @@
 
 namespace {
 
-const unsigned char kRasterCmd[] = {0x1D, 0x76, 0x30, 0x00};                         // GS v 0, mode 0
+const unsigned char kRasterCmd[] = {0x1D, 0x76, 0x30, 0x00}; // GS v 0, mode 0
 const unsigned char kLineRecordCmd[] = {0x1F, 0x28, 0x50};
 const unsigned char kGS8LStore[] = {0x1D, 0x38, 0x4C};
 const unsigned char kGS8LStoreParams[] = {0x30, 0x70, 0x30, 0x01, 0x01, 0x31};
@@ -37,8 +37,8 @@ unsigned char *Put32(unsigned char *p, std::int64_t v)
 // stride and rows go into 16-bit fields and size a stride x rows copy.
 bool RasterOk(int stride, int rows, const unsigned char *data)
 {
-    return stride <= kMaxField16 && rows <= kMaxField16 && ImgUtilsPrivate_BufferSizeOk(stride, rows) &&
-           (data || std::int64_t(stride) * rows == 0);
+    return stride <= kMaxField16 && rows <= kMaxField16 && ImgUtilsPrivate_BufferSizeOk(stride, rows)
+           && (data || std::int64_t(stride) * rows == 0);
 }
 
 // Length of the run-length pair list of a row, stopping early once it is too long to be used.
@@ -159,8 +159,7 @@ unsigned char *ImgUtils_RasterDataToCompressCmd(int stride, int rows, const unsi
     for (int y = 0; y < rows; ++y) {
         unsigned char *header = p;
         int record = 0;
-        ImgUtils_CompressDataBuf(data + std::int64_t(y) * stride, stride, header + sizeof kLineRecordCmd + 2,
-                                 &record);
+        ImgUtils_CompressDataBuf(data + std::int64_t(y) * stride, stride, header + sizeof kLineRecordCmd + 2, &record);
         p = Put(header, kLineRecordCmd, sizeof kLineRecordCmd);
         p = Put16(p, record);
         p += record;
@@ -169,7 +168,7 @@ unsigned char *ImgUtils_RasterDataToCompressCmd(int stride, int rows, const unsi
 }
 
 unsigned char *ImgUtils_GetEpsonTM88IVGS8CmdFromRasterData(int stride, int rows, const unsigned char *data,
-                                                          int *outSize)
+                                                           int *outSize)
 {
     ImgUtilsPrivate_Set(outSize, 0);
     const std::int64_t rows8 = (std::int64_t(rows) + 7) / 8 * 8;

@@ -21,8 +21,8 @@ double CubicWeight(double t)
 
 // The four taps of one destination coordinate along one axis.
 struct Taps {
-    int index[4];      // clamped to the image
-    bool outside[4];   // the unclamped tap lay outside the image
+    int index[4];    // clamped to the image
+    bool outside[4]; // the unclamped tap lay outside the image
     double weight[4];
 };
 
@@ -62,9 +62,9 @@ unsigned char ClampToByte(double v)
 unsigned char *ImgUtils_ScaleBGRA8888Image(int srcWidth, int srcHeight, const unsigned char *src, int dstWidth,
                                            int dstHeight)
 {
-    if (srcWidth < 0 || srcHeight < 0 || dstWidth < 0 || dstHeight < 0 || srcWidth > IMGUTILS_MAX_IMAGE_SIDE ||
-        srcHeight > IMGUTILS_MAX_IMAGE_SIDE || dstWidth > IMGUTILS_MAX_IMAGE_SIDE ||
-        dstHeight > IMGUTILS_MAX_IMAGE_SIDE)
+    if (srcWidth < 0 || srcHeight < 0 || dstWidth < 0 || dstHeight < 0 || srcWidth > IMGUTILS_MAX_IMAGE_SIDE
+        || srcHeight > IMGUTILS_MAX_IMAGE_SIDE || dstWidth > IMGUTILS_MAX_IMAGE_SIDE
+        || dstHeight > IMGUTILS_MAX_IMAGE_SIDE)
         return nullptr;
     unsigned char *dst = ImgUtilsPrivate_Alloc(std::int64_t(dstWidth) * 4 * dstHeight, true);
     if (!dst || srcWidth == 0 || srcHeight == 0 || dstWidth == 0 || dstHeight == 0)
@@ -121,9 +121,8 @@ unsigned char *ImgUtils_ConvertRGBPixelsDataToMonoFormat(const unsigned char *rg
     std::free(bgra);
     if (!scaled)
         return nullptr;
-    unsigned char *mono = ImgUtils_ConvertImagePixelsToMonoFormat(scaled, dstWidth, dstHeight, dstWidth * 4,
-                                                                  ImgUtilsPixelFormat_BGRA8888, method, outSize,
-                                                                  outStride);
+    unsigned char *mono = ImgUtils_ConvertImagePixelsToMonoFormat(
+        scaled, dstWidth, dstHeight, dstWidth * 4, ImgUtilsPixelFormat_BGRA8888, method, outSize, outStride);
     std::free(scaled);
     return mono;
 }

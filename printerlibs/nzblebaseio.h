@@ -4,14 +4,14 @@
 
 #include "printerlibs/nzthreadio.h"
 
-class NZBleBaseIO : public virtual NZThreadIO {
+class NZBleBaseIO : public virtual NZThreadIO
+{
 public:
     NZBleBaseIO();
     ~NZBleBaseIO() override;
 
     virtual bool OpenPeripheral(void *peripheral);
-    virtual void SetWriteMode(unsigned mode, unsigned packetSize, unsigned timeoutMs,
-                              unsigned retries);
+    virtual void SetWriteMode(unsigned mode, unsigned packetSize, unsigned timeoutMs, unsigned retries);
 };
 
 #endif

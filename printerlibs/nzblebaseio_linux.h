@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzblebaseio.h"
 
-class NZBleBaseIO_linux : public NZBleBaseIO {
+class NZBleBaseIO_linux : public NZBleBaseIO
+{
 public:
     NZBleBaseIO_linux();
     ~NZBleBaseIO_linux() override;

@@ -17,8 +17,7 @@ struct BmpBytes {
         if (offset < 0 || offset + 4 > size)
             return 0;
         const unsigned char *p = data + offset;
-        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-               std::uint32_t(p[3]) << 24;
+        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
     }
     std::uint16_t u16(std::int64_t offset) const
     {

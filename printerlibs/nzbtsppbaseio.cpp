@@ -33,8 +33,7 @@ bool NZBtSppBaseIO::Open(const char *address)
     return OpenAddressUuid(address, NZBtSppServerSocket::kSerialPortUuid);
 }
 
-bool NZBtSppBaseIO::OpenWithListen(NZBtSppServerSocket *server, unsigned timeoutMs,
-                                   char *peerAddress)
+bool NZBtSppBaseIO::OpenWithListen(NZBtSppServerSocket *server, unsigned timeoutMs, char *peerAddress)
 {
     if (!server || !server->OpenListenServerSocket(NZBtSppServerSocket::kSerialPortUuid))
         return false;
@@ -43,14 +42,12 @@ bool NZBtSppBaseIO::OpenWithListen(NZBtSppServerSocket *server, unsigned timeout
     return ok;
 }
 
-bool NZBtSppBaseIO::OpenWithListenA(NZBtSppServerSocket *server, unsigned timeoutMs,
-                                    char *peerAddress)
+bool NZBtSppBaseIO::OpenWithListenA(NZBtSppServerSocket *server, unsigned timeoutMs, char *peerAddress)
 {
     return OpenWithListen(server, timeoutMs, peerAddress);
 }
 
-bool NZBtSppBaseIO::OpenWithListenW(NZBtSppServerSocket *server, unsigned timeoutMs,
-                                    wchar_t *peerAddress)
+bool NZBtSppBaseIO::OpenWithListenW(NZBtSppServerSocket *server, unsigned timeoutMs, wchar_t *peerAddress)
 {
     char narrow[kPeerAddressChars] = {0};
     bool ok = OpenWithListen(server, timeoutMs, narrow);

@@ -6,7 +6,8 @@
 
 class NZBtSppServerSocket;
 
-class NZBtSppBaseIO : public virtual NZThreadIO {
+class NZBtSppBaseIO : public virtual NZThreadIO
+{
 public:
     // Length of a Bluetooth address text ("XX:XX:XX:XX:XX:XX" and its terminator).
     static const unsigned kPeerAddressChars = 18;
@@ -22,12 +23,9 @@ public:
     // With the serial-port profile's UUID.
     bool Open(const char *address) override;
     // Listens on the server for one peer; peerAddress receives its address (18 characters).
-    virtual bool OpenWithListen(NZBtSppServerSocket *server, unsigned timeoutMs,
-                                char *peerAddress);
-    virtual bool OpenWithListenA(NZBtSppServerSocket *server, unsigned timeoutMs,
-                                 char *peerAddress);
-    virtual bool OpenWithListenW(NZBtSppServerSocket *server, unsigned timeoutMs,
-                                 wchar_t *peerAddress);
+    virtual bool OpenWithListen(NZBtSppServerSocket *server, unsigned timeoutMs, char *peerAddress);
+    virtual bool OpenWithListenA(NZBtSppServerSocket *server, unsigned timeoutMs, char *peerAddress);
+    virtual bool OpenWithListenW(NZBtSppServerSocket *server, unsigned timeoutMs, wchar_t *peerAddress);
 };
 
 #endif

@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzbtsppbaseio.h"
 
-class NZBtSppBaseIO_linux : public NZBtSppBaseIO {
+class NZBtSppBaseIO_linux : public NZBtSppBaseIO
+{
 public:
     NZBtSppBaseIO_linux();
     ~NZBtSppBaseIO_linux() override;

@@ -6,7 +6,8 @@
 
 class NZBtSppBaseIO;
 
-class NZBtSppServerSocket {
+class NZBtSppServerSocket
+{
 public:
     static const char kSerialPortUuid[];
 

@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzbtsppserversocket.h"
 
-class NZBtSppServerSocket_linux : public NZBtSppServerSocket {
+class NZBtSppServerSocket_linux : public NZBtSppServerSocket
+{
 public:
     NZBtSppServerSocket_linux();
     ~NZBtSppServerSocket_linux() override;

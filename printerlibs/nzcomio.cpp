@@ -12,14 +12,14 @@ bool NZComIO::Open(const char *, int, ComDataBits, ComParity, ComStopBits, ComFl
     return false;
 }
 
-bool NZComIO::OpenA(const char *path, int baudrate, ComDataBits dataBits, ComParity parity,
-                    ComStopBits stopBits, ComFlowControl flowControl)
+bool NZComIO::OpenA(const char *path, int baudrate, ComDataBits dataBits, ComParity parity, ComStopBits stopBits,
+                    ComFlowControl flowControl)
 {
     return Open(path, baudrate, dataBits, parity, stopBits, flowControl);
 }
 
-bool NZComIO::OpenW(const wchar_t *path, int baudrate, ComDataBits dataBits, ComParity parity,
-                    ComStopBits stopBits, ComFlowControl flowControl)
+bool NZComIO::OpenW(const wchar_t *path, int baudrate, ComDataBits dataBits, ComParity parity, ComStopBits stopBits,
+                    ComFlowControl flowControl)
 {
     char *local = NZStringUtils::nzutils_wcstombs_local(path);
     if (!local)

@@ -9,17 +9,18 @@ enum ComParity { ComParity_None = 0, ComParity_Odd, ComParity_Even, ComParity_Ma
 enum ComStopBits { ComStopBits_One = 0, ComStopBits_OnePointFive, ComStopBits_Two };
 enum ComFlowControl { ComFlowControl_None = 0, ComFlowControl_XonXoff, ComFlowControl_RtsCts, ComFlowControl_DtrDsr };
 
-class NZComIO : public virtual NZThreadIO {
+class NZComIO : public virtual NZThreadIO
+{
 public:
     NZComIO();
     ~NZComIO() override;
 
-    virtual bool Open(const char *path, int baudrate, ComDataBits dataBits, ComParity parity,
-                      ComStopBits stopBits, ComFlowControl flowControl);
-    virtual bool OpenA(const char *path, int baudrate, ComDataBits dataBits, ComParity parity,
-                       ComStopBits stopBits, ComFlowControl flowControl);
-    virtual bool OpenW(const wchar_t *path, int baudrate, ComDataBits dataBits, ComParity parity,
-                       ComStopBits stopBits, ComFlowControl flowControl);
+    virtual bool Open(const char *path, int baudrate, ComDataBits dataBits, ComParity parity, ComStopBits stopBits,
+                      ComFlowControl flowControl);
+    virtual bool OpenA(const char *path, int baudrate, ComDataBits dataBits, ComParity parity, ComStopBits stopBits,
+                       ComFlowControl flowControl);
+    virtual bool OpenW(const wchar_t *path, int baudrate, ComDataBits dataBits, ComParity parity, ComStopBits stopBits,
+                       ComFlowControl flowControl);
     using NZIO::OpenA;
     using NZIO::OpenW;
     // 9600 baud, 8N1, no flow control.

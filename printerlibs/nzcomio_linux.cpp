@@ -12,10 +12,9 @@ struct BaudRow {
 };
 
 const BaudRow kBaudTable[] = {
-    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
-    {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
-    {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
-    {1500000, B1500000},
+    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},   {115200, B115200},
+    {230400, B230400},   {460800, B460800},   {500000, B500000},   {576000, B576000}, {921600, B921600},
+    {1000000, B1000000}, {1152000, B1152000}, {1500000, B1500000},
 };
 
 bool LookUpSpeed(int baud, speed_t *speed)
@@ -46,8 +45,7 @@ void MakeRaw8N1(struct termios *t)
 NZComIO_linux::NZComIO_linux() = default;
 NZComIO_linux::~NZComIO_linux() = default;
 
-bool NZComIO_linux::Open(const char *path, int baudrate, ComDataBits, ComParity, ComStopBits,
-                         ComFlowControl)
+bool NZComIO_linux::Open(const char *path, int baudrate, ComDataBits, ComParity, ComStopBits, ComFlowControl)
 {
     if (!path || !path[0])
         return false;

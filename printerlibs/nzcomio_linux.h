@@ -5,7 +5,8 @@
 #include "printerlibs/nzcomio.h"
 #include "printerlibs/selectiobase_linux.h"
 
-class NZComIO_linux : public SelectIOBase_linux, public NZComIO {
+class NZComIO_linux : public SelectIOBase_linux, public NZComIO
+{
 public:
     NZComIO_linux();
     ~NZComIO_linux() override;
@@ -13,8 +14,8 @@ public:
     using NZComIO::Open;
     // The data-bit, parity, stop-bit and flow-control arguments are not used. A baud rate outside
     // the table keeps the line's present speed.
-    bool Open(const char *path, int baudrate, ComDataBits dataBits, ComParity parity,
-              ComStopBits stopBits, ComFlowControl flowControl) override;
+    bool Open(const char *path, int baudrate, ComDataBits dataBits, ComParity parity, ComStopBits stopBits,
+              ComFlowControl flowControl) override;
     // False for a rate outside the table.
     bool SetBaudrate(int baudrate) override;
 };

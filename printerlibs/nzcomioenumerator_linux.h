@@ -2,7 +2,8 @@
 #ifndef NZCOMIOENUMERATOR_LINUX_H
 #define NZCOMIOENUMERATOR_LINUX_H
 
-class NZComIOEnumerator_linux {
+class NZComIOEnumerator_linux
+{
 public:
     // Same contract as NZDirectoryList_linux::ListFiles.
     static int Enumerate(char *buffer, unsigned size, unsigned *required);

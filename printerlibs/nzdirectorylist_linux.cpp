@@ -20,9 +20,8 @@ bool BeginsWithOneOf(const char *name, const char *const *prefixes)
 
 } // namespace
 
-int NZDirectoryList_linux::ListFiles(const char *directory, unsigned char skippedType,
-                                     const char *const *prefixes, char *buffer, unsigned size,
-                                     unsigned *required)
+int NZDirectoryList_linux::ListFiles(const char *directory, unsigned char skippedType, const char *const *prefixes,
+                                     char *buffer, unsigned size, unsigned *required)
 {
     NZMultiStringWriter<char> list(buffer, size);
     DIR *dir = directory ? opendir(directory) : nullptr;

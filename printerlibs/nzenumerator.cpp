@@ -35,8 +35,8 @@ int NZEnumerator::EnumerateW(wchar_t *buffer, unsigned size, unsigned *required)
     return EnumerateWideFrom(&ListThroughEnumerate, this, buffer, size, required);
 }
 
-int NZEnumerator::EnumerateWideFrom(ListFunction list, void *context, wchar_t *buffer,
-                                    unsigned size, unsigned *required)
+int NZEnumerator::EnumerateWideFrom(ListFunction list, void *context, wchar_t *buffer, unsigned size,
+                                    unsigned *required)
 {
     unsigned narrowSize = 0;
     list(context, nullptr, 0, &narrowSize);
@@ -49,8 +49,7 @@ int NZEnumerator::EnumerateWideFrom(ListFunction list, void *context, wchar_t *b
     list(context, narrow, narrowSize, nullptr);
 
     NZMultiStringWriter<wchar_t> wideList(buffer, size);
-    for (const char *entry = narrow; entry < narrow + narrowSize && *entry;
-         entry += strlen(entry) + 1) {
+    for (const char *entry = narrow; entry < narrow + narrowSize && *entry; entry += strlen(entry) + 1) {
         wchar_t *wide = NZStringUtils::nzutils_mbstowcs_local(entry);
         if (!wide)
             continue;

@@ -4,7 +4,8 @@
 
 #include <wchar.h>
 
-class NZEnumerator {
+class NZEnumerator
+{
 public:
     // Fills an 8-bit multi-string list; returns the count and stores the full list's size.
     typedef int (*ListFunction)(void *context, char *buffer, unsigned size, unsigned *required);
@@ -22,8 +23,7 @@ public:
 
     // The wide form of any 8-bit list: each entry takes 4 bytes a character plus its zero, with
     // one more zero character after the last.
-    static int EnumerateWideFrom(ListFunction list, void *context, wchar_t *buffer,
-                                 unsigned size, unsigned *required);
+    static int EnumerateWideFrom(ListFunction list, void *context, wchar_t *buffer, unsigned size, unsigned *required);
 };
 
 #endif

@@ -6,7 +6,8 @@
 
 #include <stdio.h>
 
-class NZFileIO : public virtual NZIO {
+class NZFileIO : public virtual NZIO
+{
 public:
     NZFileIO();
     ~NZFileIO() override;

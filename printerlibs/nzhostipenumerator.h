@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzenumerator.h"
 
-class NZHostIPEnumerator : public NZEnumerator {
+class NZHostIPEnumerator : public NZEnumerator
+{
 public:
     NZHostIPEnumerator();
     ~NZHostIPEnumerator() override;

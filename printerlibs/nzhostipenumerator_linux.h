@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzhostipenumerator.h"
 
-class NZHostIPEnumerator_linux : public NZHostIPEnumerator {
+class NZHostIPEnumerator_linux : public NZHostIPEnumerator
+{
 public:
     NZHostIPEnumerator_linux();
     ~NZHostIPEnumerator_linux() override;

@@ -88,8 +88,7 @@ int NZIO::BaseReadCancelable(unsigned char *, unsigned, unsigned, const std::ato
     return -1;
 }
 
-int NZIO::ReadCancelable(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                         const std::atomic<bool> &cancel)
+int NZIO::ReadCancelable(unsigned char *buffer, unsigned length, unsigned timeoutMs, const std::atomic<bool> &cancel)
 {
     if (!IsOpened() || !IsReadable())
         return -1;
@@ -110,8 +109,7 @@ int NZIO::Read(unsigned char *buffer, unsigned length, unsigned timeoutMs)
     return BaseRead(buffer, length, timeoutMs);
 }
 
-int NZIO::ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                        unsigned char terminator)
+int NZIO::ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs, unsigned char terminator)
 {
     if (!IsOpened() || !IsReadable())
         return -1;
@@ -135,8 +133,8 @@ int NZIO::ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeout
     }
 }
 
-int NZIO::ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                         const unsigned char *pattern, unsigned patternLength, bool *found)
+int NZIO::ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs, const unsigned char *pattern,
+                         unsigned patternLength, bool *found)
 {
     if (!IsOpened() || !IsReadable())
         return -1;
@@ -240,8 +238,8 @@ int NZIO::QueryOneByteStatus(const unsigned char *command, unsigned length, unsi
     }
 }
 
-int NZIO::QueryResponse(const unsigned char *command, unsigned length, unsigned char *response,
-                        unsigned responseLength, unsigned timeoutMs)
+int NZIO::QueryResponse(const unsigned char *command, unsigned length, unsigned char *response, unsigned responseLength,
+                        unsigned timeoutMs)
 {
     if (!IsOpened() || !IsWritable() || !IsReadable())
         return -1;

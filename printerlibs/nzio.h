@@ -11,7 +11,8 @@
 // Transfer results: n >= 0 bytes; -1 not open / not readable / not writable / connection lost;
 // -2 a query command not written whole, or no write path; -3 read failure or no read path;
 // -4 time-out of QueryOneByteStatus.
-class NZIO {
+class NZIO
+{
 public:
     NZIO();
     virtual ~NZIO();
@@ -38,17 +39,14 @@ public:
                                const std::atomic<bool> &cancel);
     virtual int BaseRead(unsigned char *buffer, unsigned length, unsigned timeoutMs);
     virtual int Read(unsigned char *buffer, unsigned length, unsigned timeoutMs);
-    virtual int ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                              unsigned char terminator);
-    virtual int ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                               const unsigned char *pattern, unsigned patternLength, bool *found);
+    virtual int ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs, unsigned char terminator);
+    virtual int ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs, const unsigned char *pattern,
+                               unsigned patternLength, bool *found);
     virtual int ReadUntilLength(unsigned char *buffer, unsigned length, unsigned timeoutMs);
     virtual int WriteUntilLength(const unsigned char *data, unsigned length, unsigned timeoutMs);
-    virtual int QueryOneByteStatus(const unsigned char *command, unsigned length,
-                                   unsigned timeoutMs);
-    virtual int QueryResponse(const unsigned char *command, unsigned length,
-                              unsigned char *response, unsigned responseLength,
-                              unsigned timeoutMs);
+    virtual int QueryOneByteStatus(const unsigned char *command, unsigned length, unsigned timeoutMs);
+    virtual int QueryResponse(const unsigned char *command, unsigned length, unsigned char *response,
+                              unsigned responseLength, unsigned timeoutMs);
     virtual void SetReadedEvent(DataEventCallback callback, void *user);
     virtual void SetWritedEvent(DataEventCallback callback, void *user);
     virtual void SetClosedEvent(ClosedEventCallback callback, void *user);
@@ -64,8 +62,7 @@ protected:
 private:
     std::mutex eventMutex;
     template <typename Callback>
-    struct EventSlot
-    {
+    struct EventSlot {
         Callback callback = nullptr;
         void *user = nullptr;
     };

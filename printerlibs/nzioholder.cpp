@@ -88,17 +88,15 @@ int NZIOHolder::Read(unsigned char *buffer, unsigned length, unsigned timeoutMs)
     return io ? io->BaseRead(buffer, length, timeoutMs) : -1;
 }
 
-int NZIOHolder::ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                              unsigned char terminator)
+int NZIOHolder::ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs, unsigned char terminator)
 {
     return io ? io->NZIO::ReadUntilByte(buffer, length, timeoutMs, terminator) : -1;
 }
 
-int NZIOHolder::ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                               const unsigned char *pattern, unsigned patternLength, bool *found)
+int NZIOHolder::ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs, const unsigned char *pattern,
+                               unsigned patternLength, bool *found)
 {
-    return io ? io->NZIO::ReadUntilBytes(buffer, length, timeoutMs, pattern, patternLength, found)
-              : -1;
+    return io ? io->NZIO::ReadUntilBytes(buffer, length, timeoutMs, pattern, patternLength, found) : -1;
 }
 
 int NZIOHolder::ReadUntilLength(unsigned char *buffer, unsigned length, unsigned timeoutMs)
@@ -111,18 +109,15 @@ int NZIOHolder::WriteUntilLength(const unsigned char *data, unsigned length, uns
     return io ? io->NZIO::WriteUntilLength(data, length, timeoutMs) : -1;
 }
 
-int NZIOHolder::QueryOneByteStatus(const unsigned char *command, unsigned length,
-                                   unsigned timeoutMs)
+int NZIOHolder::QueryOneByteStatus(const unsigned char *command, unsigned length, unsigned timeoutMs)
 {
     return io ? io->QueryOneByteStatus(command, length, timeoutMs) : -1;
 }
 
-int NZIOHolder::QueryResponse(const unsigned char *command, unsigned length,
-                              unsigned char *response, unsigned responseLength,
-                              unsigned timeoutMs)
+int NZIOHolder::QueryResponse(const unsigned char *command, unsigned length, unsigned char *response,
+                              unsigned responseLength, unsigned timeoutMs)
 {
-    return io ? io->NZIO::QueryResponse(command, length, response, responseLength, timeoutMs)
-              : -1;
+    return io ? io->NZIO::QueryResponse(command, length, response, responseLength, timeoutMs) : -1;
 }
 
 void NZIOHolder::SetReadedEvent(DataEventCallback callback, void *user)

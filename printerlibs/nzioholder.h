@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzio.h"
 
-class NZIOHolder {
+class NZIOHolder
+{
 public:
     NZIOHolder();
     virtual ~NZIOHolder();
@@ -27,17 +28,14 @@ public:
     virtual void FlushBuffer();
     virtual int Write(const unsigned char *data, unsigned length, unsigned timeoutMs);
     virtual int Read(unsigned char *buffer, unsigned length, unsigned timeoutMs);
-    virtual int ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                              unsigned char terminator);
-    virtual int ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs,
-                               const unsigned char *pattern, unsigned patternLength, bool *found);
+    virtual int ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs, unsigned char terminator);
+    virtual int ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs, const unsigned char *pattern,
+                               unsigned patternLength, bool *found);
     virtual int ReadUntilLength(unsigned char *buffer, unsigned length, unsigned timeoutMs);
     virtual int WriteUntilLength(const unsigned char *data, unsigned length, unsigned timeoutMs);
-    virtual int QueryOneByteStatus(const unsigned char *command, unsigned length,
-                                   unsigned timeoutMs);
-    virtual int QueryResponse(const unsigned char *command, unsigned length,
-                              unsigned char *response, unsigned responseLength,
-                              unsigned timeoutMs);
+    virtual int QueryOneByteStatus(const unsigned char *command, unsigned length, unsigned timeoutMs);
+    virtual int QueryResponse(const unsigned char *command, unsigned length, unsigned char *response,
+                              unsigned responseLength, unsigned timeoutMs);
     virtual void SetReadedEvent(DataEventCallback callback, void *user);
     virtual void SetWritedEvent(DataEventCallback callback, void *user);
 

@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzthreadio.h"
 
-class NZLptIO : public virtual NZThreadIO {
+class NZLptIO : public virtual NZThreadIO
+{
 public:
     NZLptIO();
     ~NZLptIO() override;

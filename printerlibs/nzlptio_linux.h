@@ -6,7 +6,8 @@
 #include "printerlibs/nzlptio.h"
 #include "printerlibs/selectiobase_linux.h"
 
-class NZLptIO_linux : public SelectIOBase_linux, public NZLptIO {
+class NZLptIO_linux : public SelectIOBase_linux, public NZLptIO
+{
 public:
     NZLptIO_linux();
     ~NZLptIO_linux() override;

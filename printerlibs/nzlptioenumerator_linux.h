@@ -2,7 +2,8 @@
 #ifndef NZLPTIOENUMERATOR_LINUX_H
 #define NZLPTIOENUMERATOR_LINUX_H
 
-class NZLptIOEnumerator_linux {
+class NZLptIOEnumerator_linux
+{
 public:
     // Same contract as NZDirectoryList_linux::ListFiles.
     static int Enumerate(char *buffer, unsigned size, unsigned *required);

@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzio.h"
 
-class NZMemoryIO : public virtual NZIO {
+class NZMemoryIO : public virtual NZIO
+{
 public:
     NZMemoryIO();
     ~NZMemoryIO() override;

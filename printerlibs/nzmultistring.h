@@ -9,13 +9,11 @@
 // the buffer is always a whole list; the size the whole list would take is counted all the same,
 // for the caller that asks how large a buffer to give. Sizes are in bytes.
 template <typename Char>
-class NZMultiStringWriter {
+class NZMultiStringWriter
+{
 public:
     // A null buffer takes nothing and only counts.
-    NZMultiStringWriter(Char *buffer, unsigned sizeBytes)
-        : at(buffer), room(buffer ? sizeBytes : 0)
-    {
-    }
+    NZMultiStringWriter(Char *buffer, unsigned sizeBytes) : at(buffer), room(buffer ? sizeBytes : 0) {}
 
     void Add(const Char *text, unsigned length)
     {

@@ -10,8 +10,8 @@
 
 namespace {
 
-const unsigned char kQuery[NZNetPrinterEnumerator::kQueryLength] = {
-    0x45, 0x50, 0x53, 0x4F, 0x4E, 0x51, 0x03, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};
+const unsigned char kQuery[NZNetPrinterEnumerator::kQueryLength] = {0x45, 0x50, 0x53, 0x4F, 0x4E, 0x51, 0x03,
+                                                                    0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};
 const char kReplyMagic[] = "EPSONq";
 const unsigned kReceiveBytes = 200;
 const unsigned kMacOffset = 14;
@@ -61,15 +61,15 @@ void ReportWide(void *context, const char *mac, const char *ip, const char *name
 } // namespace
 
 NZNetPrinterEnumerator::NZNetPrinterEnumerator(NZHostIPEnumerator *hosts, NZUdpClientIO *io)
-    : hostEnumerator(hosts), udp(io)
+    : hostEnumerator(hosts),
+      udp(io)
 {
 }
 
 NZNetPrinterEnumerator::~NZNetPrinterEnumerator() = default;
 
-void NZNetPrinterEnumerator::Discover(const char *localIp, unsigned short localPort,
-                                      const char *remoteIp, unsigned short remotePort,
-                                      unsigned timeoutMs, int *cancel, ReplyFunction reply,
+void NZNetPrinterEnumerator::Discover(const char *localIp, unsigned short localPort, const char *remoteIp,
+                                      unsigned short remotePort, unsigned timeoutMs, int *cancel, ReplyFunction reply,
                                       void *context)
 {
     if (!udp || !udp->OpenNonThread(localIp, localPort, remoteIp, remotePort))
@@ -82,8 +82,7 @@ void NZNetPrinterEnumerator::Discover(const char *localIp, unsigned short localP
     for (;;) {
         if (!udp->IsOpened() || Cancelled(cancel) || budget.Exceeded())
             break;
-        if (udp->NZIO::Write(kQuery, kQueryLength, kSocketWaitMs) !=
-            static_cast<int>(kQueryLength))
+        if (udp->NZIO::Write(kQuery, kQueryLength, kSocketWaitMs) != static_cast<int>(kQueryLength))
             break;
         for (;;) {
             if (!udp->IsOpened() || Cancelled(cancel) || budget.Exceeded())
@@ -101,8 +100,7 @@ void NZNetPrinterEnumerator::Discover(const char *localIp, unsigned short localP
             char ip[kTextBytes] = {0};
             char name[kTextBytes] = {0};
             const unsigned char *m = datagram + kMacOffset;
-            snprintf(mac, sizeof(mac), "%02X-%02X-%02X-%02X-%02X-%02X", m[0], m[1], m[2], m[3],
-                     m[4], m[5]);
+            snprintf(mac, sizeof(mac), "%02X-%02X-%02X-%02X-%02X-%02X", m[0], m[1], m[2], m[3], m[4], m[5]);
             const unsigned char *a = reinterpret_cast<const unsigned char *>(&senderIp);
             snprintf(ip, sizeof(ip), "%u.%u.%u.%u", a[0], a[1], a[2], a[3]);
             const char *field = reinterpret_cast<const char *>(datagram + kNameOffset);
@@ -116,27 +114,23 @@ void NZNetPrinterEnumerator::Discover(const char *localIp, unsigned short localP
     udp->Close();
 }
 
-void NZNetPrinterEnumerator::DiscoverIpNameA(const char *localIp, unsigned short localPort,
-                                             const char *remoteIp, unsigned short remotePort,
-                                             unsigned timeoutMs, int *cancel,
+void NZNetPrinterEnumerator::DiscoverIpNameA(const char *localIp, unsigned short localPort, const char *remoteIp,
+                                             unsigned short remotePort, unsigned timeoutMs, int *cancel,
                                              NetPrinterCallback callback, const void *user)
 {
     NarrowReply context = {localIp, callback, user};
-    Discover(localIp, localPort, remoteIp, remotePort, timeoutMs, cancel, &ReportNarrow,
-             &context);
+    Discover(localIp, localPort, remoteIp, remotePort, timeoutMs, cancel, &ReportNarrow, &context);
 }
 
-void NZNetPrinterEnumerator::DiscoverIpNameW(const wchar_t *localIp, unsigned short localPort,
-                                             const wchar_t *remoteIp, unsigned short remotePort,
-                                             unsigned timeoutMs, int *cancel,
+void NZNetPrinterEnumerator::DiscoverIpNameW(const wchar_t *localIp, unsigned short localPort, const wchar_t *remoteIp,
+                                             unsigned short remotePort, unsigned timeoutMs, int *cancel,
                                              NetPrinterCallbackW callback, const void *user)
 {
     char *narrowLocal = NZStringUtils::nzutils_wcstombs_local(localIp);
     char *narrowRemote = NZStringUtils::nzutils_wcstombs_local(remoteIp);
     if (narrowRemote && (narrowLocal || !localIp)) {
         WideReply context = {localIp, callback, user};
-        Discover(narrowLocal, localPort, narrowRemote, remotePort, timeoutMs, cancel, &ReportWide,
-                 &context);
+        Discover(narrowLocal, localPort, narrowRemote, remotePort, timeoutMs, cancel, &ReportWide, &context);
     }
     free(narrowLocal);
     free(narrowRemote);

@@ -8,7 +8,8 @@
 class NZHostIPEnumerator;
 class NZUdpClientIO;
 
-class NZNetPrinterEnumerator : public NZEnumerator {
+class NZNetPrinterEnumerator : public NZEnumerator
+{
 public:
     static const unsigned short kDiscoveryPort = 3289;
     static const unsigned kQueryLength = 14;
@@ -21,21 +22,18 @@ public:
     // Queries remoteIp:remotePort from localIp:localPort, re-sending each second without
     // answers, until the whole-second budget of timeoutMs is spent or *cancel becomes non-zero
     // (a null cancel is never cancelled). Every accepted reply is reported, repeats included.
-    void DiscoverIpNameA(const char *localIp, unsigned short localPort, const char *remoteIp,
-                         unsigned short remotePort, unsigned timeoutMs, int *cancel,
-                         NetPrinterCallback callback, const void *user);
-    void DiscoverIpNameW(const wchar_t *localIp, unsigned short localPort,
-                         const wchar_t *remoteIp, unsigned short remotePort, unsigned timeoutMs,
-                         int *cancel, NetPrinterCallbackW callback, const void *user);
+    void DiscoverIpNameA(const char *localIp, unsigned short localPort, const char *remoteIp, unsigned short remotePort,
+                         unsigned timeoutMs, int *cancel, NetPrinterCallback callback, const void *user);
+    void DiscoverIpNameW(const wchar_t *localIp, unsigned short localPort, const wchar_t *remoteIp,
+                         unsigned short remotePort, unsigned timeoutMs, int *cancel, NetPrinterCallbackW callback,
+                         const void *user);
 
     NZHostIPEnumerator *HostEnumerator() const { return hostEnumerator; }
 
 private:
-    typedef void (*ReplyFunction)(void *context, const char *mac, const char *ip,
-                                  const char *name);
-    void Discover(const char *localIp, unsigned short localPort, const char *remoteIp,
-                  unsigned short remotePort, unsigned timeoutMs, int *cancel,
-                  ReplyFunction reply, void *context);
+    typedef void (*ReplyFunction)(void *context, const char *mac, const char *ip, const char *name);
+    void Discover(const char *localIp, unsigned short localPort, const char *remoteIp, unsigned short remotePort,
+                  unsigned timeoutMs, int *cancel, ReplyFunction reply, void *context);
 
     NZHostIPEnumerator *hostEnumerator;
     NZUdpClientIO *udp;

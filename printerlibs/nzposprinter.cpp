@@ -12,8 +12,7 @@ namespace {
 // Rows copied with the bits past the width cleared, owned by the object.
 struct ClearedRows {
     ClearedRows(const unsigned char *rows, int stride, int width, int height)
-        : data(rows ? ImgUtils_DumpRasterDataAndSetOverbound(stride, width, height, rows, false)
-                    : nullptr)
+        : data(rows ? ImgUtils_DumpRasterDataAndSetOverbound(stride, width, height, rows, false) : nullptr)
     {
     }
     ~ClearedRows() { free(data); }
@@ -23,8 +22,7 @@ struct ClearedRows {
 };
 
 // Vertical columns of 24 dots (3 bytes) of the rows firstRow onwards, for the image's width.
-unsigned char *DotColumns(const unsigned char *rows, int stride, int width, int height,
-                          int firstRow)
+unsigned char *DotColumns(const unsigned char *rows, int stride, int width, int height, int firstRow)
 {
     return PL_MonoColumns(rows, stride, width, height, firstRow, width, 3);
 }
@@ -56,9 +54,8 @@ bool NZPosPrinter::POS_EPSON_PrintQRCode(uint8_t moduleSize, uint8_t errorLevel,
     return command.Ok() && WriteAll(command.Data(), command.Size(), commandTimeoutMs);
 }
 
-bool NZPosPrinter::POS_EPSON_PrintPDF417(uint8_t columns, uint8_t rows, uint8_t moduleWidth,
-                                         uint8_t rowHeight, uint8_t errorLevel, uint8_t options,
-                                         const char *text)
+bool NZPosPrinter::POS_EPSON_PrintPDF417(uint8_t columns, uint8_t rows, uint8_t moduleWidth, uint8_t rowHeight,
+                                         uint8_t errorLevel, uint8_t options, const char *text)
 {
     if (!text)
         return false;
@@ -77,9 +74,8 @@ bool NZPosPrinter::POS_EPSON_PrintPDF417(uint8_t columns, uint8_t rows, uint8_t 
     return command.Ok() && WriteAll(command.Data(), command.Size(), commandTimeoutMs);
 }
 
-bool NZPosPrinter::POS_PrintRasterImageSpecifyCompressMethod(const unsigned char *rows,
-                                                             int stride, int width, int height,
-                                                             int compression)
+bool NZPosPrinter::POS_PrintRasterImageSpecifyCompressMethod(const unsigned char *rows, int stride, int width,
+                                                             int height, int compression)
 {
     if (compression < 0 || compression > 2)
         return false;
@@ -89,13 +85,11 @@ bool NZPosPrinter::POS_PrintRasterImageSpecifyCompressMethod(const unsigned char
     int size = 0;
     unsigned char *stream = nullptr;
     if (compression == 0)
-        stream = ImgUtils_RasterDataToRasterCmdSpecifyBankHeight(stride, height, cleared.data, 24,
-                                                                 &size);
+        stream = ImgUtils_RasterDataToRasterCmdSpecifyBankHeight(stride, height, cleared.data, 24, &size);
     else if (compression == 1)
         stream = ImgUtils_RasterDataToCompressCmd(stride, height, cleared.data, &size);
     else
-        stream = ImgUtils_RasterDataToJBIG5CmdSpecifyBankHeight(stride, height, cleared.data, 24,
-                                                                &size);
+        stream = ImgUtils_RasterDataToJBIG5CmdSpecifyBankHeight(stride, height, cleared.data, 24, &size);
     if (!stream)
         return false;
     const bool ok = WriteAll(stream, static_cast<size_t>(size), bulkTimeoutMs);
@@ -103,8 +97,8 @@ bool NZPosPrinter::POS_PrintRasterImageSpecifyCompressMethod(const unsigned char
     return ok;
 }
 
-bool NZPosPrinter::POS_FillDotImageToCurrentLineWithRasterImage(const unsigned char *rows,
-                                                                int stride, int width, int height)
+bool NZPosPrinter::POS_FillDotImageToCurrentLineWithRasterImage(const unsigned char *rows, int stride, int width,
+                                                                int height)
 {
     unsigned char *columns = DotColumns(rows, stride, width, height, 0);
     if (!columns)
@@ -115,8 +109,8 @@ bool NZPosPrinter::POS_FillDotImageToCurrentLineWithRasterImage(const unsigned c
     return built && WriteAll(command.Data(), command.Size(), commandTimeoutMs);
 }
 
-bool NZPosPrinter::POS_PrintDotImageSpecifyHorizontalPositionWithRasterImage(
-    const unsigned char *rows, int stride, int width, int height, uint16_t x)
+bool NZPosPrinter::POS_PrintDotImageSpecifyHorizontalPositionWithRasterImage(const unsigned char *rows, int stride,
+                                                                             int width, int height, uint16_t x)
 {
     static const unsigned char leftAlign[] = {0x1B, 0x61, 0x00};
     static const unsigned char feed24[] = {0x1B, 0x4A, 0x18};
@@ -141,8 +135,8 @@ bool NZPosPrinter::POS_PrintDotImageSpecifyHorizontalPositionWithRasterImage(
     return all;
 }
 
-bool NZPosPrinter::POS_SetNVImage(uint8_t count, const uint16_t *widthBytes,
-                                  const uint16_t *heightBytes, const unsigned char *const *columns)
+bool NZPosPrinter::POS_SetNVImage(uint8_t count, const uint16_t *widthBytes, const uint16_t *heightBytes,
+                                  const unsigned char *const *columns)
 {
     if (count > 0 && (!widthBytes || !heightBytes || !columns))
         return false;

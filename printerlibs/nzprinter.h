@@ -7,7 +7,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
-class NZPrinter : public NZIOHolder {
+class NZPrinter : public NZIOHolder
+{
 public:
     static const uint32_t kCommandTimeoutMs = 10000;
     static const uint32_t kBulkTimeoutMs = 600000;

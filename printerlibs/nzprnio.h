@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzthreadio.h"
 
-class NZPrnIO : public virtual NZThreadIO {
+class NZPrnIO : public virtual NZThreadIO
+{
 public:
     NZPrnIO();
     ~NZPrnIO() override;

@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzprnio.h"
 
-class NZPrnIO_linux : public NZPrnIO {
+class NZPrnIO_linux : public NZPrnIO
+{
 public:
     NZPrnIO_linux();
     ~NZPrnIO_linux() override;

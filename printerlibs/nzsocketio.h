@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzthreadio.h"
 
-class NZSocketIO : public virtual NZThreadIO {
+class NZSocketIO : public virtual NZThreadIO
+{
 public:
     NZSocketIO();
     ~NZSocketIO() override;

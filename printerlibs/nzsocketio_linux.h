@@ -7,7 +7,8 @@
 #include <atomic>
 #include <stdint.h>
 
-class NZSocketIO_linux : public virtual NZSocketIO {
+class NZSocketIO_linux : public virtual NZSocketIO
+{
 public:
     NZSocketIO_linux();
     ~NZSocketIO_linux() override;

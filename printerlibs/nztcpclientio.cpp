@@ -17,14 +17,12 @@ bool NZTcpClientIO::Open(const char *, const char *, unsigned short, unsigned)
     return false;
 }
 
-bool NZTcpClientIO::OpenA(const char *localIp, const char *remoteIp, unsigned short port,
-                          unsigned timeoutMs)
+bool NZTcpClientIO::OpenA(const char *localIp, const char *remoteIp, unsigned short port, unsigned timeoutMs)
 {
     return Open(localIp, remoteIp, port, timeoutMs);
 }
 
-bool NZTcpClientIO::OpenW(const wchar_t *localIp, const wchar_t *remoteIp, unsigned short port,
-                          unsigned timeoutMs)
+bool NZTcpClientIO::OpenW(const wchar_t *localIp, const wchar_t *remoteIp, unsigned short port, unsigned timeoutMs)
 {
     char *local = NZStringUtils::nzutils_wcstombs_local(localIp);
     char *remote = NZStringUtils::nzutils_wcstombs_local(remoteIp);
@@ -59,8 +57,7 @@ int NZTcpClientIO::BaseWrite(const unsigned char *data, unsigned length, unsigne
     return socket_send(data, length);
 }
 
-int NZTcpClientIO::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned,
-                                      const std::atomic<bool> &)
+int NZTcpClientIO::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned, const std::atomic<bool> &)
 {
     if (!setsockopt_rcvtimeo(kReadWaitMs))
         return -1;

@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzsocketio.h"
 
-class NZTcpClientIO : public virtual NZSocketIO {
+class NZTcpClientIO : public virtual NZSocketIO
+{
 public:
     static const unsigned short kDefaultPort = 9100;
 
@@ -12,12 +13,9 @@ public:
     ~NZTcpClientIO() override;
 
     // localIp may be null or empty (no bind). The connect blocks; timeoutMs is not used.
-    virtual bool Open(const char *localIp, const char *remoteIp, unsigned short port,
-                      unsigned timeoutMs);
-    virtual bool OpenA(const char *localIp, const char *remoteIp, unsigned short port,
-                       unsigned timeoutMs);
-    virtual bool OpenW(const wchar_t *localIp, const wchar_t *remoteIp, unsigned short port,
-                       unsigned timeoutMs);
+    virtual bool Open(const char *localIp, const char *remoteIp, unsigned short port, unsigned timeoutMs);
+    virtual bool OpenA(const char *localIp, const char *remoteIp, unsigned short port, unsigned timeoutMs);
+    virtual bool OpenW(const wchar_t *localIp, const wchar_t *remoteIp, unsigned short port, unsigned timeoutMs);
     using NZIO::OpenA;
     using NZIO::OpenW;
     // Port 9100, no bind.
@@ -30,8 +28,7 @@ public:
     int BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned timeoutMs,
                            const std::atomic<bool> &cancel) override;
     virtual bool setsockopt_keepalive(bool on);
-    virtual bool setsockopt_keepalivevals(bool on, unsigned idleMs, unsigned intervalMs,
-                                          unsigned count);
+    virtual bool setsockopt_keepalivevals(bool on, unsigned idleMs, unsigned intervalMs, unsigned count);
 };
 
 #endif

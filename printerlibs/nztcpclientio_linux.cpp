@@ -11,8 +11,7 @@
 NZTcpClientIO_linux::NZTcpClientIO_linux() = default;
 NZTcpClientIO_linux::~NZTcpClientIO_linux() = default;
 
-bool NZTcpClientIO_linux::Open(const char *localIp, const char *remoteIp, unsigned short port,
-                               unsigned)
+bool NZTcpClientIO_linux::Open(const char *localIp, const char *remoteIp, unsigned short port, unsigned)
 {
     uint32_t remote;
     if (!ParseIPv4(remoteIp, &remote))
@@ -72,11 +71,10 @@ bool NZTcpClientIO_linux::setsockopt_keepalive(bool on)
     return SetIntOption(SOL_SOCKET, SO_KEEPALIVE, on ? 1 : 0);
 }
 
-bool NZTcpClientIO_linux::setsockopt_keepalivevals(bool on, unsigned idleMs, unsigned intervalMs,
-                                                   unsigned count)
+bool NZTcpClientIO_linux::setsockopt_keepalivevals(bool on, unsigned idleMs, unsigned intervalMs, unsigned count)
 {
-    return SetIntOption(SOL_SOCKET, SO_KEEPALIVE, on ? 1 : 0) &&
-           SetIntOption(IPPROTO_TCP, TCP_KEEPIDLE, static_cast<int>(idleMs / 1000)) &&
-           SetIntOption(IPPROTO_TCP, TCP_KEEPINTVL, static_cast<int>(intervalMs / 1000)) &&
-           SetIntOption(IPPROTO_TCP, TCP_KEEPCNT, static_cast<int>(count));
+    return SetIntOption(SOL_SOCKET, SO_KEEPALIVE, on ? 1 : 0)
+           && SetIntOption(IPPROTO_TCP, TCP_KEEPIDLE, static_cast<int>(idleMs / 1000))
+           && SetIntOption(IPPROTO_TCP, TCP_KEEPINTVL, static_cast<int>(intervalMs / 1000))
+           && SetIntOption(IPPROTO_TCP, TCP_KEEPCNT, static_cast<int>(count));
 }

@@ -18,8 +18,7 @@ const unsigned kMaxReadPacketSize = 1024;
 const unsigned kWakeEveryBytes = 4096;
 const unsigned kClockEveryBytes = 256;
 
-static_assert(sizeof(std::atomic<unsigned>) == sizeof(unsigned) &&
-                  std::atomic<unsigned>::is_always_lock_free,
+static_assert(sizeof(std::atomic<unsigned>) == sizeof(unsigned) && std::atomic<unsigned>::is_always_lock_free,
               "ring indices are waited on as plain 32-bit words");
 
 // The ring's waits: at most 1 ms, like the sleep they stand for, but the other side ends them
@@ -27,14 +26,12 @@ static_assert(sizeof(std::atomic<unsigned>) == sizeof(unsigned) &&
 void WaitWhileUnchanged(std::atomic<unsigned> &word, unsigned seen)
 {
     struct timespec oneMs = {0, 1000000};
-    syscall(SYS_futex, reinterpret_cast<unsigned *>(&word), FUTEX_WAIT_PRIVATE, seen, &oneMs,
-            nullptr, 0);
+    syscall(SYS_futex, reinterpret_cast<unsigned *>(&word), FUTEX_WAIT_PRIVATE, seen, &oneMs, nullptr, 0);
 }
 
 void WakeWaiter(std::atomic<unsigned> &word)
 {
-    syscall(SYS_futex, reinterpret_cast<unsigned *>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr,
-            nullptr, 0);
+    syscall(SYS_futex, reinterpret_cast<unsigned *>(&word), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
 }
 
 bool StartDetachedThread(void *(*entry)(void *), void *arg)

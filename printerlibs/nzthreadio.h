@@ -26,7 +26,8 @@ struct alignas(64) NZThreadIORing {
     std::atomic<bool> consumerWaiting{false};
 };
 
-class NZThreadIO : public virtual NZIO {
+class NZThreadIO : public virtual NZIO
+{
 public:
     NZThreadIO();
     ~NZThreadIO() override;

@@ -8,11 +8,10 @@ namespace {
 
 const unsigned kReadWaitMs = 1000;
 
-typedef bool (NZUdpClientIO::*UdpOpenFunction)(const char *, unsigned short, const char *,
-                                               unsigned short);
+typedef bool (NZUdpClientIO::*UdpOpenFunction)(const char *, unsigned short, const char *, unsigned short);
 
-bool OpenWide(NZUdpClientIO *io, UdpOpenFunction open, const wchar_t *localIp,
-              unsigned short localPort, const wchar_t *remoteIp, unsigned short remotePort)
+bool OpenWide(NZUdpClientIO *io, UdpOpenFunction open, const wchar_t *localIp, unsigned short localPort,
+              const wchar_t *remoteIp, unsigned short remotePort)
 {
     char *local = NZStringUtils::nzutils_wcstombs_local(localIp);
     char *remote = NZStringUtils::nzutils_wcstombs_local(remoteIp);
@@ -40,8 +39,8 @@ bool NZUdpClientIO::OpenA(const char *localIp, unsigned short localPort, const c
     return Open(localIp, localPort, remoteIp, remotePort);
 }
 
-bool NZUdpClientIO::OpenW(const wchar_t *localIp, unsigned short localPort,
-                          const wchar_t *remoteIp, unsigned short remotePort)
+bool NZUdpClientIO::OpenW(const wchar_t *localIp, unsigned short localPort, const wchar_t *remoteIp,
+                          unsigned short remotePort)
 {
     return OpenWide(this, &NZUdpClientIO::Open, localIp, localPort, remoteIp, remotePort);
 }
@@ -56,17 +55,16 @@ bool NZUdpClientIO::OpenNonThread(const char *, unsigned short, const char *, un
     return false;
 }
 
-bool NZUdpClientIO::OpenNonThreadA(const char *localIp, unsigned short localPort,
-                                   const char *remoteIp, unsigned short remotePort)
+bool NZUdpClientIO::OpenNonThreadA(const char *localIp, unsigned short localPort, const char *remoteIp,
+                                   unsigned short remotePort)
 {
     return OpenNonThread(localIp, localPort, remoteIp, remotePort);
 }
 
-bool NZUdpClientIO::OpenNonThreadW(const wchar_t *localIp, unsigned short localPort,
-                                   const wchar_t *remoteIp, unsigned short remotePort)
+bool NZUdpClientIO::OpenNonThreadW(const wchar_t *localIp, unsigned short localPort, const wchar_t *remoteIp,
+                                   unsigned short remotePort)
 {
-    return OpenWide(this, &NZUdpClientIO::OpenNonThread, localIp, localPort, remoteIp,
-                    remotePort);
+    return OpenWide(this, &NZUdpClientIO::OpenNonThread, localIp, localPort, remoteIp, remotePort);
 }
 
 int NZUdpClientIO::socket_sendto(const unsigned char *, unsigned, unsigned, unsigned short)
@@ -86,8 +84,7 @@ int NZUdpClientIO::BaseWrite(const unsigned char *data, unsigned length, unsigne
     return socket_sendto(data, length, remoteIp, remotePort);
 }
 
-int NZUdpClientIO::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned,
-                                      const std::atomic<bool> &)
+int NZUdpClientIO::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned, const std::atomic<bool> &)
 {
     if (!setsockopt_rcvtimeo(kReadWaitMs))
         return -1;

@@ -9,8 +9,8 @@
 NZUdpClientIO_linux::NZUdpClientIO_linux() = default;
 NZUdpClientIO_linux::~NZUdpClientIO_linux() = default;
 
-bool NZUdpClientIO_linux::OpenNonThread(const char *localIp, unsigned short localPort,
-                                        const char *remoteIp, unsigned short remotePort)
+bool NZUdpClientIO_linux::OpenNonThread(const char *localIp, unsigned short localPort, const char *remoteIp,
+                                        unsigned short remotePort)
 {
     uint32_t remote;
     if (!ParseIPv4(remoteIp, &remote))
@@ -25,8 +25,8 @@ bool NZUdpClientIO_linux::OpenNonThread(const char *localIp, unsigned short loca
     return true;
 }
 
-bool NZUdpClientIO_linux::Open(const char *localIp, unsigned short localPort,
-                               const char *remoteIp, unsigned short remotePort)
+bool NZUdpClientIO_linux::Open(const char *localIp, unsigned short localPort, const char *remoteIp,
+                               unsigned short remotePort)
 {
     if (!OpenNonThread(localIp, localPort, remoteIp, remotePort))
         return false;
@@ -40,27 +40,23 @@ bool NZUdpClientIO_linux::Open(const char *localIp, unsigned short localPort,
     return true;
 }
 
-int NZUdpClientIO_linux::socket_sendto(const unsigned char *data, unsigned length, unsigned ip,
-                                       unsigned short port)
+int NZUdpClientIO_linux::socket_sendto(const unsigned char *data, unsigned length, unsigned ip, unsigned short port)
 {
     struct sockaddr_in addr;
     memset(&addr, 0, sizeof(addr));
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     addr.sin_addr.s_addr = ip;
-    ssize_t r = sendto(Socket(), data, length, MSG_NOSIGNAL,
-                       reinterpret_cast<struct sockaddr *>(&addr), sizeof(addr));
+    ssize_t r = sendto(Socket(), data, length, MSG_NOSIGNAL, reinterpret_cast<struct sockaddr *>(&addr), sizeof(addr));
     return SendResult(r);
 }
 
-int NZUdpClientIO_linux::socket_recvfrom(unsigned char *buffer, unsigned length, unsigned *ip,
-                                         unsigned short *port)
+int NZUdpClientIO_linux::socket_recvfrom(unsigned char *buffer, unsigned length, unsigned *ip, unsigned short *port)
 {
     struct sockaddr_in from;
     socklen_t fromLength = sizeof(from);
     memset(&from, 0, sizeof(from));
-    ssize_t r = recvfrom(Socket(), buffer, length, 0, reinterpret_cast<struct sockaddr *>(&from),
-                         &fromLength);
+    ssize_t r = recvfrom(Socket(), buffer, length, 0, reinterpret_cast<struct sockaddr *>(&from), &fromLength);
     if (r < 0) {
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
             return 0;

@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzthreadio.h"
 
-class NZUsbBaseOnVidPidIO : public virtual NZThreadIO {
+class NZUsbBaseOnVidPidIO : public virtual NZThreadIO
+{
 public:
     NZUsbBaseOnVidPidIO();
     ~NZUsbBaseOnVidPidIO() override;

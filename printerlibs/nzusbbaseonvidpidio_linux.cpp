@@ -31,7 +31,8 @@ struct MultiString {
 
     bool Empty() const { return writer.Finish(nullptr) == 0; }
 
-    template <typename F> void ForEach(F f) const
+    template <typename F>
+    void ForEach(F f) const
     {
         for (size_t at = 0; at < sizeof(bytes) && bytes[at];) {
             const char *s = bytes + at;
@@ -120,8 +121,7 @@ NZUsbBaseOnVidPidIO_linux::~NZUsbBaseOnVidPidIO_linux() = default;
 bool NZUsbBaseOnVidPidIO_linux::OpenUsbVidPid(unsigned short vid, unsigned short pid)
 {
     char driverDirectory[kPathBytes];
-    PrinterLibsUtils_FormatSystemPath(driverDirectory, sizeof(driverDirectory),
-                                      "/sys/bus/usb/drivers/usblp");
+    PrinterLibsUtils_FormatSystemPath(driverDirectory, sizeof(driverDirectory), "/sys/bus/usb/drivers/usblp");
     MultiString all;
     if (!ListDirectory(driverDirectory, &all) || all.Empty())
         return false;

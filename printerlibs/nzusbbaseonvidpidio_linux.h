@@ -6,7 +6,8 @@
 #include "printerlibs/nzusbbaseonvidpidio.h"
 #include "printerlibs/selectiobase_linux.h"
 
-class NZUsbBaseOnVidPidIO_linux : public SelectIOBase_linux, public NZUsbBaseOnVidPidIO {
+class NZUsbBaseOnVidPidIO_linux : public SelectIOBase_linux, public NZUsbBaseOnVidPidIO
+{
 public:
     NZUsbBaseOnVidPidIO_linux();
     ~NZUsbBaseOnVidPidIO_linux() override;

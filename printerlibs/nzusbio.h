@@ -4,7 +4,8 @@
 
 #include "printerlibs/nzthreadio.h"
 
-class NZUsbIO : public virtual NZThreadIO {
+class NZUsbIO : public virtual NZThreadIO
+{
 public:
     NZUsbIO();
     ~NZUsbIO() override;

@@ -5,7 +5,8 @@
 #include "printerlibs/nzusbio.h"
 #include "printerlibs/selectiobase_linux.h"
 
-class NZUsbIO_linux : public SelectIOBase_linux, public NZUsbIO {
+class NZUsbIO_linux : public SelectIOBase_linux, public NZUsbIO
+{
 public:
     NZUsbIO_linux();
     ~NZUsbIO_linux() override;

@@ -2,7 +2,8 @@
 #ifndef NZUSBIOENUMERATOR_LINUX_H
 #define NZUSBIOENUMERATOR_LINUX_H
 
-class NZUsbIOEnumerator_linux {
+class NZUsbIOEnumerator_linux
+{
 public:
     // Same contract as NZDirectoryList_linux::ListFiles.
     static int Enumerate(char *buffer, unsigned size, unsigned *required);

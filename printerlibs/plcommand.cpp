@@ -98,9 +98,7 @@ bool PLCall::Send(const unsigned char *data, size_t length, PLPort port, PLWait 
     if (!Valid())
         return false;
     NZPrinter &printer = Printer(port);
-    return printer.WriteAll(data, length,
-                            wait == PLWait::Bulk ? printer.bulkTimeoutMs
-                                                 : printer.commandTimeoutMs);
+    return printer.WriteAll(data, length, wait == PLWait::Bulk ? printer.bulkTimeoutMs : printer.commandTimeoutMs);
 }
 
 int PL_SendCommand(void *handle, const PLCommand &command, PLPort port, PLWait wait)

@@ -11,7 +11,8 @@
 // Bytes of one command. Short commands stay in the object; a command that will be longer asks
 // for its room up front. A failed allocation, or room asked for past what one write can carry,
 // leaves the command failed: it is then never sent.
-class PLCommand {
+class PLCommand
+{
 public:
     PLCommand() = default;
     explicit PLCommand(size_t expectedSize);
@@ -47,7 +48,8 @@ enum class PLPort { Pos, Label };
 // Short commands use the printer's command time-out, large transfers its bulk time-out.
 enum class PLWait { Command, Bulk };
 
-class PLCall {
+class PLCall
+{
 public:
     explicit PLCall(void *handle) : ref(handle) {}
 
@@ -56,51 +58,48 @@ public:
     NZPrinter &Printer(PLPort port) const;
 
     // True only when the handle is valid and the whole command went out in one write.
-    bool Send(const PLCommand &command, PLPort port = PLPort::Pos,
-              PLWait wait = PLWait::Command) const;
-    bool Send(const unsigned char *data, size_t length, PLPort port = PLPort::Pos,
-              PLWait wait = PLWait::Command) const;
+    bool Send(const PLCommand &command, PLPort port = PLPort::Pos, PLWait wait = PLWait::Command) const;
+    bool Send(const unsigned char *data, size_t length, PLPort port = PLPort::Pos, PLWait wait = PLWait::Command) const;
 
 private:
     PLHandleRef ref;
 };
 
 // One command on one handle: 1 when written whole, else 0.
-int PL_SendCommand(void *handle, const PLCommand &command, PLPort port = PLPort::Pos,
-                   PLWait wait = PLWait::Command);
+int PL_SendCommand(void *handle, const PLCommand &command, PLPort port = PLPort::Pos, PLWait wait = PLWait::Command);
 
 // Fixed-shape commands, one row each: the function name, the printer it writes through, the
 // command's fixed bytes; the arguments follow them as the named fields.
-#define PL_CMD(name, port, ...)                                                                  \
-    int name(void *handle)                                                                       \
-    {                                                                                            \
-        return PL_SendCommand(handle, PLCommand().Bytes({__VA_ARGS__}), port);                   \
+#define PL_CMD(name, port, ...)                                                                                        \
+    int name(void *handle)                                                                                             \
+    {                                                                                                                  \
+        return PL_SendCommand(handle, PLCommand().Bytes({__VA_ARGS__}), port);                                         \
     }
-#define PL_CMD_U8(name, port, ...)                                                               \
-    int name(void *handle, int n)                                                                \
-    {                                                                                            \
-        return PL_SendCommand(handle, PLCommand().Bytes({__VA_ARGS__}).U8(n), port);             \
+#define PL_CMD_U8(name, port, ...)                                                                                     \
+    int name(void *handle, int n)                                                                                      \
+    {                                                                                                                  \
+        return PL_SendCommand(handle, PLCommand().Bytes({__VA_ARGS__}).U8(n), port);                                   \
     }
-#define PL_CMD_U16(name, port, ...)                                                              \
-    int name(void *handle, int n)                                                                \
-    {                                                                                            \
-        return PL_SendCommand(handle, PLCommand().Bytes({__VA_ARGS__}).U16(n), port);            \
+#define PL_CMD_U16(name, port, ...)                                                                                    \
+    int name(void *handle, int n)                                                                                      \
+    {                                                                                                                  \
+        return PL_SendCommand(handle, PLCommand().Bytes({__VA_ARGS__}).U16(n), port);                                  \
     }
-#define PL_CMD_U8_U8(name, port, ...)                                                            \
-    int name(void *handle, int a, int b)                                                         \
-    {                                                                                            \
-        return PL_SendCommand(handle, PLCommand().Bytes({__VA_ARGS__}).U8(a).U8(b), port);       \
+#define PL_CMD_U8_U8(name, port, ...)                                                                                  \
+    int name(void *handle, int a, int b)                                                                               \
+    {                                                                                                                  \
+        return PL_SendCommand(handle, PLCommand().Bytes({__VA_ARGS__}).U8(a).U8(b), port);                             \
     }
 // One-byte ESC/POS settings that the page-mode position rules read back: the handle field is
 // written only once the command went out whole.
-#define PL_CMD_U8_RECORDED(name, field, ...)                                                     \
-    int name(void *handle, int n)                                                                \
-    {                                                                                            \
-        PLCall call(handle);                                                                     \
-        if (!call.Send(PLCommand().Bytes({__VA_ARGS__}).U8(n)))                                  \
-            return 0;                                                                            \
-        call->field = n;                                                                         \
-        return 1;                                                                                \
+#define PL_CMD_U8_RECORDED(name, field, ...)                                                                           \
+    int name(void *handle, int n)                                                                                      \
+    {                                                                                                                  \
+        PLCall call(handle);                                                                                           \
+        if (!call.Send(PLCommand().Bytes({__VA_ARGS__}).U8(n)))                                                        \
+            return 0;                                                                                                  \
+        call->field = n;                                                                                               \
+        return 1;                                                                                                      \
     }
 
 #endif

@@ -7,7 +7,8 @@
 
 #include <stdlib.h>
 
-class PLConvertedText {
+class PLConvertedText
+{
 public:
     ~PLConvertedText() { free(text); }
     PLConvertedText(const PLConvertedText &) = delete;
@@ -22,16 +23,15 @@ private:
 };
 
 // For names of things on this machine (paths, addresses): the locale's encoding.
-class PLLocalText : public PLConvertedText {
+class PLLocalText : public PLConvertedText
+{
 public:
-    explicit PLLocalText(const wchar_t *wide)
-        : PLConvertedText(NZStringUtils::nzutils_wcstombs_local(wide))
-    {
-    }
+    explicit PLLocalText(const wchar_t *wide) : PLConvertedText(NZStringUtils::nzutils_wcstombs_local(wide)) {}
 };
 
 // For text a printer prints: the named printer encoding, converted whole or not at all.
-class PLEncodedText : public PLConvertedText {
+class PLEncodedText : public PLConvertedText
+{
 public:
     PLEncodedText(const wchar_t *wide, const char *encoding)
         : PLConvertedText(wide ? iconv_wcstombs(wide, encoding) : nullptr)
@@ -40,11 +40,11 @@ public:
 };
 
 // The printer encodings of the W text functions: suffix of the function name, iconv name.
-#define PL_TEXT_ENCODINGS(X)                                                                     \
-    X(UTF8, "UTF-8")                                                                             \
-    X(GBK, "GBK")                                                                                \
-    X(BIG5, "BIG5")                                                                              \
-    X(ShiftJIS, "SHIFT-JIS")                                                                     \
+#define PL_TEXT_ENCODINGS(X)                                                                                           \
+    X(UTF8, "UTF-8")                                                                                                   \
+    X(GBK, "GBK")                                                                                                      \
+    X(BIG5, "BIG5")                                                                                                    \
+    X(ShiftJIS, "SHIFT-JIS")                                                                                           \
     X(EUCKR, "EUC-KR")
 
 #endif

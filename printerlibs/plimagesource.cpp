@@ -11,8 +11,8 @@ PLMono::~PLMono()
     free(rows);
 }
 
-unsigned char *PL_MonoColumns(const unsigned char *rows, int stride, int width, int height,
-                              int firstRow, int dstWidth, int heightBytes)
+unsigned char *PL_MonoColumns(const unsigned char *rows, int stride, int width, int height, int firstRow, int dstWidth,
+                              int heightBytes)
 {
     if (!rows || firstRow < 0 || firstRow >= height || dstWidth < 1 || heightBytes < 1)
         return nullptr;
@@ -55,8 +55,7 @@ PLImageSource PLImageSource::Data(const unsigned char *data, int length, int wid
     return s;
 }
 
-PLImageSource PLImageSource::Pixels(const unsigned char *pixels, int width, int height,
-                                    int stride, int format)
+PLImageSource PLImageSource::Pixels(const unsigned char *pixels, int width, int height, int stride, int format)
 {
     PLImageSource s(Kind::Pixels);
     s.bytes = pixels;
@@ -78,8 +77,7 @@ bool PLImageSource::ToMono(int method, PLMono &out) const
     if (kind == Kind::Pixels) {
         if (!bytes)
             return false;
-        out.rows = ImgUtils_ConvertImagePixelsToMonoFormat(bytes, w, h, stride, format, method,
-                                                           &size, &rowBytes);
+        out.rows = ImgUtils_ConvertImagePixelsToMonoFormat(bytes, w, h, stride, format, method, &size, &rowBytes);
     } else {
         PLLocalText local(kind == Kind::FileW ? widePath : nullptr);
         const char *file = kind == Kind::FileW ? local.Get() : path;
@@ -89,17 +87,14 @@ bool PLImageSource::ToMono(int method, PLMono &out) const
             return false;
         if (w < 1 || h < 1) {
             // The image's own size, read before converting at it.
-            const bool known = kind == Kind::Data
-                                   ? Pos_GetImageSizeFromData(bytes, length, nullptr, &w, &h)
-                                   : Pos_GetImageSizeFromFileA(file, nullptr, &w, &h);
+            const bool known = kind == Kind::Data ? Pos_GetImageSizeFromData(bytes, length, nullptr, &w, &h)
+                                                  : Pos_GetImageSizeFromFileA(file, nullptr, &w, &h);
             if (!known)
                 return false;
         }
         out.rows = kind == Kind::Data
-                       ? ImgUtils_ConvertImageDataToMonoFormat(bytes, length, w, h, method, &size,
-                                                               &rowBytes)
-                       : ImgUtils_ConvertImageFileToMonoFormat(file, w, h, method, &size,
-                                                               &rowBytes);
+                       ? ImgUtils_ConvertImageDataToMonoFormat(bytes, length, w, h, method, &size, &rowBytes)
+                       : ImgUtils_ConvertImageFileToMonoFormat(file, w, h, method, &size, &rowBytes);
     }
     if (!out.rows)
         return false;

@@ -8,7 +8,8 @@ namespace {
 
 // The environment's locale installed for this thread while the object lives; Ok() is false when
 // the environment names none that can be made.
-class ThreadLocale {
+class ThreadLocale
+{
 public:
     ThreadLocale() : made(newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0)))
     {

@@ -42,10 +42,10 @@ typedef struct NZIO NZIO;
 typedef void (*DataEventCallback)(const unsigned char *data, unsigned length, void *user);
 typedef void (*ClosedEventCallback)(void *user);
 /* localIp is the local address whose query got the answer (null when none was known). */
-typedef void (*NetPrinterCallback)(const char *localIp, const char *mac, const char *ip,
-                                   const char *name, const void *user);
-typedef void (*NetPrinterCallbackW)(const wchar_t *localIp, const wchar_t *mac,
-                                    const wchar_t *ip, const wchar_t *name, const void *user);
+typedef void (*NetPrinterCallback)(const char *localIp, const char *mac, const char *ip, const char *name,
+                                   const void *user);
+typedef void (*NetPrinterCallbackW)(const wchar_t *localIp, const wchar_t *mac, const wchar_t *ip, const wchar_t *name,
+                                    const void *user);
 typedef void (*BtDeviceCallback)(const char *name, const char *address, const void *user);
 
 /* The page-mode area (width, height) and a computed print position (x, y). */
@@ -78,25 +78,21 @@ PRINTERLIBS_API int Pos_EnumPrnA(char *buffer, unsigned size, unsigned *required
 PRINTERLIBS_API int Pos_EnumPrnW(wchar_t *buffer, unsigned size, unsigned *required);
 
 /* Bluetooth discovery is not available on this platform: no device is ever reported. */
-PRINTERLIBS_API void Pos_EnumBtDeviceA(unsigned timeoutMs, int *cancel, BtDeviceCallback callback,
-                                       void *user);
-PRINTERLIBS_API void Pos_EnumBleDeviceA(unsigned timeoutMs, int *cancel, BtDeviceCallback callback,
-                                        void *user);
+PRINTERLIBS_API void Pos_EnumBtDeviceA(unsigned timeoutMs, int *cancel, BtDeviceCallback callback, void *user);
+PRINTERLIBS_API void Pos_EnumBleDeviceA(unsigned timeoutMs, int *cancel, BtDeviceCallback callback, void *user);
 
 /* Broadcasts the discovery query from every local IPv4 address (one whole time-out each) and
  * reports every answering printer. Another thread may set *cancel non-zero to stop; a null
  * cancel pointer means never cancelled. */
-PRINTERLIBS_API void Pos_EnumNetPrinterA(unsigned timeoutMs, int *cancel,
-                                         NetPrinterCallback callback, void *user);
-PRINTERLIBS_API void Pos_EnumNetPrinterW(unsigned timeoutMs, int *cancel,
-                                         NetPrinterCallbackW callback, void *user);
+PRINTERLIBS_API void Pos_EnumNetPrinterA(unsigned timeoutMs, int *cancel, NetPrinterCallback callback, void *user);
+PRINTERLIBS_API void Pos_EnumNetPrinterW(unsigned timeoutMs, int *cancel, NetPrinterCallbackW callback, void *user);
 
 /* Opening. Each returns a handle with one reference (Pos_Close's) or null; a failed open leaves
  * nothing open or registered. W forms convert texts with the C library's locale conversion. */
-PRINTERLIBS_API void *Pos_OpenComA(const char *path, int baudrate, int dataBits, int parity,
-                                   int stopBits, int flowControl);
-PRINTERLIBS_API void *Pos_OpenComW(const wchar_t *path, int baudrate, int dataBits, int parity,
-                                   int stopBits, int flowControl);
+PRINTERLIBS_API void *Pos_OpenComA(const char *path, int baudrate, int dataBits, int parity, int stopBits,
+                                   int flowControl);
+PRINTERLIBS_API void *Pos_OpenComW(const wchar_t *path, int baudrate, int dataBits, int parity, int stopBits,
+                                   int flowControl);
 PRINTERLIBS_API void *Pos_OpenLptA(const char *path);
 PRINTERLIBS_API void *Pos_OpenLptW(const wchar_t *path);
 PRINTERLIBS_API void *Pos_OpenUsbA(const char *path);
@@ -104,17 +100,15 @@ PRINTERLIBS_API void *Pos_OpenUsbW(const wchar_t *path);
 PRINTERLIBS_API void *Pos_OpenUsbVidPid(unsigned short vid, unsigned short pid);
 PRINTERLIBS_API void *Pos_OpenUsbVidPidStringA(const char *text);
 PRINTERLIBS_API void *Pos_OpenUsbVidPidStringW(const wchar_t *text);
-PRINTERLIBS_API void *Pos_OpenTcpBindInterfaceA(const char *remoteIp, unsigned short port,
-                                                const char *localIp, unsigned timeoutMs);
-PRINTERLIBS_API void *Pos_OpenTcpBindInterfaceW(const wchar_t *remoteIp, unsigned short port,
-                                                const wchar_t *localIp, unsigned timeoutMs);
+PRINTERLIBS_API void *Pos_OpenTcpBindInterfaceA(const char *remoteIp, unsigned short port, const char *localIp,
+                                                unsigned timeoutMs);
+PRINTERLIBS_API void *Pos_OpenTcpBindInterfaceW(const wchar_t *remoteIp, unsigned short port, const wchar_t *localIp,
+                                                unsigned timeoutMs);
 PRINTERLIBS_API void *Pos_OpenTcpA(const char *remoteIp, unsigned short port, unsigned timeoutMs);
-PRINTERLIBS_API void *Pos_OpenTcpW(const wchar_t *remoteIp, unsigned short port,
-                                   unsigned timeoutMs);
-PRINTERLIBS_API void *Pos_OpenUdpBindInterfaceA(const char *remoteIp, unsigned short remotePort,
-                                                const char *localIp, unsigned short localPort);
-PRINTERLIBS_API void *Pos_OpenUdpBindInterfaceW(const wchar_t *remoteIp,
-                                                unsigned short remotePort,
+PRINTERLIBS_API void *Pos_OpenTcpW(const wchar_t *remoteIp, unsigned short port, unsigned timeoutMs);
+PRINTERLIBS_API void *Pos_OpenUdpBindInterfaceA(const char *remoteIp, unsigned short remotePort, const char *localIp,
+                                                unsigned short localPort);
+PRINTERLIBS_API void *Pos_OpenUdpBindInterfaceW(const wchar_t *remoteIp, unsigned short remotePort,
                                                 const wchar_t *localIp, unsigned short localPort);
 PRINTERLIBS_API void *Pos_OpenFileNewA(const char *path);
 PRINTERLIBS_API void *Pos_OpenFileNewW(const wchar_t *path);
@@ -134,12 +128,10 @@ PRINTERLIBS_API void *Pos_OpenBT4ByConnectW(const wchar_t *address);
 PRINTERLIBS_API void *Pos_OpenBT4ByListenA(unsigned timeoutMs, char *peerAddress);
 PRINTERLIBS_API void *Pos_OpenBT4ByListenW(unsigned timeoutMs, wchar_t *peerAddress);
 PRINTERLIBS_API void *Pos_OpenBT4ByConnectPeripheral(void *peripheral);
-PRINTERLIBS_API void *Pos_OpenWebSocketA(const char *address, unsigned short port,
-                                         unsigned timeoutMs);
-PRINTERLIBS_API void *Pos_OpenWebSocketW(const wchar_t *address, unsigned short port,
-                                         unsigned timeoutMs);
-PRINTERLIBS_API void *Pos_OpenWebSocketBindInterfaceA(const char *address, unsigned short port,
-                                                      const char *localIp, unsigned timeoutMs);
+PRINTERLIBS_API void *Pos_OpenWebSocketA(const char *address, unsigned short port, unsigned timeoutMs);
+PRINTERLIBS_API void *Pos_OpenWebSocketW(const wchar_t *address, unsigned short port, unsigned timeoutMs);
+PRINTERLIBS_API void *Pos_OpenWebSocketBindInterfaceA(const char *address, unsigned short port, const char *localIp,
+                                                      unsigned timeoutMs);
 PRINTERLIBS_API void *Pos_OpenWebSocketBindInterfaceW(const wchar_t *address, unsigned short port,
                                                       const wchar_t *localIp, unsigned timeoutMs);
 
@@ -164,8 +156,8 @@ PRINTERLIBS_API void Pos_FlushBuffer(void *handle);
 PRINTERLIBS_API int Pos_SetReadedEvent(void *handle, DataEventCallback callback, void *user);
 PRINTERLIBS_API int Pos_SetWritedEvent(void *handle, DataEventCallback callback, void *user);
 PRINTERLIBS_API int Pos_SetClosedEvent(void *handle, ClosedEventCallback callback, void *user);
-PRINTERLIBS_API void Pos_SetBT4WriteMode(void *handle, unsigned mode, unsigned packetSize,
-                                         unsigned timeoutMs, unsigned retries);
+PRINTERLIBS_API void Pos_SetBT4WriteMode(void *handle, unsigned mode, unsigned packetSize, unsigned timeoutMs,
+                                         unsigned retries);
 /* Memory ports only: the collected bytes (null otherwise), their count (0 otherwise), and
  * emptying them (buffer kept). */
 PRINTERLIBS_API const void *Pos_MemoryData(void *handle);
@@ -181,13 +173,10 @@ PRINTERLIBS_API bool PL_Private_ReleaseHandleRef(void *handle);
 PRINTERLIBS_API NZIO *PL_Private_GetHandleIOREF(void *handle);
 
 /* Size of an image file or of its bytes; outputs may be null. */
-PRINTERLIBS_API bool Pos_GetImageSizeFromFileA(const char *path, int *bits, int *width,
-                                               int *height);
+PRINTERLIBS_API bool Pos_GetImageSizeFromFileA(const char *path, int *bits, int *width, int *height);
 /* The path is converted to the locale's encoding first. */
-PRINTERLIBS_API bool Pos_GetImageSizeFromFileW(const wchar_t *path, int *bits, int *width,
-                                               int *height);
-PRINTERLIBS_API bool Pos_GetImageSizeFromData(const unsigned char *data, int size, int *bits,
-                                              int *width, int *height);
+PRINTERLIBS_API bool Pos_GetImageSizeFromFileW(const wchar_t *path, int *bits, int *width, int *height);
+PRINTERLIBS_API bool Pos_GetImageSizeFromData(const unsigned char *data, int size, int *bits, int *width, int *height);
 
 /* ==== ESC/POS: printer control, positions, text and settings ================================ */
 
@@ -203,8 +192,7 @@ PRINTERLIBS_API int Pos_PrintSelfTestPage(void *handle);
 PRINTERLIBS_API int Pos_SetPrinter(void *handle, int kind, const void *data, unsigned length);
 PRINTERLIBS_API int Pos_SetPrintSpeed(void *handle, int speed);
 PRINTERLIBS_API int Pos_SetPrintDensity(void *handle, int density);
-PRINTERLIBS_API int Pos_SetPrintHeatPara(void *handle, unsigned maxDots, unsigned heatTime,
-                                         unsigned heatInterval);
+PRINTERLIBS_API int Pos_SetPrintHeatPara(void *handle, unsigned maxDots, unsigned heatTime, unsigned heatInterval);
 
 PRINTERLIBS_API int Pos_SetMovementUnit(void *handle, int x, int y);
 PRINTERLIBS_API int Pos_SetPrintAreaLeftMargin(void *handle, int n);
@@ -250,26 +238,19 @@ PRINTERLIBS_API int Pos_SetMultiByteEncoding(void *handle, int n);
  * cell; files and file bytes are scaled to the cell, pixel sources are taken at their own size
  * and cut to the cell. */
 PRINTERLIBS_API int Pos_SetUserCharacterPatternFromFileA(void *handle, int c, const char *path);
-PRINTERLIBS_API int Pos_SetUserCharacterPatternFromFileW(void *handle, int c,
-                                                         const wchar_t *path);
-PRINTERLIBS_API int Pos_SetUserCharacterPatternFromData(void *handle, int c,
-                                                        const unsigned char *data, int length);
-PRINTERLIBS_API int Pos_SetUserCharacterPatternFromPixels(void *handle, int c,
-                                                          const unsigned char *pixels,
-                                                          unsigned length, int width, int height,
-                                                          int stride, int format);
+PRINTERLIBS_API int Pos_SetUserCharacterPatternFromFileW(void *handle, int c, const wchar_t *path);
+PRINTERLIBS_API int Pos_SetUserCharacterPatternFromData(void *handle, int c, const unsigned char *data, int length);
+PRINTERLIBS_API int Pos_SetUserCharacterPatternFromPixels(void *handle, int c, const unsigned char *pixels,
+                                                          unsigned length, int width, int height, int stride,
+                                                          int format);
 PRINTERLIBS_API int Pos_ClearUserCharacterPattern(void *handle, int c);
 PRINTERLIBS_API int Pos_SetUserCharacterEnable(void *handle, int enable);
-PRINTERLIBS_API int Pos_SetUserKanjiPatternFromFileA(void *handle, int c1, int c2,
-                                                     const char *path);
-PRINTERLIBS_API int Pos_SetUserKanjiPatternFromFileW(void *handle, int c1, int c2,
-                                                     const wchar_t *path);
-PRINTERLIBS_API int Pos_SetUserKanjiPatternFromData(void *handle, int c1, int c2,
-                                                    const unsigned char *data, int length);
-PRINTERLIBS_API int Pos_SetUserKanjiPatternFromPixels(void *handle, int c1, int c2,
-                                                      const unsigned char *pixels,
-                                                      unsigned length, int width, int height,
-                                                      int stride, int format);
+PRINTERLIBS_API int Pos_SetUserKanjiPatternFromFileA(void *handle, int c1, int c2, const char *path);
+PRINTERLIBS_API int Pos_SetUserKanjiPatternFromFileW(void *handle, int c1, int c2, const wchar_t *path);
+PRINTERLIBS_API int Pos_SetUserKanjiPatternFromData(void *handle, int c1, int c2, const unsigned char *data,
+                                                    int length);
+PRINTERLIBS_API int Pos_SetUserKanjiPatternFromPixels(void *handle, int c1, int c2, const unsigned char *pixels,
+                                                      unsigned length, int width, int height, int stride, int format);
 
 PRINTERLIBS_API int Pos_EnableBlackMarkMode(void *handle);
 PRINTERLIBS_API int Pos_DisableBlackMarkMode(void *handle);
@@ -303,157 +284,109 @@ PRINTERLIBS_API int Pos_SetBarcodeReadableTextPosition(void *handle, int n);
 PRINTERLIBS_API int Pos_PrintBarcodeA(void *handle, int type, const char *text);
 PRINTERLIBS_API int Pos_PrintBarcodeW(void *handle, int type, const wchar_t *text);
 PRINTERLIBS_API int Pos_PrintQRCodeA(void *handle, int version, int errorLevel, const char *text);
-PRINTERLIBS_API int Pos_PrintQRCodeW(void *handle, int version, int errorLevel,
-                                     const wchar_t *text);
-PRINTERLIBS_API int Pos_PrintQRCodeUseEpsonCmdA(void *handle, int moduleSize, int errorLevel,
-                                                const char *text);
-PRINTERLIBS_API int Pos_PrintQRCodeUseEpsonCmdW(void *handle, int moduleSize, int errorLevel,
-                                                const wchar_t *text);
-PRINTERLIBS_API int Pos_PrintPDF417BarcodeUseEpsonCmdA(void *handle, int columns, int rows,
-                                                       int moduleWidth, int rowHeight,
-                                                       int errorLevel, int options,
-                                                       const char *text);
-PRINTERLIBS_API int Pos_PrintPDF417BarcodeUseEpsonCmdW(void *handle, int columns, int rows,
-                                                       int moduleWidth, int rowHeight,
-                                                       int errorLevel, int options,
-                                                       const wchar_t *text);
-PRINTERLIBS_API int Pos_PrintDoubleQRCodeA(void *handle, int n, int x1, int a1, int b1,
-                                           const char *text1, int x2, int a2, int b2,
-                                           const char *text2);
-PRINTERLIBS_API int Pos_PrintDoubleQRCodeW(void *handle, int n, int x1, int a1, int b1,
-                                           const wchar_t *text1, int x2, int a2, int b2,
-                                           const wchar_t *text2);
+PRINTERLIBS_API int Pos_PrintQRCodeW(void *handle, int version, int errorLevel, const wchar_t *text);
+PRINTERLIBS_API int Pos_PrintQRCodeUseEpsonCmdA(void *handle, int moduleSize, int errorLevel, const char *text);
+PRINTERLIBS_API int Pos_PrintQRCodeUseEpsonCmdW(void *handle, int moduleSize, int errorLevel, const wchar_t *text);
+PRINTERLIBS_API int Pos_PrintPDF417BarcodeUseEpsonCmdA(void *handle, int columns, int rows, int moduleWidth,
+                                                       int rowHeight, int errorLevel, int options, const char *text);
+PRINTERLIBS_API int Pos_PrintPDF417BarcodeUseEpsonCmdW(void *handle, int columns, int rows, int moduleWidth,
+                                                       int rowHeight, int errorLevel, int options, const wchar_t *text);
+PRINTERLIBS_API int Pos_PrintDoubleQRCodeA(void *handle, int n, int x1, int a1, int b1, const char *text1, int x2,
+                                           int a2, int b2, const char *text2);
+PRINTERLIBS_API int Pos_PrintDoubleQRCodeW(void *handle, int n, int x1, int a1, int b1, const wchar_t *text1, int x2,
+                                           int a2, int b2, const wchar_t *text2);
 
 /* Raster images (GS v 0 bands of 24 rows); compression 1 sends run-length line records, 2 JBIG
  * bands; any other compression is refused. */
-PRINTERLIBS_API int Pos_PrintRasterImageWithCompressFromFileA(void *handle, int width, int height,
-                                                              const char *path, int method,
-                                                              int compression);
-PRINTERLIBS_API int Pos_PrintRasterImageWithCompressFromFileW(void *handle, int width, int height,
-                                                              const wchar_t *path, int method,
-                                                              int compression);
+PRINTERLIBS_API int Pos_PrintRasterImageWithCompressFromFileA(void *handle, int width, int height, const char *path,
+                                                              int method, int compression);
+PRINTERLIBS_API int Pos_PrintRasterImageWithCompressFromFileW(void *handle, int width, int height, const wchar_t *path,
+                                                              int method, int compression);
 PRINTERLIBS_API int Pos_PrintRasterImageWithCompressFromData(void *handle, int width, int height,
-                                                             const unsigned char *data,
-                                                             int length, int method,
+                                                             const unsigned char *data, int length, int method,
                                                              int compression);
-PRINTERLIBS_API int Pos_PrintRasterImageWithCompressFromPixels(void *handle,
-                                                               const unsigned char *pixels,
-                                                               unsigned length, int width,
-                                                               int height, int stride,
-                                                               int format, int method,
-                                                               int compression);
-PRINTERLIBS_API int Pos_PrintRasterImageFromFileA(void *handle, int width, int height,
-                                                  const char *path, int method);
-PRINTERLIBS_API int Pos_PrintRasterImageFromFileW(void *handle, int width, int height,
-                                                  const wchar_t *path, int method);
-PRINTERLIBS_API int Pos_PrintRasterImageFromData(void *handle, int width, int height,
-                                                 const unsigned char *data, int length,
-                                                 int method);
-PRINTERLIBS_API int Pos_PrintRasterImageFromPixels(void *handle, const unsigned char *pixels,
-                                                   unsigned length, int width, int height,
-                                                   int stride, int format, int method);
+PRINTERLIBS_API int Pos_PrintRasterImageWithCompressFromPixels(void *handle, const unsigned char *pixels,
+                                                               unsigned length, int width, int height, int stride,
+                                                               int format, int method, int compression);
+PRINTERLIBS_API int Pos_PrintRasterImageFromFileA(void *handle, int width, int height, const char *path, int method);
+PRINTERLIBS_API int Pos_PrintRasterImageFromFileW(void *handle, int width, int height, const wchar_t *path, int method);
+PRINTERLIBS_API int Pos_PrintRasterImageFromData(void *handle, int width, int height, const unsigned char *data,
+                                                 int length, int method);
+PRINTERLIBS_API int Pos_PrintRasterImageFromPixels(void *handle, const unsigned char *pixels, unsigned length,
+                                                   int width, int height, int stride, int format, int method);
 
 /* One ESC * line of the image's top 24 rows at its own width. */
-PRINTERLIBS_API int Pos_FillDotImageToCurrentLineFromFileA(void *handle, const char *path,
-                                                           int method);
-PRINTERLIBS_API int Pos_FillDotImageToCurrentLineFromFileW(void *handle, const wchar_t *path,
-                                                           int method);
-PRINTERLIBS_API int Pos_FillDotImageToCurrentLineFromData(void *handle,
-                                                          const unsigned char *data, int length,
+PRINTERLIBS_API int Pos_FillDotImageToCurrentLineFromFileA(void *handle, const char *path, int method);
+PRINTERLIBS_API int Pos_FillDotImageToCurrentLineFromFileW(void *handle, const wchar_t *path, int method);
+PRINTERLIBS_API int Pos_FillDotImageToCurrentLineFromData(void *handle, const unsigned char *data, int length,
                                                           int method);
-PRINTERLIBS_API int Pos_FillDotImageToCurrentLineFromPixels(void *handle,
-                                                            const unsigned char *pixels,
-                                                            unsigned length, int width,
-                                                            int height, int stride, int format,
-                                                            int method);
+PRINTERLIBS_API int Pos_FillDotImageToCurrentLineFromPixels(void *handle, const unsigned char *pixels, unsigned length,
+                                                            int width, int height, int stride, int format, int method);
 /* ESC * bands of 24 rows, each placed at dot x and followed by a 24-dot feed. */
-PRINTERLIBS_API int Pos_PrintDotImageSpecifyHorizontalPositionFromFileA(void *handle, int x,
-                                                                        int width, int height,
-                                                                        const char *path,
-                                                                        int method);
-PRINTERLIBS_API int Pos_PrintDotImageSpecifyHorizontalPositionFromFileW(void *handle, int x,
-                                                                        int width, int height,
-                                                                        const wchar_t *path,
-                                                                        int method);
-PRINTERLIBS_API int Pos_PrintDotImageSpecifyHorizontalPositionFromData(
-    void *handle, int x, int width, int height, const unsigned char *data, int length,
-    int method);
-PRINTERLIBS_API int Pos_PrintDotImageSpecifyHorizontalPositionFromPixels(
-    void *handle, int x, const unsigned char *pixels, unsigned length, int width, int height,
-    int stride, int format, int method);
+PRINTERLIBS_API int Pos_PrintDotImageSpecifyHorizontalPositionFromFileA(void *handle, int x, int width, int height,
+                                                                        const char *path, int method);
+PRINTERLIBS_API int Pos_PrintDotImageSpecifyHorizontalPositionFromFileW(void *handle, int x, int width, int height,
+                                                                        const wchar_t *path, int method);
+PRINTERLIBS_API int Pos_PrintDotImageSpecifyHorizontalPositionFromData(void *handle, int x, int width, int height,
+                                                                       const unsigned char *data, int length,
+                                                                       int method);
+PRINTERLIBS_API int Pos_PrintDotImageSpecifyHorizontalPositionFromPixels(void *handle, int x,
+                                                                         const unsigned char *pixels, unsigned length,
+                                                                         int width, int height, int stride, int format,
+                                                                         int method);
 
 /* NV images: count 0 to 255 (0 clears every stored image); an image that cannot be read is
  * stored empty. */
 PRINTERLIBS_API int Pos_SetNVImageFromFilesA(void *handle, int count, const char *const *paths);
-PRINTERLIBS_API int Pos_SetNVImageFromFilesW(void *handle, int count,
-                                             const wchar_t *const *paths);
-PRINTERLIBS_API int Pos_SetNVImageFromDatas(void *handle, int count,
-                                            const unsigned char *const *datas,
+PRINTERLIBS_API int Pos_SetNVImageFromFilesW(void *handle, int count, const wchar_t *const *paths);
+PRINTERLIBS_API int Pos_SetNVImageFromDatas(void *handle, int count, const unsigned char *const *datas,
                                             const int *lengths);
 PRINTERLIBS_API int Pos_ClearNVImage(void *handle);
 PRINTERLIBS_API int Pos_PrintNVImage(void *handle, int n);
 
 /* The RAM image is at most 255 bytes wide and 255 bytes (2040 dots) high. */
-PRINTERLIBS_API int Pos_SetRAMImageFromFileA(void *handle, int width, int height,
-                                             const char *path, int method);
-PRINTERLIBS_API int Pos_SetRAMImageFromFileW(void *handle, int width, int height,
-                                             const wchar_t *path, int method);
-PRINTERLIBS_API int Pos_SetRAMImageFromData(void *handle, int width, int height,
-                                            const unsigned char *data, int length, int method);
-PRINTERLIBS_API int Pos_SetRAMImageFromPixels(void *handle, const unsigned char *pixels,
-                                              unsigned length, int width, int height, int stride,
-                                              int format, int method);
+PRINTERLIBS_API int Pos_SetRAMImageFromFileA(void *handle, int width, int height, const char *path, int method);
+PRINTERLIBS_API int Pos_SetRAMImageFromFileW(void *handle, int width, int height, const wchar_t *path, int method);
+PRINTERLIBS_API int Pos_SetRAMImageFromData(void *handle, int width, int height, const unsigned char *data, int length,
+                                            int method);
+PRINTERLIBS_API int Pos_SetRAMImageFromPixels(void *handle, const unsigned char *pixels, unsigned length, int width,
+                                              int height, int stride, int format, int method);
 PRINTERLIBS_API int Pos_PrintRAMImage(void *handle);
 
 PRINTERLIBS_API int Pos_PrintHorizontalLine(void *handle, int x1, int x2);
 /* thickness copies of the line, 1 to 65535. */
-PRINTERLIBS_API int Pos_PrintHorizontalLineSpecifyThickness(void *handle, int x1, int x2,
-                                                            int thickness);
+PRINTERLIBS_API int Pos_PrintHorizontalLineSpecifyThickness(void *handle, int x1, int x2, int thickness);
 /* 1 to 255 lines on one row. */
-PRINTERLIBS_API int Pos_PrintMultipleHorizontalLinesAtOneRow(void *handle, int count,
-                                                             const int *starts, const int *ends);
+PRINTERLIBS_API int Pos_PrintMultipleHorizontalLinesAtOneRow(void *handle, int count, const int *starts,
+                                                             const int *ends);
 
-PRINTERLIBS_API int Pos_PrintBitRasterImageUseDC2StarCmdFromFileA(void *handle, int width,
-                                                                  int height, const char *path,
+PRINTERLIBS_API int Pos_PrintBitRasterImageUseDC2StarCmdFromFileA(void *handle, int width, int height, const char *path,
                                                                   int method);
-PRINTERLIBS_API int Pos_PrintBitRasterImageUseDC2StarCmdFromFileW(void *handle, int width,
-                                                                  int height,
-                                                                  const wchar_t *path,
-                                                                  int method);
-PRINTERLIBS_API int Pos_PrintBitRasterImageUseDC2StarCmdFromData(void *handle, int width,
-                                                                 int height,
-                                                                 const unsigned char *data,
-                                                                 int length, int method);
-PRINTERLIBS_API int Pos_PrintMsbRasterImageUseDC2VCmdFromFileA(void *handle, int width, int height,
-                                                               const char *path, int method);
-PRINTERLIBS_API int Pos_PrintMsbRasterImageUseDC2VCmdFromFileW(void *handle, int width, int height,
-                                                               const wchar_t *path, int method);
+PRINTERLIBS_API int Pos_PrintBitRasterImageUseDC2StarCmdFromFileW(void *handle, int width, int height,
+                                                                  const wchar_t *path, int method);
+PRINTERLIBS_API int Pos_PrintBitRasterImageUseDC2StarCmdFromData(void *handle, int width, int height,
+                                                                 const unsigned char *data, int length, int method);
+PRINTERLIBS_API int Pos_PrintMsbRasterImageUseDC2VCmdFromFileA(void *handle, int width, int height, const char *path,
+                                                               int method);
+PRINTERLIBS_API int Pos_PrintMsbRasterImageUseDC2VCmdFromFileW(void *handle, int width, int height, const wchar_t *path,
+                                                               int method);
 PRINTERLIBS_API int Pos_PrintMsbRasterImageUseDC2VCmdFromData(void *handle, int width, int height,
-                                                              const unsigned char *data,
-                                                              int length, int method);
-PRINTERLIBS_API int Pos_PrintLsbRasterImageUseDC2vCmdFromFileA(void *handle, int width, int height,
-                                                               const char *path, int method);
-PRINTERLIBS_API int Pos_PrintLsbRasterImageUseDC2vCmdFromFileW(void *handle, int width, int height,
-                                                               const wchar_t *path, int method);
+                                                              const unsigned char *data, int length, int method);
+PRINTERLIBS_API int Pos_PrintLsbRasterImageUseDC2vCmdFromFileA(void *handle, int width, int height, const char *path,
+                                                               int method);
+PRINTERLIBS_API int Pos_PrintLsbRasterImageUseDC2vCmdFromFileW(void *handle, int width, int height, const wchar_t *path,
+                                                               int method);
 PRINTERLIBS_API int Pos_PrintLsbRasterImageUseDC2vCmdFromData(void *handle, int width, int height,
-                                                              const unsigned char *data,
-                                                              int length, int method);
-PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromFileA(void *handle, int width,
-                                                                int height, const char *path,
+                                                              const unsigned char *data, int length, int method);
+PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromFileA(void *handle, int width, int height, const char *path,
                                                                 int method);
-PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromFileW(void *handle, int width,
-                                                                int height, const wchar_t *path,
-                                                                int method);
-PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromData(void *handle, int width,
-                                                               int height,
-                                                               const unsigned char *data,
-                                                               int length, int method);
-PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromPixels(void *handle,
-                                                                 const unsigned char *pixels,
-                                                                 unsigned length, int width,
-                                                                 int height, int stride,
+PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromFileW(void *handle, int width, int height,
+                                                                const wchar_t *path, int method);
+PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromData(void *handle, int width, int height,
+                                                               const unsigned char *data, int length, int method);
+PRINTERLIBS_API int Pos_PrintEpsonTM88IVImageUseGS8CmdFromPixels(void *handle, const unsigned char *pixels,
+                                                                 unsigned length, int width, int height, int stride,
                                                                  int format, int method);
-
 
 /* ==== ESC/POS page mode ====================================================================== */
 
@@ -468,87 +401,68 @@ PRINTERLIBS_API int Pos_SetPageArea(void *handle, int x, int y, int width, int h
 PRINTERLIBS_API int Pos_SetPageModeDrawDirection(void *handle, int direction);
 /* Motion unit, page mode, area and every page-mode setting back to its start value; stops at the
  * first command that fails. */
-PRINTERLIBS_API int Pos_SelectPageModeEx(void *handle, int unitX, int unitY, int x, int y,
-                                         int width, int height);
+PRINTERLIBS_API int Pos_SelectPageModeEx(void *handle, int unitX, int unitY, int x, int y, int width, int height);
 
 /* Position requests: a coordinate in dots (0 or more), or -1 the start, -2 the centre, -3 the end
  * of the area. Directions 1 and 3 are the turned ones, in which centred and end positions are
  * measured against the other side of the area. Texts, barcodes and images are placed by their
  * bottom (text: baseline) row, as the page-mode print commands expect. */
-PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeRectPosition(PL_Utils_Size area, int direction,
-                                                              int x, int y, int width,
-                                                              int height);
-PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeImagePosition(PL_Utils_Size area, int direction,
-                                                               int x, int y, int width,
-                                                               int height);
-PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeStringPositionW(
-    PL_Utils_Size area, int direction, int baselineOffset, int x, int y, const wchar_t *text,
-    int asciiWidth, int asciiHeight, int kanjiWidth, int kanjiHeight, int widthScale,
-    int heightScale);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeRectPosition(PL_Utils_Size area, int direction, int x, int y,
+                                                              int width, int height);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeImagePosition(PL_Utils_Size area, int direction, int x, int y,
+                                                               int width, int height);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeStringPositionW(PL_Utils_Size area, int direction, int baselineOffset,
+                                                                 int x, int y, const wchar_t *text, int asciiWidth,
+                                                                 int asciiHeight, int kanjiWidth, int kanjiHeight,
+                                                                 int widthScale, int heightScale);
 /* The text is measured after the environment's locale conversion. */
-PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeStringPositionA(
-    PL_Utils_Size area, int direction, int baselineOffset, int x, int y, const char *text,
-    int asciiWidth, int asciiHeight, int kanjiWidth, int kanjiHeight, int widthScale,
-    int heightScale);
-PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeBarcodePositionA(
-    PL_Utils_Size area, int direction, int x, int y, const char *text, int type, int unitWidth,
-    int barcodeHeight, int hriFontHeight, int hriPosition);
-PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeBarcodePositionW(
-    PL_Utils_Size area, int direction, int x, int y, const wchar_t *text, int type, int unitWidth,
-    int barcodeHeight, int hriFontHeight, int hriPosition);
-PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeQRCodePositionA(PL_Utils_Size area,
-                                                                 int direction, int x, int y,
-                                                                 const char *text, int version,
-                                                                 int errorLevel, int moduleSize);
-PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeQRCodePositionW(PL_Utils_Size area,
-                                                                 int direction, int x, int y,
-                                                                 const wchar_t *text,
-                                                                 int version, int errorLevel,
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeStringPositionA(PL_Utils_Size area, int direction, int baselineOffset,
+                                                                 int x, int y, const char *text, int asciiWidth,
+                                                                 int asciiHeight, int kanjiWidth, int kanjiHeight,
+                                                                 int widthScale, int heightScale);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeBarcodePositionA(PL_Utils_Size area, int direction, int x, int y,
+                                                                  const char *text, int type, int unitWidth,
+                                                                  int barcodeHeight, int hriFontHeight,
+                                                                  int hriPosition);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeBarcodePositionW(PL_Utils_Size area, int direction, int x, int y,
+                                                                  const wchar_t *text, int type, int unitWidth,
+                                                                  int barcodeHeight, int hriFontHeight,
+                                                                  int hriPosition);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeQRCodePositionA(PL_Utils_Size area, int direction, int x, int y,
+                                                                 const char *text, int version, int errorLevel,
+                                                                 int moduleSize);
+PRINTERLIBS_API PL_Utils_Point Utils_Page_ComputeQRCodePositionW(PL_Utils_Size area, int direction, int x, int y,
+                                                                 const wchar_t *text, int version, int errorLevel,
                                                                  int moduleSize);
 
 /* Each sends the absolute position of its object, then the object. */
 PRINTERLIBS_API int Page_DrawRect(void *handle, int x, int y, int width, int height, int colour);
-PRINTERLIBS_API int Page_DrawBox(void *handle, int x, int y, int width, int height, int border,
-                                 int colour);
+PRINTERLIBS_API int Page_DrawBox(void *handle, int x, int y, int width, int height, int border, int colour);
 PRINTERLIBS_API int Page_DrawTextSpecifyPositionA(void *handle, int x, int y, const char *text);
-PRINTERLIBS_API int Page_DrawTextSpecifyPositionInUTF8W(void *handle, int x, int y,
-                                                        const wchar_t *text);
-PRINTERLIBS_API int Page_DrawTextSpecifyPositionInGBKW(void *handle, int x, int y,
-                                                       const wchar_t *text);
-PRINTERLIBS_API int Page_DrawTextSpecifyPositionInBIG5W(void *handle, int x, int y,
-                                                        const wchar_t *text);
-PRINTERLIBS_API int Page_DrawTextSpecifyPositionInShiftJISW(void *handle, int x, int y,
-                                                            const wchar_t *text);
-PRINTERLIBS_API int Page_DrawTextSpecifyPositionInEUCKRW(void *handle, int x, int y,
-                                                         const wchar_t *text);
-PRINTERLIBS_API int Page_DrawBarcodeSpecifyPositionA(void *handle, int x, int y, int type,
-                                                     const char *text);
-PRINTERLIBS_API int Page_DrawBarcodeSpecifyPositionW(void *handle, int x, int y, int type,
-                                                     const wchar_t *text);
-PRINTERLIBS_API int Page_DrawQRCodeSpecifyPositionA(void *handle, int x, int y, int version,
-                                                    int errorLevel, const char *text);
-PRINTERLIBS_API int Page_DrawQRCodeSpecifyPositionW(void *handle, int x, int y, int version,
-                                                    int errorLevel, const wchar_t *text);
-PRINTERLIBS_API int Page_DrawQRCodeUseEpsonCmdSpecifyPositionA(void *handle, int x, int y,
-                                                               int moduleSize, int errorLevel,
-                                                               const char *text);
-PRINTERLIBS_API int Page_DrawQRCodeUseEpsonCmdSpecifyPositionW(void *handle, int x, int y,
-                                                               int moduleSize, int errorLevel,
-                                                               const wchar_t *text);
-PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromFileA(void *handle, int x, int y, int width,
-                                                           int height, const char *path,
-                                                           int method);
-PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromFileW(void *handle, int x, int y, int width,
-                                                           int height, const wchar_t *path,
-                                                           int method);
-PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromData(void *handle, int x, int y, int width,
-                                                          int height, const unsigned char *data,
-                                                          int length, int method);
-PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromPixels(void *handle, int x, int y,
-                                                            const unsigned char *pixels,
-                                                            unsigned length, int width,
-                                                            int height, int stride, int format,
-                                                            int method);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInUTF8W(void *handle, int x, int y, const wchar_t *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInGBKW(void *handle, int x, int y, const wchar_t *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInBIG5W(void *handle, int x, int y, const wchar_t *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInShiftJISW(void *handle, int x, int y, const wchar_t *text);
+PRINTERLIBS_API int Page_DrawTextSpecifyPositionInEUCKRW(void *handle, int x, int y, const wchar_t *text);
+PRINTERLIBS_API int Page_DrawBarcodeSpecifyPositionA(void *handle, int x, int y, int type, const char *text);
+PRINTERLIBS_API int Page_DrawBarcodeSpecifyPositionW(void *handle, int x, int y, int type, const wchar_t *text);
+PRINTERLIBS_API int Page_DrawQRCodeSpecifyPositionA(void *handle, int x, int y, int version, int errorLevel,
+                                                    const char *text);
+PRINTERLIBS_API int Page_DrawQRCodeSpecifyPositionW(void *handle, int x, int y, int version, int errorLevel,
+                                                    const wchar_t *text);
+PRINTERLIBS_API int Page_DrawQRCodeUseEpsonCmdSpecifyPositionA(void *handle, int x, int y, int moduleSize,
+                                                               int errorLevel, const char *text);
+PRINTERLIBS_API int Page_DrawQRCodeUseEpsonCmdSpecifyPositionW(void *handle, int x, int y, int moduleSize,
+                                                               int errorLevel, const wchar_t *text);
+PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromFileA(void *handle, int x, int y, int width, int height,
+                                                           const char *path, int method);
+PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromFileW(void *handle, int x, int y, int width, int height,
+                                                           const wchar_t *path, int method);
+PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromData(void *handle, int x, int y, int width, int height,
+                                                          const unsigned char *data, int length, int method);
+PRINTERLIBS_API int Page_DrawImageSpecifyPositionFromPixels(void *handle, int x, int y, const unsigned char *pixels,
+                                                            unsigned length, int width, int height, int stride,
+                                                            int format, int method);
 
 /* ==== Label mode ============================================================================== */
 
@@ -557,54 +471,42 @@ PRINTERLIBS_API int Label_DisableLabelMode(void *handle);
 PRINTERLIBS_API int Label_CalibrateLabel(void *handle);
 PRINTERLIBS_API int Label_FeedLabel(void *handle);
 /* Rotation in quarter turns, 0 to 3. */
-PRINTERLIBS_API int Label_PageBegin(void *handle, int x, int y, int width, int height,
-                                    int rotation);
+PRINTERLIBS_API int Label_PageBegin(void *handle, int x, int y, int width, int height, int rotation);
 PRINTERLIBS_API int Label_PageEnd(void *handle);
 PRINTERLIBS_API int Label_PagePrint(void *handle, int n);
 /* Style: bit 0 bold, 1 underline, 2 white on black, bits 4-5 rotation, bits 8-11 width and
  * 12-15 height magnification. */
-PRINTERLIBS_API int Label_DrawTextA(void *handle, int x, int y, int fontSize, int style,
-                                    const char *text);
-PRINTERLIBS_API int Label_DrawTextInUTF8W(void *handle, int x, int y, int fontSize, int style,
-                                          const wchar_t *text);
-PRINTERLIBS_API int Label_DrawTextInGBKW(void *handle, int x, int y, int fontSize, int style,
-                                         const wchar_t *text);
-PRINTERLIBS_API int Label_DrawTextInBIG5W(void *handle, int x, int y, int fontSize, int style,
-                                          const wchar_t *text);
-PRINTERLIBS_API int Label_DrawTextInShiftJISW(void *handle, int x, int y, int fontSize, int style,
-                                              const wchar_t *text);
-PRINTERLIBS_API int Label_DrawTextInEUCKRW(void *handle, int x, int y, int fontSize, int style,
-                                           const wchar_t *text);
-PRINTERLIBS_API int Label_DrawBarcodeA(void *handle, int x, int y, int type, int height,
-                                       int unitWidth, int rotation, const char *text);
-PRINTERLIBS_API int Label_DrawBarcodeW(void *handle, int x, int y, int type, int height,
-                                       int unitWidth, int rotation, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextA(void *handle, int x, int y, int fontSize, int style, const char *text);
+PRINTERLIBS_API int Label_DrawTextInUTF8W(void *handle, int x, int y, int fontSize, int style, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextInGBKW(void *handle, int x, int y, int fontSize, int style, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextInBIG5W(void *handle, int x, int y, int fontSize, int style, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextInShiftJISW(void *handle, int x, int y, int fontSize, int style, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawTextInEUCKRW(void *handle, int x, int y, int fontSize, int style, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawBarcodeA(void *handle, int x, int y, int type, int height, int unitWidth, int rotation,
+                                       const char *text);
+PRINTERLIBS_API int Label_DrawBarcodeW(void *handle, int x, int y, int type, int height, int unitWidth, int rotation,
+                                       const wchar_t *text);
 /* Error level 1 to 4 (L, M, Q, H). */
-PRINTERLIBS_API int Label_DrawQRCodeA(void *handle, int x, int y, int version, int errorLevel,
-                                      int moduleSize, int rotation, const char *text);
-PRINTERLIBS_API int Label_DrawQRCodeW(void *handle, int x, int y, int version, int errorLevel,
-                                      int moduleSize, int rotation, const wchar_t *text);
-PRINTERLIBS_API int Label_DrawPDF417CodeA(void *handle, int x, int y, int p1, int p2, int p3,
-                                          int p4, int p5, const char *text);
-PRINTERLIBS_API int Label_DrawPDF417CodeW(void *handle, int x, int y, int p1, int p2, int p3,
-                                          int p4, int p5, const wchar_t *text);
-PRINTERLIBS_API int Label_DrawImageFromFileA(void *handle, int x, int y, int width, int height,
-                                             const char *path, int method);
-PRINTERLIBS_API int Label_DrawImageFromFileW(void *handle, int x, int y, int width, int height,
-                                             const wchar_t *path, int method);
+PRINTERLIBS_API int Label_DrawQRCodeA(void *handle, int x, int y, int version, int errorLevel, int moduleSize,
+                                      int rotation, const char *text);
+PRINTERLIBS_API int Label_DrawQRCodeW(void *handle, int x, int y, int version, int errorLevel, int moduleSize,
+                                      int rotation, const wchar_t *text);
+PRINTERLIBS_API int Label_DrawPDF417CodeA(void *handle, int x, int y, int p1, int p2, int p3, int p4, int p5,
+                                          const char *text);
+PRINTERLIBS_API int Label_DrawPDF417CodeW(void *handle, int x, int y, int p1, int p2, int p3, int p4, int p5,
+                                          const wchar_t *text);
+PRINTERLIBS_API int Label_DrawImageFromFileA(void *handle, int x, int y, int width, int height, const char *path,
+                                             int method);
+PRINTERLIBS_API int Label_DrawImageFromFileW(void *handle, int x, int y, int width, int height, const wchar_t *path,
+                                             int method);
 PRINTERLIBS_API int Label_DrawImageFromData(void *handle, int x, int y, int width, int height,
                                             const unsigned char *data, int length, int method);
-PRINTERLIBS_API int Label_DrawImageFromPixels(void *handle, int x, int y,
-                                              const unsigned char *pixels, unsigned length,
-                                              int width, int height, int stride, int format,
-                                              int method);
-PRINTERLIBS_API int Label_DrawLine(void *handle, int x1, int y1, int x2, int y2, int lineWidth,
-                                   int colour);
+PRINTERLIBS_API int Label_DrawImageFromPixels(void *handle, int x, int y, const unsigned char *pixels, unsigned length,
+                                              int width, int height, int stride, int format, int method);
+PRINTERLIBS_API int Label_DrawLine(void *handle, int x1, int y1, int x2, int y2, int lineWidth, int colour);
 /* The far corner is sent as x + width, y + height. */
 PRINTERLIBS_API int Label_DrawRect(void *handle, int x, int y, int width, int height, int colour);
-PRINTERLIBS_API int Label_DrawBox(void *handle, int x, int y, int width, int height, int border,
-                                  int colour);
-
+PRINTERLIBS_API int Label_DrawBox(void *handle, int x, int y, int width, int height, int border, int colour);
 
 /* ==== Branded names ========================================================================== */
 

@@ -29,7 +29,8 @@ using LocalText = PLLocalText;
 
 // The common open steps: a fresh handle, the chosen transport opened by the step (which returns
 // it, or null on failure), registration, then the printers bound to the transport.
-template <typename OpenStep> void *OpenHandle(OpenStep openStep)
+template <typename OpenStep>
+void *OpenHandle(OpenStep openStep)
 {
     IOHandle *h = new (std::nothrow) IOHandle;
     if (!h)
@@ -61,8 +62,7 @@ void *OpenTcp(const char *remoteIp, unsigned short port, const char *localIp, un
     });
 }
 
-void *OpenUdp(const char *remoteIp, unsigned short remotePort, const char *localIp,
-              unsigned short localPort)
+void *OpenUdp(const char *remoteIp, unsigned short remotePort, const char *localIp, unsigned short localPort)
 {
     return OpenHandle([&](IOHandle &h) -> NZIO * {
         return h.udpIO.Open(localIp, localPort, remoteIp, remotePort) ? &h.udpIO : nullptr;
@@ -174,21 +174,17 @@ void Pos_EnumNetPrinterA(unsigned timeoutMs, int *cancel, NetPrinterCallback cal
     memset(addresses, 0, sizeof(addresses));
     int count = hosts.Enumerate(addresses, sizeof(addresses), nullptr);
     if (count == 0) {
-        enumerator.DiscoverIpNameA(nullptr, 0, kBroadcastAddress,
-                                   NZNetPrinterEnumerator::kDiscoveryPort, timeoutMs, cancel,
-                                   callback, user);
+        enumerator.DiscoverIpNameA(nullptr, 0, kBroadcastAddress, NZNetPrinterEnumerator::kDiscoveryPort, timeoutMs,
+                                   cancel, callback, user);
         return;
     }
-    for (const char *local = addresses; *local && !Cancelled(cancel);
-         local += strlen(local) + 1) {
-        enumerator.DiscoverIpNameA(local, 0, kBroadcastAddress,
-                                   NZNetPrinterEnumerator::kDiscoveryPort, timeoutMs, cancel,
-                                   callback, user);
+    for (const char *local = addresses; *local && !Cancelled(cancel); local += strlen(local) + 1) {
+        enumerator.DiscoverIpNameA(local, 0, kBroadcastAddress, NZNetPrinterEnumerator::kDiscoveryPort, timeoutMs,
+                                   cancel, callback, user);
     }
 }
 
-void Pos_EnumNetPrinterW(unsigned timeoutMs, int *cancel, NetPrinterCallbackW callback,
-                         void *user)
+void Pos_EnumNetPrinterW(unsigned timeoutMs, int *cancel, NetPrinterCallbackW callback, void *user)
 {
     NZHostIPEnumerator_linux hosts;
     NZUdpClientIO_linux udp;
@@ -197,32 +193,26 @@ void Pos_EnumNetPrinterW(unsigned timeoutMs, int *cancel, NetPrinterCallbackW ca
     memset(addresses, 0, sizeof(addresses));
     int count = hosts.EnumerateW(addresses, sizeof(addresses), nullptr);
     if (count == 0) {
-        enumerator.DiscoverIpNameW(nullptr, 0, L"255.255.255.255",
-                                   NZNetPrinterEnumerator::kDiscoveryPort, timeoutMs, cancel,
-                                   callback, user);
+        enumerator.DiscoverIpNameW(nullptr, 0, L"255.255.255.255", NZNetPrinterEnumerator::kDiscoveryPort, timeoutMs,
+                                   cancel, callback, user);
         return;
     }
-    for (const wchar_t *local = addresses; *local && !Cancelled(cancel);
-         local += wcslen(local) + 1) {
-        enumerator.DiscoverIpNameW(local, 0, L"255.255.255.255",
-                                   NZNetPrinterEnumerator::kDiscoveryPort, timeoutMs, cancel,
-                                   callback, user);
+    for (const wchar_t *local = addresses; *local && !Cancelled(cancel); local += wcslen(local) + 1) {
+        enumerator.DiscoverIpNameW(local, 0, L"255.255.255.255", NZNetPrinterEnumerator::kDiscoveryPort, timeoutMs,
+                                   cancel, callback, user);
     }
 }
 
-void *Pos_OpenComA(const char *path, int baudrate, int dataBits, int parity, int stopBits,
-                   int flowControl)
+void *Pos_OpenComA(const char *path, int baudrate, int dataBits, int parity, int stopBits, int flowControl)
 {
     return OpenHandle([&](IOHandle &h) -> NZIO * {
-        bool ok = h.comIO.Open(path, baudrate, static_cast<ComDataBits>(dataBits),
-                               static_cast<ComParity>(parity), static_cast<ComStopBits>(stopBits),
-                               static_cast<ComFlowControl>(flowControl));
+        bool ok = h.comIO.Open(path, baudrate, static_cast<ComDataBits>(dataBits), static_cast<ComParity>(parity),
+                               static_cast<ComStopBits>(stopBits), static_cast<ComFlowControl>(flowControl));
         return ok ? &h.comIO : nullptr;
     });
 }
 
-void *Pos_OpenComW(const wchar_t *path, int baudrate, int dataBits, int parity, int stopBits,
-                   int flowControl)
+void *Pos_OpenComW(const wchar_t *path, int baudrate, int dataBits, int parity, int stopBits, int flowControl)
 {
     LocalText local(path);
     return Pos_OpenComA(local.Get(), baudrate, dataBits, parity, stopBits, flowControl);
@@ -230,8 +220,7 @@ void *Pos_OpenComW(const wchar_t *path, int baudrate, int dataBits, int parity, 
 
 void *Pos_OpenLptA(const char *path)
 {
-    return OpenHandle(
-        [&](IOHandle &h) -> NZIO * { return h.lptIO.Open(path) ? &h.lptIO : nullptr; });
+    return OpenHandle([&](IOHandle &h) -> NZIO * { return h.lptIO.Open(path) ? &h.lptIO : nullptr; });
 }
 
 void *Pos_OpenLptW(const wchar_t *path)
@@ -242,8 +231,7 @@ void *Pos_OpenLptW(const wchar_t *path)
 
 void *Pos_OpenUsbA(const char *path)
 {
-    return OpenHandle(
-        [&](IOHandle &h) -> NZIO * { return h.usbIO.Open(path) ? &h.usbIO : nullptr; });
+    return OpenHandle([&](IOHandle &h) -> NZIO * { return h.usbIO.Open(path) ? &h.usbIO : nullptr; });
 }
 
 void *Pos_OpenUsbW(const wchar_t *path)
@@ -254,16 +242,13 @@ void *Pos_OpenUsbW(const wchar_t *path)
 
 void *Pos_OpenUsbVidPid(unsigned short vid, unsigned short pid)
 {
-    return OpenHandle([&](IOHandle &h) -> NZIO * {
-        return h.usbVidPidIO.OpenUsbVidPid(vid, pid) ? &h.usbVidPidIO : nullptr;
-    });
+    return OpenHandle(
+        [&](IOHandle &h) -> NZIO * { return h.usbVidPidIO.OpenUsbVidPid(vid, pid) ? &h.usbVidPidIO : nullptr; });
 }
 
 void *Pos_OpenUsbVidPidStringA(const char *text)
 {
-    return OpenHandle([&](IOHandle &h) -> NZIO * {
-        return h.usbVidPidIO.Open(text) ? &h.usbVidPidIO : nullptr;
-    });
+    return OpenHandle([&](IOHandle &h) -> NZIO * { return h.usbVidPidIO.Open(text) ? &h.usbVidPidIO : nullptr; });
 }
 
 void *Pos_OpenUsbVidPidStringW(const wchar_t *text)
@@ -272,14 +257,13 @@ void *Pos_OpenUsbVidPidStringW(const wchar_t *text)
     return Pos_OpenUsbVidPidStringA(local.Get());
 }
 
-void *Pos_OpenTcpBindInterfaceA(const char *remoteIp, unsigned short port, const char *localIp,
-                                unsigned timeoutMs)
+void *Pos_OpenTcpBindInterfaceA(const char *remoteIp, unsigned short port, const char *localIp, unsigned timeoutMs)
 {
     return OpenTcp(remoteIp, port, localIp, timeoutMs);
 }
 
-void *Pos_OpenTcpBindInterfaceW(const wchar_t *remoteIp, unsigned short port,
-                                const wchar_t *localIp, unsigned timeoutMs)
+void *Pos_OpenTcpBindInterfaceW(const wchar_t *remoteIp, unsigned short port, const wchar_t *localIp,
+                                unsigned timeoutMs)
 {
     LocalText remote(remoteIp);
     LocalText local(localIp);
@@ -298,14 +282,14 @@ void *Pos_OpenTcpW(const wchar_t *remoteIp, unsigned short port, unsigned timeou
     return Pos_OpenTcpBindInterfaceW(remoteIp, port, nullptr, timeoutMs);
 }
 
-void *Pos_OpenUdpBindInterfaceA(const char *remoteIp, unsigned short remotePort,
-                                const char *localIp, unsigned short localPort)
+void *Pos_OpenUdpBindInterfaceA(const char *remoteIp, unsigned short remotePort, const char *localIp,
+                                unsigned short localPort)
 {
     return OpenUdp(remoteIp, remotePort, localIp, localPort);
 }
 
-void *Pos_OpenUdpBindInterfaceW(const wchar_t *remoteIp, unsigned short remotePort,
-                                const wchar_t *localIp, unsigned short localPort)
+void *Pos_OpenUdpBindInterfaceW(const wchar_t *remoteIp, unsigned short remotePort, const wchar_t *localIp,
+                                unsigned short localPort)
 {
     LocalText remote(remoteIp);
     LocalText local(localIp);
@@ -338,14 +322,12 @@ void *Pos_OpenFileAppendW(const wchar_t *path)
 
 void *Pos_OpenMemory(unsigned size)
 {
-    return OpenHandle(
-        [&](IOHandle &h) -> NZIO * { return h.memoryIO.Open(size) ? &h.memoryIO : nullptr; });
+    return OpenHandle([&](IOHandle &h) -> NZIO * { return h.memoryIO.Open(size) ? &h.memoryIO : nullptr; });
 }
 
 void *Pos_OpenPrnA(const char *name)
 {
-    return OpenHandle(
-        [&](IOHandle &h) -> NZIO * { return h.prnIO.Open(name) ? &h.prnIO : nullptr; });
+    return OpenHandle([&](IOHandle &h) -> NZIO * { return h.prnIO.Open(name) ? &h.prnIO : nullptr; });
 }
 
 void *Pos_OpenPrnW(const wchar_t *name)
@@ -356,8 +338,7 @@ void *Pos_OpenPrnW(const wchar_t *name)
 
 void *Pos_OpenBT2ByConnectA(const char *address)
 {
-    return OpenHandle(
-        [&](IOHandle &h) -> NZIO * { return h.btSppIO.Open(address) ? &h.btSppIO : nullptr; });
+    return OpenHandle([&](IOHandle &h) -> NZIO * { return h.btSppIO.Open(address) ? &h.btSppIO : nullptr; });
 }
 
 void *Pos_OpenBT2ByConnectW(const wchar_t *address)
@@ -369,16 +350,14 @@ void *Pos_OpenBT2ByConnectW(const wchar_t *address)
 void *Pos_OpenBT2ByListenA(unsigned timeoutMs, char *peerAddress)
 {
     return OpenHandle([&](IOHandle &h) -> NZIO * {
-        return h.btSppIO.OpenWithListenA(&h.btSppServer, timeoutMs, peerAddress) ? &h.btSppIO
-                                                                                  : nullptr;
+        return h.btSppIO.OpenWithListenA(&h.btSppServer, timeoutMs, peerAddress) ? &h.btSppIO : nullptr;
     });
 }
 
 void *Pos_OpenBT2ByListenW(unsigned timeoutMs, wchar_t *peerAddress)
 {
     return OpenHandle([&](IOHandle &h) -> NZIO * {
-        return h.btSppIO.OpenWithListenW(&h.btSppServer, timeoutMs, peerAddress) ? &h.btSppIO
-                                                                                  : nullptr;
+        return h.btSppIO.OpenWithListenW(&h.btSppServer, timeoutMs, peerAddress) ? &h.btSppIO : nullptr;
     });
 }
 
@@ -404,9 +383,7 @@ void *Pos_OpenBT4ByListenW(unsigned, wchar_t *)
 
 void *Pos_OpenBT4ByConnectPeripheral(void *peripheral)
 {
-    return OpenHandle([&](IOHandle &h) -> NZIO * {
-        return h.bleIO.OpenPeripheral(peripheral) ? &h.bleIO : nullptr;
-    });
+    return OpenHandle([&](IOHandle &h) -> NZIO * { return h.bleIO.OpenPeripheral(peripheral) ? &h.bleIO : nullptr; });
 }
 
 void *Pos_OpenWebSocketA(const char *address, unsigned short port, unsigned timeoutMs)
@@ -452,8 +429,7 @@ int Pos_Write(void *handle, const void *data, int length, int timeoutMs)
         return -1;
     if (length < 0 || (!data && length > 0))
         return -1;
-    return h->currentIO->NZIO::Write(static_cast<const unsigned char *>(data),
-                                     static_cast<unsigned>(length),
+    return h->currentIO->NZIO::Write(static_cast<const unsigned char *>(data), static_cast<unsigned>(length),
                                      static_cast<unsigned>(timeoutMs));
 }
 
@@ -464,22 +440,19 @@ int Pos_Read(void *handle, void *buffer, int length, int timeoutMs)
         return -1;
     if (length < 0 || (!buffer && length > 0))
         return -1;
-    return h->currentIO->BaseRead(static_cast<unsigned char *>(buffer),
-                                  static_cast<unsigned>(length),
+    return h->currentIO->BaseRead(static_cast<unsigned char *>(buffer), static_cast<unsigned>(length),
                                   static_cast<unsigned>(timeoutMs));
 }
 
-int Pos_ReadUntilByte(void *handle, void *buffer, int length, unsigned timeoutMs,
-                      unsigned char terminator)
+int Pos_ReadUntilByte(void *handle, void *buffer, int length, unsigned timeoutMs, unsigned char terminator)
 {
     HandleRef h(handle);
     if (!h.Valid())
         return -1;
     if (length < 0 || (!buffer && length > 0))
         return -1;
-    return h->currentIO->NZIO::ReadUntilByte(static_cast<unsigned char *>(buffer),
-                                             static_cast<unsigned>(length), timeoutMs,
-                                             terminator);
+    return h->currentIO->NZIO::ReadUntilByte(static_cast<unsigned char *>(buffer), static_cast<unsigned>(length),
+                                             timeoutMs, terminator);
 }
 
 void Pos_SkipAvailable(void *handle)

@@ -25,8 +25,7 @@ int Text(void *handle, int x, int y, int fontSize, int style, const char *text)
     return PL_SendCommand(handle, AppendText(command, text), PLPort::Label);
 }
 
-int Barcode(void *handle, int x, int y, int type, int height, int unitWidth, int rotation,
-            const char *text)
+int Barcode(void *handle, int x, int y, int type, int height, int unitWidth, int rotation, const char *text)
 {
     if (!text)
         return 0;
@@ -35,14 +34,12 @@ int Barcode(void *handle, int x, int y, int type, int height, int unitWidth, int
     return PL_SendCommand(handle, AppendText(command, text), PLPort::Label);
 }
 
-int QRCode(void *handle, int x, int y, int version, int errorLevel, int moduleSize, int rotation,
-           const char *text)
+int QRCode(void *handle, int x, int y, int version, int errorLevel, int moduleSize, int rotation, const char *text)
 {
     if (!text)
         return 0;
     PLCommand command(12 + strlen(text));
-    command.Bytes({0x1A, 0x31, 0x00}).U8(version).U8(errorLevel).U16(x).U16(y).U8(moduleSize).U8(
-        rotation);
+    command.Bytes({0x1A, 0x31, 0x00}).U8(version).U8(errorLevel).U16(x).U16(y).U8(moduleSize).U8(rotation);
     return PL_SendCommand(handle, AppendText(command, text), PLPort::Label);
 }
 
@@ -65,10 +62,9 @@ int Image(void *handle, int x, int y, const PLImageSource &source, int method)
     // Every field of the command is 16 bits; the image sides are already within the image cap.
     if (mono.stride > 0xFFFF / 8 || mono.height > 0xFFFF)
         return 0;
-    return call->labelPrinter.DrawRasterImage(
-               static_cast<uint16_t>(x), static_cast<uint16_t>(y),
-               static_cast<uint16_t>(mono.stride), static_cast<uint16_t>(mono.width),
-               static_cast<uint16_t>(mono.height), 0, mono.rows)
+    return call->labelPrinter.DrawRasterImage(static_cast<uint16_t>(x), static_cast<uint16_t>(y),
+                                              static_cast<uint16_t>(mono.stride), static_cast<uint16_t>(mono.width),
+                                              static_cast<uint16_t>(mono.height), 0, mono.rows)
                ? 1
                : 0;
 }
@@ -85,9 +81,7 @@ PL_CMD_U8(Label_PagePrint, PLPort::Label, 0x1A, 0x4F, 0x01)
 int Label_PageBegin(void *handle, int x, int y, int width, int height, int rotation)
 {
     return PL_SendCommand(
-        handle,
-        PLCommand().Bytes({0x1A, 0x5B, 0x01}).U16(x).U16(y).U16(width).U16(height).U8(rotation),
-        PLPort::Label);
+        handle, PLCommand().Bytes({0x1A, 0x5B, 0x01}).U16(x).U16(y).U16(width).U16(height).U8(rotation), PLPort::Label);
 }
 
 int Label_DrawTextA(void *handle, int x, int y, int fontSize, int style, const char *text)
@@ -95,49 +89,45 @@ int Label_DrawTextA(void *handle, int x, int y, int fontSize, int style, const c
     return Text(handle, x, y, fontSize, style, text);
 }
 
-#define LABEL_DRAW_TEXT_IN(suffix, encoding)                                                     \
-    int Label_DrawTextIn##suffix##W(void *handle, int x, int y, int fontSize, int style,         \
-                                    const wchar_t *text)                                         \
-    {                                                                                            \
-        PLEncodedText encoded(text, encoding);                                                   \
-        return Text(handle, x, y, fontSize, style, encoded.Get());                               \
+#define LABEL_DRAW_TEXT_IN(suffix, encoding)                                                                           \
+    int Label_DrawTextIn##suffix##W(void *handle, int x, int y, int fontSize, int style, const wchar_t *text)          \
+    {                                                                                                                  \
+        PLEncodedText encoded(text, encoding);                                                                         \
+        return Text(handle, x, y, fontSize, style, encoded.Get());                                                     \
     }
 PL_TEXT_ENCODINGS(LABEL_DRAW_TEXT_IN)
 
-int Label_DrawBarcodeA(void *handle, int x, int y, int type, int height, int unitWidth,
-                       int rotation, const char *text)
+int Label_DrawBarcodeA(void *handle, int x, int y, int type, int height, int unitWidth, int rotation, const char *text)
 {
     return Barcode(handle, x, y, type, height, unitWidth, rotation, text);
 }
 
-int Label_DrawBarcodeW(void *handle, int x, int y, int type, int height, int unitWidth,
-                       int rotation, const wchar_t *text)
+int Label_DrawBarcodeW(void *handle, int x, int y, int type, int height, int unitWidth, int rotation,
+                       const wchar_t *text)
 {
     PLEncodedText utf8(text, "UTF-8");
     return Barcode(handle, x, y, type, height, unitWidth, rotation, utf8.Get());
 }
 
-int Label_DrawQRCodeA(void *handle, int x, int y, int version, int errorLevel, int moduleSize,
-                      int rotation, const char *text)
+int Label_DrawQRCodeA(void *handle, int x, int y, int version, int errorLevel, int moduleSize, int rotation,
+                      const char *text)
 {
     return QRCode(handle, x, y, version, errorLevel, moduleSize, rotation, text);
 }
 
-int Label_DrawQRCodeW(void *handle, int x, int y, int version, int errorLevel, int moduleSize,
-                      int rotation, const wchar_t *text)
+int Label_DrawQRCodeW(void *handle, int x, int y, int version, int errorLevel, int moduleSize, int rotation,
+                      const wchar_t *text)
 {
     PLEncodedText utf8(text, "UTF-8");
     return QRCode(handle, x, y, version, errorLevel, moduleSize, rotation, utf8.Get());
 }
 
-int Label_DrawPDF417CodeA(void *handle, int x, int y, int p1, int p2, int p3, int p4, int p5,
-                          const char *text)
+int Label_DrawPDF417CodeA(void *handle, int x, int y, int p1, int p2, int p3, int p4, int p5, const char *text)
 {
     return PDF417(handle, x, y, p1, p2, p3, p4, p5, text);
 }
 
-int Label_DrawPDF417CodeW(void *handle, int x, int y, int p1, int p2, int p3, int p4, int p5,
-                          const wchar_t *text)
+int Label_DrawPDF417CodeW(void *handle, int x, int y, int p1, int p2, int p3, int p4, int p5, const wchar_t *text)
 {
     PLEncodedText utf8(text, "UTF-8");
     return PDF417(handle, x, y, p1, p2, p3, p4, p5, utf8.Get());
@@ -145,16 +135,9 @@ int Label_DrawPDF417CodeW(void *handle, int x, int y, int p1, int p2, int p3, in
 
 int Label_DrawLine(void *handle, int x1, int y1, int x2, int y2, int lineWidth, int colour)
 {
-    return PL_SendCommand(handle,
-                          PLCommand()
-                              .Bytes({0x1A, 0x5C, 0x01})
-                              .U16(x1)
-                              .U16(y1)
-                              .U16(x2)
-                              .U16(y2)
-                              .U16(lineWidth)
-                              .U8(colour),
-                          PLPort::Label);
+    return PL_SendCommand(
+        handle, PLCommand().Bytes({0x1A, 0x5C, 0x01}).U16(x1).U16(y1).U16(x2).U16(y2).U16(lineWidth).U8(colour),
+        PLPort::Label);
 }
 
 int Label_DrawRect(void *handle, int x, int y, int width, int height, int colour)
@@ -185,7 +168,5 @@ int Label_DrawBox(void *handle, int x, int y, int width, int height, int border,
                           PLPort::Label);
 }
 
-PL_IMAGE_FILE_AND_DATA_FORMS(Label_DrawImage, Image, (, int x, int y), (, x, y), (, int method),
-                             (, method))
-PL_IMAGE_PIXELS_FORM(Label_DrawImage, Image, (, int x, int y), (, x, y), (, int method),
-                     (, method))
+PL_IMAGE_FILE_AND_DATA_FORMS(Label_DrawImage, Image, (, int x, int y), (, x, y), (, int method), (, method))
+PL_IMAGE_PIXELS_FORM(Label_DrawImage, Image, (, int x, int y), (, x, y), (, int method), (, method))

@@ -16,20 +16,15 @@ int SendText(void *handle, const char *text)
     if (!text)
         return 0;
     PLCall call(handle);
-    return call.Send(reinterpret_cast<const unsigned char *>(text), strlen(text), PLPort::Pos,
-                     PLWait::Bulk)
-               ? 1
-               : 0;
+    return call.Send(reinterpret_cast<const unsigned char *>(text), strlen(text), PLPort::Pos, PLWait::Bulk) ? 1 : 0;
 }
 
 // Signed positions of black-mark paper: a sign byte, then the magnitude.
 int SendBlackMarkPosition(void *handle, unsigned char which, int n)
 {
     const long long magnitude = n < 0 ? -static_cast<long long>(n) : n;
-    return PL_SendCommand(handle, PLCommand()
-                                      .Bytes({0x1D, 0x28, 0x46, 0x04, 0x00, which})
-                                      .U8(n < 0 ? 1 : 0)
-                                      .U16(magnitude));
+    return PL_SendCommand(handle,
+                          PLCommand().Bytes({0x1D, 0x28, 0x46, 0x04, 0x00, which}).U8(n < 0 ? 1 : 0).U16(magnitude));
 }
 
 // A user-defined pattern: the header, then the cell as vertical columns of 24 dots.
@@ -59,9 +54,8 @@ int UserCharacter(void *handle, int c, const PLImageSource &source)
 
 int UserKanji(void *handle, int c1, int c2, const PLImageSource &source)
 {
-    return SendUserPattern(
-        handle, {0x1C, 0x32, static_cast<unsigned char>(c1), static_cast<unsigned char>(c2)}, 24,
-        source);
+    return SendUserPattern(handle, {0x1C, 0x32, static_cast<unsigned char>(c1), static_cast<unsigned char>(c2)}, 24,
+                           source);
 }
 
 } // namespace
@@ -88,9 +82,7 @@ int Pos_SetPrinter(void *handle, int kind, const void *data, unsigned length)
     // A longer block would not fit the 16-bit length field: refused rather than cut short.
     if (length > 0xFFFF || (!data && length > 0))
         return 0;
-    return PL_SendCommand(handle,
-                          PLCommand(5 + length).Bytes({0x1F, 0x28}).U8(kind).U16(length).Append(
-                              data, length));
+    return PL_SendCommand(handle, PLCommand(5 + length).Bytes({0x1F, 0x28}).U8(kind).U16(length).Append(data, length));
 }
 
 int Pos_SetPrintSpeed(void *handle, int speed)
@@ -102,11 +94,8 @@ PL_CMD_U8(Pos_SetPrintDensity, PLPort::Pos, 0x1F, 0x28, 0x73, 0x01, 0x00)
 
 int Pos_SetPrintHeatPara(void *handle, unsigned maxDots, unsigned heatTime, unsigned heatInterval)
 {
-    return PL_SendCommand(handle, PLCommand()
-                                      .Bytes({0x1B, 0x37})
-                                      .U8((maxDots >> 3) - 1)
-                                      .U8(heatTime / 10)
-                                      .U8(heatInterval / 10));
+    return PL_SendCommand(
+        handle, PLCommand().Bytes({0x1B, 0x37}).U8((maxDots >> 3) - 1).U8(heatTime / 10).U8(heatInterval / 10));
 }
 
 // Motion unit, print area, positions, alignment and feeds.
@@ -127,11 +116,11 @@ int Pos_PrintTextA(void *handle, const char *text)
     return SendText(handle, text);
 }
 
-#define POS_PRINT_TEXT_IN(suffix, encoding)                                                      \
-    int Pos_PrintTextIn##suffix##W(void *handle, const wchar_t *text)                            \
-    {                                                                                            \
-        PLEncodedText encoded(text, encoding);                                                   \
-        return SendText(handle, encoded.Get());                                                  \
+#define POS_PRINT_TEXT_IN(suffix, encoding)                                                                            \
+    int Pos_PrintTextIn##suffix##W(void *handle, const wchar_t *text)                                                  \
+    {                                                                                                                  \
+        PLEncodedText encoded(text, encoding);                                                                         \
+        return SendText(handle, encoded.Get());                                                                        \
     }
 PL_TEXT_ENCODINGS(POS_PRINT_TEXT_IN)
 
@@ -216,8 +205,7 @@ int Pos_SetUserKanjiPatternFromFileW(void *handle, int c1, int c2, const wchar_t
     return UserKanji(handle, c1, c2, PLImageSource::FileW(path, 24, 24));
 }
 
-int Pos_SetUserKanjiPatternFromData(void *handle, int c1, int c2, const unsigned char *data,
-                                    int length)
+int Pos_SetUserKanjiPatternFromData(void *handle, int c1, int c2, const unsigned char *data, int length)
 {
     return UserKanji(handle, c1, c2, PLImageSource::Data(data, length, 24, 24));
 }

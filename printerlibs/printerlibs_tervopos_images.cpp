@@ -18,8 +18,7 @@ const int kDc2StarBandRows = 255;
 // Rows of a converted image with the bits past its width cleared, freed with the object.
 struct ClearedMono {
     explicit ClearedMono(const PLMono &mono)
-        : data(ImgUtils_DumpRasterDataAndSetOverbound(mono.stride, mono.width, mono.height,
-                                                      mono.rows, false))
+        : data(ImgUtils_DumpRasterDataAndSetOverbound(mono.stride, mono.width, mono.height, mono.rows, false))
     {
     }
     ~ClearedMono() { free(data); }
@@ -42,8 +41,8 @@ int RasterImage(void *handle, const PLImageSource &source, int method, int compr
     PLMono mono;
     if (!LoadImage(call, source, method, mono))
         return 0;
-    return call->posPrinter.POS_PrintRasterImageSpecifyCompressMethod(
-               mono.rows, mono.stride, mono.width, mono.height, compression)
+    return call->posPrinter.POS_PrintRasterImageSpecifyCompressMethod(mono.rows, mono.stride, mono.width, mono.height,
+                                                                      compression)
                ? 1
                : 0;
 }
@@ -59,8 +58,8 @@ int FillDotImage(void *handle, const PLImageSource &source, int method)
     PLMono mono;
     if (!LoadImage(call, source, method, mono))
         return 0;
-    return call->posPrinter.POS_FillDotImageToCurrentLineWithRasterImage(mono.rows, mono.stride,
-                                                                         mono.width, mono.height)
+    return call->posPrinter.POS_FillDotImageToCurrentLineWithRasterImage(mono.rows, mono.stride, mono.width,
+                                                                         mono.height)
                ? 1
                : 0;
 }
@@ -108,12 +107,13 @@ int Dc2StarImage(void *handle, const PLImageSource &source, int method)
     if (!cleared.data)
         return 0;
     for (int top = 0; top < mono.height; top += kDc2StarBandRows) {
-        const int rows = mono.height - top < kDc2StarBandRows ? mono.height - top
-                                                              : kDc2StarBandRows;
+        const int rows = mono.height - top < kDc2StarBandRows ? mono.height - top : kDc2StarBandRows;
         const size_t bytes = static_cast<size_t>(rows) * mono.stride;
         PLCommand band(4 + bytes);
-        band.Bytes({0x12, 0x2A}).U8(rows).U8(mono.stride).Append(
-            cleared.data + static_cast<size_t>(top) * mono.stride, bytes);
+        band.Bytes({0x12, 0x2A})
+            .U8(rows)
+            .U8(mono.stride)
+            .Append(cleared.data + static_cast<size_t>(top) * mono.stride, bytes);
         if (!call.Send(band, PLPort::Pos, PLWait::Bulk))
             return 0;
     }
@@ -129,17 +129,13 @@ int Dc2VImage(void *handle, const PLImageSource &source, int method, bool lsbFir
     if (!LoadImage(call, source, method, mono) || mono.height > 0xFFFF)
         return 0;
     unsigned char *rows =
-        lsbFirst ? ImgUtils_ConvertMonoImageToMonoLsbFormat(mono.rows, mono.width, mono.height,
-                                                            mono.stride)
-                 : ImgUtils_DumpRasterDataAndSetOverbound(mono.stride, mono.width, mono.height,
-                                                          mono.rows, false);
+        lsbFirst ? ImgUtils_ConvertMonoImageToMonoLsbFormat(mono.rows, mono.width, mono.height, mono.stride)
+                 : ImgUtils_DumpRasterDataAndSetOverbound(mono.stride, mono.width, mono.height, mono.rows, false);
     if (!rows)
         return 0;
     const size_t bytes = static_cast<size_t>(mono.height) * mono.stride;
     PLCommand command(4 + bytes);
-    command.Bytes({0x12, static_cast<unsigned char>(lsbFirst ? 0x76 : 0x56)})
-        .U16(mono.height)
-        .Append(rows, bytes);
+    command.Bytes({0x12, static_cast<unsigned char>(lsbFirst ? 0x76 : 0x56)}).U16(mono.height).Append(rows, bytes);
     free(rows);
     return call.Send(command, PLPort::Pos, PLWait::Bulk) ? 1 : 0;
 }
@@ -164,8 +160,7 @@ int Gs8Image(void *handle, const PLImageSource &source, int method)
     if (!cleared.data)
         return 0;
     int size = 0;
-    unsigned char *stream =
-        ImgUtils_GetEpsonTM88IVGS8CmdFromRasterData(mono.stride, mono.height, cleared.data, &size);
+    unsigned char *stream = ImgUtils_GetEpsonTM88IVGS8CmdFromRasterData(mono.stride, mono.height, cleared.data, &size);
     if (!stream)
         return 0;
     const bool ok = call.Send(stream, static_cast<size_t>(size), PLPort::Pos, PLWait::Bulk);
@@ -181,8 +176,7 @@ int Barcode(void *handle, int type, const char *text)
     const size_t k = strlen(text);
     if (k > 0xFF)
         return 0;
-    return PL_SendCommand(handle,
-                          PLCommand(4 + k).Bytes({0x1D, 0x6B}).U8(type).U8(k).Append(text, k));
+    return PL_SendCommand(handle, PLCommand(4 + k).Bytes({0x1D, 0x6B}).U8(type).U8(k).Append(text, k));
 }
 
 int QRCode(void *handle, int version, int errorLevel, const char *text)
@@ -192,39 +186,35 @@ int QRCode(void *handle, int version, int errorLevel, const char *text)
     const size_t k = strlen(text);
     if (k > 0xFFFF)
         return 0;
-    return PL_SendCommand(handle, PLCommand(7 + k)
-                                      .Bytes({0x1D, 0x6B, 0x61})
-                                      .U8(version)
-                                      .U8(errorLevel)
-                                      .U16(k)
-                                      .Append(text, k));
+    return PL_SendCommand(handle,
+                          PLCommand(7 + k).Bytes({0x1D, 0x6B, 0x61}).U8(version).U8(errorLevel).U16(k).Append(text, k));
 }
 
 int EpsonQRCode(void *handle, int moduleSize, int errorLevel, const char *text)
 {
     PLCall call(handle);
-    return call.Valid() && call->posPrinter.POS_EPSON_PrintQRCode(
-                               static_cast<uint8_t>(moduleSize), static_cast<uint8_t>(errorLevel),
-                               text)
+    return call.Valid()
+                   && call->posPrinter.POS_EPSON_PrintQRCode(static_cast<uint8_t>(moduleSize),
+                                                             static_cast<uint8_t>(errorLevel), text)
                ? 1
                : 0;
 }
 
-int EpsonPDF417(void *handle, int columns, int rows, int moduleWidth, int rowHeight,
-                int errorLevel, int options, const char *text)
+int EpsonPDF417(void *handle, int columns, int rows, int moduleWidth, int rowHeight, int errorLevel, int options,
+                const char *text)
 {
     PLCall call(handle);
-    return call.Valid() && call->posPrinter.POS_EPSON_PrintPDF417(
-                               static_cast<uint8_t>(columns), static_cast<uint8_t>(rows),
-                               static_cast<uint8_t>(moduleWidth), static_cast<uint8_t>(rowHeight),
-                               static_cast<uint8_t>(errorLevel), static_cast<uint8_t>(options),
-                               text)
+    return call.Valid()
+                   && call->posPrinter.POS_EPSON_PrintPDF417(
+                       static_cast<uint8_t>(columns), static_cast<uint8_t>(rows), static_cast<uint8_t>(moduleWidth),
+                       static_cast<uint8_t>(rowHeight), static_cast<uint8_t>(errorLevel), static_cast<uint8_t>(options),
+                       text)
                ? 1
                : 0;
 }
 
-int DoubleQRCode(void *handle, int n, int x1, int a1, int b1, const char *text1, int x2, int a2,
-                 int b2, const char *text2)
+int DoubleQRCode(void *handle, int n, int x1, int a1, int b1, const char *text1, int x2, int a2, int b2,
+                 const char *text2)
 {
     if (!text1 || !text2)
         return 0;
@@ -241,7 +231,8 @@ int DoubleQRCode(void *handle, int n, int x1, int a1, int b1, const char *text1,
 
 // NV images: each source as vertical columns at its own size, thresholded; one that cannot be
 // read goes as an empty image so that the numbering of the others stays.
-template <typename Convert> int NvImages(void *handle, int count, Convert convert)
+template <typename Convert>
+int NvImages(void *handle, int count, Convert convert)
 {
     // The count is one byte: 256 would wrap to 0, which erases every stored image.
     if (count < 0 || count > 0xFF)
@@ -261,8 +252,7 @@ template <typename Convert> int NvImages(void *handle, int count, Convert conver
         widths[i] = fits ? static_cast<uint16_t>(width >> 3) : 0;
         heights[i] = fits ? static_cast<uint16_t>(heightBytes) : 0;
     }
-    const bool ok = call->posPrinter.POS_SetNVImage(static_cast<uint8_t>(count), widths, heights,
-                                                    columns);
+    const bool ok = call->posPrinter.POS_SetNVImage(static_cast<uint8_t>(count), widths, heights, columns);
     for (int i = 0; i < count; ++i)
         free(columns[i]);
     return ok ? 1 : 0;
@@ -308,62 +298,55 @@ int Pos_PrintQRCodeUseEpsonCmdW(void *handle, int moduleSize, int errorLevel, co
     return EpsonQRCode(handle, moduleSize, errorLevel, utf8.Get());
 }
 
-int Pos_PrintPDF417BarcodeUseEpsonCmdA(void *handle, int columns, int rows, int moduleWidth,
-                                       int rowHeight, int errorLevel, int options,
-                                       const char *text)
+int Pos_PrintPDF417BarcodeUseEpsonCmdA(void *handle, int columns, int rows, int moduleWidth, int rowHeight,
+                                       int errorLevel, int options, const char *text)
 {
     return EpsonPDF417(handle, columns, rows, moduleWidth, rowHeight, errorLevel, options, text);
 }
 
-int Pos_PrintPDF417BarcodeUseEpsonCmdW(void *handle, int columns, int rows, int moduleWidth,
-                                       int rowHeight, int errorLevel, int options,
-                                       const wchar_t *text)
+int Pos_PrintPDF417BarcodeUseEpsonCmdW(void *handle, int columns, int rows, int moduleWidth, int rowHeight,
+                                       int errorLevel, int options, const wchar_t *text)
 {
     PLEncodedText utf8(text, "UTF-8");
-    return EpsonPDF417(handle, columns, rows, moduleWidth, rowHeight, errorLevel, options,
-                       utf8.Get());
+    return EpsonPDF417(handle, columns, rows, moduleWidth, rowHeight, errorLevel, options, utf8.Get());
 }
 
-int Pos_PrintDoubleQRCodeA(void *handle, int n, int x1, int a1, int b1, const char *text1, int x2,
-                           int a2, int b2, const char *text2)
+int Pos_PrintDoubleQRCodeA(void *handle, int n, int x1, int a1, int b1, const char *text1, int x2, int a2, int b2,
+                           const char *text2)
 {
     return DoubleQRCode(handle, n, x1, a1, b1, text1, x2, a2, b2, text2);
 }
 
-int Pos_PrintDoubleQRCodeW(void *handle, int n, int x1, int a1, int b1, const wchar_t *text1,
-                           int x2, int a2, int b2, const wchar_t *text2)
+int Pos_PrintDoubleQRCodeW(void *handle, int n, int x1, int a1, int b1, const wchar_t *text1, int x2, int a2, int b2,
+                           const wchar_t *text2)
 {
     PLEncodedText first(text1, "UTF-8");
     PLEncodedText second(text2, "UTF-8");
     return DoubleQRCode(handle, n, x1, a1, b1, first.Get(), x2, a2, b2, second.Get());
 }
 
-PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintRasterImageWithCompress, RasterImage, (), (),
-                             (, int method, int compression), (, method, compression))
-PL_IMAGE_PIXELS_FORM(Pos_PrintRasterImageWithCompress, RasterImage, (), (),
-                     (, int method, int compression), (, method, compression))
-PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintRasterImage, RasterImageUncompressed, (), (), (, int method),
-                             (, method))
-PL_IMAGE_PIXELS_FORM(Pos_PrintRasterImage, RasterImageUncompressed, (), (), (, int method),
-                     (, method))
+PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintRasterImageWithCompress, RasterImage, (), (), (, int method, int compression),
+                             (, method, compression))
+PL_IMAGE_PIXELS_FORM(Pos_PrintRasterImageWithCompress, RasterImage, (), (), (, int method, int compression),
+                     (, method, compression))
+PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintRasterImage, RasterImageUncompressed, (), (), (, int method), (, method))
+PL_IMAGE_PIXELS_FORM(Pos_PrintRasterImage, RasterImageUncompressed, (), (), (, int method), (, method))
 
-PL_IMAGE_OWN_SIZE_FORMS(Pos_FillDotImageToCurrentLine, FillDotImage, (), (), (, int method),
-                        (, method))
-PL_IMAGE_PIXELS_FORM(Pos_FillDotImageToCurrentLine, FillDotImage, (), (), (, int method),
-                     (, method))
+PL_IMAGE_OWN_SIZE_FORMS(Pos_FillDotImageToCurrentLine, FillDotImage, (), (), (, int method), (, method))
+PL_IMAGE_PIXELS_FORM(Pos_FillDotImageToCurrentLine, FillDotImage, (), (), (, int method), (, method))
 
-PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintDotImageSpecifyHorizontalPosition, DotImageAtPosition,
-                             (, int x), (, x), (, int method), (, method))
-PL_IMAGE_PIXELS_FORM(Pos_PrintDotImageSpecifyHorizontalPosition, DotImageAtPosition, (, int x),
-                     (, x), (, int method), (, method))
+PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintDotImageSpecifyHorizontalPosition, DotImageAtPosition, (, int x), (, x),
+                             (, int method), (, method))
+PL_IMAGE_PIXELS_FORM(Pos_PrintDotImageSpecifyHorizontalPosition, DotImageAtPosition, (, int x), (, x), (, int method),
+                     (, method))
 
 int Pos_SetNVImageFromFilesA(void *handle, int count, const char *const *paths)
 {
     if (!paths && count > 0)
         return 0;
     return NvImages(handle, count, [&](int i, int *size, int *heightBytes, int *width) {
-        return ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(
-            paths[i], 1, size, heightBytes, width, nullptr);
+        return ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(paths[i], 1, size, heightBytes, width,
+                                                                          nullptr);
     });
 }
 
@@ -375,19 +358,18 @@ int Pos_SetNVImageFromFilesW(void *handle, int count, const wchar_t *const *path
         PLLocalText path(paths[i]);
         if (!path.Get())
             return static_cast<unsigned char *>(nullptr);
-        return ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(
-            path.Get(), 1, size, heightBytes, width, nullptr);
+        return ImgUtils_ConvertImageFileToVerticalRasterImageWithoutScale(path.Get(), 1, size, heightBytes, width,
+                                                                          nullptr);
     });
 }
 
-int Pos_SetNVImageFromDatas(void *handle, int count, const unsigned char *const *datas,
-                            const int *lengths)
+int Pos_SetNVImageFromDatas(void *handle, int count, const unsigned char *const *datas, const int *lengths)
 {
     if ((!datas || !lengths) && count > 0)
         return 0;
     return NvImages(handle, count, [&](int i, int *size, int *heightBytes, int *width) {
-        return ImgUtils_ConvertImageDataToVerticalRasterImageWithoutScale(
-            datas[i], lengths[i], 1, size, heightBytes, width, nullptr);
+        return ImgUtils_ConvertImageDataToVerticalRasterImageWithoutScale(datas[i], lengths[i], 1, size, heightBytes,
+                                                                          width, nullptr);
     });
 }
 
@@ -423,8 +405,7 @@ int Pos_PrintHorizontalLineSpecifyThickness(void *handle, int x1, int x2, int th
     return PL_SendCommand(handle, command);
 }
 
-int Pos_PrintMultipleHorizontalLinesAtOneRow(void *handle, int count, const int *starts,
-                                             const int *ends)
+int Pos_PrintMultipleHorizontalLinesAtOneRow(void *handle, int count, const int *starts, const int *ends)
 {
     // The count is one byte: more lines than it can say would send a corrupt command.
     if (count < 1 || count > 0xFF || !starts || !ends)
@@ -436,13 +417,8 @@ int Pos_PrintMultipleHorizontalLinesAtOneRow(void *handle, int count, const int 
     return PL_SendCommand(handle, command);
 }
 
-PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintBitRasterImageUseDC2StarCmd, Dc2StarImage, (), (),
-                             (, int method), (, method))
-PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintMsbRasterImageUseDC2VCmd, Dc2VMsbImage, (), (),
-                             (, int method), (, method))
-PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintLsbRasterImageUseDC2vCmd, Dc2vLsbImage, (), (),
-                             (, int method), (, method))
-PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintEpsonTM88IVImageUseGS8Cmd, Gs8Image, (), (), (, int method),
-                             (, method))
-PL_IMAGE_PIXELS_FORM(Pos_PrintEpsonTM88IVImageUseGS8Cmd, Gs8Image, (), (), (, int method),
-                     (, method))
+PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintBitRasterImageUseDC2StarCmd, Dc2StarImage, (), (), (, int method), (, method))
+PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintMsbRasterImageUseDC2VCmd, Dc2VMsbImage, (), (), (, int method), (, method))
+PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintLsbRasterImageUseDC2vCmd, Dc2vLsbImage, (), (), (, int method), (, method))
+PL_IMAGE_FILE_AND_DATA_FORMS(Pos_PrintEpsonTM88IVImageUseGS8Cmd, Gs8Image, (), (), (, int method), (, method))
+PL_IMAGE_PIXELS_FORM(Pos_PrintEpsonTM88IVImageUseGS8Cmd, Gs8Image, (), (), (, int method), (, method))

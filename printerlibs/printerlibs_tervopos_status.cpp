@@ -39,16 +39,14 @@ int ReadTicketReply(NZIO *io, unsigned timeoutMs, uint32_t sequence, int *result
     unsigned char rest[5] = {0, 0, 0, 0, 0};
     if (io->NZIO::ReadUntilLength(rest, 5, timeoutMs) != 5)
         return 0;
-    const uint32_t received = static_cast<uint32_t>(rest[0]) | (static_cast<uint32_t>(rest[1]) << 8) |
-                              (static_cast<uint32_t>(rest[2]) << 16) |
-                              (static_cast<uint32_t>(rest[3]) << 24);
+    const uint32_t received = static_cast<uint32_t>(rest[0]) | (static_cast<uint32_t>(rest[1]) << 8)
+                              | (static_cast<uint32_t>(rest[2]) << 16) | (static_cast<uint32_t>(rest[3]) << 24);
     if (received != sequence) {
-        printf("dwSendIndex:%d dwRecvIndex:%d\r\n", static_cast<int>(sequence),
-               static_cast<int>(received));
+        printf("dwSendIndex:%d dwRecvIndex:%d\r\n", static_cast<int>(sequence), static_cast<int>(received));
         return 0;
     }
-    printf("Ticket Result: %02X %02X %02X %02X %02X %02X %02X\r\n", kTicketReply, kind, rest[0],
-           rest[1], rest[2], rest[3], rest[4]);
+    printf("Ticket Result: %02X %02X %02X %02X %02X %02X %02X\r\n", kTicketReply, kind, rest[0], rest[1], rest[2],
+           rest[3], rest[4]);
     *result = kind == kTicketPrinted ? 0 : kTicketFailedResult;
     return 1;
 }
@@ -67,8 +65,7 @@ int Pos_QueryPrinterBufferEmpty(void *handle, unsigned timeoutMs)
 
 int Pos_QueryPrinterStatus(void *handle, unsigned timeoutMs)
 {
-    static const unsigned char request[] = {0x10, 0x04, 0x01, 0x10, 0x04, 0x02,
-                                            0x10, 0x04, 0x03, 0x10, 0x04, 0x04};
+    static const unsigned char request[] = {0x10, 0x04, 0x01, 0x10, 0x04, 0x02, 0x10, 0x04, 0x03, 0x10, 0x04, 0x04};
     PLHandleRef h(handle);
     if (!h.Valid())
         return -1;
@@ -81,9 +78,8 @@ int Pos_QueryPrinterStatus(void *handle, unsigned timeoutMs)
     unsigned char reply[4] = {0, 0, 0, 0};
     if (io->NZIO::ReadUntilLength(reply, 4, timeoutMs) != 4)
         return -1;
-    return static_cast<int>(static_cast<uint32_t>(reply[0]) | (static_cast<uint32_t>(reply[1]) << 8) |
-                            (static_cast<uint32_t>(reply[2]) << 16) |
-                            (static_cast<uint32_t>(reply[3]) << 24));
+    return static_cast<int>(static_cast<uint32_t>(reply[0]) | (static_cast<uint32_t>(reply[1]) << 8)
+                            | (static_cast<uint32_t>(reply[2]) << 16) | (static_cast<uint32_t>(reply[3]) << 24));
 }
 
 int Pos_QueryPrintResult(void *handle, unsigned timeoutMs)
@@ -96,8 +92,8 @@ int Pos_QueryPrintResult(void *handle, unsigned timeoutMs)
     if (!PortUsable(io))
         return -1;
     io->SkipAvailable();
-    const unsigned char request[] = {0x1D, 0x28, 0x48, 0x06, 0x00, 0x30, 0x30,
-                                     static_cast<unsigned char>(sequence), 0x00, 0x00, 0x00};
+    const unsigned char request[] = {0x1D, 0x28, 0x48, 0x06, 0x00, 0x30, 0x30, static_cast<unsigned char>(sequence),
+                                     0x00, 0x00, 0x00};
     int r = io->NZIO::Write(request, sizeof(request), timeoutMs);
     if (r < 0)
         return r;

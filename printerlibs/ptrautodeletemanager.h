@@ -4,7 +4,9 @@
 
 #include <mutex>
 
-template <typename T, unsigned Capacity = 100> class PtrAutoDeleteManager {
+template <typename T, unsigned Capacity = 100>
+class PtrAutoDeleteManager
+{
 public:
     // Constant-initialised, so the registry is ready before any static constructor runs.
     constexpr PtrAutoDeleteManager() = default;

@@ -75,8 +75,7 @@ int SelectIOBase_linux::BaseWrite(const unsigned char *data, unsigned length, un
     return static_cast<int>(r);
 }
 
-int SelectIOBase_linux::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned,
-                                           const std::atomic<bool> &)
+int SelectIOBase_linux::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned, const std::atomic<bool> &)
 {
     int descriptor = fd.load();
     if (descriptor == -1)

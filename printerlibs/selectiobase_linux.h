@@ -6,7 +6,8 @@
 
 #include <atomic>
 
-class SelectIOBase_linux : public virtual NZThreadIO {
+class SelectIOBase_linux : public virtual NZThreadIO
+{
 public:
     SelectIOBase_linux();
     ~SelectIOBase_linux() override;

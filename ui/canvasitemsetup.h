@@ -15,8 +15,7 @@ class DSContentTextGraphicsItem;
 class DSPageGraphicsItem;
 
 // The fourteen values the text dialog exchanges.
-struct TextDialogValues
-{
+struct TextDialogValues {
     double x = 0;
     double y = 0;
     int scaleWidth = 1;

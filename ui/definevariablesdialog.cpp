@@ -68,9 +68,7 @@ QString digitsOnly(const QString &text)
 
 } // namespace
 
-DefineVariablesDialog::DefineVariablesDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::DefineVariablesDialog)
+DefineVariablesDialog::DefineVariablesDialog(QWidget *parent) : QDialog(parent), ui(new Ui::DefineVariablesDialog)
 {
     ui->setupUi(this);
     // The shown names are compared with these English texts when an edit is stored; the
@@ -197,7 +195,8 @@ void DefineVariablesDialog::connectVariableChangedSlots(bool bConnectSlot)
                                 ui->lineEditValue};
     for (QLineEdit *edit : edits) {
         if (bConnectSlot)
-            connect(edit, &QLineEdit::textChanged, this, &DefineVariablesDialog::onVariableChanged, Qt::UniqueConnection);
+            connect(edit, &QLineEdit::textChanged, this, &DefineVariablesDialog::onVariableChanged,
+                    Qt::UniqueConnection);
         else
             disconnect(edit, &QLineEdit::textChanged, this, &DefineVariablesDialog::onVariableChanged);
     }

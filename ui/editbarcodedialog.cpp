@@ -8,23 +8,20 @@
 namespace {
 
 // Symbology names (row = the item's barcode type code) and the sample each one proposes.
-struct BarcodeTypeRow
-{
+struct BarcodeTypeRow {
     const char *name;
     const char *sample;
 };
 
 const BarcodeTypeRow kBarcodeTypes[] = {
-    {"UPCA", "12345678901"}, {"UPCE", "123456"},    {"EAN13", "123456789012"}, {"EAN8", "1234567"},
-    {"CODE39", "39"},        {"I25", "25"},         {"CODEBAR", "A123456A"},   {"CODE93", "93"},
-    {"CODE128", "No.123456"}, {"CODE11", "11"},     {"MSI", "123456"},
+    {"UPCA", "12345678901"},  {"UPCE", "123456"}, {"EAN13", "123456789012"}, {"EAN8", "1234567"},
+    {"CODE39", "39"},         {"I25", "25"},      {"CODEBAR", "A123456A"},   {"CODE93", "93"},
+    {"CODE128", "No.123456"}, {"CODE11", "11"},   {"MSI", "123456"},
 };
 
 } // namespace
 
-EditBarcodeDialog::EditBarcodeDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::EditBarcodeDialog)
+EditBarcodeDialog::EditBarcodeDialog(QWidget *parent) : QDialog(parent), ui(new Ui::EditBarcodeDialog)
 {
     ui->setupUi(this);
     ui->comboBoxHorizontalLayout->addItems({tr("Align Left"), tr("Align HCenter"), tr("Align Right")});
@@ -47,9 +44,8 @@ EditBarcodeDialog::~EditBarcodeDialog()
     delete ui;
 }
 
-void EditBarcodeDialog::setBarcodeProperties(double x, double y, double heightMM, int contentLayout,
-                                             int narrowBarDots, int wideBarDots, int barcodeType, int hrText,
-                                             int rotation, QString data)
+void EditBarcodeDialog::setBarcodeProperties(double x, double y, double heightMM, int contentLayout, int narrowBarDots,
+                                             int wideBarDots, int barcodeType, int hrText, int rotation, QString data)
 {
     ui->lineEditStartX->setText(DialogValueUtils_FormatMM(x));
     ui->lineEditStartY->setText(DialogValueUtils_FormatMM(y));
@@ -65,8 +61,8 @@ void EditBarcodeDialog::setBarcodeProperties(double x, double y, double heightMM
 }
 
 void EditBarcodeDialog::getBarcodeProperties(double *x, double *y, double *heightMM, int *contentLayout,
-                                             int *narrowBarDots, int *wideBarDots, int *barcodeType,
-                                             int *hrText, int *rotation, QString *data) const
+                                             int *narrowBarDots, int *wideBarDots, int *barcodeType, int *hrText,
+                                             int *rotation, QString *data) const
 {
     *x = DialogValueUtils_ToDouble(ui->lineEditStartX->text());
     *y = DialogValueUtils_ToDouble(ui->lineEditStartY->text());
@@ -84,8 +80,8 @@ void EditBarcodeDialog::on_comboBoxBarcodeType_currentIndexChanged(int index)
 {
     if (index < 0 || index >= int(sizeof(kBarcodeTypes) / sizeof(kBarcodeTypes[0])))
         return;
-    ui->lineEditBarcodeData->setText(QLatin1Char('"') + QString::fromLatin1(kBarcodeTypes[index].sample) +
-                                     QLatin1Char('"'));
+    ui->lineEditBarcodeData->setText(QLatin1Char('"') + QString::fromLatin1(kBarcodeTypes[index].sample)
+                                     + QLatin1Char('"'));
 }
 
 void EditBarcodeDialog::on_btnOK_clicked()

@@ -26,8 +26,7 @@ public:
                               int wideBarDots, int barcodeType, int hrText, int rotation, QString data);
     // contentLayout always comes back as left and top (0x11).
     void getBarcodeProperties(double *x, double *y, double *heightMM, int *contentLayout, int *narrowBarDots,
-                              int *wideBarDots, int *barcodeType, int *hrText, int *rotation,
-                              QString *data) const;
+                              int *wideBarDots, int *barcodeType, int *hrText, int *rotation, QString *data) const;
 
 private slots:
     void on_btnOK_clicked();

@@ -3,9 +3,7 @@
 
 #include "dialogvalueutils.h"
 
-EditBoxDialog::EditBoxDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::EditBoxDialog)
+EditBoxDialog::EditBoxDialog(QWidget *parent) : QDialog(parent), ui(new Ui::EditBoxDialog)
 {
     ui->setupUi(this);
 }
@@ -26,8 +24,8 @@ void EditBoxDialog::setBoxProperties(double left, double top, double width, doub
     ui->lineEditThickness->setText(DialogValueUtils_FormatMM(thicknessMM));
 }
 
-void EditBoxDialog::getBoxProperties(double *left, double *top, double *width, double *height,
-                                     double *thicknessMM, QColor *color) const
+void EditBoxDialog::getBoxProperties(double *left, double *top, double *width, double *height, double *thicknessMM,
+                                     QColor *color) const
 {
     *left = DialogValueUtils_ToDouble(ui->lineEditLeft->text());
     *top = DialogValueUtils_ToDouble(ui->lineEditTop->text());

@@ -20,8 +20,7 @@ public:
 
     bool accepted = false;
 
-    void setBoxProperties(double left, double top, double width, double height, double thicknessMM,
-                          QColor color);
+    void setBoxProperties(double left, double top, double width, double height, double thicknessMM, QColor color);
     void getBoxProperties(double *left, double *top, double *width, double *height, double *thicknessMM,
                           QColor *color) const;
 

@@ -17,9 +17,7 @@ bool isOneBit(const QImage &image)
 
 } // namespace
 
-EditImageDialog::EditImageDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::EditImageDialog)
+EditImageDialog::EditImageDialog(QWidget *parent) : QDialog(parent), ui(new Ui::EditImageDialog)
 {
     ui->setupUi(this);
     DialogValueUtils_FillRotations(ui->comboBoxRotation);
@@ -63,8 +61,8 @@ void EditImageDialog::updateConvertedImage()
         return;
     if (w > kMaxSide || h > kMaxSide) {
         UserInteraction::instance()->message(this, QMessageBox::Warning, tr("warning"),
-                                             tr("Image size can't exceed") +
-                                                 QString::asprintf(" %dx%d", kMaxSide, kMaxSide));
+                                             tr("Image size can't exceed")
+                                                 + QString::asprintf(" %dx%d", kMaxSide, kMaxSide));
         return;
     }
     QImage image = originalImage.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -3,9 +3,7 @@
 
 #include "dialogvalueutils.h"
 
-EditLineDialog::EditLineDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::EditLineDialog)
+EditLineDialog::EditLineDialog(QWidget *parent) : QDialog(parent), ui(new Ui::EditLineDialog)
 {
     ui->setupUi(this);
     ui->comboBoxColor->addItem(tr("black"));
@@ -17,8 +15,8 @@ EditLineDialog::~EditLineDialog()
     delete ui;
 }
 
-void EditLineDialog::setLineProperties(double startX, double startY, double endX, double endY,
-                                       double thicknessMM, QColor color)
+void EditLineDialog::setLineProperties(double startX, double startY, double endX, double endY, double thicknessMM,
+                                       QColor color)
 {
     ui->lineEditStartX->setText(DialogValueUtils_FormatMM(startX));
     ui->lineEditStartY->setText(DialogValueUtils_FormatMM(startY));
@@ -28,8 +26,8 @@ void EditLineDialog::setLineProperties(double startX, double startY, double endX
     DialogValueUtils_SelectColor(ui->comboBoxColor, color);
 }
 
-void EditLineDialog::getLineProperties(double *startX, double *startY, double *endX, double *endY,
-                                       double *thicknessMM, QColor *color) const
+void EditLineDialog::getLineProperties(double *startX, double *startY, double *endX, double *endY, double *thicknessMM,
+                                       QColor *color) const
 {
     *startX = DialogValueUtils_ToDouble(ui->lineEditStartX->text());
     *startY = DialogValueUtils_ToDouble(ui->lineEditStartY->text());

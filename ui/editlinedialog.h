@@ -21,8 +21,7 @@ public:
     bool accepted = false;
 
     // Any colour but opaque black shows as "white".
-    void setLineProperties(double startX, double startY, double endX, double endY, double thicknessMM,
-                           QColor color);
+    void setLineProperties(double startX, double startY, double endX, double endY, double thicknessMM, QColor color);
     void getLineProperties(double *startX, double *startY, double *endX, double *endY, double *thicknessMM,
                            QColor *color) const;
 

@@ -5,16 +5,14 @@
 #include "dataexpressionutils.h"
 #include "dialogvalueutils.h"
 
-EditQRCodeDialog::EditQRCodeDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::EditQRCodeDialog)
+EditQRCodeDialog::EditQRCodeDialog(QWidget *parent) : QDialog(parent), ui(new Ui::EditQRCodeDialog)
 {
     ui->setupUi(this);
     ui->comboBoxHorizontalLayout->addItems({tr("Align Left"), tr("Align HCenter"), tr("Align Right")});
     for (int dots = 1; dots <= 8; ++dots)
         ui->comboBoxUnitWidth->addItem(QString::number(dots));
-    ui->comboBoxErrorCorrectionLevel->addItems({QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"),
-                                                QStringLiteral("H")});
+    ui->comboBoxErrorCorrectionLevel->addItems(
+        {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("H")});
     DialogValueUtils_HideRow(ui->labelHorizontalLayout, ui->comboBoxHorizontalLayout);
 }
 

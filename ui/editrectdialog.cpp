@@ -3,9 +3,7 @@
 
 #include "dialogvalueutils.h"
 
-EditRectDialog::EditRectDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::EditRectDialog)
+EditRectDialog::EditRectDialog(QWidget *parent) : QDialog(parent), ui(new Ui::EditRectDialog)
 {
     ui->setupUi(this);
     ui->comboBoxColor->addItem(tr("black"));
@@ -26,8 +24,7 @@ void EditRectDialog::setRectProperties(double left, double top, double width, do
     DialogValueUtils_SelectColor(ui->comboBoxColor, color);
 }
 
-void EditRectDialog::getRectProperties(double *left, double *top, double *width, double *height,
-                                       QColor *color) const
+void EditRectDialog::getRectProperties(double *left, double *top, double *width, double *height, QColor *color) const
 {
     *left = DialogValueUtils_ToDouble(ui->lineEditLeft->text());
     *top = DialogValueUtils_ToDouble(ui->lineEditTop->text());

@@ -22,9 +22,7 @@ void fillNoYes(QComboBox *box, const QString &no, const QString &yes)
 
 } // namespace
 
-EditTextDialog::EditTextDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::EditTextDialog)
+EditTextDialog::EditTextDialog(QWidget *parent) : QDialog(parent), ui(new Ui::EditTextDialog)
 {
     ui->setupUi(this);
     for (int scale = 1; scale <= 7; ++scale) {
@@ -58,8 +56,8 @@ void EditTextDialog::setSupportFontSizeList(QList<int> sizes)
 }
 
 void EditTextDialog::setTextProperties(double x, double y, int scaleWidth, int scaleHeight, int fontKind,
-                                       QString fontName, int fontSize, int textAlignment, int contentLayout,
-                                       bool bold, bool inverse, int underline, int rotation, QString text)
+                                       QString fontName, int fontSize, int textAlignment, int contentLayout, bool bold,
+                                       bool inverse, int underline, int rotation, QString text)
 {
     Q_UNUSED(textAlignment)
     ui->lineEditStartX->setText(DialogValueUtils_FormatMM(x));

@@ -27,13 +27,13 @@ public:
     // fontKind 0 is the printer's built-in font, 1 a system font (fontName empty: the system's
     // default font). textAlignment is not shown.
     void setTextProperties(double x, double y, int scaleWidth, int scaleHeight, int fontKind, QString fontName,
-                           int fontSize, int textAlignment, int contentLayout, bool bold, bool inverse,
-                           int underline, int rotation, QString text);
+                           int fontSize, int textAlignment, int contentLayout, bool bold, bool inverse, int underline,
+                           int rotation, QString text);
     // textAlignment and contentLayout always come back as left and top (0x11); underline as 0 or
     // 2; the text without white space at its ends.
-    void getTextProperties(double *x, double *y, int *scaleWidth, int *scaleHeight, int *fontKind,
-                           QString *fontName, int *fontSize, int *textAlignment, int *contentLayout, bool *bold,
-                           bool *inverse, int *underline, int *rotation, QString *text);
+    void getTextProperties(double *x, double *y, int *scaleWidth, int *scaleHeight, int *fontKind, QString *fontName,
+                           int *fontSize, int *textAlignment, int *contentLayout, bool *bold, bool *inverse,
+                           int *underline, int *rotation, QString *text);
 
 private slots:
     void on_btnOK_clicked();

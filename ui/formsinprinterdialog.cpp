@@ -173,7 +173,7 @@ void FormsInPrinterDialog::onQueryFormContentSucceed(const QString &formName, co
         return;
     }
     const QString path = UserInteraction::instance()->getSaveFileName(this, QStringLiteral("Save"), QString(),
-                                                                     QStringLiteral("Label Printer Form(*.txt)"));
+                                                                      QStringLiteral("Label Printer Form(*.txt)"));
     if (path.isEmpty())
         return;
     // UTF-8 with a byte-order mark, written whole or not at all: a failed save keeps the old file.

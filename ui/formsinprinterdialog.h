@@ -45,8 +45,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Widgets
-    {
+    struct Widgets {
         QListWidget *listWidget = nullptr;
         QPushButton *btnCancel = nullptr;
         QPushButton *btnRefresh = nullptr;

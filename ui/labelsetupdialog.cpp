@@ -3,9 +3,7 @@
 
 #include "dialogvalueutils.h"
 
-LabelSetupDialog::LabelSetupDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new Ui::LabelSetupDialog)
+LabelSetupDialog::LabelSetupDialog(QWidget *parent) : QDialog(parent), ui(new Ui::LabelSetupDialog)
 {
     ui->setupUi(this);
 
@@ -23,7 +21,8 @@ LabelSetupDialog::LabelSetupDialog(QWidget *parent)
     // Patterns in the toolkit's own notation: the printer's declarations and the screen use them
     // as they stand, so they are never translated.
     ui->comboBoxDateFormat->addItems({QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM"), QStringLiteral("MM-dd"),
-                                      QStringLiteral("yyyy/MM/dd"), QStringLiteral("yyyy/MM"), QStringLiteral("MM/dd")});
+                                      QStringLiteral("yyyy/MM/dd"), QStringLiteral("yyyy/MM"),
+                                      QStringLiteral("MM/dd")});
     ui->comboBoxTimeFormat->addItems({QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm"), QStringLiteral("mm:ss")});
 }
 
@@ -32,8 +31,8 @@ LabelSetupDialog::~LabelSetupDialog()
     delete ui;
 }
 
-void LabelSetupDialog::setProperties(double widthMM, double heightMM, int printSpeed, int printDensity,
-                                     int upsideDown, QString dateFormat, QString timeFormat)
+void LabelSetupDialog::setProperties(double widthMM, double heightMM, int printSpeed, int printDensity, int upsideDown,
+                                     QString dateFormat, QString timeFormat)
 {
     ui->lineEditWidth->setText(DialogValueUtils_FormatMM(widthMM));
     ui->lineEditHeight->setText(DialogValueUtils_FormatMM(heightMM));

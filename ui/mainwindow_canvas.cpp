@@ -55,8 +55,8 @@ DSContentRectGraphicsItem *createText(MainWindow *window, DSPageGraphicsItem *pa
     EditTextDialog dialog(window);
     // The printer font's sizes, whatever font kind is preselected.
     dialog.setSupportFontSizeList(DSContentMultiLineTrueTypeTextGraphicsItem().fontSizeList);
-    dialog.setTextProperties(v.x, v.y, v.scaleWidth, v.scaleHeight, v.fontKind, v.fontName, v.fontSize,
-                             v.textAlignment, v.contentLayout, v.bold, v.inverse, v.underline, v.rotation, v.text);
+    dialog.setTextProperties(v.x, v.y, v.scaleWidth, v.scaleHeight, v.fontKind, v.fontName, v.fontSize, v.textAlignment,
+                             v.contentLayout, v.bold, v.inverse, v.underline, v.rotation, v.text);
     dialog.exec();
     if (!dialog.accepted)
         return nullptr;
@@ -208,16 +208,15 @@ DSContentRectGraphicsItem *createPicture(MainWindow *window, DSPageGraphicsItem 
     return item;
 }
 
-struct CreateRow
-{
+struct CreateRow {
     QAction *MainWindow::*action;
     CreateItemFn create;
 };
 
 const CreateRow kCreateRows[] = {
-    {&MainWindow::actionText, createText},           {&MainWindow::actionBarcode, createBarcode},
-    {&MainWindow::actionQRCode, createQRCode},       {&MainWindow::actionRectangle, createRectangle},
-    {&MainWindow::actionLine, createLine},           {&MainWindow::actionBox, createBox},
+    {&MainWindow::actionText, createText},       {&MainWindow::actionBarcode, createBarcode},
+    {&MainWindow::actionQRCode, createQRCode},   {&MainWindow::actionRectangle, createRectangle},
+    {&MainWindow::actionLine, createLine},       {&MainWindow::actionBox, createBox},
     {&MainWindow::actionPicture, createPicture},
 };
 
@@ -242,8 +241,7 @@ int lineControllerMargin()
 }
 
 // An arrow key or its number-pad digit, and the move it makes.
-struct KeyMove
-{
+struct KeyMove {
     int key;
     int digit;
     double dotsX, dotsY; // without Ctrl
@@ -315,7 +313,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (!watched || event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     DSPageWidget *widget = pageWidget();
-    const QList<QGraphicsItem *> items = widget ? GetSelectedPageChildItems(widget->pageItem) : QList<QGraphicsItem *>();
+    const QList<QGraphicsItem *> items =
+        widget ? GetSelectedPageChildItems(widget->pageItem) : QList<QGraphicsItem *>();
     if (items.isEmpty())
         return QMainWindow::eventFilter(watched, event);
 
@@ -371,7 +370,8 @@ void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *win
         barcode->itemControllerMode = DSContentBarcodeGraphicsItem::ControllerModeBarSize;
     else if (auto *qrcode = qobject_cast<DSContentQRCodeGraphicsItem *>(item))
         qrcode->itemControllerMode = DSContentQRCodeGraphicsItem::ControllerModeUnitWidth;
-    else if (auto *text = qobject_cast<DSContentTextGraphicsItem *>(item); text && DSPageGraphicsItemUtils_KindHasTrait(type, DSPageGraphicsItemUtils_FontSizeHandles))
+    else if (auto *text = qobject_cast<DSContentTextGraphicsItem *>(item);
+             text && DSPageGraphicsItemUtils_KindHasTrait(type, DSPageGraphicsItemUtils_FontSizeHandles))
         text->itemControllerMode = DSContentTextGraphicsItem::ControllerModeFontSize;
     else if (auto *lineItem = qobject_cast<DSContentLineGraphicsItem *>(item)) {
         lineItem->rotationSnapEnabled = true;

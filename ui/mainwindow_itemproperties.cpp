@@ -90,8 +90,8 @@ void editText(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphic
 
     EditTextDialog dialog(window);
     dialog.setSupportFontSizeList(item->fontSizeList);
-    dialog.setTextProperties(v.x, v.y, v.scaleWidth, v.scaleHeight, v.fontKind, v.fontName, v.fontSize,
-                             v.textAlignment, v.contentLayout, v.bold, v.inverse, v.underline, v.rotation, v.text);
+    dialog.setTextProperties(v.x, v.y, v.scaleWidth, v.scaleHeight, v.fontKind, v.fontName, v.fontSize, v.textAlignment,
+                             v.contentLayout, v.bold, v.inverse, v.underline, v.rotation, v.text);
     const int kindBefore = v.fontKind;
     dialog.exec();
     if (!dialog.accepted)
@@ -252,8 +252,7 @@ void editPicture(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGrap
     item->setImage(picture);
 }
 
-struct EditRow
-{
+struct EditRow {
     int type;
     EditItemFn edit;
 };

@@ -144,8 +144,7 @@ void MainWindow::registerZoomActions()
         const double vh = page->pageView->viewport()->height();
         if (dots.width() == 0 || dots.height() == 0 || vw == 0 || vh == 0)
             return;
-        page->pageItem->setPageScale(dots.width() / dots.height() > vw / vh ? vw / dots.width()
-                                                                            : vh / dots.height());
+        page->pageItem->setPageScale(dots.width() / dots.height() > vw / vh ? vw / dots.width() : vh / dots.height());
     });
 }
 
@@ -156,9 +155,12 @@ void MainWindow::registerLayoutActions()
         QAction *action;
         Qt::Alignment alignment;
     } aligns[] = {
-        {actionAlignLeft, Qt::Alignment(0x01)},   {actionAlignRight, Qt::Alignment(0x02)},
-        {actionAlignHorizontalCenter, Qt::Alignment(0x04)}, {actionAlignTop, Qt::Alignment(0x20)},
-        {actionAlignBottom, Qt::Alignment(0x40)}, {actionAlignVerticalCenter, Qt::Alignment(0x80)},
+        {actionAlignLeft, Qt::Alignment(0x01)},
+        {actionAlignRight, Qt::Alignment(0x02)},
+        {actionAlignHorizontalCenter, Qt::Alignment(0x04)},
+        {actionAlignTop, Qt::Alignment(0x20)},
+        {actionAlignBottom, Qt::Alignment(0x40)},
+        {actionAlignVerticalCenter, Qt::Alignment(0x80)},
     };
     for (const auto &row : aligns) {
         const Qt::Alignment alignment = row.alignment;
@@ -208,8 +210,8 @@ void MainWindow::newLabel()
 
 void MainWindow::openLabel()
 {
-    const QString path = UserInteraction::instance()->getOpenFileName(this, QString(), QString(),
-                                                                      QStringLiteral("*.xml"));
+    const QString path =
+        UserInteraction::instance()->getOpenFileName(this, QString(), QString(), QStringLiteral("*.xml"));
     if (path.isEmpty())
         return;
     DSPageWidget *page = pageWidget();
@@ -237,8 +239,8 @@ void MainWindow::openLabel()
 
 void MainWindow::saveLabel()
 {
-    const QString chosen = UserInteraction::instance()->getSaveFileName(this, QString(), QString(),
-                                                                       QStringLiteral("*.xml"));
+    const QString chosen =
+        UserInteraction::instance()->getSaveFileName(this, QString(), QString(), QStringLiteral("*.xml"));
     if (chosen.isEmpty())
         return;
     DSPageGraphicsItem *page = pageWidget()->pageItem;
@@ -250,18 +252,19 @@ void MainWindow::saveLabel()
     QString error;
     if (!DSPageGraphicsItemUtils_SavePageItemToXmlFile(page, xmlPath, &error))
         UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
-                                             QStringLiteral("Save xml failed") + QLatin1Char('\n') + xmlPath +
-                                                 QLatin1Char('\n') + error);
+                                             QStringLiteral("Save xml failed") + QLatin1Char('\n') + xmlPath
+                                                 + QLatin1Char('\n') + error);
 
     const QString txtPath = base + QStringLiteral(".txt");
     bool ok = true;
     error.clear();
     const QString text = labelCommandText(page, &ok, &error);
-    if (!ok || !writeFileAtomically(txtPath, DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")),
-                                    &error))
+    if (!ok
+        || !writeFileAtomically(txtPath, DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")),
+                                &error))
         UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
-                                             QStringLiteral("Save txt failed") + QLatin1Char('\n') + txtPath +
-                                                 QLatin1Char('\n') + error);
+                                             QStringLiteral("Save txt failed") + QLatin1Char('\n') + txtPath
+                                                 + QLatin1Char('\n') + error);
 }
 
 void MainWindow::selectAllItems(bool selected)
@@ -367,12 +370,14 @@ void MainWindow::refreshShowCmdDialog()
         return;
     const QString form = QLatin1String(kFormName);
     const QString body = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page->pageItem);
-    const QString declarations = DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page->pageItem);
-    const QString values = DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page->pageItem);
-    showCmdDialog->setDownloadLabelCmd(QStringLiteral("N\r\nFK\"") + form + QStringLiteral("\"\r\nFS\"") + form +
-                                       QStringLiteral("\"\r\n") + declarations + body + QStringLiteral("FE\r\n"));
-    showCmdDialog->setPrintLabelCmd(QStringLiteral("UN\r\nFR\"") + form + QStringLiteral("\"\r\n") + values +
-                                    QStringLiteral("P1,1\r\n"));
+    const QString declarations =
+        DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page->pageItem);
+    const QString values =
+        DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page->pageItem);
+    showCmdDialog->setDownloadLabelCmd(QStringLiteral("N\r\nFK\"") + form + QStringLiteral("\"\r\nFS\"") + form
+                                       + QStringLiteral("\"\r\n") + declarations + body + QStringLiteral("FE\r\n"));
+    showCmdDialog->setPrintLabelCmd(QStringLiteral("UN\r\nFR\"") + form + QStringLiteral("\"\r\n") + values
+                                    + QStringLiteral("P1,1\r\n"));
 }
 
 void MainWindow::onShowCmdDialogClosed()

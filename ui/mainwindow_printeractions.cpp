@@ -124,7 +124,7 @@ void MainWindow::testPrint()
 void MainWindow::storeMultiLabels()
 {
     const QStringList paths = UserInteraction::instance()->getOpenFileNames(this, QStringLiteral("Open"), QString(),
-                                                                           QStringLiteral("Label File(*.xml)"));
+                                                                            QStringLiteral("Label File(*.xml)"));
     if (paths.isEmpty())
         return;
     QTextCodec *codec = QTextCodec::codecForName("GBK");
@@ -137,8 +137,8 @@ void MainWindow::storeMultiLabels()
             UserInteraction::instance()->message(
                 this, QMessageBox::Warning, QStringLiteral("warning"),
                 QString::asprintf("Form store name maximum length is %d bytes, current is %d bytes. ",
-                                  nFormStoreNameMaxBytesLength, bytes) +
-                    QStringLiteral("\r\nFile: \r\n") + path);
+                                  nFormStoreNameMaxBytesLength, bytes)
+                    + QStringLiteral("\r\nFile: \r\n") + path);
             return;
         }
         DSPageGraphicsItem label;
@@ -239,8 +239,8 @@ void MainWindow::onMessage(const QString &msg)
             multiStoreStored.append(name);
     }
     if (statusBar())
-        statusBar()->showMessage(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) +
-                                 QStringLiteral("  ") + msg);
+        statusBar()->showMessage(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                 + QStringLiteral("  ") + msg);
 }
 
 void MainWindow::onQueryVariablesSucceed(const QString &variables)
@@ -277,10 +277,11 @@ void MainWindow::onStoreMultiFormsFinished()
         if (!multiStoreStored.contains(name))
             missing.append(name);
     }
-    UserInteraction::instance()->message(
-        this, QMessageBox::Warning, tr("warning"),
-        tr("Storing the forms stopped at a failure.") + QLatin1Char('\n') + tr("Stored: %1").arg(multiStoreStored.join(QStringLiteral(", "))) +
-            QLatin1Char('\n') + tr("Not stored: %1").arg(missing.join(QStringLiteral(", "))));
+    UserInteraction::instance()->message(this, QMessageBox::Warning, tr("warning"),
+                                         tr("Storing the forms stopped at a failure.") + QLatin1Char('\n')
+                                             + tr("Stored: %1").arg(multiStoreStored.join(QStringLiteral(", ")))
+                                             + QLatin1Char('\n')
+                                             + tr("Not stored: %1").arg(missing.join(QStringLiteral(", "))));
 }
 
 void MainWindow::onQueryPrintRecordFinished(bool result, const QString &recordString)

@@ -40,7 +40,8 @@ PrintFormDialog::PrintFormDialog(QWidget *parent) : QDialog(parent), ui(new Ui::
         connect(worker, &Worker::onQueryVariablesSucceed, this, &PrintFormDialog::onQueryVariablesSucceed);
         connect(worker, &Worker::onQueryVariablesFinished, this, &PrintFormDialog::onQueryVariablesFinished);
         connect(worker, &Worker::onQueryFormInformationSucceed, this, &PrintFormDialog::onQueryFormInformationSucceed);
-        connect(worker, &Worker::onQueryFormInformationFinished, this, &PrintFormDialog::onQueryFormInformationFinished);
+        connect(worker, &Worker::onQueryFormInformationFinished, this,
+                &PrintFormDialog::onQueryFormInformationFinished);
     }
 }
 

@@ -56,8 +56,7 @@ void ProgramEntry_StartUp()
     gTranslationUtils.availableTranslations = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(
         QLatin1String(kTranslationDirectory), QLatin1String(kTranslationBaseName));
     gTranslationUtils.RefreshTranslationInfoList();
-    gTranslationUtils.LoadTranslation(SettingsUtils::Utils_GetLanguageFromSettings(pAppSettings),
-                                      QStringLiteral("en"));
+    gTranslationUtils.LoadTranslation(SettingsUtils::Utils_GetLanguageFromSettings(pAppSettings), QStringLiteral("en"));
 
     dirAppData.setPath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Vornidex"));
     if (!dirAppData.exists())

@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 SelectActiveFormDialog::SelectActiveFormDialog(QWidget *parent)
-    : QDialog(parent), listWidget(new QListWidget(this)), btnCancel(new QPushButton(tr("Cancel"), this)),
+    : QDialog(parent),
+      listWidget(new QListWidget(this)),
+      btnCancel(new QPushButton(tr("Cancel"), this)),
       btnOK(new QPushButton(tr("Select"), this))
 {
     listWidget->setObjectName(QStringLiteral("listWidget"));
@@ -25,7 +27,8 @@ SelectActiveFormDialog::SelectActiveFormDialog(QWidget *parent)
 
     connect(btnOK, &QPushButton::clicked, this, &SelectActiveFormDialog::on_btnOK_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &SelectActiveFormDialog::on_btnCancel_clicked);
-    connect(listWidget, &QListWidget::itemDoubleClicked, this, &SelectActiveFormDialog::on_listWidget_itemDoubleClicked);
+    connect(listWidget, &QListWidget::itemDoubleClicked, this,
+            &SelectActiveFormDialog::on_listWidget_itemDoubleClicked);
 }
 
 void SelectActiveFormDialog::setForms(const QStringList &forms)

@@ -35,8 +35,7 @@ void SelectPortDialog::EnumUsb()
     // Paths one after another, each ended by a zero, the list by an empty one. The buffer's last
     // byte stays zero, so a listing cut short cannot run past it.
     buffer.back() = '\0';
-    for (const char *path = buffer.data(); *path && path < buffer.data() + buffer.size();
-         path += std::strlen(path) + 1)
+    for (const char *path = buffer.data(); *path && path < buffer.data() + buffer.size(); path += std::strlen(path) + 1)
         ui->cbxUsbPort->addItem(QString::fromLatin1(path));
 }
 

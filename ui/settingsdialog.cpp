@@ -12,8 +12,7 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent), ui(new Ui::Se
     if (pWorkController && pWorkController->worker) {
         Worker *worker = pWorkController->worker;
         connect(worker, &Worker::onQueryTimeInformationSucceed, this, &SettingsDialog::onQueryTimeInformationSucceed);
-        connect(worker, &Worker::onQueryTimeInformationFinished, this,
-                &SettingsDialog::onQueryTimeInformationFinished);
+        connect(worker, &Worker::onQueryTimeInformationFinished, this, &SettingsDialog::onQueryTimeInformationFinished);
         connect(worker, &Worker::onUpdatePrinterFirmwareFinished, this,
                 &SettingsDialog::onUpdatePrinterFirmwareFinished);
         connect(worker, &Worker::onMessage, this, &SettingsDialog::rememberWorkerMessage);

@@ -21,8 +21,7 @@ void warn(QWidget *parent, const QString &text)
 
 } // namespace
 
-StoreCurrentLabelDialog::StoreCurrentLabelDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::StoreCurrentLabelDialog)
+StoreCurrentLabelDialog::StoreCurrentLabelDialog(QWidget *parent) : QDialog(parent), ui(new Ui::StoreCurrentLabelDialog)
 {
     ui->setupUi(this);
     if (pWorkController && pWorkController->worker) {

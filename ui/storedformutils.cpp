@@ -71,8 +71,7 @@ QString StoredFormUtils_DeleteFormCommand(const QString &formName)
     return QStringLiteral("\r\nFK") + Quoted(formName) + QStringLiteral("\r\n");
 }
 
-QString StoredFormUtils_PrintJobText(const QString &formName, const QList<QStringList> &valueSets, int sets,
-                                     int copies)
+QString StoredFormUtils_PrintJobText(const QString &formName, const QList<QStringList> &valueSets, int sets, int copies)
 {
     const QString printLine = QString::asprintf("P%d,%d\r\n", sets, copies);
     const QString select = QStringLiteral("\r\nUN") + StoredFormUtils_SelectFormCommand(formName);

@@ -5,10 +5,7 @@
 #include <QLine>
 #include <QPainter>
 
-NZArrowButton::NZArrowButton(int direction, QWidget *parent)
-    : QPushButton(parent), m_direction(direction)
-{
-}
+NZArrowButton::NZArrowButton(int direction, QWidget *parent) : QPushButton(parent), m_direction(direction) {}
 
 void NZArrowButton::setDirection(int direction)
 {
@@ -45,8 +42,8 @@ void NZArrowButton::paintEvent(QPaintEvent *)
     };
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QBrush(Qt::lightGray, Qt::SolidPattern), known ? t : 0, Qt::SolidLine,
-                        Qt::SquareCap, Qt::BevelJoin));
+    painter.setPen(
+        QPen(QBrush(Qt::lightGray, Qt::SolidPattern), known ? t : 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     if (!known) {
         painter.drawLine(QLine());
         painter.drawLine(QLine());

@@ -13,15 +13,9 @@ namespace {
 constexpr qint64 kSlowMs = 100;
 } // namespace
 
-NZBigImageTitleButton::NZBigImageTitleButton(QWidget *parent)
-    : NZBigImageTitleButton(QString(), parent)
-{
-}
+NZBigImageTitleButton::NZBigImageTitleButton(QWidget *parent) : NZBigImageTitleButton(QString(), parent) {}
 
-NZBigImageTitleButton::NZBigImageTitleButton(const QString &text, QWidget *parent)
-    : QPushButton(text, parent)
-{
-}
+NZBigImageTitleButton::NZBigImageTitleButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
 
 void NZBigImageTitleButton::setLook(const NZImageTitleLook &look)
 {
@@ -53,17 +47,16 @@ void NZBigImageTitleButton::updateCache()
     if (cw < 1 || bands.imageHeight < 1 || m_look.image.isNull()) {
         m_cachedImage = QImage();
     } else {
-        m_cachedImage = NZPaintUtils_FitImage(
-            m_look.image.convertToFormat(QImage::Format_ARGB32_Premultiplied), cw, bands.imageHeight);
+        m_cachedImage = NZPaintUtils_FitImage(m_look.image.convertToFormat(QImage::Format_ARGB32_Premultiplied), cw,
+                                              bands.imageHeight);
     }
     const QString title = text();
     if (!title.isEmpty()) {
         const QFont base = font();
         const int start = NZFontFitUtils_StartPixelSize(cw, bands.titleHeight, m_look.charsPerWidth);
-        m_cachedPixelSize =
-            NZFontFitUtils_Fit(start, QSize(cw, bands.titleHeight), true, [&](int s) {
-                return QFontMetrics(NZFontFitUtils_FontWithPixelSize(base, s)).size(0, title);
-            }).pixelSize;
+        m_cachedPixelSize = NZFontFitUtils_Fit(start, QSize(cw, bands.titleHeight), true, [&](int s) {
+                                return QFontMetrics(NZFontFitUtils_FontWithPixelSize(base, s)).size(0, title);
+                            }).pixelSize;
     }
     if (timer.elapsed() > kSlowMs)
         qDebug("updateCache used %d ms", int(timer.elapsed()));
@@ -86,17 +79,14 @@ void NZBigImageTitleButton::paintEvent(QPaintEvent *)
     const int cw = bands.contentWidth;
     if (cw > 0 && bands.imageHeight > 0 && !m_look.image.isNull()) {
         painter.drawImage(m_look.leftInset + (cw - m_cachedImage.width()) / 2,
-                          m_look.topInset + (bands.imageHeight - m_cachedImage.height()) / 2,
-                          m_cachedImage);
+                          m_look.topInset + (bands.imageHeight - m_cachedImage.height()) / 2, m_cachedImage);
     }
     painter.setPen(NZPaintUtils_StateColor(this, m_pressed, m_look.textColors));
     const QString title = text();
     if (!title.isEmpty()) {
-        const QSize size =
-            NZFontFitUtils_ApplyStartSize(painter, font(), m_cachedPixelSize, title);
+        const QSize size = NZFontFitUtils_ApplyStartSize(painter, font(), m_cachedPixelSize, title);
         NZPaintUtils_DrawTextBox(painter, m_look.leftInset + (cw - size.width()) / 2,
-                                 bands.titleTop + (bands.titleHeight - size.height()) / 2, size,
-                                 title);
+                                 bands.titleTop + (bands.titleHeight - size.height()) / 2, size, title);
     }
     if (timer.elapsed() > kSlowMs)
         qDebug("paint used %d ms", int(timer.elapsed()));

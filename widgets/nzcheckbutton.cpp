@@ -7,7 +7,8 @@
 NZCheckButton::NZCheckButton(QWidget *parent) : NZCheckButton(QString(), parent) {}
 
 NZCheckButton::NZCheckButton(const QString &text, QWidget *parent)
-    : NZTouchableButton(text, parent), m_look(NZMarkButtonPainter_DefaultLook())
+    : NZTouchableButton(text, parent),
+      m_look(NZMarkButtonPainter_DefaultLook())
 {
     setCheckable(true);
 }

@@ -31,8 +31,7 @@ bool NZEditorUtils_SwallowKey(QWidget *widget, QEvent *event, bool withReturn)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
-    const bool handled =
-        key == Qt::Key_Escape || key == Qt::Key_Back || (withReturn && key == Qt::Key_Return);
+    const bool handled = key == Qt::Key_Escape || key == Qt::Key_Back || (withReturn && key == Qt::Key_Return);
     if (!handled)
         return false;
     if (event->type() == QEvent::KeyRelease && widget->hasFocus())

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-NZFontFit NZFontFitUtils_Fit(int startSize, QSize limit, bool checkWidth,
-                             const std::function<QSize(int)> &apply)
+NZFontFit NZFontFitUtils_Fit(int startSize, QSize limit, bool checkWidth, const std::function<QSize(int)> &apply)
 {
     const int limitWidth = limit.width();
     const int limitHeight = limit.height();
@@ -45,17 +44,15 @@ int NZFontFitUtils_StartPixelSize(int w, int h, int charsPerWidth)
     return std::min((2 * h) / 3, w / std::max(1, charsPerWidth));
 }
 
-QSize NZFontFitUtils_ApplyStartSize(QPainter &painter, const QFont &widgetFont, int startSize,
-                                    const QString &text)
+QSize NZFontFitUtils_ApplyStartSize(QPainter &painter, const QFont &widgetFont, int startSize, const QString &text)
 {
     painter.setFont(NZFontFitUtils_FontWithPixelSize(widgetFont, startSize));
     return painter.fontMetrics().size(0, text);
 }
 
-NZFontFit NZFontFitUtils_ShrinkOnPainter(QPainter &painter, const QFont &widgetFont, int startSize,
-                                         const QString &text, int w, int h)
+NZFontFit NZFontFitUtils_ShrinkOnPainter(QPainter &painter, const QFont &widgetFont, int startSize, const QString &text,
+                                         int w, int h)
 {
-    return NZFontFitUtils_Fit(startSize, QSize(w, h), true, [&](int s) {
-        return NZFontFitUtils_ApplyStartSize(painter, widgetFont, s, text);
-    });
+    return NZFontFitUtils_Fit(startSize, QSize(w, h), true,
+                              [&](int s) { return NZFontFitUtils_ApplyStartSize(painter, widgetFont, s, text); });
 }

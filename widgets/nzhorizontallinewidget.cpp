@@ -5,7 +5,9 @@
 #include <QPainter>
 
 NZHorizontalLineWidget::NZHorizontalLineWidget(QWidget *parent)
-    : QWidget(parent), m_backgroundColor(Qt::white), m_lineColor(QColor(0xc0, 0xc0, 0xc0))
+    : QWidget(parent),
+      m_backgroundColor(Qt::white),
+      m_lineColor(QColor(0xc0, 0xc0, 0xc0))
 {
 }
 

@@ -3,7 +3,8 @@
 #include <QPainter>
 
 NZImageButton::NZImageButton(QWidget *parent)
-    : QPushButton(parent), m_backgroundColors(NZPaintUtils_DefaultBackgroundColors())
+    : QPushButton(parent),
+      m_backgroundColors(NZPaintUtils_DefaultBackgroundColors())
 {
 }
 

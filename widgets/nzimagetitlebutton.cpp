@@ -7,10 +7,7 @@
 
 NZImageTitleButton::NZImageTitleButton(QWidget *parent) : NZImageTitleButton(QString(), parent) {}
 
-NZImageTitleButton::NZImageTitleButton(const QString &text, QWidget *parent)
-    : QPushButton(text, parent)
-{
-}
+NZImageTitleButton::NZImageTitleButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
 
 void NZImageTitleButton::setLook(const NZImageTitleLook &look)
 {
@@ -51,11 +48,9 @@ void NZImageTitleButton::paintEvent(QPaintEvent *)
     if (title.isEmpty())
         return;
     const int start = NZFontFitUtils_StartPixelSize(cw, bands.titleHeight, m_look.charsPerWidth);
-    const NZFontFit fit =
-        NZFontFitUtils_ShrinkOnPainter(painter, font(), start, title, cw, bands.titleHeight);
+    const NZFontFit fit = NZFontFitUtils_ShrinkOnPainter(painter, font(), start, title, cw, bands.titleHeight);
     NZPaintUtils_DrawTextBox(painter, m_look.leftInset + (cw - fit.textSize.width()) / 2,
-                             bands.titleTop + (bands.titleHeight - fit.textSize.height()) / 2,
-                             fit.textSize, title);
+                             bands.titleTop + (bands.titleHeight - fit.textSize.height()) / 2, fit.textSize, title);
 }
 
 void NZImageTitleButton::mousePressEvent(QMouseEvent *e)

@@ -10,7 +10,7 @@ struct NZImageTitleLook {
     QImage image;
     NZStateColors backgroundColors = NZPaintUtils_DefaultBackgroundColors();
     NZStateColors textColors = NZPaintUtils_DefaultTextColors();
-    double imageHeightRatio = 0.6;  // share of the height inside the insets for the image
+    double imageHeightRatio = 0.6; // share of the height inside the insets for the image
     int charsPerWidth = 4;
     int leftInset = 4;
     int rightInset = 4;
@@ -22,8 +22,8 @@ struct NZImageTitleLook {
 NZImageTitleLook NZImageTitleLook_Sanitized(NZImageTitleLook look);
 
 struct NZImageTitleBands {
-    int contentWidth;  // width between the side insets
-    int imageHeight;   // image band, below the top inset
+    int contentWidth; // width between the side insets
+    int imageHeight;  // image band, below the top inset
     int titleTop;
     int titleHeight;
 };

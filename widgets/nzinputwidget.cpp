@@ -69,13 +69,13 @@ int labelTextWidth(const QLabel *label, int target)
     if (text.isEmpty() || target == 0)
         return 0;
     const QFont base = label->font();
-    return NZFontFitUtils_Fit(target, QSize(0, target), false, [&](int s) {
-               return QFontMetrics(NZFontFitUtils_FontWithPixelSize(base, s), label).size(0, text);
-           }).textSize.width();
+    return NZFontFitUtils_Fit(
+               target, QSize(0, target), false,
+               [&](int s) { return QFontMetrics(NZFontFitUtils_FontWithPixelSize(base, s), label).size(0, text); })
+        .textSize.width();
 }
 
-void layoutLabelColumn(QWidget *form, const QList<QWidget *> &rows, int referenceHeight,
-                       bool autoHeightForm)
+void layoutLabelColumn(QWidget *form, const QList<QWidget *> &rows, int referenceHeight, bool autoHeightForm)
 {
     QList<LabelColumnRow> groups;
     for (QWidget *row : rows) {

@@ -8,7 +8,9 @@
 NZLabel::NZLabel(QWidget *parent) : NZLabel(QString(), parent) {}
 
 NZLabel::NZLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent), m_backgroundColor(Qt::white), m_textColor(Qt::black)
+    : QLabel(text, parent),
+      m_backgroundColor(Qt::white),
+      m_textColor(Qt::black)
 {
 }
 
@@ -40,8 +42,9 @@ void NZLabel::paintEvent(QPaintEvent *)
     const QString label = text();
     if (label.isEmpty() || W == 0 || H == 0)
         return;
-    const QSize size = NZFontFitUtils_ShrinkOnPainter(
-        painter, font(), NZFontFitUtils_StartPixelSize(W, H, m_charsPerWidth), label, W, H).textSize;
+    const QSize size = NZFontFitUtils_ShrinkOnPainter(painter, font(),
+                                                      NZFontFitUtils_StartPixelSize(W, H, m_charsPerWidth), label, W, H)
+                           .textSize;
     const Qt::Alignment align = alignment();
     int x = 0;
     if (align & Qt::AlignHCenter)

@@ -15,8 +15,7 @@ int frameLineWidth(const QStyleOption *option)
 
 } // namespace
 
-QRect NZLineEditStyle::subElementRect(SubElement element, const QStyleOption *option,
-                                      const QWidget *widget) const
+QRect NZLineEditStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
     if (!qobject_cast<const QLineEdit *>(widget))
         return QProxyStyle::subElementRect(element, option, widget);
@@ -24,8 +23,8 @@ QRect NZLineEditStyle::subElementRect(SubElement element, const QStyleOption *op
     return QRect(lw, lw, widget->width(), widget->height());
 }
 
-void NZLineEditStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-                                    QPainter *painter, const QWidget *widget) const
+void NZLineEditStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
 {
     if (element != PE_PanelLineEdit) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -25,8 +25,7 @@ bool NZMarkButtonPainter_PaintBase(QPainter &painter, const QAbstractButton *but
     if (W < 1 || H < 1)
         return false;
     NZPaintUtils_Fill(painter, button->rect(),
-                      NZPaintUtils_StateColor(button, pressed, look.normalBackgroundColor,
-                                              look.activeBackgroundColor,
+                      NZPaintUtils_StateColor(button, pressed, look.normalBackgroundColor, look.activeBackgroundColor,
                                               look.disabledBackgroundColor));
     const QString text = button->text();
     if (!text.isEmpty()) {
@@ -38,8 +37,7 @@ bool NZMarkButtonPainter_PaintBase(QPainter &painter, const QAbstractButton *but
     int p = int(H / 20.0);
     if (p < 3)
         p = 3;
-    painter.setPen(QPen(QBrush(look.markColor, Qt::SolidPattern), p, Qt::SolidLine, Qt::SquareCap,
-                        Qt::BevelJoin));
+    painter.setPen(QPen(QBrush(look.markColor, Qt::SolidPattern), p, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, true);
     *penWidth = p;

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-QColor NZPaintUtils_StateColor(const QAbstractButton *button, bool pressed, const QColor &normal,
-                               const QColor &active, const QColor &disabled)
+QColor NZPaintUtils_StateColor(const QAbstractButton *button, bool pressed, const QColor &normal, const QColor &active,
+                               const QColor &disabled)
 {
     if (!button->isEnabled())
         return disabled;
@@ -20,8 +20,7 @@ QColor NZPaintUtils_StateColor(const QAbstractButton *button, bool pressed, cons
     return normal;
 }
 
-QColor NZPaintUtils_StateColor(const QAbstractButton *button, bool pressed,
-                               const NZStateColors &colors)
+QColor NZPaintUtils_StateColor(const QAbstractButton *button, bool pressed, const NZStateColors &colors)
 {
     return NZPaintUtils_StateColor(button, pressed, colors.normal, colors.active, colors.disabled);
 }
@@ -44,8 +43,7 @@ void NZPaintUtils_Fill(QPainter &painter, const QRect &rect, const QColor &color
     painter.setBrush(Qt::NoBrush);
 }
 
-void NZPaintUtils_DrawTextBox(QPainter &painter, int x, int y, const QSize &size,
-                              const QString &text)
+void NZPaintUtils_DrawTextBox(QPainter &painter, int x, int y, const QSize &size, const QString &text)
 {
     painter.drawText(QRectF(x, y, size.width(), size.height()), text, QTextOption());
 }
@@ -61,8 +59,8 @@ QImage NZPaintUtils_FitImage(const QImage &image, int boxWidth, int boxHeight)
     return image.scaledToHeight(boxHeight, Qt::FastTransformation);
 }
 
-void NZPaintUtils_DrawTitleHint(QPainter &painter, const QFont &widgetFont, const QString &title,
-                                const QString &hint, int x, int w, int H, int charsPerWidth)
+void NZPaintUtils_DrawTitleHint(QPainter &painter, const QFont &widgetFont, const QString &title, const QString &hint,
+                                int x, int w, int H, int charsPerWidth)
 {
     const int titleHeight = int(H * 0.6);
     const int hintHeight = H - titleHeight;

@@ -45,11 +45,9 @@ void NZPlainTextEdit::onTextChanged()
     emit textChanged(toPlainText());
 }
 
-NZRecommendablePlainTextEdit::NZRecommendablePlainTextEdit(QWidget *parent)
-    : QPlainTextEdit(parent)
+NZRecommendablePlainTextEdit::NZRecommendablePlainTextEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
-    connect(this, qOverload<>(&QPlainTextEdit::textChanged), this,
-            &NZRecommendablePlainTextEdit::onTextChanged);
+    connect(this, qOverload<>(&QPlainTextEdit::textChanged), this, &NZRecommendablePlainTextEdit::onTextChanged);
 }
 
 QSize NZRecommendablePlainTextEdit::recommendSize()

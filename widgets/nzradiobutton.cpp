@@ -7,7 +7,8 @@
 NZRadioButton::NZRadioButton(QWidget *parent) : NZRadioButton(QString(), parent) {}
 
 NZRadioButton::NZRadioButton(const QString &text, QWidget *parent)
-    : NZTouchableButton(text, parent), m_look(NZMarkButtonPainter_DefaultLook())
+    : NZTouchableButton(text, parent),
+      m_look(NZMarkButtonPainter_DefaultLook())
 {
     setCheckable(true);
 }

@@ -24,7 +24,9 @@ void layoutEditWithSquareButton(QWidget *edit, QWidget *button, int W, int H)
 } // namespace
 
 NZButtonButtonGroup::NZButtonButtonGroup(QWidget *parent)
-    : QWidget(parent), m_button1(new NZTitleButton(this)), m_button2(new NZTitleButton(this))
+    : QWidget(parent),
+      m_button1(new NZTitleButton(this)),
+      m_button2(new NZTitleButton(this))
 {
 }
 
@@ -122,7 +124,9 @@ void NZLabel3Button2Group::resizeEvent(QResizeEvent *)
 }
 
 NZLineEditImageTitleButtonGroup::NZLineEditImageTitleButtonGroup(QWidget *parent)
-    : QWidget(parent), m_lineEdit(new NZLineEdit(this)), m_button(new NZImageTitleButton(this))
+    : QWidget(parent),
+      m_lineEdit(new NZLineEdit(this)),
+      m_button(new NZImageTitleButton(this))
 {
 }
 

@@ -87,8 +87,7 @@ void NZSettingButton::paintEvent(QPaintEvent *)
         int p = int(H / 20.0);
         if (p <= 2)
             p = 3;
-        painter.setPen(QPen(QBrush(m_arrowColor, Qt::SolidPattern), p, Qt::SolidLine,
-                            Qt::SquareCap, Qt::BevelJoin));
+        painter.setPen(QPen(QBrush(m_arrowColor, Qt::SolidPattern), p, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         const QPoint tip(int(right + 2.0 * H / 3.0), int(H / 2.0));
         painter.drawLine(QPoint(int(right + H / 2.0), int(H / 3.0)), tip);
         painter.drawLine(QPoint(int(right + H / 2.0), int(2.0 * H / 3.0)), tip);
@@ -96,15 +95,13 @@ void NZSettingButton::paintEvent(QPaintEvent *)
     const int cells = W / m_charsPerWidth;
     if (!m_title.isEmpty()) {
         painter.setPen(m_titleColor);
-        const QSize size = NZFontFitUtils_ApplyStartSize(
-            painter, font(), std::min((2 * H) / 3, cells), m_title);
+        const QSize size = NZFontFitUtils_ApplyStartSize(painter, font(), std::min((2 * H) / 3, cells), m_title);
         NZPaintUtils_DrawTextBox(painter, x, (H - size.height()) / 2, size, m_title);
         x += size.width();
     }
     if (!m_value.isEmpty()) {
         painter.setPen(m_valueColor);
-        const QSize size =
-            NZFontFitUtils_ApplyStartSize(painter, font(), std::min(H / 3, cells), m_value);
+        const QSize size = NZFontFitUtils_ApplyStartSize(painter, font(), std::min(H / 3, cells), m_value);
         right -= size.width();
         if (x <= right)
             NZPaintUtils_DrawTextBox(painter, right, (H - size.height()) / 2, size, m_value);

@@ -16,7 +16,9 @@ void NZSplitGroups_Layout(QWidget *leading, QWidget *trailing, double splitRatio
 }
 
 NZLabelEditGroup::NZLabelEditGroup(QWidget *parent)
-    : QWidget(parent), m_label(new NZLabel(this)), m_lineEdit(new NZLineEdit(this))
+    : QWidget(parent),
+      m_label(new NZLabel(this)),
+      m_lineEdit(new NZLineEdit(this))
 {
 }
 
@@ -32,7 +34,9 @@ void NZLabelEditGroup::resizeEvent(QResizeEvent *)
 }
 
 NZLabelComboGroup::NZLabelComboGroup(QWidget *parent)
-    : QWidget(parent), m_label(new NZLabel(this)), m_comboBox(new NZComboBox(this))
+    : QWidget(parent),
+      m_label(new NZLabel(this)),
+      m_comboBox(new NZComboBox(this))
 {
 }
 
@@ -48,7 +52,9 @@ void NZLabelComboGroup::resizeEvent(QResizeEvent *)
 }
 
 NZLabelEditInput::NZLabelEditInput(QWidget *parent)
-    : QWidget(parent), m_label(new NZLabel(this)), m_input(new NZLineEdit(this))
+    : QWidget(parent),
+      m_label(new NZLabel(this)),
+      m_input(new NZLineEdit(this))
 {
 }
 
@@ -64,7 +70,9 @@ void NZLabelEditInput::resizeEvent(QResizeEvent *)
 }
 
 NZLabelPlainTextEditGroup::NZLabelPlainTextEditGroup(QWidget *parent)
-    : QWidget(parent), m_label(new NZLabel(this)), m_plainTextEdit(new NZPlainTextEdit(this))
+    : QWidget(parent),
+      m_label(new NZLabel(this)),
+      m_plainTextEdit(new NZPlainTextEdit(this))
 {
 }
 
@@ -80,7 +88,9 @@ void NZLabelPlainTextEditGroup::resizeEvent(QResizeEvent *)
 }
 
 NZButtonEditGroup::NZButtonEditGroup(QWidget *parent)
-    : QWidget(parent), m_button(new NZTitleButton(this)), m_lineEdit(new NZLineEdit(this))
+    : QWidget(parent),
+      m_button(new NZTitleButton(this)),
+      m_lineEdit(new NZLineEdit(this))
 {
 }
 
@@ -96,7 +106,9 @@ void NZButtonEditGroup::resizeEvent(QResizeEvent *)
 }
 
 NZFastLabelRecommendablePlainTextEditGroup::NZFastLabelRecommendablePlainTextEditGroup(QWidget *parent)
-    : QWidget(parent), m_label(new NZFastLabel(this)), m_plainTextEdit(new NZRecommendablePlainTextEdit(this))
+    : QWidget(parent),
+      m_label(new NZFastLabel(this)),
+      m_plainTextEdit(new NZRecommendablePlainTextEdit(this))
 {
     connect(m_plainTextEdit, qOverload<const QString &>(&NZRecommendablePlainTextEdit::textChanged), this,
             &NZFastLabelRecommendablePlainTextEditGroup::onRecommendSizeMayChanged);

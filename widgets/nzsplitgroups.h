@@ -31,6 +31,7 @@ public:
     NZLineEdit *lineEdit() const { return m_lineEdit; }
     double splitRatio() const { return m_splitRatio; }
     void setSplitRatio(double ratio);
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
@@ -50,6 +51,7 @@ public:
     NZComboBox *comboBox() const { return m_comboBox; }
     double splitRatio() const { return m_splitRatio; }
     void setSplitRatio(double ratio);
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
@@ -69,6 +71,7 @@ public:
     NZLineEdit *input() const { return m_input; }
     double splitRatio() const { return m_splitRatio; }
     void setSplitRatio(double ratio);
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
@@ -88,6 +91,7 @@ public:
     NZPlainTextEdit *plainTextEdit() const { return m_plainTextEdit; }
     double splitRatio() const { return m_splitRatio; }
     void setSplitRatio(double ratio);
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
@@ -107,6 +111,7 @@ public:
     NZLineEdit *lineEdit() const { return m_lineEdit; }
     double splitRatio() const { return m_splitRatio; }
     void setSplitRatio(double ratio);
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 

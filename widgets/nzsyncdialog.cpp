@@ -12,12 +12,11 @@
 NZSyncDialog::NZSyncDialog(QWidget *parent) : NZMessageBox(parent)
 {
     setButtonText(0, QString());
-    connect(this, &NZSyncDialog::showMessage, this, &NZSyncDialog::onShowMessage,
-            Qt::QueuedConnection);
+    connect(this, &NZSyncDialog::showMessage, this, &NZSyncDialog::onShowMessage, Qt::QueuedConnection);
 }
 
-QRect NZSyncDialog::placement(const QRect &parentGlobalRect, bool hasParent,
-                              const QSize &largestDialog, const QSize &screenSize)
+QRect NZSyncDialog::placement(const QRect &parentGlobalRect, bool hasParent, const QSize &largestDialog,
+                              const QSize &screenSize)
 {
     if (hasParent) {
         const int pw = parentGlobalRect.width();
@@ -43,8 +42,7 @@ int NZSyncDialog::ask(const QString &btn1Text, const QString &btn2Text, const QS
     return clickedIndex();
 }
 
-void NZSyncDialog::onShowMessage(const QString &btn1Text, const QString &btn2Text,
-                                 const QString &infoText)
+void NZSyncDialog::onShowMessage(const QString &btn1Text, const QString &btn2Text, const QString &infoText)
 {
     const QWidget *parent = parentWidget();
     QSize largest(800, 600);
@@ -54,8 +52,7 @@ void NZSyncDialog::onShowMessage(const QString &btn1Text, const QString &btn2Tex
     }
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(800, 600);
-    const QRect parentRect =
-        parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()) : QRect();
+    const QRect parentRect = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()) : QRect();
     setGeometry(placement(parentRect, parent != nullptr, largest, screenSize));
 
     setButtonText(1, btn1Text);

@@ -45,8 +45,8 @@ void NZTitleButton::paintEvent(QPaintEvent *)
         return;
     const NZFontFit fit = NZFontFitUtils_ShrinkOnPainter(
         painter, font(), NZFontFitUtils_StartPixelSize(W, H, m_charsPerWidth), title, W, H);
-    NZPaintUtils_DrawTextBox(painter, (W - fit.textSize.width()) / 2,
-                             (H - fit.textSize.height()) / 2, fit.textSize, title);
+    NZPaintUtils_DrawTextBox(painter, (W - fit.textSize.width()) / 2, (H - fit.textSize.height()) / 2, fit.textSize,
+                             title);
 }
 
 void NZTitleButton::mousePressEvent(QMouseEvent *e)

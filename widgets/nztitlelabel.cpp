@@ -8,7 +8,9 @@
 NZTitleLabel::NZTitleLabel(QWidget *parent) : NZTitleLabel(QString(), parent) {}
 
 NZTitleLabel::NZTitleLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent), m_backgroundColor(QColor(0x2f, 0x80, 0xed)), m_textColor(Qt::white)
+    : QLabel(text, parent),
+      m_backgroundColor(QColor(0x2f, 0x80, 0xed)),
+      m_textColor(Qt::white)
 {
 }
 
@@ -42,7 +44,7 @@ void NZTitleLabel::paintEvent(QPaintEvent *)
     if (title.isEmpty())
         return;
     painter.setPen(m_textColor);
-    const QSize size = NZFontFitUtils_ApplyStartSize(
-        painter, font(), NZFontFitUtils_StartPixelSize(W, H, m_charsPerWidth), title);
+    const QSize size =
+        NZFontFitUtils_ApplyStartSize(painter, font(), NZFontFitUtils_StartPixelSize(W, H, m_charsPerWidth), title);
     NZPaintUtils_DrawTextBox(painter, (W - size.width()) / 2, (H - size.height()) / 2, size, title);
 }

@@ -44,8 +44,8 @@ NZImageTitleButton *NZMenuToolBar::addMainButton(const QString &title, const QIm
     return button;
 }
 
-NZImageTitleButton *NZMenuToolBar::addSubMenuButton(NZImageTitleButton *mainButton,
-                                                    const QString &title, const QImage &image)
+NZImageTitleButton *NZMenuToolBar::addSubMenuButton(NZImageTitleButton *mainButton, const QString &title,
+                                                    const QImage &image)
 {
     NZTouchableScrollArea *area = m_subMenus.value(mainButton);
     if (!area)
@@ -171,10 +171,7 @@ void NZEditToolBar::resizeEvent(QResizeEvent *)
     }
 }
 
-NZHorizontalButtonList::NZHorizontalButtonList(QWidget *parent)
-    : QWidget(parent), m_scrollArea(makeStripArea(this))
-{
-}
+NZHorizontalButtonList::NZHorizontalButtonList(QWidget *parent) : QWidget(parent), m_scrollArea(makeStripArea(this)) {}
 
 void NZHorizontalButtonList::addButton(QWidget *button)
 {

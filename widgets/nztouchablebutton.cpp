@@ -6,10 +6,7 @@
 
 NZTouchableButton::NZTouchableButton(QWidget *parent) : QPushButton(parent) {}
 
-NZTouchableButton::NZTouchableButton(const QString &text, QWidget *parent)
-    : QPushButton(text, parent)
-{
-}
+NZTouchableButton::NZTouchableButton(const QString &text, QWidget *parent) : QPushButton(text, parent) {}
 
 bool NZTouchableButton::event(QEvent *e)
 {

@@ -5,8 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-NZTouchableScrollArea::NZTouchableScrollArea(QWidget *parent)
-    : QScrollArea(parent), m_arrows(NZEdgeArrows_Create(this))
+NZTouchableScrollArea::NZTouchableScrollArea(QWidget *parent) : QScrollArea(parent), m_arrows(NZEdgeArrows_Create(this))
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -42,7 +42,8 @@ double scrollOneSection(QScrollBar *bar, int count, double delta, const std::fun
 } // namespace
 
 NZTouchableTableWidget::NZTouchableTableWidget(QWidget *parent)
-    : QTableWidget(parent), m_arrows(NZEdgeArrows_Create(this))
+    : QTableWidget(parent),
+      m_arrows(NZEdgeArrows_Create(this))
 {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -72,8 +73,8 @@ void NZTouchableTableWidget::mousePressEvent(QMouseEvent *e)
 void NZTouchableTableWidget::mouseMoveEvent(QMouseEvent *e)
 {
     const QPointF d = e->windowPos() - m_lastPos;
-    const double dy = scrollOneSection(verticalScrollBar(), rowCount(), d.y(),
-                                       [this](int row) { return rowHeight(row); });
+    const double dy =
+        scrollOneSection(verticalScrollBar(), rowCount(), d.y(), [this](int row) { return rowHeight(row); });
     const double dx = scrollOneSection(horizontalScrollBar(), columnCount(), d.x(),
                                        [this](int column) { return columnWidth(column); });
     m_lastPos += QPointF(dx, dy);

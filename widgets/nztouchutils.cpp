@@ -46,8 +46,8 @@ void NZTouchUtils_Press(QWidget *widget, QMouseEvent *event, bool &pressed, QPoi
     widget->update();
 }
 
-void NZTouchUtils_Release(QAbstractButton *button, QMouseEvent *event, bool &pressed,
-                          const QPoint &pressGlobalPos, QPoint &releaseGlobalPos)
+void NZTouchUtils_Release(QAbstractButton *button, QMouseEvent *event, bool &pressed, const QPoint &pressGlobalPos,
+                          QPoint &releaseGlobalPos)
 {
     releaseGlobalPos = event->screenPos().toPoint();
     event->ignore();
@@ -69,7 +69,9 @@ bool NZTouchUtils_PassToParent(const QWidget *widget, const QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove: return true;
-    default: return false;
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
     }
 }

@@ -26,8 +26,8 @@ void NZTouchUtils_Press(QWidget *widget, QMouseEvent *event, bool &pressed, QPoi
 // Release: remembers the position, leaves the event unaccepted, clears the pressed look, and
 // when the finger stayed within the tolerance on each axis toggles a checkable button and emits
 // clicked(false).
-void NZTouchUtils_Release(QAbstractButton *button, QMouseEvent *event, bool &pressed,
-                          const QPoint &pressGlobalPos, QPoint &releaseGlobalPos);
+void NZTouchUtils_Release(QAbstractButton *button, QMouseEvent *event, bool &pressed, const QPoint &pressGlobalPos,
+                          QPoint &releaseGlobalPos);
 
 // True for a press, move or release on a disabled widget: the widget's event() then returns
 // false so that the parent gets the event.

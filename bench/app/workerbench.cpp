@@ -111,7 +111,8 @@ double RawPtyExchangeSeconds(int exchanges, size_t requestBytes, size_t replyByt
         }
     });
     for (int i = 0; i < exchanges && ok; ++i)
-        ok = TransferAll(master, request.data(), request.size(), false) && TransferAll(master, reply.data(), reply.size(), true);
+        ok = TransferAll(master, request.data(), request.size(), false)
+             && TransferAll(master, reply.data(), reply.size(), true);
     const double seconds = WallSeconds() - start;
     // Closing the master ends a read the printer thread may still wait in.
     close(master);

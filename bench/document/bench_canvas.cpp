@@ -45,10 +45,8 @@ bool sendMouse(QGraphicsScene *scene, QEvent::Type type, QPointF pos, QPointF la
 // A page of `count` rectangles in a scene with an 800 x 560 view attached. The view is not shown:
 // what is measured is the document's work and the scene's bookkeeping, not the painting of the
 // frame, whose cost follows what is visible rather than the size of the label.
-struct Canvas
-{
-    explicit Canvas(int count)
-        : view(&scene)
+struct Canvas {
+    explicit Canvas(int count) : view(&scene)
     {
         view.resize(800, 560);
         page = BenchPage_AddDefaultPage(&scene);

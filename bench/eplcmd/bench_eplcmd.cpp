@@ -98,7 +98,8 @@ std::unique_ptr<DSPageGraphicsItem> BusyPage()
         }
     }
     for (int i = 0; i < 20; ++i) {
-        auto *text = Place(new DSContentMultiLineQPainterTextGraphicsItem(page.get()), page.get(), 5, 70 + i * 4, 80, 4);
+        auto *text =
+            Place(new DSContentMultiLineQPainterTextGraphicsItem(page.get()), page.get(), 5, 70 + i * 4, 80, 4);
         LinkText(text, page.get(), QStringLiteral("\"Item %1: \"V01\" each\"").arg(i));
         text->fontOptions.fontSize = 32;
     }
@@ -171,8 +172,7 @@ BENCHMARK(BM_FormText_DefaultPage200Items)->Unit(benchmark::kMillisecond);
 
 // ---- The picture's coding beside JBIG-KIT on the same bitmap -----------------------------------------
 
-struct PictureBits
-{
+struct PictureBits {
     QImage gray;
     std::vector<unsigned char> mono;
     int stride = 0;
@@ -306,8 +306,9 @@ void BM_ReadForm_NearOneMiB(benchmark::State &state)
             state.SkipWithError("the form did not load whole");
     }
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
-    state.counters["process_cpu_ms"] = ((cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6) /
-                                       double(state.iterations());
+    state.counters["process_cpu_ms"] =
+        ((cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6)
+        / double(state.iterations());
     state.counters["form_bytes"] = double(form.size());
     state.counters["maxrss_before_MiB"] = double(rssBefore) / 1024.0;
     state.counters["maxrss_after_MiB"] = double(MaxRssKiB()) / 1024.0;

@@ -84,8 +84,7 @@ BENCHMARK(BM_LoadPicture2000x1500)->Unit(benchmark::kMillisecond);
 class LabelFile
 {
 public:
-    explicit LabelFile(const QString &text)
-        : path_(dir_.filePath(QStringLiteral("label.xml")))
+    explicit LabelFile(const QString &text) : path_(dir_.filePath(QStringLiteral("label.xml")))
     {
         QFile file(path_);
         const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -105,10 +104,8 @@ private:
 };
 
 // The page of the program: in a scene shown by an 800 x 560 view.
-struct ShownScene
-{
-    ShownScene()
-        : view(&scene)
+struct ShownScene {
+    ShownScene() : view(&scene)
     {
         view.resize(800, 560);
         view.show();

@@ -43,8 +43,8 @@ void BM_RasterImageCompressed(benchmark::State &state)
                 gray[static_cast<size_t>(y) * width + x] = 0;
     void *port = Pos_OpenMemory(16u << 20);
     for (auto _ : state) {
-        const int ok = Pos_PrintRasterImageWithCompressFromPixels(
-            port, gray.data(), 0, width, height, width, 3, 1, static_cast<int>(state.range(0)));
+        const int ok = Pos_PrintRasterImageWithCompressFromPixels(port, gray.data(), 0, width, height, width, 3, 1,
+                                                                  static_cast<int>(state.range(0)));
         if (!ok) {
             state.SkipWithError("the image was not sent");
             break;

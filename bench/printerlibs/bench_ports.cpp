@@ -32,7 +32,8 @@ const size_t kMiB = 1 << 20;
 
 // A device that always has 1024 bytes ready: the reader never waits on the device, so the ring
 // and its consumer are all that is measured.
-class FloodingDevice : public NZThreadIO {
+class FloodingDevice : public NZThreadIO
+{
 public:
     std::atomic<bool> opened{false};
     bool Open(const char *) override
@@ -48,8 +49,7 @@ public:
         opened = false;
     }
     void SleepMs(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-    int BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned,
-                           const std::atomic<bool> &) override
+    int BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned, const std::atomic<bool> &) override
     {
         memset(buffer, 0x5A, length);
         return static_cast<int>(length);
@@ -168,8 +168,7 @@ void MeasureLatency(benchmark::State &state, void *handle, int peer)
             state.SkipWithError("peer write failed");
         char got = 0;
         int n = Pos_Read(handle, &got, 1, 1000);
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (n != 1)
             state.SkipWithError("no byte");
         state.SetIterationTime(seconds);
@@ -218,7 +217,8 @@ std::string MakeFile()
 }
 
 // Reads and discards everything the writer sends until told to stop.
-class Drain {
+class Drain
+{
 public:
     explicit Drain(int fd) : fd(fd)
     {
@@ -283,8 +283,7 @@ void RunCat(benchmark::State &state, const char *shellCommand, Drain &drain)
         size_t start = drain.received.load();
         pid_t pid;
         const char *argv[] = {"/bin/bash", "-c", shellCommand, nullptr};
-        if (posix_spawn(&pid, "/bin/bash", nullptr, nullptr, const_cast<char **>(argv), environ) !=
-            0) {
+        if (posix_spawn(&pid, "/bin/bash", nullptr, nullptr, const_cast<char **>(argv), environ) != 0) {
             state.SkipWithError("spawn failed");
             break;
         }
@@ -347,8 +346,7 @@ void BM_Write1MiB_Tcp_Cat(benchmark::State &state)
             close(c);
         }
     });
-    std::string command = "exec cat " + MakeFile() + " > /dev/tcp/127.0.0.1/" +
-                          std::to_string(tcp.port);
+    std::string command = "exec cat " + MakeFile() + " > /dev/tcp/127.0.0.1/" + std::to_string(tcp.port);
     for (auto _ : state) {
         size_t start = received.load();
         pid_t pid;

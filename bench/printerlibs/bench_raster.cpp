@@ -38,8 +38,8 @@ const std::vector<unsigned char> &Photo()
         for (int y = 0; y < kPhotoHeight; ++y) {
             for (int x = 0; x < kPhotoWidth; ++x) {
                 seed = seed * 1664525u + 1013904223u;
-                const double v = 128.0 + 90.0 * std::sin(x * 0.004 + y * 0.002) + 30.0 * std::cos(y * 0.01) +
-                                 double(seed >> 28) - 8.0;
+                const double v = 128.0 + 90.0 * std::sin(x * 0.004 + y * 0.002) + 30.0 * std::cos(y * 0.01)
+                                 + double(seed >> 28) - 8.0;
                 g[std::size_t(y) * kPhotoWidth + x] = static_cast<unsigned char>(v < 0 ? 0 : (v > 255 ? 255 : v));
             }
         }
@@ -54,7 +54,9 @@ const std::vector<unsigned char> &Label()
     static const std::vector<unsigned char> label = [] {
         const int stride = kLabelWidth / 8;
         std::vector<unsigned char> b(std::size_t(stride) * kLabelHeight, 0);
-        auto dot = [&](int x, int y) { b[std::size_t(y) * stride + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8)); };
+        auto dot = [&](int x, int y) {
+            b[std::size_t(y) * stride + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        };
         for (int y = 8; y < kLabelHeight - 8; ++y)
             for (int x = 8; x < kLabelWidth - 8; ++x)
                 if (x < 14 || x >= kLabelWidth - 14 || y < 14 || y >= kLabelHeight - 14)
@@ -114,10 +116,11 @@ const Files &TestFiles()
     }();
     // Registered after the files exist, so it runs before they are destroyed.
     static const bool cleanup = std::atexit([] {
-        std::error_code ec;
-        if (!TestFiles().dir.empty())
-            std::filesystem::remove_all(TestFiles().dir, ec);
-    }) == 0;
+                                    std::error_code ec;
+                                    if (!TestFiles().dir.empty())
+                                        std::filesystem::remove_all(TestFiles().dir, ec);
+                                })
+                                == 0;
     (void)cleanup;
     return files;
 }
@@ -250,8 +253,9 @@ void BM_RasterJbigEncodeLabel(benchmark::State &state)
         ImgUtils_RasterDataCompressToJBIG85Data(kLabelWidth / 8, kLabelWidth, kLabelHeight, label.data(), nullptr, 0,
                                                 &size);
         unsigned char *out = static_cast<unsigned char *>(std::malloc(std::size_t(size)));
-        if (!out || !ImgUtils_RasterDataCompressToJBIG85Data(kLabelWidth / 8, kLabelWidth, kLabelHeight,
-                                                             label.data(), out, size, &coded)) {
+        if (!out
+            || !ImgUtils_RasterDataCompressToJBIG85Data(kLabelWidth / 8, kLabelWidth, kLabelHeight, label.data(), out,
+                                                        size, &coded)) {
             std::free(out);
             state.SkipWithError("encoding failed");
             break;

@@ -47,11 +47,11 @@ QString sheetBase(int rows)
 
 double cpuMs(const rusage &usage)
 {
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-struct Measured
-{
+struct Measured {
     double cpuMs = 0;
     double childCpuMs = 0;
     double peakMiB = 0;

@@ -11,8 +11,8 @@ namespace {
 // Mixed label text: ideographs, digits and Latin letters, as on a weighing-scale label.
 QString sampleText(int characters, int lineLength)
 {
-    const QString pool = QString::fromUtf8(
-        "品名重量单价金额日期保质期生产厂家地址电话条码净含量 Net 1.250kg Price 12.80/kg ");
+    const QString pool =
+        QString::fromUtf8("品名重量单价金额日期保质期生产厂家地址电话条码净含量 Net 1.250kg Price 12.80/kg ");
     QString s;
     s.reserve(characters + (lineLength > 0 ? characters / lineLength : 0));
     for (int i = 0; i < characters; ++i) {

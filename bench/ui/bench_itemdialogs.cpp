@@ -72,8 +72,8 @@ void BM_TextDialogOpenAndOk(benchmark::State &state)
         int scaleWidth, scaleHeight, fontKind, fontSize, textAlignment, contentLayout, underline, rotation;
         bool bold, inverse;
         QString fontName, text;
-        dialog.getTextProperties(&x, &y, &scaleWidth, &scaleHeight, &fontKind, &fontName, &fontSize,
-                                 &textAlignment, &contentLayout, &bold, &inverse, &underline, &rotation, &text);
+        dialog.getTextProperties(&x, &y, &scaleWidth, &scaleHeight, &fontKind, &fontName, &fontSize, &textAlignment,
+                                 &contentLayout, &bold, &inverse, &underline, &rotation, &text);
         if (!dialog.accepted)
             state.SkipWithError("OK refused the text");
     }

@@ -24,8 +24,7 @@ public:
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return path; }
 };
 
-struct Fixture
-{
+struct Fixture {
     Fixture()
     {
         UserInteraction::setInstance(&paths);

@@ -17,11 +17,10 @@
 
 namespace {
 
-struct RenderedCell
-{
-    bool loaded = false;            // the glyph loaded: the cell counts
-    bool drawn = false;             // there are dots to draw (false for a space)
-    int width = 0;                  // advance, in pixels
+struct RenderedCell {
+    bool loaded = false;             // the glyph loaded: the cell counts
+    bool drawn = false;              // there are dots to draw (false for a space)
+    int width = 0;                   // advance, in pixels
     std::vector<unsigned char> dots; // width x line height, 1 ink, 0 ground
 };
 
@@ -32,8 +31,7 @@ int clampPixelSize(int size)
 
 FT_F26Dot6 pointSize26Dot6(double points)
 {
-    const double p = DSCaps::clampFinite(points, kFTUtilsMinPixelSize, kFTUtilsMaxPixelSize,
-                                         kFTUtilsMinPixelSize);
+    const double p = DSCaps::clampFinite(points, kFTUtilsMinPixelSize, kFTUtilsMaxPixelSize, kFTUtilsMinPixelSize);
     return FT_F26Dot6(std::lround(p * 64.0));
 }
 
@@ -84,13 +82,15 @@ public:
     bool setPixelSize(int pixelWidth, int pixelHeight)
     {
         return face
-            && FT_Set_Pixel_Sizes(face, FT_UInt(clampPixelSize(pixelWidth)), FT_UInt(clampPixelSize(pixelHeight))) == 0;
+               && FT_Set_Pixel_Sizes(face, FT_UInt(clampPixelSize(pixelWidth)), FT_UInt(clampPixelSize(pixelHeight)))
+                      == 0;
     }
     bool setPointSize(double pointWidth, double pointHeight, unsigned int horzResolution, unsigned int vertResolution)
     {
         return face
-            && FT_Set_Char_Size(face, pointSize26Dot6(pointWidth), pointSize26Dot6(pointHeight), horzResolution,
-                                vertResolution) == 0;
+               && FT_Set_Char_Size(face, pointSize26Dot6(pointWidth), pointSize26Dot6(pointHeight), horzResolution,
+                                   vertResolution)
+                      == 0;
     }
 
     FT_Library library = nullptr;
@@ -135,8 +135,7 @@ std::uint64_t glyphKey(unsigned int code, bool bold)
 }
 
 // The font and pixel size a shared face stands for.
-struct SizeKey
-{
+struct SizeKey {
     const unsigned char *font;
     long fontSize;
     int pixelWidth;
@@ -148,8 +147,7 @@ struct SizeKey
     }
 };
 
-struct SizeKeyHash
-{
+struct SizeKeyHash {
     std::size_t operator()(const SizeKey &k) const
     {
         std::size_t h = std::hash<const void *>()(k.font);
@@ -244,8 +242,7 @@ public:
 private:
     static constexpr std::size_t kEntryBytes = 64;
 
-    struct Size
-    {
+    struct Size {
         int ascender = 0;
         int descender = 0;
         std::unordered_map<unsigned int, int> advances; // -1: does not load
@@ -285,8 +282,7 @@ private:
 
 } // namespace
 
-struct FTUtilsFace
-{
+struct FTUtilsFace {
     FaceHandle handle;
     const unsigned char *font;
     long fontSize;
@@ -301,7 +297,12 @@ struct FTUtilsFace
     std::vector<unsigned char> scratch;
 
     FTUtilsFace(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight)
-        : font(font), fontSize(fontSize), pixelWidth(pixelWidth), pixelHeight(pixelHeight) {}
+        : font(font),
+          fontSize(fontSize),
+          pixelWidth(pixelWidth),
+          pixelHeight(pixelHeight)
+    {
+    }
 
     SizeKey sizeKey() const { return {font, fontSize, pixelWidth, pixelHeight}; }
 
@@ -339,14 +340,12 @@ FTUtilsFace *openFace(const unsigned char *font, long fontSize, int pixelWidth, 
 
 } // namespace
 
-FTUtilsFace *FTUtils_OpenFace(const unsigned char *font, long fontSize, int pixelWidth,
-                              int pixelHeight)
+FTUtilsFace *FTUtils_OpenFace(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight)
 {
     return openFace(font, fontSize, pixelWidth, pixelHeight, false);
 }
 
-FTUtilsFace *FTUtils_OpenSharedFace(const unsigned char *font, long fontSize, int pixelWidth,
-                                    int pixelHeight)
+FTUtilsFace *FTUtils_OpenSharedFace(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight)
 {
     return openFace(font, fontSize, clampPixelSize(pixelWidth), clampPixelSize(pixelHeight), true);
 }
@@ -405,10 +404,8 @@ CellPointer renderNewCell(FTUtilsFace *f, FT_Face face, unsigned int code, bool 
         const FT_Bitmap &bm = face->glyph->bitmap;
         // An empty outline (a space) has nothing to draw; FreeType would still hand back a
         // blank 1 x 1 bitmap for it.
-        const bool empty = face->glyph->format == FT_GLYPH_FORMAT_OUTLINE
-                           && face->glyph->outline.n_points == 0;
-        if (!empty && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) == 0 && bm.width > 0
-            && bm.rows > 0
+        const bool empty = face->glyph->format == FT_GLYPH_FORMAT_OUTLINE && face->glyph->outline.n_points == 0;
+        if (!empty && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) == 0 && bm.width > 0 && bm.rows > 0
             && bm.pixel_mode == FT_PIXEL_MODE_MONO && cell->width > 0 && height > 0) {
             cell->drawn = true;
             cell->dots.assign(std::size_t(cell->width) * std::size_t(height), 0);
@@ -448,10 +445,9 @@ const RenderedCell &renderCell(FTUtilsFace *f, unsigned int code, bool bold)
 
 } // namespace
 
-void FTUtils_DrawFaceCharToGrayImage(FTUtilsFace *face, unsigned int code, bool bold,
-                                     int scaleX, int scaleY, unsigned char ink,
-                                     unsigned char *buffer, int bytesPerLine, int imageHeight,
-                                     int x, int y, int *cellWidth, int *cellHeight)
+void FTUtils_DrawFaceCharToGrayImage(FTUtilsFace *face, unsigned int code, bool bold, int scaleX, int scaleY,
+                                     unsigned char ink, unsigned char *buffer, int bytesPerLine, int imageHeight, int x,
+                                     int y, int *cellWidth, int *cellHeight)
 {
     const int sx = std::max(scaleX, 1);
     const int sy = std::max(scaleY, 1);
@@ -479,12 +475,11 @@ void FTUtils_DrawFaceCharToGrayImage(FTUtilsFace *face, unsigned int code, bool 
     face->scratch.resize(cell.dots.size());
     for (std::size_t i = 0; i < cell.dots.size(); ++i)
         face->scratch[i] = cell.dots[i] ? ink : ground;
-    ZIKUUtils_CopyCellToGrayImage(face->scratch.data(), cell.width, height, sx, sy, buffer,
-                                  bytesPerLine, imageHeight, x, y);
+    ZIKUUtils_CopyCellToGrayImage(face->scratch.data(), cell.width, height, sx, sy, buffer, bytesPerLine, imageHeight,
+                                  x, y);
 }
 
-int FTUtils_GetFontRealHeightPXByPixelSize(const unsigned char *font, long fontSize,
-                                           int pixelWidth, int pixelHeight)
+int FTUtils_GetFontRealHeightPXByPixelSize(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight)
 {
     FaceHandle h(font, fontSize);
     if (!h.setPixelSize(pixelWidth, pixelHeight))
@@ -492,10 +487,8 @@ int FTUtils_GetFontRealHeightPXByPixelSize(const unsigned char *font, long fontS
     return lineHeightOf(h.face);
 }
 
-int FTUtils_GetFontRealHeightPXByPointSize(const unsigned char *font, long fontSize,
-                                           double pointWidth, double pointHeight,
-                                           unsigned int horzResolution,
-                                           unsigned int vertResolution)
+int FTUtils_GetFontRealHeightPXByPointSize(const unsigned char *font, long fontSize, double pointWidth,
+                                           double pointHeight, unsigned int horzResolution, unsigned int vertResolution)
 {
     FaceHandle h(font, fontSize);
     if (!h.setPointSize(pointWidth, pointHeight, horzResolution, vertResolution))
@@ -503,8 +496,8 @@ int FTUtils_GetFontRealHeightPXByPointSize(const unsigned char *font, long fontS
     return lineHeightOf(h.face);
 }
 
-int FTUtils_GetFontStringWidthPXByPixelSize(const unsigned char *font, long fontSize,
-                                            int pixelWidth, int pixelHeight, const wchar_t *text)
+int FTUtils_GetFontStringWidthPXByPixelSize(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight,
+                                            const wchar_t *text)
 {
     FaceHandle h(font, fontSize);
     if (!h.setPixelSize(pixelWidth, pixelHeight))
@@ -512,9 +505,8 @@ int FTUtils_GetFontStringWidthPXByPixelSize(const unsigned char *font, long font
     return stringWidth(h.face, text, nullptr);
 }
 
-int FTUtils_GetFontStringWidthPXByPointSize(const unsigned char *font, long fontSize,
-                                            double pointWidth, double pointHeight,
-                                            unsigned int horzResolution,
+int FTUtils_GetFontStringWidthPXByPointSize(const unsigned char *font, long fontSize, double pointWidth,
+                                            double pointHeight, unsigned int horzResolution,
                                             unsigned int vertResolution, const wchar_t *text)
 {
     FaceHandle h(font, fontSize);
@@ -523,8 +515,8 @@ int FTUtils_GetFontStringWidthPXByPointSize(const unsigned char *font, long font
     return stringWidth(h.face, text, nullptr);
 }
 
-int FTUtils_GetFontCharWidthPXByPixelSize(const unsigned char *font, long fontSize,
-                                          int pixelWidth, int pixelHeight, unsigned int code)
+int FTUtils_GetFontCharWidthPXByPixelSize(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight,
+                                          unsigned int code)
 {
     FTUtilsFaceHolder f(font, fontSize, pixelWidth, pixelHeight);
     int advance = 0;
@@ -532,9 +524,8 @@ int FTUtils_GetFontCharWidthPXByPixelSize(const unsigned char *font, long fontSi
     return advance;
 }
 
-bool FTUtils_GetStringMetricsPixel(const unsigned char *font, long fontSize, int pixelWidth,
-                                   int pixelHeight, const wchar_t *text, int *width,
-                                   int *ascender, int *descender)
+bool FTUtils_GetStringMetricsPixel(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight,
+                                   const wchar_t *text, int *width, int *ascender, int *descender)
 {
     FaceHandle h(font, fontSize);
     if (!h.setPixelSize(pixelWidth, pixelHeight))
@@ -552,24 +543,20 @@ bool FTUtils_GetStringMetricsPixel(const unsigned char *font, long fontSize, int
     return true;
 }
 
-void FTUtils_DrawCharToGrayImageByPixelSize(const unsigned char *font, long fontSize,
-                                            int pixelWidth, int pixelHeight, unsigned int code,
-                                            bool bold, int scaleX, int scaleY, unsigned char ink,
-                                            unsigned char *buffer, int bytesPerLine,
-                                            int imageHeight, int x, int y, int *cellWidth,
-                                            int *cellHeight)
+void FTUtils_DrawCharToGrayImageByPixelSize(const unsigned char *font, long fontSize, int pixelWidth, int pixelHeight,
+                                            unsigned int code, bool bold, int scaleX, int scaleY, unsigned char ink,
+                                            unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y,
+                                            int *cellWidth, int *cellHeight)
 {
     FTUtilsFaceHolder f(font, fontSize, pixelWidth, pixelHeight);
-    FTUtils_DrawFaceCharToGrayImage(f.get(), code, bold, scaleX, scaleY, ink, buffer,
-                                    bytesPerLine, imageHeight, x, y, cellWidth, cellHeight);
+    FTUtils_DrawFaceCharToGrayImage(f.get(), code, bold, scaleX, scaleY, ink, buffer, bytesPerLine, imageHeight, x, y,
+                                    cellWidth, cellHeight);
 }
 
-void FTUtils_DrawUnderlineToGrayImage(unsigned char *buffer, int bytesPerLine, int imageHeight,
-                                      int x, int y, int length, int thickness,
-                                      unsigned char value)
+void FTUtils_DrawUnderlineToGrayImage(unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y,
+                                      int length, int thickness, unsigned char value)
 {
-    ZIKUUtils_DrawUnderlineToGrayImage(buffer, bytesPerLine, imageHeight, x, y, length,
-                                       thickness, value);
+    ZIKUUtils_DrawUnderlineToGrayImage(buffer, bytesPerLine, imageHeight, x, y, length, thickness, value);
 }
 
 void FTUtils_PrintBitmapFontSize(const char *path)
@@ -584,8 +571,7 @@ void FTUtils_PrintBitmapFontSize(const char *path)
             continue;
         for (int s = 0; s < h.face->num_fixed_sizes; ++s)
             std::printf("face_index:%d strike_index:%d width:%d height:%d\r\n", int(i), s,
-                        int(h.face->available_sizes[s].width),
-                        int(h.face->available_sizes[s].height));
+                        int(h.face->available_sizes[s].width), int(h.face->available_sizes[s].height));
     }
 }
 
@@ -596,15 +582,14 @@ void printCharInfo(FT_Face face, unsigned int firstCode, unsigned int endCode)
     for (unsigned int code = firstCode; code < endCode; ++code) {
         if (!loadChar(face, code) || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
             continue;
-        std::printf("0x%04X %d,%d\r\n", code, int(face->glyph->bitmap.width),
-                    int(face->glyph->bitmap.rows));
+        std::printf("0x%04X %d,%d\r\n", code, int(face->glyph->bitmap.width), int(face->glyph->bitmap.rows));
     }
 }
 
 } // namespace
 
-void FTUtils_PrintBitmapFontCharInfo(const char *path, int faceIndex, int strikeIndex,
-                                     unsigned int firstCode, unsigned int endCode)
+void FTUtils_PrintBitmapFontCharInfo(const char *path, int faceIndex, int strikeIndex, unsigned int firstCode,
+                                     unsigned int endCode)
 {
     FaceHandle h(path, faceIndex);
     if (!h.face || strikeIndex < 0 || strikeIndex >= h.face->num_fixed_sizes
@@ -613,8 +598,8 @@ void FTUtils_PrintBitmapFontCharInfo(const char *path, int faceIndex, int strike
     printCharInfo(h.face, firstCode, endCode);
 }
 
-void FTUtils_PrintOutlineFontCharInfo(const char *path, int pixelWidth, int pixelHeight,
-                                      unsigned int firstCode, unsigned int endCode)
+void FTUtils_PrintOutlineFontCharInfo(const char *path, int pixelWidth, int pixelHeight, unsigned int firstCode,
+                                      unsigned int endCode)
 {
     FaceHandle h(path, 0);
     if (!h.setPixelSize(pixelWidth, pixelHeight))

@@ -82,9 +82,8 @@ int encodeRow(int type, int moduleWidth, const char *text, unsigned char *row)
 
 } // namespace
 
-unsigned char *NZBarcodeUtils_GetBarcodeRGBData(int type, int moduleWidth, int wideWidth,
-                                                int height, const char *text, int *width,
-                                                int *outHeight)
+unsigned char *NZBarcodeUtils_GetBarcodeRGBData(int type, int moduleWidth, int wideWidth, int height, const char *text,
+                                                int *width, int *outHeight)
 {
     unsigned char row[NZBARCODE_ROW_BYTES] = {};
     const int dots = encodeRow(type, moduleWidth, text, row);

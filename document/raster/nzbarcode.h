@@ -13,9 +13,9 @@
 // Nothing here keeps state; every call works on its own buffers.
 
 enum {
-    NZBARCODE_TYPE_COUNT = 11,     // valid type codes are 0 .. NZBARCODE_TYPE_COUNT - 1
-    NZBARCODE_MAX_TEXT = 30,       // bytes of text the entry points accept
-    NZBARCODE_ROW_DOTS = 1000,     // dots of the bit row
+    NZBARCODE_TYPE_COUNT = 11, // valid type codes are 0 .. NZBARCODE_TYPE_COUNT - 1
+    NZBARCODE_MAX_TEXT = 30,   // bytes of text the entry points accept
+    NZBARCODE_ROW_DOTS = 1000, // dots of the bit row
     NZBARCODE_ROW_BYTES = 125,
     NZBARCODE_TEXT_BUFSIZE = 128,  // the text copy a checker may rewrite
     NZBARCODE_VALUE_BUFSIZE = 128, // the value sequence a checker fills
@@ -29,8 +29,7 @@ typedef int (*NZBarcodeCheckFunc)(unsigned char *text, unsigned char *values, in
 
 // Drawer: start dot, value sequence, bit row (NZBARCODE_ROW_BYTES bytes), module width in dots.
 // Returns the end dot, that is the symbol width when starting at 0; 0 on failure.
-typedef int (*NZBarcodeDrawFunc)(int start, const unsigned char *values, unsigned char *row,
-                                 unsigned char moduleWidth);
+typedef int (*NZBarcodeDrawFunc)(int start, const unsigned char *values, unsigned char *row, unsigned char moduleWidth);
 
 extern const NZBarcodeCheckFunc BarFunctbl[NZBARCODE_TYPE_COUNT];
 extern const NZBarcodeDrawFunc PrnBarFunctbl[NZBARCODE_TYPE_COUNT];
@@ -41,9 +40,8 @@ extern const NZBarcodeDrawFunc PrnBarFunctbl[NZBARCODE_TYPE_COUNT];
 // 30 bytes, a text the symbology refuses, a height below 1 or when memory runs out. The module
 // width is clamped to 1..64 dots and the height to at most 16,384 rows; the wide width is not
 // used (wide elements are three modules).
-unsigned char *NZBarcodeUtils_GetBarcodeRGBData(int type, int moduleWidth, int wideWidth,
-                                                int height, const char *text, int *width,
-                                                int *outHeight);
+unsigned char *NZBarcodeUtils_GetBarcodeRGBData(int type, int moduleWidth, int wideWidth, int height, const char *text,
+                                                int *width, int *outHeight);
 
 // The width in dots the same call would give, or 0 on failure.
 int NZBarcodeUtils_GetBarcodeWidthDots(int type, int moduleWidth, int wideWidth, const char *text);

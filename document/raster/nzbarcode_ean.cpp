@@ -25,7 +25,10 @@ const unsigned char kUPCEParity[10] = {0x38, 0x34, 0x32, 0x31, 0x2C, 0x26, 0x23,
 // 5-digit add-on: parities of the five digits by the add-on check value, a set bit for set B.
 const unsigned char kEAN13_5Tbl[10] = {0x18, 0x14, 0x12, 0x11, 0x0C, 0x06, 0x03, 0x0A, 0x09, 0x05};
 
-unsigned patternR(int digit) { return ~unsigned(kPatternL[digit]) & 0x7F; }
+unsigned patternR(int digit)
+{
+    return ~unsigned(kPatternL[digit]) & 0x7F;
+}
 
 // Set B is set C read backwards.
 unsigned patternG(int digit)
@@ -38,7 +41,10 @@ unsigned patternG(int digit)
     return g;
 }
 
-unsigned patternLorG(int digit, bool setB) { return setB ? patternG(digit) : kPatternL[digit]; }
+unsigned patternLorG(int digit, bool setB)
+{
+    return setB ? patternG(digit) : kPatternL[digit];
+}
 
 bool digitsOnly(const unsigned char *values, int count)
 {
@@ -142,7 +148,9 @@ bool putUPCE(const unsigned char *text, ValueWriter &out)
     unsigned char a[11];
     const unsigned char z = '0';
     switch (e[5]) {
-    case '0': case '1': case '2': {
+    case '0':
+    case '1':
+    case '2': {
         const unsigned char x[11] = {z, e[0], e[1], e[5], z, z, z, z, e[2], e[3], e[4]};
         std::copy(x, x + 11, a);
         break;
@@ -173,8 +181,7 @@ bool putUPCE(const unsigned char *text, ValueWriter &out)
 }
 
 template <typename Draw>
-int drawCut(int start, const unsigned char *values, unsigned char *row, unsigned char module,
-            int count, Draw draw)
+int drawCut(int start, const unsigned char *values, unsigned char *row, unsigned char module, int count, Draw draw)
 {
     BarPen pen(row, start, module);
     const unsigned char *d = digitValues(values, count);
@@ -185,8 +192,7 @@ int drawCut(int start, const unsigned char *values, unsigned char *row, unsigned
 }
 
 template <typename Draw>
-int drawWhole(int start, const unsigned char *values, unsigned char *row, unsigned char module,
-              int count, Draw draw)
+int drawWhole(int start, const unsigned char *values, unsigned char *row, unsigned char module, int count, Draw draw)
 {
     BarPen pen(row, start, module);
     const unsigned char *d = digitValues(values, count);
@@ -312,20 +318,17 @@ int GenUPCE_5Checksum(unsigned char *text, unsigned char *values, int length)
 
 int EAN13Barcode(int start, const unsigned char *values, unsigned char *row, unsigned char moduleWidth)
 {
-    return drawCut(start, values, row, moduleWidth, 13,
-                   [](BarPen &pen, const unsigned char *d) { drawEAN13(pen, d); });
+    return drawCut(start, values, row, moduleWidth, 13, [](BarPen &pen, const unsigned char *d) { drawEAN13(pen, d); });
 }
 
 int EAN8Barcode(int start, const unsigned char *values, unsigned char *row, unsigned char moduleWidth)
 {
-    return drawCut(start, values, row, moduleWidth, 8,
-                   [](BarPen &pen, const unsigned char *d) { drawEAN8(pen, d); });
+    return drawCut(start, values, row, moduleWidth, 8, [](BarPen &pen, const unsigned char *d) { drawEAN8(pen, d); });
 }
 
 int UPCEBarcode(int start, const unsigned char *values, unsigned char *row, unsigned char moduleWidth)
 {
-    return drawCut(start, values, row, moduleWidth, 7,
-                   [](BarPen &pen, const unsigned char *d) { drawUPCE(pen, d); });
+    return drawCut(start, values, row, moduleWidth, 7, [](BarPen &pen, const unsigned char *d) { drawUPCE(pen, d); });
 }
 
 int EAN13_2Barcode(int start, const unsigned char *values, unsigned char *row, unsigned char moduleWidth)

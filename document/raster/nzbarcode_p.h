@@ -9,7 +9,10 @@
 
 namespace NZBarcodePrivate {
 
-inline bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+inline bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 inline bool allDigits(const unsigned char *text, int length)
 {
@@ -48,8 +51,7 @@ public:
     // Ends the sequence: 0 when every value fitted, -1 otherwise.
     int finish()
     {
-        m_buffer[m_count < NZBARCODE_VALUE_BUFSIZE ? m_count : NZBARCODE_VALUE_BUFSIZE - 1] =
-            NZBARCODE_VALUE_END;
+        m_buffer[m_count < NZBARCODE_VALUE_BUFSIZE ? m_count : NZBARCODE_VALUE_BUFSIZE - 1] = NZBARCODE_VALUE_END;
         return m_ok ? 0 : -1;
     }
 
@@ -64,14 +66,12 @@ private:
 class BarPen
 {
 public:
-    BarPen(unsigned char *row, int start, unsigned char moduleWidth)
-        : m_row(row), m_pos(start), m_module(moduleWidth) {}
+    BarPen(unsigned char *row, int start, unsigned char moduleWidth) : m_row(row), m_pos(start), m_module(moduleWidth)
+    {
+    }
 
     // Usable when the row, start and module width make sense.
-    bool valid() const
-    {
-        return m_row && m_module > 0 && m_pos >= 0 && m_pos < NZBARCODE_ROW_DOTS;
-    }
+    bool valid() const { return m_row && m_module > 0 && m_pos >= 0 && m_pos < NZBARCODE_ROW_DOTS; }
 
     // One element of the given number of modules, a bar or a space.
     void element(bool bar, int modules)
@@ -87,8 +87,7 @@ public:
     {
         while (count > 0) {
             const int n = count > 8 ? 8 : count;
-            const unsigned char chunk =
-                static_cast<unsigned char>(((bits >> (count - n)) << (8 - n)) & 0xFF);
+            const unsigned char chunk = static_cast<unsigned char>(((bits >> (count - n)) << (8 - n)) & 0xFF);
             if (m_pos < NZBARCODE_ROW_DOTS)
                 SetDot(m_row, int(m_pos), chunk, n, m_module);
             m_pos += std::int64_t(n) * m_module;

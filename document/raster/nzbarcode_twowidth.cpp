@@ -24,11 +24,13 @@ const int kCodabarA = 16;
 
 const char kCode11Set[] = "0123456789-";
 // Five elements, bar first, a set bit wide; value 11 is start/stop.
-const unsigned char kCode11Wide[12] = {0x01, 0x11, 0x09, 0x18, 0x05, 0x14,
-                                       0x0C, 0x03, 0x12, 0x10, 0x04, 0x06};
+const unsigned char kCode11Wide[12] = {0x01, 0x11, 0x09, 0x18, 0x05, 0x14, 0x0C, 0x03, 0x12, 0x10, 0x04, 0x06};
 const int kCode11StartStop = 11;
 
-bool isCodabarStartStop(unsigned char c) { return c >= 'A' && c <= 'D'; }
+bool isCodabarStartStop(unsigned char c)
+{
+    return c >= 'A' && c <= 'D';
+}
 
 // Weighted sum of values[first .. end) with weights 1 .. maxWeight cycling from the right.
 int code11Check(const ValueWriter &out, int first, int end, int maxWeight)

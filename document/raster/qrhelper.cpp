@@ -13,16 +13,14 @@ namespace {
 
 constexpr int kMaxVersion = 40;
 
-struct QRcodeFree
-{
+struct QRcodeFree {
     void operator()(QRcode *code) const { QRcode_free(code); }
 };
 using QRcodePtr = std::unique_ptr<QRcode, QRcodeFree>;
 
 QRcodePtr encode(const char *text, int version, int level)
 {
-    if (!text || !*text || version < 0 || version > kMaxVersion || level < QR_ECLEVEL_L ||
-        level > QR_ECLEVEL_H)
+    if (!text || !*text || version < 0 || version > kMaxVersion || level < QR_ECLEVEL_L || level > QR_ECLEVEL_H)
         return nullptr;
     QRcodePtr code(QRcode_encodeString8bit(text, version, static_cast<QRecLevel>(level)));
     // The library quietly moves to a larger version when the data outgrows the one asked for;

@@ -24,8 +24,7 @@ constexpr qint64 kFarOff = qint64(1) << 30;
 
 int saturateToInt(qint64 v)
 {
-    return int(DSCaps::clamp<qint64>(v, std::numeric_limits<int>::min(),
-                                     std::numeric_limits<int>::max()));
+    return int(DSCaps::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 qint64 spacedWidth(const TextRasterLine &line, int charSpacing)
@@ -34,31 +33,27 @@ qint64 spacedWidth(const TextRasterLine &line, int charSpacing)
     return units > 0 ? line.glyphWidth + (units - 1) * charSpacing : 0;
 }
 
-struct BlockSize
-{
+struct BlockSize {
     qint64 width;
     qint64 height;
 };
 
-BlockSize imageSize(const QVector<TextRasterLine> &lines, int lineHeight,
-                    const DSContentTextDrawOptions &o)
+BlockSize imageSize(const QVector<TextRasterLine> &lines, int lineHeight, const DSContentTextDrawOptions &o)
 {
     const qint64 n = lines.size();
     qint64 contentWidth = qint64(o.paddingLeft) + o.paddingRight;
     for (const TextRasterLine &line : lines)
-        contentWidth = std::max(contentWidth, spacedWidth(line, o.charSpacing) * o.scaleWidth
-                                                  + o.paddingLeft + o.paddingRight);
-    const qint64 contentHeight = qint64(o.paddingTop) + o.paddingBottom
-                                 + ((n - 1) * o.lineSpacing + n * lineHeight) * o.scaleHeight;
+        contentWidth =
+            std::max(contentWidth, spacedWidth(line, o.charSpacing) * o.scaleWidth + o.paddingLeft + o.paddingRight);
+    const qint64 contentHeight =
+        qint64(o.paddingTop) + o.paddingBottom + ((n - 1) * o.lineSpacing + n * lineHeight) * o.scaleHeight;
     const qint64 w = std::max<qint64>(o.sizeWidth, contentWidth);
     const qint64 h = std::max<qint64>(o.sizeHeight, contentHeight);
-    return {DSCaps::clamp<qint64>(w, 0, DSCaps::kMaxImageSide),
-            DSCaps::clamp<qint64>(h, 0, DSCaps::kMaxImageSide)};
+    return {DSCaps::clamp<qint64>(w, 0, DSCaps::kMaxImageSide), DSCaps::clamp<qint64>(h, 0, DSCaps::kMaxImageSide)};
 }
 
 // Top of line k by the vertical code.
-qint64 lineTop(qint64 k, qint64 n, qint64 height, int lineHeight,
-               const DSContentTextDrawOptions &o)
+qint64 lineTop(qint64 k, qint64 n, qint64 height, int lineHeight, const DSContentTextDrawOptions &o)
 {
     const qint64 fs = lineHeight;
     const qint64 ls = o.lineSpacing;
@@ -110,9 +105,7 @@ void inkToArgb(const uchar *src, quint32 *dst, int width)
 DSContentTextDrawOptions TextRasterUtils_ClampDrawOptions(const DSContentTextDrawOptions &options)
 {
     DSContentTextDrawOptions o = options;
-    const auto spacing = [](int v) {
-        return DSCaps::clamp(v, DSCaps::kMinSpacing, DSCaps::kMaxSpacing);
-    };
+    const auto spacing = [](int v) { return DSCaps::clamp(v, DSCaps::kMinSpacing, DSCaps::kMaxSpacing); };
     o.sizeWidth = DSCaps::clamp(o.sizeWidth, 0, DSCaps::kMaxImageSide);
     o.sizeHeight = DSCaps::clamp(o.sizeHeight, 0, DSCaps::kMaxImageSide);
     o.paddingLeft = spacing(o.paddingLeft);
@@ -149,8 +142,7 @@ QSize TextRasterUtils_GetImageSize(const QVector<TextRasterLine> &lines, int lin
 
 QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lineHeight,
                                    const DSContentTextDrawOptions &o, bool reportCellSize,
-                                   const TextRasterDrawChar &drawChar,
-                                   QList<DSContentPosTextPair> &positions)
+                                   const TextRasterDrawChar &drawChar, QList<DSContentPosTextPair> &positions)
 {
     const BlockSize size = imageSize(lines, lineHeight, o);
     const int width = int(size.width);
@@ -199,12 +191,10 @@ QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lin
         const ushort *text = line.text.utf16();
         for (int i = 0; i < count; ++i) {
             const qint64 cx = std::llround(x);
-            const bool reachable = buffer && cx < width && y < height && cx > -kFarOff
-                                   && y > -kFarOff;
+            const bool reachable = buffer && cx < width && y < height && cx > -kFarOff && y > -kFarOff;
             int cellWidth = 0;
             int cellHeight = 0;
-            drawChar(text[i], int(DSCaps::clamp(cx, -kFarOff, kFarOff)),
-                     int(DSCaps::clamp(y, -kFarOff, kFarOff)), ink,
+            drawChar(text[i], int(DSCaps::clamp(cx, -kFarOff, kFarOff)), int(DSCaps::clamp(y, -kFarOff, kFarOff)), ink,
                      reachable ? buffer.get() : nullptr, width, height, &cellWidth, &cellHeight);
             DSContentPosTextPair pos;
             pos.x = saturateToInt(cx);
@@ -231,9 +221,8 @@ QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lin
                 const qint64 right = std::min<qint64>(x1, width);
                 const qint64 end = std::min<qint64>(bottom, height);
                 if (left < right && top < end)
-                    ZIKUUtils_DrawUnderlineToGrayImage(buffer.get(), width, height, int(left),
-                                                       int(top), int(right - left),
-                                                       int(end - top), ink);
+                    ZIKUUtils_DrawUnderlineToGrayImage(buffer.get(), width, height, int(left), int(top),
+                                                       int(right - left), int(end - top), ink);
             }
         }
     }
@@ -244,7 +233,7 @@ QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lin
     if (image.isNull())
         return QImage();
     for (int r = 0; r < height; ++r)
-        inkToArgb(buffer.get() + std::size_t(r) * std::size_t(width),
-                  reinterpret_cast<quint32 *>(image.scanLine(r)), width);
+        inkToArgb(buffer.get() + std::size_t(r) * std::size_t(width), reinterpret_cast<quint32 *>(image.scanLine(r)),
+                  width);
     return image;
 }

@@ -18,17 +18,15 @@
 #include <functional>
 
 // One line of text and its glyph width G (dots, unscaled, without character spacing).
-struct TextRasterLine
-{
+struct TextRasterLine {
     QString text;
     qint64 glyphWidth = 0;
 };
 
 // Draws one code unit with its cell's top-left corner at (x, y) into the 8-bit buffer and
 // reports the drawn (scaled) cell size. A null buffer asks for the cell size only.
-using TextRasterDrawChar =
-    std::function<void(ushort unit, int x, int y, uchar ink, uchar *buffer, int bytesPerLine,
-                       int imageHeight, int *cellWidth, int *cellHeight)>;
+using TextRasterDrawChar = std::function<void(ushort unit, int x, int y, uchar ink, uchar *buffer, int bytesPerLine,
+                                              int imageHeight, int *cellWidth, int *cellHeight)>;
 
 // Draw options with every value held to the shared caps: scales 1 to 10, spacings and paddings
 // -1,000 to 1,000, least sizes 0 to the image cap. Values inside the caps are unchanged.
@@ -48,7 +46,6 @@ QSize TextRasterUtils_GetImageSize(const QVector<TextRasterLine> &lines, int lin
 // else -1). Null image when a side is 0 or memory runs out. The options must be clamped.
 QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lineHeight,
                                    const DSContentTextDrawOptions &options, bool reportCellSize,
-                                   const TextRasterDrawChar &drawChar,
-                                   QList<DSContentPosTextPair> &positions);
+                                   const TextRasterDrawChar &drawChar, QList<DSContentPosTextPair> &positions);
 
 #endif

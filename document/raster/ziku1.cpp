@@ -51,25 +51,23 @@ ZIKUCharInfo ziku_LookupChar(unsigned short ch, int size)
     return info;
 }
 
-void ziku_drawCharToGrayImage(unsigned short ch, int size, bool bold, int scaleX, int scaleY,
-                              unsigned char ink, unsigned char *buffer, int bytesPerLine,
-                              int imageHeight, int x, int y, int *cellWidth, int *cellHeight)
+void ziku_drawCharToGrayImage(unsigned short ch, int size, bool bold, int scaleX, int scaleY, unsigned char ink,
+                              unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y, int *cellWidth,
+                              int *cellHeight)
 {
     const int sx = std::max(scaleX, 1);
     const int sy = std::max(scaleY, 1);
     const ZIKUCharInfo info = ziku_LookupChar(ch, size);
     const int width = info.fullWidth ? size : size / 2;
     if (info.hasGlyph)
-        FillCharToGrayImage(info.index, width, size, bold, sx, sy, ink, buffer, bytesPerLine,
-                            imageHeight, x, y);
+        FillCharToGrayImage(info.index, width, size, bold, sx, sy, ink, buffer, bytesPerLine, imageHeight, x, y);
     if (cellWidth)
         *cellWidth = width * sx;
     if (cellHeight)
         *cellHeight = size * sy;
 }
 
-void ziku_GetStringCharCount(const unsigned short *text, int length, int *halfCount,
-                             int *fullCount)
+void ziku_GetStringCharCount(const unsigned short *text, int length, int *halfCount, int *fullCount)
 {
     int half = 0;
     int full = 0;

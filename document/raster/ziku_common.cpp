@@ -50,8 +50,8 @@ void ZIKUUtils_EmboldenCell(unsigned char *cell, int width, int height, unsigned
 namespace {
 
 // Writes one cell row into a buffer row, each byte repeated sx times, clipped to the row.
-inline void copyRowScaled(const unsigned char *src, int width, std::int64_t sx, unsigned char *dst,
-                          std::int64_t left, std::int64_t x0, std::int64_t x1)
+inline void copyRowScaled(const unsigned char *src, int width, std::int64_t sx, unsigned char *dst, std::int64_t left,
+                          std::int64_t x0, std::int64_t x1)
 {
     if (sx == 1) {
         // Rows are short (a glyph cell); fixed-size copies stay inline, the last one overlapping.
@@ -77,13 +77,12 @@ inline void copyRowScaled(const unsigned char *src, int width, std::int64_t sx, 
 }
 
 // Clipped placement of a width x height cell scaled by sx, sy at (x, y).
-struct CellClip
-{
+struct CellClip {
     std::int64_t left, top, x0, x1, y0, y1;
 };
 
-bool clipCell(int width, int height, std::int64_t sx, std::int64_t sy, int bytesPerLine,
-              int imageHeight, int x, int y, CellClip *clip)
+bool clipCell(int width, int height, std::int64_t sx, std::int64_t sy, int bytesPerLine, int imageHeight, int x, int y,
+              CellClip *clip)
 {
     clip->left = x;
     clip->top = y;
@@ -97,8 +96,7 @@ bool clipCell(int width, int height, std::int64_t sx, std::int64_t sy, int bytes
 }
 
 // For every byte of glyph bits, eight bytes of 0xFF (set bit) or 0x00, first bit first.
-struct BitSpread
-{
+struct BitSpread {
     std::uint64_t lanes[256];
 };
 
@@ -119,8 +117,7 @@ constexpr BitSpread kBitSpread = makeBitSpread();
 
 // Expands `width` (at most 32) glyph bits starting at bit `bit` of `bits` into ink and ground
 // bytes. `row` must have room for width rounded up to 8.
-inline void expandRow(const unsigned char *bits, std::uint64_t bit, int width, unsigned char ink,
-                      unsigned char *row)
+inline void expandRow(const unsigned char *bits, std::uint64_t bit, int width, unsigned char ink, unsigned char *row)
 {
     const unsigned char *p = bits + (bit >> 3);
     const int skip = int(bit & 7);
@@ -141,9 +138,8 @@ inline void expandRow(const unsigned char *bits, std::uint64_t bit, int width, u
 
 } // namespace
 
-void ZIKUUtils_CopyCellToGrayImage(const unsigned char *cell, int width, int height, int scaleX,
-                                   int scaleY, unsigned char *buffer, int bytesPerLine,
-                                   int imageHeight, int x, int y)
+void ZIKUUtils_CopyCellToGrayImage(const unsigned char *cell, int width, int height, int scaleX, int scaleY,
+                                   unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y)
 {
     if (!cell || !buffer || width <= 0 || height <= 0 || bytesPerLine <= 0 || imageHeight <= 0)
         return;
@@ -153,26 +149,24 @@ void ZIKUUtils_CopyCellToGrayImage(const unsigned char *cell, int width, int hei
     if (!clipCell(width, height, sx, sy, bytesPerLine, imageHeight, x, y, &clip))
         return;
     for (std::int64_t yy = clip.y0; yy < clip.y1; ++yy)
-        copyRowScaled(cell + ((yy - clip.top) / sy) * width, width, sx,
-                      buffer + yy * bytesPerLine, clip.left, clip.x0, clip.x1);
+        copyRowScaled(cell + ((yy - clip.top) / sy) * width, width, sx, buffer + yy * bytesPerLine, clip.left, clip.x0,
+                      clip.x1);
 }
 
-void FillCharToGrayImage(int index, int cellWidth, int cellHeight, bool bold, int scaleX,
-                         int scaleY, unsigned char ink, unsigned char *buffer, int bytesPerLine,
-                         int imageHeight, int x, int y)
+void FillCharToGrayImage(int index, int cellWidth, int cellHeight, bool bold, int scaleX, int scaleY, unsigned char ink,
+                         unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y)
 {
     const ZIKUGlyphTable *table = ZIKUUtils_GetGlyphTable(cellWidth, cellHeight);
     if (!table) {
-        std::printf("FillChar invalid font char_width:%d char_height:%d\r\n", cellWidth,
-                    cellHeight);
+        std::printf("FillChar invalid font char_width:%d char_height:%d\r\n", cellWidth, cellHeight);
         return;
     }
     const int bytesPerChar = cellWidth * cellHeight / 8;
     if (index < 0
         || std::uint64_t(index) * std::uint64_t(bytesPerChar) + std::uint64_t(bytesPerChar)
                > std::uint64_t(table->size)) {
-        std::printf("FillChar index out of range font_len:%d idx:%d bytesperchar:%d",
-                    int(table->size), index, bytesPerChar);
+        std::printf("FillChar index out of range font_len:%d idx:%d bytesperchar:%d", int(table->size), index,
+                    bytesPerChar);
         return;
     }
     const std::int64_t sx = std::max(scaleX, 1);
@@ -188,21 +182,18 @@ void FillCharToGrayImage(int index, int cellWidth, int cellHeight, bool bold, in
     const int rowFrom = int((clip.y0 - clip.top) / sy);
     const int rowTo = int((clip.y1 - 1 - clip.top) / sy);
     for (int r = rowFrom; r <= rowTo; ++r) {
-        expandRow(table->data, first + std::uint64_t(r) * std::uint64_t(cellWidth), cellWidth,
-                  ink, row);
+        expandRow(table->data, first + std::uint64_t(r) * std::uint64_t(cellWidth), cellWidth, ink, row);
         if (bold)
             ZIKUUtils_EmboldenCell(row, cellWidth, 1, ink);
         const std::int64_t yFrom = std::max(clip.top + r * sy, clip.y0);
         const std::int64_t yTo = std::min(clip.top + (r + 1) * sy, clip.y1);
         for (std::int64_t yy = yFrom; yy < yTo; ++yy)
-            copyRowScaled(row, cellWidth, sx, buffer + yy * bytesPerLine, clip.left, clip.x0,
-                          clip.x1);
+            copyRowScaled(row, cellWidth, sx, buffer + yy * bytesPerLine, clip.left, clip.x0, clip.x1);
     }
 }
 
-void ZIKUUtils_DrawUnderlineToGrayImage(unsigned char *buffer, int bytesPerLine, int imageHeight,
-                                        int x, int y, int length, int thickness,
-                                        unsigned char value)
+void ZIKUUtils_DrawUnderlineToGrayImage(unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y,
+                                        int length, int thickness, unsigned char value)
 {
     if (!buffer || bytesPerLine <= 0 || imageHeight <= 0 || length <= 0 || thickness <= 0)
         return;

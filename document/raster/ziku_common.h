@@ -31,8 +31,7 @@ extern const unsigned char font_32x32_data[];
 extern const unsigned char font_32x32_data_end[];
 }
 
-struct ZIKUGlyphTable
-{
+struct ZIKUGlyphTable {
     int cellWidth;
     int cellHeight;
     const unsigned char *data;
@@ -46,15 +45,13 @@ const ZIKUGlyphTable *ZIKUUtils_GetGlyphTable(int cellWidth, int cellHeight);
 // Draws glyph `index` of the table of that cell size with its top-left corner at (x, y), each
 // dot repeated scaleX times across and scaleY times down. Ground dots of the cell are written
 // too; nothing is written outside the buffer of bytesPerLine x imageHeight.
-void FillCharToGrayImage(int index, int cellWidth, int cellHeight, bool bold, int scaleX,
-                         int scaleY, unsigned char ink, unsigned char *buffer, int bytesPerLine,
-                         int imageHeight, int x, int y);
+void FillCharToGrayImage(int index, int cellWidth, int cellHeight, bool bold, int scaleX, int scaleY, unsigned char ink,
+                         unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y);
 
 // Sets the dots from x to x + length - 1 in the rows y to y + thickness - 1 to value, clipped
 // to the buffer on all four sides.
-void ZIKUUtils_DrawUnderlineToGrayImage(unsigned char *buffer, int bytesPerLine, int imageHeight,
-                                        int x, int y, int length, int thickness,
-                                        unsigned char value);
+void ZIKUUtils_DrawUnderlineToGrayImage(unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y,
+                                        int length, int thickness, unsigned char value);
 
 // Widens every stroke of a width x height cell by one dot to the right (cells wider than 3
 // only); the two rightmost columns never spread.
@@ -62,8 +59,7 @@ void ZIKUUtils_EmboldenCell(unsigned char *cell, int width, int height, unsigned
 
 // Copies a width x height cell into the buffer at (x, y), each byte repeated scaleX times across
 // and each row scaleY times down, clipped to the buffer.
-void ZIKUUtils_CopyCellToGrayImage(const unsigned char *cell, int width, int height, int scaleX,
-                                   int scaleY, unsigned char *buffer, int bytesPerLine,
-                                   int imageHeight, int x, int y);
+void ZIKUUtils_CopyCellToGrayImage(const unsigned char *cell, int width, int height, int scaleX, int scaleY,
+                                   unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y);
 
 #endif

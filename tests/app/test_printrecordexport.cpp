@@ -37,12 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExportCase{"Empty", QString(), {}, QString()},
         ExportCase{"InterleavedForms",
-                   "FR\"A\"\nTI:t1\n?\n1\n" + QString(kNul) + "FR\"B\"\nTI:t2\n?\nx\n" + kNul + "FR\"A\"\nTI:t3\n?\n2\n" + kNul,
+                   "FR\"A\"\nTI:t1\n?\n1\n" + QString(kNul) + "FR\"B\"\nTI:t2\n?\nx\n" + kNul + "FR\"A\"\nTI:t3\n?\n2\n"
+                       + kNul,
                    {{"A", {"\"Count\""}}},
                    "Form: A\r\nDateTime,Count,\r\nt1,1,\r\nt3,2,\r\n\r\n\r\n"
                    "Form: B\r\nDateTime,\r\nt2,x,\r\n\r\n\r\n"},
         // No time: the row begins with the comma; a "?" after the first one is a value.
-        ExportCase{"NoTimeAndQuestionMarkValue", "FR\"A\"\n?\n?\nv\n" + QString(kNul), {},
+        ExportCase{"NoTimeAndQuestionMarkValue",
+                   "FR\"A\"\n?\n?\nv\n" + QString(kNul),
+                   {},
                    "Form: A\r\nDateTime,\r\n,?,v,\r\n\r\n\r\n"},
         ExportCase{"EntriesWithoutNameSkipped", "FR\"\"\nTI:t\n?\nv\n" + QString(kNul) + "\n" + kNul, {}, QString()},
         // Cells a spreadsheet would split or run: quoted, or with an apostrophe before a

@@ -15,7 +15,10 @@ namespace {
 class SettingsUtilsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { settings = std::make_unique<QSettings>(dir.filePath("Vornidex.conf"), QSettings::IniFormat); }
+    void SetUp() override
+    {
+        settings = std::make_unique<QSettings>(dir.filePath("Vornidex.conf"), QSettings::IniFormat);
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<QSettings> settings;
@@ -126,8 +129,13 @@ TEST_F(SettingsUtilsTest, LanguageRoundTripAndUnknownNames)
         QVariant stored;
         const char *expected;
     } cases[] = {
-        {"zh_TW", "zh_TW"}, {"uk", "uk"}, {"", ""}, {"xx_YY", ""}, {"../../etc/passwd", ""},
-        {QStringList({"en", "de"}), ""}, {42, ""},
+        {"zh_TW", "zh_TW"},
+        {"uk", "uk"},
+        {"", ""},
+        {"xx_YY", ""},
+        {"../../etc/passwd", ""},
+        {QStringList({"en", "de"}), ""},
+        {42, ""},
     };
     for (const auto &c : cases) {
         settings->setValue("/Language/UILanguage", c.stored);

@@ -59,26 +59,29 @@ TEST_P(StatusReportAssemblerTest, SeparatesReportsFromReplyBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, StatusReportAssemblerTest,
-    ::testing::Values(
-        Case{"ReportBetweenReplyBytes", {{"AB" + kStatus + "CD", 0}}, -1, "ABCD", {0}, 0},
-        Case{"ReportSplitAcrossChunks", {{kArea.substr(0, 3), 0}, {kArea.substr(3), 30}}, -1, "", {1}, 0},
-        Case{"ThreeReportsInOneChunk", {{kStatus + kArea + kTicket, 0}}, -1, "", {0, 1, 2}, 0},
-        // A reply that begins with 'S' is held while it may still be a report...
-        Case{"ReplyStartingWithSHeld", {{"S1", 0}}, 49, "", {}, 2},
-        // ...and released whole once no byte has come for the idle time.
-        Case{"ReplyStartingWithSReleased", {{"S1", 0}}, 50, "S1", {}, 0},
-        // The kind byte (0x0A here) already shows "SALES\r\n" is no report: the bytes before the
-        // second 'S' go at once, the rest once idle.
-        Case{"KindByteRejectsEarly", {{"SALES\r\n", 0}}, -1, "SALE", {}, 3},
-        Case{"KindByteRejectsEarlyThenIdle", {{"SALES\r\n", 0}}, 50, "SALES\r\n", {}, 0},
-        // A candidate whose next byte comes only after the idle time is released first.
-        Case{"LateContinuationReleasesFirst", {{"xS", 0}, {"y", 60}}, -1, "xSy", {}, 0},
-        Case{"UnknownKindIsReplyText", {{kUnknownKind + "\n", 0}}, -1, kUnknownKind + "\n", {}, 0},
-        // Eight bytes with a wrong check: reply up to the next 'S', which starts a new candidate
-        // that becomes the real report.
-        Case{"WrongCheckKeepsTheNextS", {{"SX\x01" + kStatus, 0}}, -1, "SX\x01", {0}, 0},
-        Case{"WrongCheckWithoutAnotherS", {{Hex_Bytes("53 00 00 00 00 00 00 00") + "z", 0}}, -1,
-             Hex_Bytes("53 00 00 00 00 00 00 00") + "z", {}, 0}),
+    ::testing::Values(Case{"ReportBetweenReplyBytes", {{"AB" + kStatus + "CD", 0}}, -1, "ABCD", {0}, 0},
+                      Case{"ReportSplitAcrossChunks", {{kArea.substr(0, 3), 0}, {kArea.substr(3), 30}}, -1, "", {1}, 0},
+                      Case{"ThreeReportsInOneChunk", {{kStatus + kArea + kTicket, 0}}, -1, "", {0, 1, 2}, 0},
+                      // A reply that begins with 'S' is held while it may still be a report...
+                      Case{"ReplyStartingWithSHeld", {{"S1", 0}}, 49, "", {}, 2},
+                      // ...and released whole once no byte has come for the idle time.
+                      Case{"ReplyStartingWithSReleased", {{"S1", 0}}, 50, "S1", {}, 0},
+                      // The kind byte (0x0A here) already shows "SALES\r\n" is no report: the bytes before the
+                      // second 'S' go at once, the rest once idle.
+                      Case{"KindByteRejectsEarly", {{"SALES\r\n", 0}}, -1, "SALE", {}, 3},
+                      Case{"KindByteRejectsEarlyThenIdle", {{"SALES\r\n", 0}}, 50, "SALES\r\n", {}, 0},
+                      // A candidate whose next byte comes only after the idle time is released first.
+                      Case{"LateContinuationReleasesFirst", {{"xS", 0}, {"y", 60}}, -1, "xSy", {}, 0},
+                      Case{"UnknownKindIsReplyText", {{kUnknownKind + "\n", 0}}, -1, kUnknownKind + "\n", {}, 0},
+                      // Eight bytes with a wrong check: reply up to the next 'S', which starts a new candidate
+                      // that becomes the real report.
+                      Case{"WrongCheckKeepsTheNextS", {{"SX\x01" + kStatus, 0}}, -1, "SX\x01", {0}, 0},
+                      Case{"WrongCheckWithoutAnotherS",
+                           {{Hex_Bytes("53 00 00 00 00 00 00 00") + "z", 0}},
+                           -1,
+                           Hex_Bytes("53 00 00 00 00 00 00 00") + "z",
+                           {},
+                           0}),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 TEST(StatusReportAssemblerClearTest, ClearDropsAHeldCandidate)

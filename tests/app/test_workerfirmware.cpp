@@ -24,8 +24,8 @@ protected:
 
     QStringList update(const QString &path)
     {
-        return run([&] { emit controller->doUpdatePrinterFirmware(port, path); }, "onUpdatePrinterFirmwareFinished:",
-                   30000);
+        return run([&] { emit controller->doUpdatePrinterFirmware(port, path); },
+                   "onUpdatePrinterFirmwareFinished:", 30000);
     }
 
     static QByteArray Pattern(int size)
@@ -39,7 +39,8 @@ protected:
     QTemporaryDir dir;
 };
 
-class WorkerFirmwareStreamTest : public WorkerFirmwareTest, public ::testing::WithParamInterface<std::vector<std::string>>
+class WorkerFirmwareStreamTest : public WorkerFirmwareTest,
+                                 public ::testing::WithParamInterface<std::vector<std::string>>
 {
 };
 
@@ -86,8 +87,10 @@ TEST_F(WorkerFirmwareTest, BadFilesAreRefusedBeforeTheBootLoader)
         ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 1));
     }
     EXPECT_EQ(update(empty), (QStringList{"Get file size failed: " + empty, "onUpdatePrinterFirmwareFinished:false"}));
-    EXPECT_EQ(update(missing), (QStringList{"Get file size failed: " + missing, "onUpdatePrinterFirmwareFinished:false"}));
-    EXPECT_EQ(update(dir.path()), (QStringList{"Get file size failed: " + dir.path(), "onUpdatePrinterFirmwareFinished:false"}));
+    EXPECT_EQ(update(missing),
+              (QStringList{"Get file size failed: " + missing, "onUpdatePrinterFirmwareFinished:false"}));
+    EXPECT_EQ(update(dir.path()),
+              (QStringList{"Get file size failed: " + dir.path(), "onUpdatePrinterFirmwareFinished:false"}));
     EXPECT_EQ(update(huge), (QStringList{"Firmware file too large (16777217 bytes, at most 16777216): " + huge,
                                          "onUpdatePrinterFirmwareFinished:false"}));
     EXPECT_EQ(emulator.logText().find("boot loader entered"), std::string::npos);

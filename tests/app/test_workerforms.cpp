@@ -100,11 +100,10 @@ TEST_F(WorkerFormTest, RefusesFormNamesThatWouldEndTheCommand)
     emit controller->doStoreForm(port, "A\"\r\nM\r\nFK\"B", "I0\r\n", CheckBeforeWrite());
     emit controller->doQueryFormContent(port, "A\nB");
     ASSERT_TRUE(waitFor("onQueryFormContentFinished"));
-    EXPECT_EQ(afterOpening(),
-              (QStringList{"Form name refused: The form name must not contain a double quote (\").",
-                           "onStoreFormFinished:false",
-                           "Form name refused: The form name must not contain a line break.",
-                           "onQueryFormContentFinished"}));
+    EXPECT_EQ(afterOpening(), (QStringList{"Form name refused: The form name must not contain a double quote (\").",
+                                           "onStoreFormFinished:false",
+                                           "Form name refused: The form name must not contain a line break.",
+                                           "onQueryFormContentFinished"}));
     EXPECT_EQ(receivedAfterOpening(), "");
 }
 
@@ -134,8 +133,10 @@ TEST_P(WorkerMultiStoreTest, StoresInNameOrderAndStopsAtTheFirstFailure)
     EXPECT_EQ(receivedAfterOpening(), GetParam().written);
 }
 
-const std::string kStoreA = "\r\nUM\r\n\r\n\nN\r\nFK\"A\"\r\nFS\"A\"\r\nI0\r\nq200\r\n\r\n\r\nFE\r\nFR\"A\"\r\n\r\nVI\r\n";
-const std::string kStoreB = "\r\nUM\r\n\r\n\nN\r\nFK\"B\"\r\nFS\"B\"\r\nI0\r\nq384\r\n\r\n\r\nFE\r\nFR\"B\"\r\n\r\nVI\r\n";
+const std::string kStoreA =
+    "\r\nUM\r\n\r\n\nN\r\nFK\"A\"\r\nFS\"A\"\r\nI0\r\nq200\r\n\r\n\r\nFE\r\nFR\"A\"\r\n\r\nVI\r\n";
+const std::string kStoreB =
+    "\r\nUM\r\n\r\n\nN\r\nFK\"B\"\r\nFS\"B\"\r\nI0\r\nq384\r\n\r\n\r\nFE\r\nFR\"B\"\r\n\r\nVI\r\n";
 
 // Each frame is 45 bytes and its form takes 1 + 14 bytes of printer memory: of 60 bytes, 45
 // are free after A, and a frame must be smaller than the free memory, so B is refused.

@@ -29,9 +29,10 @@ protected:
 
 TEST_P(WorkerQueryTest, EmptyPrinterAnswersEveryQuery)
 {
-    EXPECT_EQ(run([&] { emit controller->doQueryMemoryInformation(port); }, "onQueryMemoryInformationFinished"),
-              (QStringList{"Querying...", "Query Memory Information Success",
-                           "onQueryMemoryInformationSucceed:0,524288,0,524288\r\n", "onQueryMemoryInformationFinished"}));
+    EXPECT_EQ(
+        run([&] { emit controller->doQueryMemoryInformation(port); }, "onQueryMemoryInformationFinished"),
+        (QStringList{"Querying...", "Query Memory Information Success",
+                     "onQueryMemoryInformationSucceed:0,524288,0,524288\r\n", "onQueryMemoryInformationFinished"}));
     EXPECT_EQ(run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished"),
               (QStringList{"Querying...", "Query Form Information Success", "onQueryFormInformationSucceed:0\r\n",
                            "onQueryFormInformationFinished"}));
@@ -39,15 +40,17 @@ TEST_P(WorkerQueryTest, EmptyPrinterAnswersEveryQuery)
               (QStringList{"Querying...", "Query Active Form Success", "onQueryActiveFormSucceed:\r\n",
                            "onQueryActiveFormFinished"}));
     EXPECT_EQ(run([&] { emit controller->doQueryVariables(port); }, "onQueryVariablesFinished"),
-              (QStringList{"Querying...", "Query Variables Success", "onQueryVariablesSucceed:", "onQueryVariablesFinished"}));
+              (QStringList{"Querying...", "Query Variables Success",
+                           "onQueryVariablesSucceed:", "onQueryVariablesFinished"}));
     EXPECT_EQ(run([&] { emit controller->doCheckConnection(port, 1000); }, "Printer Connected"),
               (QStringList{"Check Printer Connection...", "Printer Connected"}));
 }
 
 TEST_P(WorkerQueryTest, ClockSetAndReadBack)
 {
-    EXPECT_EQ(run([&] { emit controller->doWriteString(port, "\r\nTS12,24,26,08,30,05\r\n"); }, "Send To Printer Success"),
-              (QStringList{"Sending...", "Send To Printer Success"}));
+    EXPECT_EQ(
+        run([&] { emit controller->doWriteString(port, "\r\nTS12,24,26,08,30,05\r\n"); }, "Send To Printer Success"),
+        (QStringList{"Sending...", "Send To Printer Success"}));
     EXPECT_EQ(run([&] { emit controller->doQueryTimeInformation(port); }, "onQueryTimeInformationFinished"),
               (QStringList{"Querying...", "Query Time Information Success",
                            "onQueryTimeInformationSucceed:2026-12-24 08:30:05\r\n", "onQueryTimeInformationFinished"}));

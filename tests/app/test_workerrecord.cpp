@@ -33,12 +33,13 @@ protected:
         store("B", kFormB);
         EXPECT_EQ(run([&] { emit controller->doWriteBytes(port, kRecordOn); }, "Send To Printer Success"),
                   (QStringList{"Sending...", "Send To Printer Success"}));
-        EXPECT_EQ(run([&] {
-                      emit controller->doWriteString(port, "\r\nTS12,24,26,08,30,05\r\n"
-                                                           "FR\"A\"\r\n?\r\nAlice\r\n0\r\nP1\r\n"
-                                                           "FR\"B\"\r\n?\r\nBob\r\nP1\r\n"
-                                                           "FR\"A\"\r\n?\r\nCarol\r\n5\r\nP1\r\n");
-                  },
+        EXPECT_EQ(run(
+                      [&] {
+                          emit controller->doWriteString(port, "\r\nTS12,24,26,08,30,05\r\n"
+                                                               "FR\"A\"\r\n?\r\nAlice\r\n0\r\nP1\r\n"
+                                                               "FR\"B\"\r\n?\r\nBob\r\nP1\r\n"
+                                                               "FR\"A\"\r\n?\r\nCarol\r\n5\r\nP1\r\n");
+                      },
                       "Send To Printer Success"),
                   (QStringList{"Sending...", "Send To Printer Success"}));
         EXPECT_TRUE(emulator.waitForLog("printed 1 labels of form \"A\""));
@@ -60,8 +61,8 @@ TEST_P(WorkerRecordReadTest, ReadsTheWholeRecordIntoOneBlockPerForm)
     arguments.insert(arguments.end(), GetParam().begin(), GetParam().end());
     start(arguments);
     fillRecord();
-    EXPECT_EQ(queryRecord(), (QStringList{"Querying...", "Query Print Record Succeed",
-                                          "onQueryPrintRecordFinished:true:" + kExport}));
+    EXPECT_EQ(queryRecord(),
+              (QStringList{"Querying...", "Query Print Record Succeed", "onQueryPrintRecordFinished:true:" + kExport}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, WorkerRecordReadTest,
@@ -83,19 +84,19 @@ TEST_P(WorkerRecordFaultTest, ABadReplyFailsTheQueryAndIsNeverTakenAsData)
               (QStringList{"Querying...", "Query Print Record Failed", "onQueryPrintRecordFinished:false:"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, WorkerRecordFaultTest,
-    // Replies 1 to 3 are the opening reports and the stores' memory queries; 4 is the record
-    // size, 5 and 6 the first two chunks of 50 bytes.
-    ::testing::Values(std::vector<std::string>{"--record-chunk", "50", "--drop-reply", "6"},
-                      std::vector<std::string>{"--corrupt-check", "data"},
-                      std::vector<std::string>{"--corrupt-check", "header"},
-                      std::vector<std::string>{"--wrong-parameter"}));
+INSTANTIATE_TEST_SUITE_P(Faults, WorkerRecordFaultTest,
+                         // Replies 1 to 3 are the opening reports and the stores' memory queries; 4 is the record
+                         // size, 5 and 6 the first two chunks of 50 bytes.
+                         ::testing::Values(std::vector<std::string>{"--record-chunk", "50", "--drop-reply", "6"},
+                                           std::vector<std::string>{"--corrupt-check", "data"},
+                                           std::vector<std::string>{"--corrupt-check", "header"},
+                                           std::vector<std::string>{"--wrong-parameter"}));
 
 TEST_F(WorkerRecordTest, AnEmptyRecordIsAnEmptyExport)
 {
     start();
-    EXPECT_EQ(queryRecord(), (QStringList{"Querying...", "Query Print Record Succeed", "onQueryPrintRecordFinished:true:"}));
+    EXPECT_EQ(queryRecord(),
+              (QStringList{"Querying...", "Query Print Record Succeed", "onQueryPrintRecordFinished:true:"}));
 }
 
 TEST_F(WorkerRecordTest, ClearEmptiesTheRecord)
@@ -104,7 +105,8 @@ TEST_F(WorkerRecordTest, ClearEmptiesTheRecord)
     fillRecord();
     EXPECT_EQ(run([&] { emit controller->doClearPrintRecord(port); }, "onClearPrintRecordFinished:true"),
               (QStringList{"Clearing...", "Clear Print Record Succeed", "onClearPrintRecordFinished:true"}));
-    EXPECT_EQ(queryRecord(), (QStringList{"Querying...", "Query Print Record Succeed", "onQueryPrintRecordFinished:true:"}));
+    EXPECT_EQ(queryRecord(),
+              (QStringList{"Querying...", "Query Print Record Succeed", "onQueryPrintRecordFinished:true:"}));
 }
 
 TEST_F(WorkerRecordTest, APrinterExpectingAnotherGuardKeepsItsRecord)

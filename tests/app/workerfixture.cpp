@@ -88,9 +88,9 @@ QStringList WorkerFixture::run(const std::function<void()> &request, const QStri
 
 void WorkerFixture::store(const QString &name, const QString &body)
 {
-    EXPECT_EQ(run([&] { emit controller->doStoreForm(port, name, body, CheckBeforeWrite()); },
-                  "onStoreFormFinished:true"),
-              (QStringList{"Sending...", "Send To Printer Success", "onStoreFormFinished:true"}));
+    EXPECT_EQ(
+        run([&] { emit controller->doStoreForm(port, name, body, CheckBeforeWrite()); }, "onStoreFormFinished:true"),
+        (QStringList{"Sending...", "Send To Printer Success", "onStoreFormFinished:true"}));
 }
 
 std::string WorkerFixture::receivedAfterOpening() const

@@ -52,28 +52,35 @@ const double kClickYMM = 60 / 2.0 / 203 * 25.4;
 
 TEST_F(CanvasClicksTest, EachDrawingActionCreatesItsKindAtTheClickedMillimetre)
 {
-    const struct
-    {
+    const struct {
         QAction *MainWindow::*action;
         int type;
     } cases[] = {
-        {&MainWindow::actionRectangle, 6},
-        {&MainWindow::actionLine, 5},
-        {&MainWindow::actionBox, 7},
-        {&MainWindow::actionBarcode, 3},
-        {&MainWindow::actionQRCode, 9},
-        {&MainWindow::actionText, 11},
+        {&MainWindow::actionRectangle, 6}, {&MainWindow::actionLine, 5},   {&MainWindow::actionBox, 7},
+        {&MainWindow::actionBarcode, 3},   {&MainWindow::actionQRCode, 9}, {&MainWindow::actionText, 11},
     };
     for (const auto &c : cases) {
         QAction *action = window.get()->*c.action;
         DSContentBaseGraphicsItem *made = nullptr;
         switch (c.type) {
-        case 6: made = draw<EditRectDialog>(action); break;
-        case 5: made = draw<EditLineDialog>(action); break;
-        case 7: made = draw<EditBoxDialog>(action); break;
-        case 3: made = draw<EditBarcodeDialog>(action); break;
-        case 9: made = draw<EditQRCodeDialog>(action); break;
-        default: made = draw<EditTextDialog>(action); break;
+        case 6:
+            made = draw<EditRectDialog>(action);
+            break;
+        case 5:
+            made = draw<EditLineDialog>(action);
+            break;
+        case 7:
+            made = draw<EditBoxDialog>(action);
+            break;
+        case 3:
+            made = draw<EditBarcodeDialog>(action);
+            break;
+        case 9:
+            made = draw<EditQRCodeDialog>(action);
+            break;
+        default:
+            made = draw<EditTextDialog>(action);
+            break;
         }
         ASSERT_NE(made, nullptr) << c.type;
         auto *item = dynamic_cast<DSContentRectGraphicsItem *>(made);

@@ -134,9 +134,9 @@ TEST_F(ItemPropertiesTest, EditedCodesAndTextsTakeTheirContentsSize)
     qrcode->setText("\"q\"");
     qrcode->itemUpdateEnabled = true;
     qrcode->updateItem();
-    for (DSContentBaseRectGraphicsItem *item : {static_cast<DSContentBaseRectGraphicsItem *>(text),
-                                                static_cast<DSContentBaseRectGraphicsItem *>(barcode),
-                                                static_cast<DSContentBaseRectGraphicsItem *>(qrcode)}) {
+    for (DSContentBaseRectGraphicsItem *item :
+         {static_cast<DSContentBaseRectGraphicsItem *>(text), static_cast<DSContentBaseRectGraphicsItem *>(barcode),
+          static_cast<DSContentBaseRectGraphicsItem *>(qrcode)}) {
         item->setItemSizeMM(item->itemSizeMM + QSizeF(10, 10));
         ASSERT_NE(item->itemSizeMM, item->contentSizeMM);
     }

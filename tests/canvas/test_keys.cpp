@@ -33,13 +33,12 @@ TEST_F(CanvasKeysTest, KeysMoveEverySelectedItemOneDot)
     DSContentRectGraphicsItem *unselected = addRect(30, 20);
     a->setSelected(true);
     b->setSelected(true);
-    const struct
-    {
+    const struct {
         Qt::Key key;
         double dx, dy;
     } cases[] = {
-        {Qt::Key_2, 0, 1},    {Qt::Key_Down, 0, 1}, {Qt::Key_8, 0, -1},   {Qt::Key_Up, 0, -1},
-        {Qt::Key_6, 1, 0},    {Qt::Key_Right, 1, 0}, {Qt::Key_4, -1, 0}, {Qt::Key_Left, -1, 0},
+        {Qt::Key_2, 0, 1}, {Qt::Key_Down, 0, 1},  {Qt::Key_8, 0, -1}, {Qt::Key_Up, 0, -1},
+        {Qt::Key_6, 1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_4, -1, 0}, {Qt::Key_Left, -1, 0},
     };
     for (const auto &c : cases) {
         const QPointF aBefore = a->itemPosMM, bBefore = b->itemPosMM;
@@ -54,8 +53,7 @@ TEST_F(CanvasKeysTest, KeysMoveEverySelectedItemOneDot)
 
 TEST_F(CanvasKeysTest, CtrlMovesOntoTheNextWholeMillimetre)
 {
-    const struct
-    {
+    const struct {
         Qt::Key key;
         QPointF from;
         QPointF to;

@@ -35,7 +35,8 @@ TEST_F(CanvasPageFunctionsTest, ClearingThePageLeavesItsSizeAndDefaultsComeBack)
     page->pageProperties.insert("PrintSpeed", "2");
     page->pageProperties.insert("Other", "y");
     SetPagePropertiesVariousDefault(page);
-    const QMap<QString, QString> expected{{"PrintSpeed", "4"}, {"PrintDensity", "6"}, {"upsideDown", "0"}, {"Other", "y"}};
+    const QMap<QString, QString> expected{
+        {"PrintSpeed", "4"}, {"PrintDensity", "6"}, {"upsideDown", "0"}, {"Other", "y"}};
     EXPECT_EQ(page->pageProperties, expected);
 }
 

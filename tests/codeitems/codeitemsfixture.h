@@ -17,8 +17,17 @@
 namespace CodeItemsTest {
 
 enum BarcodeType {
-    UPCA = 0, UPCE = 1, EAN13 = 2, EAN8 = 3, CODE39 = 4, ITF = 5, CODABAR = 6, CODE93 = 7,
-    CODE128 = 8, CODE11 = 9, MSI = 10
+    UPCA = 0,
+    UPCE = 1,
+    EAN13 = 2,
+    EAN8 = 3,
+    CODE39 = 4,
+    ITF = 5,
+    CODABAR = 6,
+    CODE93 = 7,
+    CODE128 = 8,
+    CODE11 = 9,
+    MSI = 10
 };
 
 // Opaque pixels of an image (any format).

@@ -70,19 +70,27 @@ TEST_F(BarcodeItem, NothingRendersBeforeTheUpdateSwitch)
 TEST_F(BarcodeItem, ImageSizeFollowsModuleCountNarrowBarAndHeight)
 {
     // Module counts from each symbology's structure, no quiet zone.
-    struct Row { const char *name; int type; const char *text; int narrow; double heightMM; double dpi; int modules; };
+    struct Row {
+        const char *name;
+        int type;
+        const char *text;
+        int narrow;
+        double heightMM;
+        double dpi;
+        int modules;
+    };
     const Row rows[] = {
-        {"ean13", EAN13, "400638133393", 2, 10.0, 203, 95},     // 3 + 6 x 7 + 5 + 6 x 7 + 3
+        {"ean13", EAN13, "400638133393", 2, 10.0, 203, 95}, // 3 + 6 x 7 + 5 + 6 x 7 + 3
         {"ean13_check_given", EAN13, "4006381333931", 2, 10.0, 203, 95},
         {"upca", UPCA, "03600029145", 3, 10.0, 203, 95},
-        {"upce", UPCE, "425261", 2, 12.5, 203, 51},             // 3 + 6 x 7 + 6
-        {"ean8", EAN8, "9638507", 2, 10.0, 300, 67},            // 3 + 4 x 7 + 5 + 4 x 7 + 3
-        {"code39", CODE39, "ABC", 1, 8.0, 203, 80},             // *ABC* at 16 modules each
-        {"itf", ITF, "12345678", 2, 10.0, 203, 82},             // start 4, four pairs of 18, stop 6
-        {"code93", CODE93, "TEST93", 2, 10.0, 203, 91},         // 10 characters of 9 and a bar
-        {"code128_c", CODE128, "123456", 2, 10.0, 203, 68},     // start, 3 pairs, check of 11; stop 13
-        {"code128_b_c", CODE128, "AB1234", 1, 10.0, 203, 90},   // start, A, B, Code C, 2 pairs, check, stop
-        {"msi", MSI, "123", 2, 10.0, 203, 57},                  // start 4, digits of 16, stop 5
+        {"upce", UPCE, "425261", 2, 12.5, 203, 51},           // 3 + 6 x 7 + 6
+        {"ean8", EAN8, "9638507", 2, 10.0, 300, 67},          // 3 + 4 x 7 + 5 + 4 x 7 + 3
+        {"code39", CODE39, "ABC", 1, 8.0, 203, 80},           // *ABC* at 16 modules each
+        {"itf", ITF, "12345678", 2, 10.0, 203, 82},           // start 4, four pairs of 18, stop 6
+        {"code93", CODE93, "TEST93", 2, 10.0, 203, 91},       // 10 characters of 9 and a bar
+        {"code128_c", CODE128, "123456", 2, 10.0, 203, 68},   // start, 3 pairs, check of 11; stop 13
+        {"code128_b_c", CODE128, "AB1234", 1, 10.0, 203, 90}, // start, A, B, Code C, 2 pairs, check, stop
+        {"msi", MSI, "123", 2, 10.0, 203, 57},                // start 4, digits of 16, stop 5
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -112,7 +120,7 @@ TEST_F(BarcodeItem, Ean13AtNarrowTwoIs190By79DotsAt203Dpi)
         EXPECT_EQ(img.pixel(2, y), qRgb(255, 255, 255));
         EXPECT_EQ(img.pixel(3, y), qRgb(255, 255, 255));
         EXPECT_TRUE(isInk(img, 4, y));
-        EXPECT_TRUE(isInk(img, 189, y));   // end guard's last bar
+        EXPECT_TRUE(isInk(img, 189, y)); // end guard's last bar
     }
     EXPECT_NEAR(item->contentSizeMM.width(), 190 / 203.0 * 25.4, 1e-9);
     EXPECT_NEAR(item->contentSizeMM.height(), 79 / 203.0 * 25.4, 1e-9);
@@ -155,14 +163,17 @@ TEST_F(BarcodeItem, HumanReadableLineBelowTheBars)
 TEST_F(BarcodeItem, ErrorCrossForDataThatCannotBeEncoded)
 {
     // Each text is width x 24-dot half-width cells of 12 dots in the bitmap font.
-    struct Row { const char *name; int type; QString text; int width; };
+    struct Row {
+        const char *name;
+        int type;
+        QString text;
+        int width;
+    };
     const QString tooLong(31, QLatin1Char('1'));
     const Row rows[] = {
-        {"empty_text_one_centimetre", EAN13, QString(), 79},      // trunc(203 / 2.54)
-        {"code39_lower_case", CODE39, "abc", 3 * 12},
-        {"ean13_letter", EAN13, "40063813339A", 12 * 12},
-        {"ean13_too_short", EAN13, "1234567", 7 * 12},
-        {"text_of_31_bytes", CODE128, tooLong, 31 * 12},
+        {"empty_text_one_centimetre", EAN13, QString(), 79}, // trunc(203 / 2.54)
+        {"code39_lower_case", CODE39, "abc", 3 * 12},        {"ean13_letter", EAN13, "40063813339A", 12 * 12},
+        {"ean13_too_short", EAN13, "1234567", 7 * 12},       {"text_of_31_bytes", CODE128, tooLong, 31 * 12},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -196,7 +207,7 @@ TEST_F(BarcodeItem, TypeOutsideTheTablesGivesTheErrorCross)
         SCOPED_TRACE(type);
         DSContentBarcodeGraphicsItem *item = makeBarcode(type, "400638133393", 2, 10.0);
         expectErrorCross(item->barcodeImage, 12 * 12, 79);
-        EXPECT_EQ(item->barcodeType, type);   // stored as read, so it saves back unchanged
+        EXPECT_EQ(item->barcodeType, type); // stored as read, so it saves back unchanged
         // A handle drag in bar mode measures nothing and changes nothing.
         item->itemControllerMode = DSContentBarcodeGraphicsItem::ControllerModeBarSize;
         showItemHandles(item);
@@ -209,13 +220,13 @@ TEST_F(BarcodeItem, TypeOutsideTheTablesGivesTheErrorCross)
 TEST_F(BarcodeItem, PrintImageIsTheItemAtPrinterResolution)
 {
     DSContentBarcodeGraphicsItem *item = makeBarcode(EAN13, "400638133393", 2, 10.0);
-    item->setRectColor(Qt::red);   // the fill of a plain rectangle item is not printed
+    item->setRectColor(Qt::red); // the fill of a plain rectangle item is not printed
     // A larger item: the content stays at its place, the rest is transparent.
     item->setItemSizeMM(QSizeF(30, 15));
     item->setContentPosMM(QPointF(25.4 / 203 * 10, 25.4 / 203 * 5));
     const QImage printed = item->itemToImage();
     EXPECT_EQ(printed.format(), QImage::Format_RGBA8888_Premultiplied);
-    ASSERT_EQ(printed.size(), QSize(240, 120));   // trunc(239.76 + 0.5), trunc(119.88 + 0.5)
+    ASSERT_EQ(printed.size(), QSize(240, 120)); // trunc(239.76 + 0.5), trunc(119.88 + 0.5)
     EXPECT_TRUE(isTransparent(printed, 0, 0));
     EXPECT_TRUE(isTransparent(printed, 239, 119));
     const QImage symbol = printed.copy(10, 5, 190, 79).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -251,7 +262,11 @@ TEST_F(BarcodeItem, ResolutionChangeKeepsTheDotsAndChangesTheMillimetres)
 TEST_F(BarcodeItem, SettersStoreChangesOnlyAndKeepWidthsInRange)
 {
     DSContentBarcodeGraphicsItem *item = makeBarcode(EAN13, "400638133393", 2, 10.0);
-    struct Row { int in; int stored; int width; };
+    struct Row {
+        int in;
+        int stored;
+        int width;
+    };
     // Bar widths stay within 1..64 dots; EAN-13 at 64 dots is cut at the 1000-dot row.
     const Row rows[] = {{3, 3, 285}, {0, 1, 95}, {-5, 1, 95}, {64, 64, 1000}, {1000, 64, 1000}, {2, 2, 190}};
     for (const Row &row : rows) {
@@ -271,17 +286,24 @@ TEST_F(BarcodeItem, SettersStoreChangesOnlyAndKeepWidthsInRange)
     EXPECT_EQ(item->barcodeHeightMM, 10000.0);
 
     item->setBarcodeType(CODE128);
-    EXPECT_EQ(item->barcodeImage.width(), 2 * (11 * 8 + 13));   // Start C, 6 pairs, check, stop
+    EXPECT_EQ(item->barcodeImage.width(), 2 * (11 * 8 + 13)); // Start C, 6 pairs, check, stop
 }
 
 TEST_F(BarcodeItem, OutsideValuesAssignedDirectlyStayWithinTheCaps)
 {
     // A label file reader may assign fields directly: the rendering keeps to the caps itself.
-    struct Row { const char *name; int narrow; double heightMM; double dpi; int width; int height; };
+    struct Row {
+        const char *name;
+        int narrow;
+        double heightMM;
+        double dpi;
+        int width;
+        int height;
+    };
     const Row rows[] = {
-        {"narrow_beyond_64", 1000, 10.0, 203, 1000, 79},             // clamped to 64, cut at 1000
+        {"narrow_beyond_64", 1000, 10.0, 203, 1000, 79}, // clamped to 64, cut at 1000
         {"narrow_zero", 0, 10.0, 203, 95, 79},
-        {"bar_height_beyond_cap", 1, 10000.0, 2400, 95, 16384},     // 944,881 rows capped
+        {"bar_height_beyond_cap", 1, 10000.0, 2400, 95, 16384}, // 944,881 rows capped
         {"bar_height_nan", 1, std::numeric_limits<double>::quiet_NaN(), 203, 79, 0},
     };
     for (const Row &row : rows) {
@@ -347,6 +369,6 @@ TEST_F(BarcodeItem, SetTextSignalsOnlyChanges)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toString(), QString("abc"));
     expectErrorCross(item->barcodeImage, 36, 79);
-    item->onSetText("ABC");   // case-sensitive
+    item->onSetText("ABC"); // case-sensitive
     EXPECT_EQ(spy.count(), 2);
 }

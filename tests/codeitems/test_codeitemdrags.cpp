@@ -33,7 +33,7 @@ protected:
     }
 };
 
-const int kEan13Modules = 95;   // EAN-13: the one-dot symbol width
+const int kEan13Modules = 95; // EAN-13: the one-dot symbol width
 const int kVersion1Modules = 21;
 
 } // namespace
@@ -44,7 +44,10 @@ TEST_F(CodeItemDrags, BarcodeBarModeRightHandlePicksTheNarrowBar)
 {
     // The width dragged to, in multiples of the one-dot symbol width, and the narrow bar that
     // gives: rounded, within 1..6.
-    struct Row { double times; int narrow; };
+    struct Row {
+        double times;
+        int narrow;
+    };
     const Row rows[] = {{3.4, 3}, {3.6, 4}, {20, 6}, {0.2, 1}, {2.0, 2}, {1.0, 1}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.times);
@@ -68,7 +71,13 @@ TEST_F(CodeItemDrags, BarcodeBarModeRightHandlePicksTheNarrowBar)
 
 TEST_F(CodeItemDrags, BarcodeBarModeLeftAndTopHandlesKeepTheOppositeEdges)
 {
-    struct Row { const char *name; int id; double dx, dy; int narrow; int barDots; };
+    struct Row {
+        const char *name;
+        int id;
+        double dx, dy;
+        int narrow;
+        int barDots;
+    };
     // 40 scene pixels at 203 dpi and zoom 1 are 40 / 203 * 25.4 mm: a bar height of
     // 15.0049 mm, trunc(119.92) = 119 dots.
     const Row rows[] = {
@@ -91,10 +100,10 @@ TEST_F(CodeItemDrags, BarcodeBarModeLeftAndTopHandlesKeepTheOppositeEdges)
         dragHandle(item, row.id, row.dx, row.dy);
         EXPECT_EQ(item->barcodeNarrowBarDots, row.narrow);
         EXPECT_EQ(item->barcodeImage.size(), QSize(row.narrow * kEan13Modules, row.barDots));
-        const bool left = row.id == ControllerItemLeft || row.id == ControllerItemTopLeft
-                          || row.id == ControllerItemBottomLeft;
-        const bool top = row.id == ControllerItemTop || row.id == ControllerItemTopLeft
-                         || row.id == ControllerItemTopRight;
+        const bool left =
+            row.id == ControllerItemLeft || row.id == ControllerItemTopLeft || row.id == ControllerItemBottomLeft;
+        const bool top =
+            row.id == ControllerItemTop || row.id == ControllerItemTopLeft || row.id == ControllerItemTopRight;
         if (left)
             EXPECT_NEAR(right(item), r0, 1e-6);
         else
@@ -138,7 +147,7 @@ TEST_F(CodeItemDrags, BarcodeErrorCrossDragKeepsTheOppositeEdges)
 TEST_F(CodeItemDrags, BarcodeBarModeShrinksAnItemLargerThanItsContentAroundTheFixedEdges)
 {
     DSContentBarcodeGraphicsItem *item = makeBarcode(EAN13, "400638133393", 2, 10.0);
-    item->setItemSizeMM(QSizeF(60, 30));   // larger than the symbol
+    item->setItemSizeMM(QSizeF(60, 30)); // larger than the symbol
     item->itemControllerMode = DSContentBarcodeGraphicsItem::ControllerModeBarSize;
     showItemHandles(item);
     const double r0 = right(item);
@@ -204,7 +213,12 @@ TEST_F(CodeItemDrags, BarcodeContentHandlesChangeOnlyTheBarHeight)
 TEST_F(CodeItemDrags, QRCodeUnitModeEdgeHandles)
 {
     // Edge handles take the dragged side; the module size is rounded, within 1..8.
-    struct Row { const char *name; int id; double dx, dy; int unit; };
+    struct Row {
+        const char *name;
+        int id;
+        double dx, dy;
+        int unit;
+    };
     const Row rows[] = {
         {"right_double", ControllerItemRight, 63, 0, 6},
         {"right_far", ControllerItemRight, 1000, 0, 8},
@@ -212,7 +226,7 @@ TEST_F(CodeItemDrags, QRCodeUnitModeEdgeHandles)
         {"bottom", ControllerItemBottom, 0, 21, 4},
         {"left", ControllerItemLeft, -42, 0, 5},
         {"top", ControllerItemTop, 0, -21, 4},
-        {"right_small_change", ControllerItemRight, 5, 0, 3},   // round(68 / 21) = 3
+        {"right_small_change", ControllerItemRight, 5, 0, 3}, // round(68 / 21) = 3
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -242,13 +256,18 @@ TEST_F(CodeItemDrags, QRCodeUnitModeEdgeHandles)
 
 TEST_F(CodeItemDrags, QRCodeUnitModeCornersNeedBothAxesOneWay)
 {
-    struct Row { const char *name; int id; double dx, dy; int unit; };
+    struct Row {
+        const char *name;
+        int id;
+        double dx, dy;
+        int unit;
+    };
     const Row rows[] = {
-        {"bottom_right_wider_lower", ControllerItemBottomRight, 40, -20, 3},   // mixed: unchanged
+        {"bottom_right_wider_lower", ControllerItemBottomRight, 40, -20, 3}, // mixed: unchanged
         {"bottom_right_double", ControllerItemBottomRight, 63, 63, 6},
         {"bottom_right_far", ControllerItemBottomRight, 2000, 1000, 8},
-        {"bottom_right_smaller", ControllerItemBottomRight, -20, -30, 2},     // round(min(43, 33) / 21)
-        {"top_left_larger", ControllerItemTopLeft, -21, -42, 5},             // max(84, 105) / 21
+        {"bottom_right_smaller", ControllerItemBottomRight, -20, -30, 2}, // round(min(43, 33) / 21)
+        {"top_left_larger", ControllerItemTopLeft, -21, -42, 5},          // max(84, 105) / 21
         {"bottom_left_taller_narrower", ControllerItemBottomLeft, 20, 40, 3},
         {"same_size", ControllerItemBottomRight, 0.3, 0.3, 3},
     };
@@ -284,7 +303,7 @@ TEST_F(CodeItemDrags, QRCodeUnitModeShrinksAnItemLargerThanItsContentAroundTheFi
     item->itemControllerMode = DSContentQRCodeGraphicsItem::ControllerModeUnitWidth;
     const double r0 = right(item);
     const double b0 = bottom(item);
-    dragHandle(item, ControllerItemTopLeft, 50, 10);   // to 150 x 90: s = 90, round(90 / 21) = 4
+    dragHandle(item, ControllerItemTopLeft, 50, 10); // to 150 x 90: s = 90, round(90 / 21) = 4
     EXPECT_EQ(item->unitWidth, 4);
     EXPECT_NEAR(item->itemSizePixel.width(), 84, 1e-6);
     EXPECT_NEAR(item->itemSizePixel.height(), 84, 1e-6);
@@ -307,7 +326,7 @@ TEST_F(CodeItemDrags, QRCodeOtherModesAndUnencodableData)
     EXPECT_NEAR(item->itemSizePixel.width(), 100, 1e-6);
     EXPECT_NEAR(item->itemSizePixel.height(), 80, 1e-6);
     dragHandle(item, ControllerItemBottomRight, -90, -90);
-    EXPECT_NEAR(item->itemSizePixel.width(), 63, 1e-6);   // never below the content
+    EXPECT_NEAR(item->itemSizePixel.width(), 63, 1e-6); // never below the content
     EXPECT_NEAR(item->itemSizePixel.height(), 63, 1e-6);
 
     // Data that doesn't fit the forced version has no module count: module drags do nothing.
@@ -329,11 +348,11 @@ TEST_F(CodeItemDrags, QRCodeContentHandles)
     EXPECT_EQ(item->qrcodeImage.size(), QSize(126, 126));
     // The item grows with its content and keeps its size when the content shrinks.
     EXPECT_NEAR(item->itemSizePixel.width(), 126, 1e-6);
-    dragHandle(item, ControllerContentBottomRight, -84, -84);   // 42 x 42: 2
+    dragHandle(item, ControllerContentBottomRight, -84, -84); // 42 x 42: 2
     EXPECT_EQ(item->unitWidth, 2);
     EXPECT_NEAR(item->contentSizePixel.width(), 42, 1e-6);
     EXPECT_NEAR(item->itemSizePixel.width(), 126, 1e-6);
-    dragHandle(item, ControllerContentBottomRight, 30, -10);      // mixed corner: unchanged
+    dragHandle(item, ControllerContentBottomRight, 30, -10); // mixed corner: unchanged
     EXPECT_EQ(item->unitWidth, 2);
 }
 
@@ -341,12 +360,15 @@ TEST_F(CodeItemDrags, QRCodeContentHandles)
 
 TEST_F(CodeItemDrags, RotationSnapsToQuarterTurnsOnRelease)
 {
-    struct Row { double degrees; double snapped; };
-    const Row rows[] = {{44.6, 0}, {45.5, 90}, {-100, 270}, {315.4, 270}, {315.5, 0}, {135, 90},
-                        {136, 180}, {225.4, 180}, {720 + 91, 90}};
+    struct Row {
+        double degrees;
+        double snapped;
+    };
+    const Row rows[] = {{44.6, 0}, {45.5, 90}, {-100, 270},  {315.4, 270},  {315.5, 0},
+                        {135, 90}, {136, 180}, {225.4, 180}, {720 + 91, 90}};
     DSContentBarcodeGraphicsItem *barcode = makeBarcode(EAN13, "400638133393");
     DSContentQRCodeGraphicsItem *qrcode = makeQRCode("ABC");
-    qrcode->setItemPosMM(QPointF(150, 150));   // clear of the barcode at every rotation
+    qrcode->setItemPosMM(QPointF(150, 150)); // clear of the barcode at every rotation
     for (const Row &row : rows) {
         SCOPED_TRACE(row.degrees);
         EXPECT_EQ(rotationAfterRelease(barcode, row.degrees), row.snapped);

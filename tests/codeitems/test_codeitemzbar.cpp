@@ -34,21 +34,30 @@ TEST_F(CodeItemZbar, Ean13ItemPrintsAReadableSymbol)
         DSContentBarcodeGraphicsItem *item = makeBarcode(EAN13, "400638133393", 2, 10.0, hr);
         const QImage printed = item->itemToImage();
         ASSERT_EQ(printed.width(), 190);
-        const CodesTest::ZbarResult r = CodesTest::zbarDecode(CodesTest::withQuietZone(printed, 24), dir,
-                                                              QString("ean13_%1").arg(hr), "ean13");
+        const CodesTest::ZbarResult r =
+            CodesTest::zbarDecode(CodesTest::withQuietZone(printed, 24), dir, QString("ean13_%1").arg(hr), "ean13");
         ASSERT_TRUE(r.ran) << r.error.toStdString();
         EXPECT_EQ(r.exitCode, 0) << r.error.toStdString();
-        EXPECT_EQ(r.data.toStdString(), "4006381333931");   // the check digit computed
+        EXPECT_EQ(r.data.toStdString(), "4006381333931"); // the check digit computed
         delete item;
     }
 }
 
 TEST_F(CodeItemZbar, QRCodeItemPrintsAReadableSymbol)
 {
-    struct Row { const char *name; QString text; int version; int level; int unit; };
+    struct Row {
+        const char *name;
+        QString text;
+        int version;
+        int level;
+        int unit;
+    };
     const Row rows[] = {
         {"ascii_v0_L", "https://example.com/vornidex?id=42", 0, 0, 3},
-        {"utf8_v4_H", QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e, Vornidex \xe2\x9c\x93"), 4, 3, 2},
+        {"utf8_v4_H",
+         QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                           "e, Vornidex \xe2\x9c\x93"),
+         4, 3, 2},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -56,8 +65,8 @@ TEST_F(CodeItemZbar, QRCodeItemPrintsAReadableSymbol)
         const QImage printed = item->itemToImage();
         ASSERT_EQ(printed.size(), item->qrcodeImage.size());
         // A quiet zone of four modules.
-        const CodesTest::ZbarResult r = CodesTest::zbarDecode(
-            CodesTest::withQuietZone(printed, 4 * row.unit), dir, row.name, "qrcode");
+        const CodesTest::ZbarResult r =
+            CodesTest::zbarDecode(CodesTest::withQuietZone(printed, 4 * row.unit), dir, row.name, "qrcode");
         ASSERT_TRUE(r.ran) << r.error.toStdString();
         EXPECT_EQ(r.exitCode, 0) << r.error.toStdString();
         EXPECT_EQ(QString::fromUtf8(r.data), row.text);

@@ -47,28 +47,28 @@ TEST_F(QRCodeItem, Construction)
     EXPECT_EQ(item->drawOptions.scaleHeight, 1);
     EXPECT_NE(dynamic_cast<DSContentTextInterface *>(item), nullptr);
     item->setText("ABC");
-    EXPECT_TRUE(item->qrcodeImage.isNull());   // not before the update switch
+    EXPECT_TRUE(item->qrcodeImage.isNull()); // not before the update switch
 }
 
 TEST_F(QRCodeItem, SymbolSizePerVersionLevelAndModuleSize)
 {
     // Byte-mode capacities of ISO/IEC 18004: version 1 holds 17 (L), 14 (M), 11 (Q), 7 (H) bytes.
-    struct Row { const char *name; QString text; int version; int level; int unit; int modules; };
+    struct Row {
+        const char *name;
+        QString text;
+        int version;
+        int level;
+        int unit;
+        int modules;
+    };
     const Row rows[] = {
-        {"few_chars_v0_L_u3", "ABC", 0, 0, 3, modulesOf(1)},
-        {"few_chars_v0_L_u1", "ABC", 0, 0, 1, modulesOf(1)},
-        {"v1_L_full", bytes(17), 0, 0, 2, modulesOf(1)},
-        {"v1_L_overflow", bytes(18), 0, 0, 2, modulesOf(2)},
-        {"v1_M_full", bytes(14), 0, 1, 2, modulesOf(1)},
-        {"v1_M_overflow", bytes(15), 0, 1, 2, modulesOf(2)},
-        {"v1_Q_full", bytes(11), 0, 2, 2, modulesOf(1)},
-        {"v1_Q_overflow", bytes(12), 0, 2, 2, modulesOf(2)},
-        {"v1_H_full", bytes(7), 0, 3, 3, modulesOf(1)},
-        {"v1_H_overflow", bytes(8), 0, 3, 3, modulesOf(2)},
-        {"v1_H_forced", bytes(7), 1, 3, 3, modulesOf(1)},
-        {"v5_forced", "ABC", 5, 1, 2, modulesOf(5)},
-        {"v40_forced", "ABC", 40, 0, 1, modulesOf(40)},
-        {"unit_8", "ABC", 0, 0, 8, modulesOf(1)},
+        {"few_chars_v0_L_u3", "ABC", 0, 0, 3, modulesOf(1)}, {"few_chars_v0_L_u1", "ABC", 0, 0, 1, modulesOf(1)},
+        {"v1_L_full", bytes(17), 0, 0, 2, modulesOf(1)},     {"v1_L_overflow", bytes(18), 0, 0, 2, modulesOf(2)},
+        {"v1_M_full", bytes(14), 0, 1, 2, modulesOf(1)},     {"v1_M_overflow", bytes(15), 0, 1, 2, modulesOf(2)},
+        {"v1_Q_full", bytes(11), 0, 2, 2, modulesOf(1)},     {"v1_Q_overflow", bytes(12), 0, 2, 2, modulesOf(2)},
+        {"v1_H_full", bytes(7), 0, 3, 3, modulesOf(1)},      {"v1_H_overflow", bytes(8), 0, 3, 3, modulesOf(2)},
+        {"v1_H_forced", bytes(7), 1, 3, 3, modulesOf(1)},    {"v5_forced", "ABC", 5, 1, 2, modulesOf(5)},
+        {"v40_forced", "ABC", 40, 0, 1, modulesOf(40)},      {"unit_8", "ABC", 0, 0, 8, modulesOf(1)},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -94,10 +94,10 @@ TEST_F(QRCodeItem, ImageIsOneBitDarkModulesOnTransparentWithoutBorder)
     for (const QPoint &corner : {QPoint(0, 0), QPoint(14 * 3, 0), QPoint(0, 14 * 3)}) {
         SCOPED_TRACE(corner.x() * 1000 + corner.y());
         for (int k = 0; k < 3; ++k) {
-            EXPECT_TRUE(isInk(img, corner.x() + k, corner.y() + k));            // module 0, 0
+            EXPECT_TRUE(isInk(img, corner.x() + k, corner.y() + k));                 // module 0, 0
             EXPECT_TRUE(isTransparent(img, corner.x() + 3 + k, corner.y() + 3 + k)); // module 1, 1
-            EXPECT_TRUE(isInk(img, corner.x() + 6 + k, corner.y() + 6 + k));    // module 2, 2
-            EXPECT_TRUE(isInk(img, corner.x() + 20 - k, corner.y() + 20 - k));  // module 6, 6
+            EXPECT_TRUE(isInk(img, corner.x() + 6 + k, corner.y() + 6 + k));         // module 2, 2
+            EXPECT_TRUE(isInk(img, corner.x() + 20 - k, corner.y() + 20 - k));       // module 6, 6
         }
     }
     // The symbol ends at the last dot.
@@ -112,7 +112,12 @@ TEST_F(QRCodeItem, ImageIsOneBitDarkModulesOnTransparentWithoutBorder)
 
 TEST_F(QRCodeItem, ErrorCrossForDataAndSettingsTheEncoderRefuses)
 {
-    struct Row { const char *name; QString text; int version; int level; };
+    struct Row {
+        const char *name;
+        QString text;
+        int version;
+        int level;
+    };
     const Row rows[] = {
         {"empty", QString(), 0, 0},
         {"too_long_for_forced_v1_H", bytes(8), 1, 3},
@@ -128,7 +133,7 @@ TEST_F(QRCodeItem, ErrorCrossForDataAndSettingsTheEncoderRefuses)
         DSContentQRCodeGraphicsItem *item = makeQRCode(row.text, row.version, row.level, 3);
         // A one-centimetre square at 203 dpi: trunc(203 / 2.54) = 79.
         expectErrorCross(item->qrcodeImage, 79, 79);
-        EXPECT_EQ(item->errorCorrectionLevel, row.level);   // stored as read
+        EXPECT_EQ(item->errorCorrectionLevel, row.level); // stored as read
         const QImage printed = item->itemToImage();
         expectErrorCross(printed, 79, 79);
         delete item;
@@ -146,14 +151,17 @@ TEST_F(QRCodeItem, TextIsEncodedAsUtf8)
     // four bytes of a one-byte encoding would fit.
     DSContentQRCodeGraphicsItem *item = makeQRCode(QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"), 0, 3, 1);
     EXPECT_EQ(item->qrcodeImage.width(), modulesOf(2));
-    item->setText(QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9"));   // six bytes
+    item->setText(QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9")); // six bytes
     EXPECT_EQ(item->qrcodeImage.width(), modulesOf(1));
 }
 
 TEST_F(QRCodeItem, SettersStoreChangesAndKeepTheModuleSizeInRange)
 {
     DSContentQRCodeGraphicsItem *item = makeQRCode("ABC", 0, 0, 3);
-    struct Row { int in; int stored; };
+    struct Row {
+        int in;
+        int stored;
+    };
     const Row rows[] = {{4, 4}, {0, 1}, {-7, 1}, {64, 64}, {1000, 64}, {INT_MIN, 1}, {3, 3}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.in);
@@ -188,7 +196,8 @@ TEST_F(QRCodeItem, PrintImageAndScreen)
     ASSERT_EQ(printed.size(), QSize(63, 63));
     const QImage expected = item->qrcodeImage.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     EXPECT_EQ(printed, expected);
-    EXPECT_EQ(paintedImage(item, QSize(63, 63)), item->qrcodeImage.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(paintedImage(item, QSize(63, 63)),
+              item->qrcodeImage.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(QRCodeItem, ResolutionChangeKeepsTheDots)

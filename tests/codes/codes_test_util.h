@@ -41,8 +41,8 @@ inline std::vector<int> checkValues(NZBarcodeCheckFunc check, const std::string 
 }
 
 // Checks and draws with a variant pair; the end dot (0 on failure) and the row as a string.
-inline int drawVariant(NZBarcodeCheckFunc check, NZBarcodeDrawFunc draw, const std::string &text,
-                       int moduleWidth, std::string *bars = nullptr)
+inline int drawVariant(NZBarcodeCheckFunc check, NZBarcodeDrawFunc draw, const std::string &text, int moduleWidth,
+                       std::string *bars = nullptr)
 {
     unsigned char copy[NZBARCODE_TEXT_BUFSIZE] = {};
     unsigned char values[NZBARCODE_VALUE_BUFSIZE] = {};

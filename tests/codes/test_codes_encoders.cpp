@@ -21,8 +21,17 @@ using CodesTest::drawVariant;
 namespace {
 
 enum Type {
-    UPCA = 0, UPCE = 1, EAN13 = 2, EAN8 = 3, CODE39 = 4, ITF = 5, CODABAR = 6, CODE93 = 7,
-    CODE128 = 8, CODE11 = 9, MSI = 10
+    UPCA = 0,
+    UPCE = 1,
+    EAN13 = 2,
+    EAN8 = 3,
+    CODE39 = 4,
+    ITF = 5,
+    CODABAR = 6,
+    CODE93 = 7,
+    CODE128 = 8,
+    CODE11 = 9,
+    MSI = 10
 };
 
 struct EncoderCase {
@@ -75,8 +84,18 @@ const EncoderCase kEncoderCases[] = {
     {"code128_123456", CODE128, "123456", {105, 12, 34, 56, 44, 106}, 68},
     {"code128_12345", CODE128, "12345", {105, 12, 34, 100, 21, 54, 106}, 79},
     {"code128_ab1234", CODE128, "AB1234", {104, 33, 34, 99, 12, 34, 102, 106}, 90},
-    {"code128_control_start", CODE128, "\x01" "A", {103, 65, 33, 28, 106}, 57},
-    {"code128_shift_to_a", CODE128, "a\x01" "a", {104, 65, 98, 65, 65, 99, 106}, 79},
+    {"code128_control_start",
+     CODE128,
+     "\x01"
+     "A",
+     {103, 65, 33, 28, 106},
+     57},
+    {"code128_shift_to_a",
+     CODE128,
+     "a\x01"
+     "a",
+     {104, 65, 98, 65, 65, 99, 106},
+     79},
     {"code128_high", CODE128, "A\x80", {-1}, 0},
     // Code 11: C always, K from ten characters on.
     {"code11_6", CODE11, "123-45", {11, 1, 2, 3, 10, 4, 5, 5, 11}, 88},
@@ -88,9 +107,14 @@ const EncoderCase kEncoderCases[] = {
     {"msi_dash", MSI, "12-4", {-1}, 0},
 };
 
-void PrintTo(const EncoderCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const EncoderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class EncoderTable : public ::testing::TestWithParam<EncoderCase> {};
+class EncoderTable : public ::testing::TestWithParam<EncoderCase>
+{
+};
 
 TEST_P(EncoderTable, ValuesAndWidth)
 {
@@ -112,9 +136,17 @@ INSTANTIATE_TEST_SUITE_P(Symbologies, EncoderTable, ::testing::ValuesIn(kEncoder
 TEST(EncoderPatterns, GuardsAndCharacters)
 {
     // EAN-8 96385074: guard, L 9 6 3 8, centre, R 5 0 7 4, guard.
-    EXPECT_EQ(barString(EAN8, "9638507"),
-              "101" "0001011" "0101111" "0111101" "0110111" "01010"
-              "1001110" "1110010" "1000100" "1011100" "101");
+    EXPECT_EQ(barString(EAN8, "9638507"), "101"
+                                          "0001011"
+                                          "0101111"
+                                          "0111101"
+                                          "0110111"
+                                          "01010"
+                                          "1001110"
+                                          "1110010"
+                                          "1000100"
+                                          "1011100"
+                                          "101");
     // Code 39 "*" with its gap opens and closes every symbol.
     const std::string star = "1000101110111010";
     const std::string code39 = barString(CODE39, "A");
@@ -132,9 +164,17 @@ TEST(EncoderPatterns, GuardsAndCharacters)
     EXPECT_EQ(code93.substr(0, 9), "101011110");
     EXPECT_EQ(code93.substr(code93.size() - 10), "1010111101");
     // MSI 1: start bit 1, then 0001, stop bit 0 and a narrow bar.
-    EXPECT_EQ(barString(MSI, "1"), "1110" "1000" "1000" "1000" "1110" "1000" "1");
+    EXPECT_EQ(barString(MSI, "1"), "1110"
+                                   "1000"
+                                   "1000"
+                                   "1000"
+                                   "1110"
+                                   "1000"
+                                   "1");
     // ITF 12: start, 1 in bars (wnnnw) interleaved with 2 in spaces (nwnnw), stop.
-    EXPECT_EQ(barString(ITF, "12"), "1010" "111010001010111000" "111010");
+    EXPECT_EQ(barString(ITF, "12"), "1010"
+                                    "111010001010111000"
+                                    "111010");
 }
 
 TEST(EncoderPatterns, RgbBlockRowsAndColours)
@@ -266,7 +306,8 @@ TEST(EncoderSafety, WorstCaseValueSequencesFit)
 
     std::string controls;
     for (int i = 0; i < 15; ++i)
-        controls += "\x01" "a";
+        controls += "\x01"
+                    "a";
     v = checkValues(GenCode128Checksum, controls);
     EXPECT_EQ(v.size(), 1u + 30u + 15u + 2u);
 
@@ -319,55 +360,106 @@ struct VariantCase {
 };
 
 const VariantCase kVariantCases[] = {
-    {"ean13_2", GenEAN13_2Checksum, EAN13_2Barcode, "40063813339312",
-     {4, 0, 0, 6, 3, 8, 1, 3, 3, 3, 9, 3, 1, 1, 2}, 125},
+    {"ean13_2",
+     GenEAN13_2Checksum,
+     EAN13_2Barcode,
+     "40063813339312",
+     {4, 0, 0, 6, 3, 8, 1, 3, 3, 3, 9, 3, 1, 1, 2},
+     125},
     {"ean8_2", GenEAN13_2Checksum, EAN8_2Barcode, "963850712", {9, 6, 3, 8, 5, 0, 7, 4, 1, 2}, 97},
-    {"ean13_5", GenEAN13_5Checksum, EAN13_5Barcode, "40063813339352495",
-     {4, 0, 0, 6, 3, 8, 1, 3, 3, 3, 9, 3, 1, 5, 2, 4, 9, 5}, 152},
-    {"ean8_5", GenEAN13_5Checksum, EAN8_5Barcode, "963850752495",
-     {9, 6, 3, 8, 5, 0, 7, 4, 5, 2, 4, 9, 5}, 124},
+    {"ean13_5",
+     GenEAN13_5Checksum,
+     EAN13_5Barcode,
+     "40063813339352495",
+     {4, 0, 0, 6, 3, 8, 1, 3, 3, 3, 9, 3, 1, 5, 2, 4, 9, 5},
+     152},
+    {"ean8_5", GenEAN13_5Checksum, EAN8_5Barcode, "963850752495", {9, 6, 3, 8, 5, 0, 7, 4, 5, 2, 4, 9, 5}, 124},
     {"ean_2_wrong_length", GenEAN13_2Checksum, EAN13_2Barcode, "4006381333931", {-1}, 0},
-    {"ean13_2_drawn_as_ean8", GenEAN13_2Checksum, EAN8_2Barcode, "40063813339312",
-     {4, 0, 0, 6, 3, 8, 1, 3, 3, 3, 9, 3, 1, 1, 2}, 0},
-    {"upca_2", GenUPCA_2Checksum, EAN13_2Barcode, "0360002914512",
-     {0, 0, 3, 6, 0, 0, 0, 2, 9, 1, 4, 5, 2, 1, 2}, 125},
-    {"upca_5", GenUPCA_5Checksum, EAN13_5Barcode, "0360002914552495",
-     {0, 0, 3, 6, 0, 0, 0, 2, 9, 1, 4, 5, 2, 5, 2, 4, 9, 5}, 152},
+    {"ean13_2_drawn_as_ean8",
+     GenEAN13_2Checksum,
+     EAN8_2Barcode,
+     "40063813339312",
+     {4, 0, 0, 6, 3, 8, 1, 3, 3, 3, 9, 3, 1, 1, 2},
+     0},
+    {"upca_2", GenUPCA_2Checksum, EAN13_2Barcode, "0360002914512", {0, 0, 3, 6, 0, 0, 0, 2, 9, 1, 4, 5, 2, 1, 2}, 125},
+    {"upca_5",
+     GenUPCA_5Checksum,
+     EAN13_5Barcode,
+     "0360002914552495",
+     {0, 0, 3, 6, 0, 0, 0, 2, 9, 1, 4, 5, 2, 5, 2, 4, 9, 5},
+     152},
     {"upce_2", GenUPCE_2Checksum, UPCE_2Barcode, "65432112", {6, 5, 4, 3, 2, 1, 7, 1, 2}, 81},
     {"upce_5", GenUPCE_5Checksum, UPCE_5Barcode, "65432152495", {6, 5, 4, 3, 2, 1, 7, 5, 2, 4, 9, 5}, 108},
     {"upce_5_short", GenUPCE_5Checksum, UPCE_5Barcode, "6543215249", {-1}, 0},
     {"i25c_odd", GenI25CChecksum, I25Barcode, "123", {1, 2, 3, 6}, 46},
     {"i25c_even", GenI25CChecksum, I25Barcode, "1234", {0, 1, 2, 3, 4, 8}, 64},
-    {"itf14_13", GenIITF14Checksum, I25Barcode, "1540014128876",
-     {1, 5, 4, 0, 0, 1, 4, 1, 2, 8, 8, 7, 6, 3}, 136},
-    {"itf14_14_replaced", GenIITF14Checksum, I25Barcode, "15400141288769",
-     {1, 5, 4, 0, 0, 1, 4, 1, 2, 8, 8, 7, 6, 3}, 136},
+    {"itf14_13", GenIITF14Checksum, I25Barcode, "1540014128876", {1, 5, 4, 0, 0, 1, 4, 1, 2, 8, 8, 7, 6, 3}, 136},
+    {"itf14_14_replaced",
+     GenIITF14Checksum,
+     I25Barcode,
+     "15400141288769",
+     {1, 5, 4, 0, 0, 1, 4, 1, 2, 8, 8, 7, 6, 3},
+     136},
     {"itf14_12", GenIITF14Checksum, I25Barcode, "154001412887", {-1}, 0},
     {"code39_full", GenCODE39FullChecksum, CODE39Barcode, "a", {43, 41, 10, 43}, 64},
     {"code39_full_check", GenCODE39CFullChecksum, CODE39Barcode, "a", {43, 41, 10, 8, 43}, 80},
     {"code39_full_high", GenCODE39FullChecksum, CODE39Barcode, "\x80", {-1}, 0},
-    {"ean14", GenCodeEAN14Checksum, Code128Barcode, "1540014128876",
-     {105, 15, 40, 1, 41, 28, 87, 63, 28, 106}, 112},
+    {"ean14", GenCodeEAN14Checksum, Code128Barcode, "1540014128876", {105, 15, 40, 1, 41, 28, 87, 63, 28, 106}, 112},
     {"ean14_short", GenCodeEAN14Checksum, Code128Barcode, "154001412887", {-1}, 0},
     {"ean128_short_digits", GenCodeEAN128Checksum, Code128Barcode, "12", {104, 102, 17, 18, 88, 106}, 68},
     {"ean128_digits", GenCodeEAN128Checksum, Code128Barcode, "1234", {105, 102, 12, 34, 24, 106}, 68},
-    {"code128m_start_c", GenCode128MChecksum, Code128Barcode, "\x99" "1234", {105, 12, 34, 82, 106}, 57},
-    {"code128m_shift", GenCode128MChecksum, Code128Barcode, "ab\x92\x01",
-     {104, 65, 66, 98, 65, 31, 106}, 79},
-    {"code128m_switch", GenCode128MChecksum, Code128Barcode, "\x97" "A\x93" "12\x94" "a",
-     {103, 33, 99, 12, 100, 65, 65, 106}, 90},
-    {"code128m_odd_in_c", GenCode128MChecksum, Code128Barcode, "\x99" "123", {-1}, 0},
-    {"code128m_code_b_in_b", GenCode128MChecksum, Code128Barcode, "A\x94" "B", {-1}, 0},
+    {"code128m_start_c",
+     GenCode128MChecksum,
+     Code128Barcode,
+     "\x99"
+     "1234",
+     {105, 12, 34, 82, 106},
+     57},
+    {"code128m_shift", GenCode128MChecksum, Code128Barcode, "ab\x92\x01", {104, 65, 66, 98, 65, 31, 106}, 79},
+    {"code128m_switch",
+     GenCode128MChecksum,
+     Code128Barcode,
+     "\x97"
+     "A\x93"
+     "12\x94"
+     "a",
+     {103, 33, 99, 12, 100, 65, 65, 106},
+     90},
+    {"code128m_odd_in_c",
+     GenCode128MChecksum,
+     Code128Barcode,
+     "\x99"
+     "123",
+     {-1},
+     0},
+    {"code128m_code_b_in_b",
+     GenCode128MChecksum,
+     Code128Barcode,
+     "A\x94"
+     "B",
+     {-1},
+     0},
     {"code128m_late_start", GenCode128MChecksum, Code128Barcode, "A\x99", {-1}, 0},
-    {"code128m_lower_in_a", GenCode128MChecksum, Code128Barcode, "\x97" "a", {-1}, 0},
+    {"code128m_lower_in_a",
+     GenCode128MChecksum,
+     Code128Barcode,
+     "\x97"
+     "a",
+     {-1},
+     0},
     {"code128m_trailing_shift", GenCode128MChecksum, Code128Barcode, "A\x92", {-1}, 0},
     {"msic", GenMSICChecksum, MSIBarcode, "1234567", {1, 2, 3, 4, 5, 6, 7, 4}, 137},
     {"msic_19_digits", GenMSICChecksum, MSIBarcode, "1234567890123456789", {-1}, 0},
 };
 
-void PrintTo(const VariantCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const VariantCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class VariantTable : public ::testing::TestWithParam<VariantCase> {};
+class VariantTable : public ::testing::TestWithParam<VariantCase>
+{
+};
 
 TEST_P(VariantTable, ValuesAndWidth)
 {

@@ -54,7 +54,9 @@ void PrintTo(const SizeCase &c, std::ostream *os)
     *os << c.text.size() << " bytes, version " << c.version << ", level " << c.level;
 }
 
-class QrSizes : public ::testing::TestWithParam<SizeCase> {};
+class QrSizes : public ::testing::TestWithParam<SizeCase>
+{
+};
 
 TEST_P(QrSizes, ModulesAndSide)
 {
@@ -84,8 +86,8 @@ TEST(QrHelper, NullText)
 
 TEST(QrHelper, UnitWidthClampedTo1To64)
 {
-    for (const auto &unit : {std::pair<int, int>{0, 1}, {-7, 1}, {1, 1}, {8, 8}, {64, 64},
-                             {65, 64}, {1000, 64}, {INT_MAX, 64}}) {
+    for (const auto &unit :
+         {std::pair<int, int>{0, 1}, {-7, 1}, {1, 1}, {8, 8}, {64, 64}, {65, 64}, {1000, 64}, {INT_MAX, 64}}) {
         int side = 0;
         unsigned char *block = qrhelper_encode("HELLO", 0, 0, unit.first, &side);
         ASSERT_NE(block, nullptr) << unit.first;

@@ -20,10 +20,7 @@
 
 namespace {
 
-enum Type {
-    UPCA = 0, UPCE = 1, EAN13 = 2, EAN8 = 3, CODE39 = 4, ITF = 5, CODABAR = 6, CODE93 = 7,
-    CODE128 = 8
-};
+enum Type { UPCA = 0, UPCE = 1, EAN13 = 2, EAN8 = 3, CODE39 = 4, ITF = 5, CODABAR = 6, CODE93 = 7, CODE128 = 8 };
 
 // The encoder's RGB block as an image (a deep copy, the block is freed).
 QImage barcodeImage(int type, int module, int height, const char *text)
@@ -38,7 +35,8 @@ QImage barcodeImage(int type, int module, int height, const char *text)
     return image;
 }
 
-class ZbarTest : public ::testing::Test {
+class ZbarTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     QTemporaryDir m_dir;
@@ -80,16 +78,34 @@ const RoundTrip kRoundTrips[] = {
     {"code128_c_then_b", CODE128, "12345", 2, "code128", "12345"},
     {"code128_b_then_c", CODE128, "AB1234", 2, "code128", "AB1234"},
     {"code128_b", CODE128, "Hello, World!", 2, "code128", "Hello, World!"},
-    {"code128_a", CODE128, "\x01" "ABC\x1f" "DE", 2, "code128", "\x01" "ABC\x1f" "DE"},
-    {"code128_shifts", CODE128, "a\x01" "a\x01" "a", 2, "code128", "a\x01" "a\x01" "a"},
+    {"code128_a", CODE128,
+     "\x01"
+     "ABC\x1f"
+     "DE",
+     2, "code128",
+     "\x01"
+     "ABC\x1f"
+     "DE"},
+    {"code128_shifts", CODE128,
+     "a\x01"
+     "a\x01"
+     "a",
+     2, "code128",
+     "a\x01"
+     "a\x01"
+     "a"},
     {"code128_odd_run", CODE128, "X12345Y", 2, "code128", "X12345Y"},
-    {"code128_30", CODE128, "Vornidex-128 abc 1234567 xyz!~", 2, "code128",
-     "Vornidex-128 abc 1234567 xyz!~"},
+    {"code128_30", CODE128, "Vornidex-128 abc 1234567 xyz!~", 2, "code128", "Vornidex-128 abc 1234567 xyz!~"},
 };
 
-void PrintTo(const RoundTrip &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RoundTrip &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class ZbarRoundTrip : public ZbarTest, public ::testing::WithParamInterface<RoundTrip> {};
+class ZbarRoundTrip : public ZbarTest, public ::testing::WithParamInterface<RoundTrip>
+{
+};
 
 TEST_P(ZbarRoundTrip, DecodesExactly)
 {
@@ -104,17 +120,15 @@ TEST_P(ZbarRoundTrip, DecodesExactly)
         extra << name + ".min-length=1";
     if (name == "upca")
         extra << "ean13.enable"; // zbar finds UPC-A through its EAN-13 decoder
-    const CodesTest::ZbarResult r = CodesTest::zbarDecode(
-        CodesTest::withQuietZone(symbol, 12 * c.module), m_dir, c.name, name, extra);
+    const CodesTest::ZbarResult r =
+        CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 12 * c.module), m_dir, c.name, name, extra);
     ASSERT_TRUE(r.ran) << r.error.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.error.toStdString();
     EXPECT_EQ(r.data.toStdString(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbologies, ZbarRoundTrip, ::testing::ValuesIn(kRoundTrips),
-                         [](const ::testing::TestParamInfo<RoundTrip> &info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<RoundTrip> &info) { return std::string(info.param.name); });
 
 // Every Code 128 value in sets A, B and C through the reader: the whole printable range, the
 // control codes and digit pairs 00 to 99.
@@ -127,8 +141,8 @@ TEST_F(ZbarTest, Code128AllCharacters)
         const std::string part = all.substr(i, 24);
         const QImage symbol = barcodeImage(CODE128, 2, 40, part.c_str());
         ASSERT_FALSE(symbol.isNull()) << part;
-        const auto r = CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir,
-                                             QString("b%1").arg(i), "code128");
+        const auto r =
+            CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir, QString("b%1").arg(i), "code128");
         EXPECT_EQ(r.data.toStdString(), part);
     }
     for (int start = 1; start < 32; start += 15) {
@@ -138,8 +152,8 @@ TEST_F(ZbarTest, Code128AllCharacters)
         part += "_"; // 95, the last character of set A
         const QImage symbol = barcodeImage(CODE128, 2, 40, part.c_str());
         ASSERT_FALSE(symbol.isNull());
-        const auto r = CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir,
-                                             QString("a%1").arg(start), "code128");
+        const auto r =
+            CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir, QString("a%1").arg(start), "code128");
         EXPECT_EQ(r.data.toStdString(), part);
     }
     for (int pair = 0; pair < 100; pair += 15) {
@@ -148,8 +162,8 @@ TEST_F(ZbarTest, Code128AllCharacters)
             digits += char('0' + p / 10) + std::string(1, char('0' + p % 10));
         const QImage symbol = barcodeImage(CODE128, 2, 40, digits.c_str());
         ASSERT_FALSE(symbol.isNull());
-        const auto r = CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir,
-                                             QString("c%1").arg(pair), "code128");
+        const auto r =
+            CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir, QString("c%1").arg(pair), "code128");
         EXPECT_EQ(r.data.toStdString(), digits);
     }
 }
@@ -163,9 +177,9 @@ TEST_F(ZbarTest, TwoWidthAndCode93Characters)
         for (int type : {CODE39, CODE93}) {
             const QImage symbol = barcodeImage(type, 2, 40, part.c_str());
             ASSERT_FALSE(symbol.isNull());
-            const auto r = CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir,
-                                                 QString("t%1_%2").arg(type).arg(i),
-                                                 type == CODE39 ? "code39" : "code93");
+            const auto r =
+                CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir, QString("t%1_%2").arg(type).arg(i),
+                                      type == CODE39 ? "code39" : "code93");
             EXPECT_EQ(r.data.toStdString(), part) << "type " << type;
         }
     }
@@ -176,13 +190,12 @@ TEST_F(ZbarTest, TwoWidthAndCode93Characters)
         const std::string part = ascii.substr(i, 15);
         const QImage symbol = barcodeImage(CODE93, 2, 40, part.c_str());
         ASSERT_FALSE(symbol.isNull());
-        const auto r = CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir,
-                                             QString("f%1").arg(i), "code93");
+        const auto r =
+            CodesTest::zbarDecode(CodesTest::withQuietZone(symbol, 24), m_dir, QString("f%1").arg(i), "code93");
         EXPECT_EQ(r.data.toStdString(), part) << "from byte " << i + 1;
     }
     const QImage codabar = barcodeImage(CODABAR, 2, 40, "C0123456789-$:/.+D");
-    const auto r = CodesTest::zbarDecode(CodesTest::withQuietZone(codabar, 24), m_dir, "codabar_all",
-                                         "codabar");
+    const auto r = CodesTest::zbarDecode(CodesTest::withQuietZone(codabar, 24), m_dir, "codabar_all", "codabar");
     EXPECT_EQ(r.data.toStdString(), "C0123456789-$:/.+D");
 }
 

@@ -22,8 +22,17 @@ using CodesTest::runs;
 namespace {
 
 enum Type {
-    UPCA = 0, UPCE = 1, EAN13 = 2, EAN8 = 3, CODE39 = 4, ITF = 5, CODABAR = 6, CODE93 = 7,
-    CODE128 = 8, CODE11 = 9, MSI = 10
+    UPCA = 0,
+    UPCE = 1,
+    EAN13 = 2,
+    EAN8 = 3,
+    CODE39 = 4,
+    ITF = 5,
+    CODABAR = 6,
+    CODE93 = 7,
+    CODE128 = 8,
+    CODE11 = 9,
+    MSI = 10
 };
 
 // zint's first row as '1' and '0' modules; empty when zint refuses the data.
@@ -35,8 +44,7 @@ std::string zintBars(int symbology, const std::string &data, int option2)
     symbol->symbology = symbology;
     symbol->option_2 = option2;
     std::string out;
-    const int rc = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(data.data()),
-                                   int(data.size()));
+    const int rc = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(data.data()), int(data.size()));
     if (rc < ZINT_ERROR && symbol->rows >= 1) {
         for (int x = 0; x < symbol->width; ++x)
             out += ((symbol->encoded_data[0][x >> 3] >> (x & 7)) & 1) ? '1' : '0';
@@ -89,8 +97,10 @@ const ZintCase kZintCases[] = {
     {"itf", nullptr, nullptr, ITF, "123", BARCODE_C25INTER, "0123", 0, false},
     // Variants: add-ons after a gap of 10 modules (zint's option 2 is the gap).
     {"ean13_2", GenEAN13_2Checksum, EAN13_2Barcode, 0, "40063813339312", BARCODE_EANX, "400638133393+12", 10, true},
-    {"ean13_5", GenEAN13_5Checksum, EAN13_5Barcode, 0, "40063813339352495", BARCODE_EANX, "400638133393+52495", 10, true},
-    {"ean13_5_b", GenEAN13_5Checksum, EAN13_5Barcode, 0, "40063813339390000", BARCODE_EANX, "400638133393+90000", 10, true},
+    {"ean13_5", GenEAN13_5Checksum, EAN13_5Barcode, 0, "40063813339352495", BARCODE_EANX, "400638133393+52495", 10,
+     true},
+    {"ean13_5_b", GenEAN13_5Checksum, EAN13_5Barcode, 0, "40063813339390000", BARCODE_EANX, "400638133393+90000", 10,
+     true},
     {"ean8_2", GenEAN13_2Checksum, EAN8_2Barcode, 0, "963850733", BARCODE_EANX, "9638507+33", 10, true},
     {"ean8_5", GenEAN13_5Checksum, EAN8_5Barcode, 0, "963850724680", BARCODE_EANX, "9638507+24680", 10, true},
     {"upca_2", GenUPCA_2Checksum, EAN13_2Barcode, 0, "0360002914599", BARCODE_UPCA, "03600029145+99", 10, true},
@@ -103,9 +113,14 @@ const ZintCase kZintCases[] = {
     {"code39_full_check", GenCODE39CFullChecksum, CODE39Barcode, 0, "Ab1~", BARCODE_EXCODE39, "Ab1~", 1, false},
 };
 
-void PrintTo(const ZintCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ZintCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class ZintCompare : public ::testing::TestWithParam<ZintCase> {};
+class ZintCompare : public ::testing::TestWithParam<ZintCase>
+{
+};
 
 TEST_P(ZintCompare, SamePattern)
 {
@@ -120,9 +135,7 @@ TEST_P(ZintCompare, SamePattern)
     ASSERT_FALSE(theirs.empty()) << "zint refused " << c.zintData;
     // zint mostly ends its row at the last bar; ours keeps the narrow gap or space that the
     // symbology's last character ends with (it counts in the width but is white either way).
-    const auto visible = [](const std::string &bars) {
-        return bars.substr(0, bars.find_last_of('1') + 1);
-    };
+    const auto visible = [](const std::string &bars) { return bars.substr(0, bars.find_last_of('1') + 1); };
     if (c.exactModules)
         EXPECT_EQ(visible(ours), visible(theirs));
     else
@@ -130,9 +143,7 @@ TEST_P(ZintCompare, SamePattern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, ZintCompare, ::testing::ValuesIn(kZintCases),
-                         [](const ::testing::TestParamInfo<ZintCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<ZintCase> &info) { return std::string(info.param.name); });
 
 // Our wide elements are three modules, narrow ones one: nothing else appears.
 TEST(ZintCompareWidths, TwoWidthSymbologiesUseOneAndThree)

@@ -27,17 +27,17 @@ inline QImage withQuietZone(const QImage &symbol, int quiet)
 }
 
 struct ZbarResult {
-    bool ran = false;     // zbarimg started and ended
-    int exitCode = -1;    // 0 when a symbol was found
-    QByteArray data;      // --raw output without the final newline
+    bool ran = false;  // zbarimg started and ended
+    int exitCode = -1; // 0 when a symbol was found
+    QByteArray data;   // --raw output without the final newline
     QString error;
 };
 
 // Writes the image as a PNG into dir and runs zbarimg on it. Every symbology is disabled first
 // and then only `enable` (and the extra settings) switched on, so that the symbology is checked
 // as well as the data.
-inline ZbarResult zbarDecode(const QImage &image, const QTemporaryDir &dir, const QString &name,
-                             const QString &enable, const QStringList &extra = {})
+inline ZbarResult zbarDecode(const QImage &image, const QTemporaryDir &dir, const QString &name, const QString &enable,
+                             const QStringList &extra = {})
 {
     ZbarResult r;
     const QString path = dir.filePath(name + ".png");

@@ -95,17 +95,22 @@ void expectNear(QPointF got, QPointF expected, const char *what)
 
 TEST_F(ItemDrag, ResizeHandlesHoldTheOppositeEdges)
 {
-    struct Row { int id; QPointF step; QPointF pos; QSizeF size; };
+    struct Row {
+        int id;
+        QPointF step;
+        QPointF pos;
+        QSizeF size;
+    };
     // 100 x 40 item at (200, 200).
     const Row rows[] = {
         {1, {30, 10}, {230, 210}, {70, 30}},
-        {1, {150, 0}, {299, 200}, {1, 40}},   // past the right edge: the 1-pixel minimum, right edge held
+        {1, {150, 0}, {299, 200}, {1, 40}}, // past the right edge: the 1-pixel minimum, right edge held
         {2, {7, -10}, {200, 190}, {100, 50}},
         {3, {-20, 15}, {200, 215}, {80, 25}},
         {4, {-5, 3}, {195, 200}, {105, 40}},
         {5, {12, 99}, {200, 200}, {112, 40}},
         {6, {10, 10}, {210, 200}, {90, 50}},
-        {7, {3, -60}, {200, 200}, {100, 1}},  // past the top edge
+        {7, {3, -60}, {200, 200}, {100, 1}}, // past the top edge
         {8, {-30, -10}, {200, 200}, {70, 30}},
     };
     for (const Row &row : rows) {
@@ -160,7 +165,7 @@ TEST_F(ItemDrag, ResizeNeverGoesBelowContentOrMinimumSize)
 TEST_F(ItemDrag, ResizeWorksAlongTheRotatedItemsAxes)
 {
     RecordingRectItem *item = addItem(QPointF(200, 200), 100, 40, ControllerItemRight);
-    item->setRotation(90);   // the item's x axis points down the scene
+    item->setRotation(90); // the item's x axis points down the scene
     dragHandle(item, ControllerItemRight, QPointF(0, 20));
     EXPECT_NEAR(item->itemSizePixel.width(), 120, 1e-9);
     expectNear(item->pos(), QPointF(200, 200), "right handle keeps the origin");
@@ -168,7 +173,7 @@ TEST_F(ItemDrag, ResizeWorksAlongTheRotatedItemsAxes)
     RecordingRectItem *corner = addItem(QPointF(400, 200), 100, 40, ControllerItemTopLeft);
     corner->setRotation(90);
     const QPointF farCorner = corner->mapToScene(QPointF(100, 40));
-    dragHandle(corner, ControllerItemTopLeft, QPointF(-10, 30));   // (+30, +10) along the item
+    dragHandle(corner, ControllerItemTopLeft, QPointF(-10, 30)); // (+30, +10) along the item
     EXPECT_NEAR(corner->itemSizePixel.width(), 70, 1e-9);
     EXPECT_NEAR(corner->itemSizePixel.height(), 30, 1e-9);
     expectNear(corner->mapToScene(QPointF(70, 30)), farCorner, "opposite corner held");
@@ -176,7 +181,11 @@ TEST_F(ItemDrag, ResizeWorksAlongTheRotatedItemsAxes)
 
 TEST_F(ItemDrag, RotationFollowsThePointerAcrossMinus180)
 {
-    struct Row { double start; double turn; double expected; };
+    struct Row {
+        double start;
+        double turn;
+        double expected;
+    };
     const Row rows[] = {{170, 20, -170}, {0, 30, 30}, {0, -45, -45}, {-170, -20, 170}, {90, 90, 180}};
     for (const Row &row : rows) {
         RecordingRectItem *item = addItem(QPointF(300, 300), 100, 40, ControllerRotate);
@@ -225,17 +234,22 @@ TEST_F(ItemDrag, MoveHandlesMoveItemAndContent)
 
 TEST_F(ItemDrag, ContentHandlesResizeTheContentAndPassTheItemHandleCode)
 {
-    struct Row { int id; QPointF step; QRectF expected; int code; };
+    struct Row {
+        int id;
+        QPointF step;
+        QRectF expected;
+        int code;
+    };
     // Content (10, 5, 30, 20) inside a 100 x 40 item.
     const Row rows[] = {
         {10, {4, 2}, {14, 7, 26, 18}, 1},
         {11, {4, 2}, {10, 7, 30, 18}, 2},
         {12, {4, 2}, {10, 7, 34, 18}, 3},
-        {13, {40, 0}, {40, 5, 0, 20}, 4},     // left past right: x at the right edge, width 0
+        {13, {40, 0}, {40, 5, 0, 20}, 4}, // left past right: x at the right edge, width 0
         {14, {-50, 0}, {10, 5, 0, 20}, 5},
         {15, {-3, 4}, {7, 5, 33, 24}, 6},
-        {16, {0, -40}, {10, 5, 30, 0}, 7},    // bottom past top: height 0 at the top edge
-        {17, {60, 60}, {10, 5, 90, 80}, 8},   // may reach beyond the item
+        {16, {0, -40}, {10, 5, 30, 0}, 7},  // bottom past top: height 0 at the top edge
+        {17, {60, 60}, {10, 5, 90, 80}, 8}, // may reach beyond the item
     };
     for (const Row &row : rows) {
         RecordingRectItem *item = addItem(QPointF(100, 100), 100, 40, row.id);
@@ -255,9 +269,12 @@ TEST_F(ItemDrag, ContentHandlesResizeTheContentAndPassTheItemHandleCode)
 
 TEST_F(ItemDrag, OnlyRotationAndMoveHandlesReportTheirRelease)
 {
-    struct Row { int id; QVector<int> released; };
+    struct Row {
+        int id;
+        QVector<int> released;
+    };
     const Row rows[] = {
-        {ControllerRotate, {0}}, {ControllerItemMove, {9}}, {ControllerItemBottomRight, {}},
+        {ControllerRotate, {0}},  {ControllerItemMove, {9}},     {ControllerItemBottomRight, {}},
         {ControllerItemLeft, {}}, {ControllerContentBottom, {}}, {ControllerContentMove, {}},
     };
     for (const Row &row : rows) {

@@ -53,7 +53,10 @@ TEST(ItemIdentity, NewItemHasBracedUuidRectCodeAndEmptyGeometry)
 
 TEST(ItemGeometryEquality, PositionsDifferingByAtMost1e12AreEqual)
 {
-    struct Row { double delta; bool changes; };
+    struct Row {
+        double delta;
+        bool changes;
+    };
     const Row rows[] = {{1e-13, false}, {1e-12 * 0.5, false}, {2e-12, true}, {1e-6, true}};
     for (const Row &row : rows) {
         auto item = makeItem();
@@ -61,19 +64,20 @@ TEST(ItemGeometryEquality, PositionsDifferingByAtMost1e12AreEqual)
         const int before = item->itemPosMMChanges;
         item->setItemPosMM(QPointF(3 + row.delta, 4 + row.delta));
         EXPECT_EQ(item->itemPosMMChanges > before, row.changes) << row.delta;
-        EXPECT_EQ(item->itemPosMM.x() != 3.0, row.changes) << row.delta;   // exact: QPointF compares fuzzily
+        EXPECT_EQ(item->itemPosMM.x() != 3.0, row.changes) << row.delta; // exact: QPointF compares fuzzily
     }
 }
 
 TEST(ItemGeometryEquality, SizesCompareRelatively)
 {
-    struct Row { QSizeF stored; QSizeF requested; bool changes; };
+    struct Row {
+        QSizeF stored;
+        QSizeF requested;
+        bool changes;
+    };
     const Row rows[] = {
-        {{5, 5}, {5 + 4e-12, 5}, false},
-        {{5, 5}, {5 + 6e-12, 5}, true},
-        {{1e6, 1e6}, {1e6 + 1e-7, 1e6}, false},
-        {{5, 5}, {0, 0}, true},
-        {{5, 0}, {5, 1e-300}, true},   // a component of 0 equals only 0
+        {{5, 5}, {5 + 4e-12, 5}, false}, {{5, 5}, {5 + 6e-12, 5}, true}, {{1e6, 1e6}, {1e6 + 1e-7, 1e6}, false},
+        {{5, 5}, {0, 0}, true},          {{5, 0}, {5, 1e-300}, true}, // a component of 0 equals only 0
     };
     for (const Row &row : rows) {
         auto item = makeItem();
@@ -137,16 +141,20 @@ TEST(ItemGeometryMirror, ZoomAndResolutionRescalePixelsButKeepMillimetres)
     EXPECT_EQ(item->itemSizeMM, QSizeF(12, 7));
 
     const int before = item->itemDPIChanges;
-    item->setItemDPI(300, 600);   // exact equality: nothing
+    item->setItemDPI(300, 600); // exact equality: nothing
     EXPECT_EQ(item->itemDPIChanges, before);
 }
 
 TEST(ItemGeometryMirror, LargeAndAwkwardValuesSettle)
 {
     // Each row must come back from the mirror (no endless recursion) with pixels that match.
-    struct Row { double mm; double dpi; double scale; };
-    const Row rows[] = {{10000, 2400, 10}, {-10000, 2400, 10}, {1.0 / 3, 203, 0.37}, {9999.999, 1, 1e-3},
-                        {123.456, 300, 7.77}};
+    struct Row {
+        double mm;
+        double dpi;
+        double scale;
+    };
+    const Row rows[] = {
+        {10000, 2400, 10}, {-10000, 2400, 10}, {1.0 / 3, 203, 0.37}, {9999.999, 1, 1e-3}, {123.456, 300, 7.77}};
     for (const Row &row : rows) {
         auto item = makeItem(row.dpi, row.scale);
         item->setItemPosMM(QPointF(row.mm, row.mm / 7));
@@ -161,7 +169,10 @@ TEST(ItemGeometryMirror, LargeAndAwkwardValuesSettle)
 TEST(ItemGeometryMirror, NonFiniteValuesAreIgnored)
 {
     using Setter = void (*)(RecordingRectItem &, double);
-    struct Row { const char *name; Setter set; };
+    struct Row {
+        const char *name;
+        Setter set;
+    };
     const Row rows[] = {
         {"itemPosMM", [](RecordingRectItem &i, double v) { i.setItemPosMM(QPointF(v, 1)); }},
         {"itemSizeMM", [](RecordingRectItem &i, double v) { i.setItemSizeMM(QSizeF(1, v)); }},
@@ -202,7 +213,7 @@ TEST(ItemGeometryMirror, ZeroResolutionLeavesMillimetresFromPixelsAlone)
 {
     auto item = makeItem(0, 1.0);
     item->setItemPosMM(QPointF(5, 5));
-    EXPECT_EQ(item->itemPosPixel, QPointF(0, 0));   // no guard: 0 dpi gives 0 pixels
+    EXPECT_EQ(item->itemPosPixel, QPointF(0, 0)); // no guard: 0 dpi gives 0 pixels
     item->setItemPosPixel(QPointF(30, 30));
     EXPECT_EQ(item->itemPosMM, QPointF(5, 5));
 }
@@ -210,8 +221,13 @@ TEST(ItemGeometryMirror, ZeroResolutionLeavesMillimetresFromPixelsAlone)
 TEST(ItemMinimumSize, SizesRespectTheEnabledMinimums)
 {
     struct Row {
-        bool dotsEnabled; QSizeF minDots; bool mmEnabled; QSizeF minMM; double dpi;
-        QSizeF requested; QSizeF expected;
+        bool dotsEnabled;
+        QSizeF minDots;
+        bool mmEnabled;
+        QSizeF minMM;
+        double dpi;
+        QSizeF requested;
+        QSizeF expected;
     };
     const Row rows[] = {
         {false, {1, 1}, false, {1, 1}, 203, {0, 0}, {0, 0}},
@@ -240,21 +256,20 @@ TEST(ItemMinimumSize, SizesRespectTheEnabledMinimums)
 TEST(ItemAlignToParent, AnchorPlacesTheRotatedReferencePoint)
 {
     using Flag = DSContentBaseRectGraphicsItem::AlignToParentFlag;
-    struct Row { int flag; double rotation; QPointF pos; QPointF expected; };
+    struct Row {
+        int flag;
+        double rotation;
+        QPointF pos;
+        QPointF expected;
+    };
     const QPointF anchor(40, 20);
     const QSizeF size(10, 5);
     const Row rows[] = {
-        {0x22, 0, {3, 3}, {30, 15}},
-        {0x11, 0, {3, 3}, {40, 20}},
-        {0x44, 0, {3, 3}, {35, 17.5}},
-        {0x21, 0, {3, 3}, {40, 15}},
-        {0x02, 180, {3, 7}, {50, 7}},     // only horizontal: y stays; cos 180 = -1
-        {0x02, 0, {3, 7}, {30, 7}},
-        {0x20, 0, {3, 7}, {3, 15}},       // only vertical
-        {0x40, 180, {3, 7}, {3, 22.5}},
-        {0x22, 90, {3, 3}, {45, 10}},     // (u, v) = (10, 5) turned a quarter
-        {0x00, 0, {3, 3}, {3, 3}},
-        {0x33, 0, {3, 3}, {3, 3}},        // 3 and 0x30 are no codes
+        {0x22, 0, {3, 3}, {30, 15}},    {0x11, 0, {3, 3}, {40, 20}},  {0x44, 0, {3, 3}, {35, 17.5}},
+        {0x21, 0, {3, 3}, {40, 15}},    {0x02, 180, {3, 7}, {50, 7}}, // only horizontal: y stays; cos 180 = -1
+        {0x02, 0, {3, 7}, {30, 7}},     {0x20, 0, {3, 7}, {3, 15}},   // only vertical
+        {0x40, 180, {3, 7}, {3, 22.5}}, {0x22, 90, {3, 3}, {45, 10}}, // (u, v) = (10, 5) turned a quarter
+        {0x00, 0, {3, 3}, {3, 3}},      {0x33, 0, {3, 3}, {3, 3}},    // 3 and 0x30 are no codes
         {0x23, 0, {3, 3}, {3, 15}},
     };
     for (const Row &row : rows) {
@@ -268,20 +283,26 @@ TEST(ItemAlignToParent, AnchorPlacesTheRotatedReferencePoint)
 TEST(ItemAlignToParent, RangeKeepsTheChosenEdgeInside)
 {
     using Flag = DSContentBaseRectGraphicsItem::AlignToParentFlag;
-    struct Row { int flag; QSizeF size; double rotation; QPointF pos; QPointF expected; };
+    struct Row {
+        int flag;
+        QSizeF size;
+        double rotation;
+        QPointF pos;
+        QPointF expected;
+    };
     const QRectF range(0, 0, 20, 10);
     const Row rows[] = {
-        {0x800, {25, 2}, 0, {3, 3}, {-5, 3}},     // wider than the range: right edge wins
+        {0x800, {25, 2}, 0, {3, 3}, {-5, 3}}, // wider than the range: right edge wins
         {0x800, {5, 2}, 0, {18, 3}, {15, 3}},
         {0x800, {5, 2}, 0, {-4, 3}, {0, 3}},
-        {0x100, {5, 2}, 0, {-4, 12}, {0, 10}},    // left/top edges within the range
-        {0x200, {5, 2}, 0, {30, 1}, {15, 1}},     // right edge at most at 20
-        {0x200, {5, 2}, 180, {30, 1}, {25, 1}},   // turned: the right edge lies left of x
-        {0x400, {6, 2}, 0, {-10, 1}, {-3, 1}},    // centre at least at 0
+        {0x100, {5, 2}, 0, {-4, 12}, {0, 10}},  // left/top edges within the range
+        {0x200, {5, 2}, 0, {30, 1}, {15, 1}},   // right edge at most at 20
+        {0x200, {5, 2}, 180, {30, 1}, {25, 1}}, // turned: the right edge lies left of x
+        {0x400, {6, 2}, 0, {-10, 1}, {-3, 1}},  // centre at least at 0
         {0x2000, {5, 2}, 0, {1, 30}, {1, 8}},
         {0x4000, {5, 4}, 0, {1, -9}, {1, -2}},
         {0x8000, {5, 12}, 0, {1, -3}, {1, -2}},
-        {0x1000, {5, 2}, 0, {30, 4}, {20, 4}},    // a vertical code alone still bounds x
+        {0x1000, {5, 2}, 0, {30, 4}, {20, 4}}, // a vertical code alone still bounds x
     };
     for (const Row &row : rows) {
         const QPointF got = DSContentBaseRectGraphicsItem::getItemFinalPosMMAlignedToParentRange(
@@ -335,13 +356,18 @@ TEST(ItemAlignToParent, RangeFlagsApplyAfterTheAnchor)
 
 TEST(ContentLayout, FlagsPlaceTheContentInTheItem)
 {
-    struct Row { int flag; QSizeF content; QPointF requested; QPointF expected; };
+    struct Row {
+        int flag;
+        QSizeF content;
+        QPointF requested;
+        QPointF expected;
+    };
     const Row rows[] = {
         {0x44, {20, 4}, {1, 1}, {5, 3}},
-        {0x22, {40, 4}, {1, 1}, {-10, 6}},     // not clipped: larger content, negative position
+        {0x22, {40, 4}, {1, 1}, {-10, 6}}, // not clipped: larger content, negative position
         {0x11, {20, 4}, {1, 1}, {0, 0}},
         {0x00, {20, 4}, {1, 1}, {1, 1}},
-        {0x33, {20, 4}, {1, 1}, {1, 1}},       // neither group holds a code
+        {0x33, {20, 4}, {1, 1}, {1, 1}}, // neither group holds a code
         {0x41, {20, 4}, {1, 1}, {0, 3}},
         {0x04, {20, 4}, {1, 1}, {5, 1}},
         {0x60, {20, 4}, {1, 1}, {1, 1}},
@@ -387,11 +413,17 @@ TEST(ContentLayout, SizeSlotsCopyBetweenItemAndContent)
 
 TEST(ItemImage, SizesComeFromMillimetresAndResolutionOnly)
 {
-    struct Row { QSizeF size; double dpi; double scale; int w; int h; };
+    struct Row {
+        QSizeF size;
+        double dpi;
+        double scale;
+        int w;
+        int h;
+    };
     const Row rows[] = {
-        {{10, 5}, 203, 1.0, 80, 40},      // 79.92 and 39.96 round to 80 and 40
-        {{10, 5}, 203, 3.0, 80, 40},      // the zoom plays no part
-        {{10, 5}, 0, 1.0, 0, 0},          // null image
+        {{10, 5}, 203, 1.0, 80, 40}, // 79.92 and 39.96 round to 80 and 40
+        {{10, 5}, 203, 3.0, 80, 40}, // the zoom plays no part
+        {{10, 5}, 0, 1.0, 0, 0},     // null image
         {{0, 5}, 203, 1.0, 0, 0},
         {{1e6, 0.1}, 203, 1.0, 16384, 1}, // capped side, computed without overflow
         {{1e300, 0.1}, 203, 1.0, 16384, 1},
@@ -414,7 +446,7 @@ TEST(ItemImage, SizesComeFromMillimetresAndResolutionOnly)
 
 TEST(ItemImage, BaseImagePaintsTheContentAtItsPosition)
 {
-    auto item = makeItem(25.4);   // one dot per millimetre
+    auto item = makeItem(25.4); // one dot per millimetre
     item->setItemSizeMM(QSizeF(6, 4));
     item->setContentPosMM(QPointF(2, 1));
     item->content = QImage(2, 2, QImage::Format_ARGB32_Premultiplied);

@@ -174,7 +174,7 @@ TEST_F(ItemPointer, CtrlClicksAddAndRemoveCtrlDragsRemoveNothing)
     EXPECT_TRUE(b->isSelected());
 
     mouse.press(body(a), Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_TRUE(a->isSelected());   // taken out only on release
+    EXPECT_TRUE(a->isSelected()); // taken out only on release
     mouse.release(body(a), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_FALSE(a->isSelected());
     EXPECT_TRUE(b->isSelected());
@@ -204,7 +204,7 @@ TEST_F(ItemPointer, SelectedChildOfASelectedParentMovesOnlyWithIt)
     EXPECT_EQ(parent->pos(), QPointF(0, 300));
     EXPECT_EQ(child->pos(), QPointF(10, 10));
     EXPECT_EQ(child->scenePos(), childScene + QPointF(0, 300));
-    child->setParentItem(nullptr);   // the test owns both
+    child->setParentItem(nullptr); // the test owns both
 }
 
 TEST_F(ItemPointer, ItemsOnATurnedPageFollowThePointer)
@@ -224,19 +224,24 @@ TEST_F(ItemPointer, ItemsOnATurnedPageFollowThePointer)
     mouse.release(from + QPointF(10, 0));
     EXPECT_NEAR(item->scenePos().x(), before.x() + 10, 1e-9);
     EXPECT_NEAR(item->scenePos().y(), before.y(), 1e-9);
-    EXPECT_NEAR(item->itemPosMM.y(), 10, 1e-9);   // the page's y axis points left in the scene
+    EXPECT_NEAR(item->itemPosMM.y(), 10, 1e-9); // the page's y axis points left in the scene
     scene.removeItem(&page);
     item->setParentItem(nullptr);
 }
 
 TEST_F(ItemPointer, DoubleClickNeedsSecondReleaseWithin300ms)
 {
-    struct Row { qint64 gap; QStringList expected; };
+    struct Row {
+        qint64 gap;
+        QStringList expected;
+    };
     const Row rows[] = {
-        {299, {"1 pressed", "1 released", "hook clicked 40,30", "1 clicked",
-               "1 pressed", "1 released", "hook clicked 40,30", "1 clicked", "hook double 40,30", "1 double"}},
-        {300, {"1 pressed", "1 released", "hook clicked 40,30", "1 clicked",
-               "1 pressed", "1 released", "hook clicked 40,30", "1 clicked"}},
+        {299,
+         {"1 pressed", "1 released", "hook clicked 40,30", "1 clicked", "1 pressed", "1 released", "hook clicked 40,30",
+          "1 clicked", "hook double 40,30", "1 double"}},
+        {300,
+         {"1 pressed", "1 released", "hook clicked 40,30", "1 clicked", "1 pressed", "1 released", "hook clicked 40,30",
+          "1 clicked"}},
     };
     for (const Row &row : rows) {
         log.clear();

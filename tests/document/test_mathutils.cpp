@@ -12,18 +12,22 @@ constexpr double kPi = 3.141592653589793;
 
 TEST(MathUtils, DegreeOf2PointGivesTheDirectionInMinus180To180)
 {
-    struct Row { QPointF a; QPointF b; double degrees; };
+    struct Row {
+        QPointF a;
+        QPointF b;
+        double degrees;
+    };
     const Row rows[] = {
         {{0, 0}, {1, 0}, 0},
-        {{0, 0}, {-1, 0}, 180},          // a step to the left is 180, never -180
-        {{0, 0}, {0, 1}, 90},            // y grows downwards: clockwise on screen
+        {{0, 0}, {-1, 0}, 180}, // a step to the left is 180, never -180
+        {{0, 0}, {0, 1}, 90},   // y grows downwards: clockwise on screen
         {{0, 0}, {0, -1}, -90},
         {{0, 0}, {1, -1}, -45},
         {{0, 0}, {1, 1}, 45},
         {{0, 0}, {-1, 1}, 135},
         {{0, 0}, {-1, -1}, -135},
         {{0, 0}, {0, 0}, 0},
-        {{5, 5}, {5 + 1e-13, 5 - 1e-13}, 0},   // coincide within 1e-12
+        {{5, 5}, {5 + 1e-13, 5 - 1e-13}, 0}, // coincide within 1e-12
         {{2, 3}, {2 + std::sqrt(3.0), 4}, 30},
     };
     for (const Row &row : rows)
@@ -49,7 +53,12 @@ TEST(MathUtils, DistanceAngleMovedAndMoveAngle)
 
 TEST(MathUtils, NewRotatePointPosPutsPOnTheRayTowardT)
 {
-    struct Row { QPointF c; QPointF p; QPointF t; QPointF expected; };
+    struct Row {
+        QPointF c;
+        QPointF p;
+        QPointF t;
+        QPointF expected;
+    };
     const Row rows[] = {
         {{0, 0}, {3, 4}, {10, 0}, {5, 0}},
         {{0, 0}, {3, 4}, {-1, 0}, {-5, 0}},
@@ -57,8 +66,8 @@ TEST(MathUtils, NewRotatePointPosPutsPOnTheRayTowardT)
         {{0, 0}, {3, 4}, {0, -7}, {0, -5}},
         {{1, 1}, {4, 5}, {2, 2}, {1 + 5 / std::sqrt(2.0), 1 + 5 / std::sqrt(2.0)}},
         {{1, 1}, {4, 5}, {0, 0}, {1 - 5 / std::sqrt(2.0), 1 - 5 / std::sqrt(2.0)}},
-        {{0, 0}, {0, 0}, {3, 3}, {0, 0}},   // p on c: p
-        {{0, 0}, {3, 4}, {0, 0}, {3, 4}},   // t on c: p
+        {{0, 0}, {0, 0}, {3, 3}, {0, 0}}, // p on c: p
+        {{0, 0}, {3, 4}, {0, 0}, {3, 4}}, // t on c: p
     };
     for (const Row &row : rows) {
         const QPointF got = newRotatePointPos(row.c, row.p, row.t);

@@ -74,10 +74,10 @@ TEST(PageItem, EveryResizeAnnouncesThePixelSize)
     DSPageGraphicsItem page;
     QSignalSpy resized(&page, &DSPageGraphicsItem::onResized);
     setDefaults(page);
-    ASSERT_EQ(resized.count(), 5);   // four direct assignments with resize, then the zoom
-    EXPECT_EQ(resized.at(0).at(0).toDouble(), 0.0);   // no resolution yet
-    EXPECT_NEAR(page.widthPixel, 48.0 / 25.4 * 203, 1e-9);     // 383.62...
-    EXPECT_NEAR(page.heightPixel, 30.0 / 25.4 * 203, 1e-9);    // 239.76...
+    ASSERT_EQ(resized.count(), 5);                          // four direct assignments with resize, then the zoom
+    EXPECT_EQ(resized.at(0).at(0).toDouble(), 0.0);         // no resolution yet
+    EXPECT_NEAR(page.widthPixel, 48.0 / 25.4 * 203, 1e-9);  // 383.62...
+    EXPECT_NEAR(page.heightPixel, 30.0 / 25.4 * 203, 1e-9); // 239.76...
     EXPECT_NEAR(resized.at(4).at(0).toDouble(), 383.622, 1e-3);
     EXPECT_EQ(page.boundingRect(), QRectF(0, 0, page.widthPixel, page.heightPixel));
 }
@@ -101,7 +101,7 @@ TEST(PageItem, ZoomAndResolutionReachTheRectangularItems)
     setDefaults(page);
     DSContentRectGraphicsItem *a = addRect(page, QPointF(2, 3), QSizeF(10, 5));
     DSContentRectGraphicsItem *b = addRect(page, QPointF(20, 10), QSizeF(4, 4));
-    auto *other = new QGraphicsRectItem(0, 0, 5, 5, &page);   // not a content item: skipped
+    auto *other = new QGraphicsRectItem(0, 0, 5, 5, &page); // not a content item: skipped
     other->setPos(7, 7);
 
     QSignalSpy resized(&page, &DSPageGraphicsItem::onResized);
@@ -148,7 +148,7 @@ TEST(PageItem, NonFiniteZoomOrResolutionIsIgnored)
 TEST(PageItem, PaintsTheTruncatedAreaAndStretchesTheBackgroundImage)
 {
     DSPageGraphicsItem page;
-    setDefaults(page);   // 383.62 x 239.76: 383 x 239 painted
+    setDefaults(page); // 383.62 x 239.76: 383 x 239 painted
     QImage image = render(page, QSize(400, 250));
     EXPECT_EQ(image.pixelColor(382, 238), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(383, 100), QColor(Qt::black));
@@ -183,7 +183,7 @@ TEST(PageItem, PressAndReleaseAreAnnouncedInPageCoordinates)
     scene.addItem(page);
     setDefaults(*page);
     page->setPos(100, 50);
-    page->setFlag(QGraphicsItem::ItemIsSelectable);   // so that it grabs the mouse and sees the release
+    page->setFlag(QGraphicsItem::ItemIsSelectable); // so that it grabs the mouse and sees the release
     QSignalSpy pressed(page, &DSPageGraphicsItem::onMousePressed);
     QSignalSpy released(page, &DSPageGraphicsItem::onMouseReleased);
     SceneMouse mouse(&scene);

@@ -76,7 +76,7 @@ TEST(PageWidget, BuildsItsPartsAndOwnsSceneAndPage)
     EXPECT_EQ(widget.pageScene->parent(), nullptr);
     EXPECT_FALSE(widget.pageScene->multiSelectionEnabled);
     EXPECT_EQ(widget.pageView->viewRotation, 0.0);
-    EXPECT_EQ(widget.leftRuler->startMM, widget.leftRuler->endMM);   // blank until a range is set
+    EXPECT_EQ(widget.leftRuler->startMM, widget.leftRuler->endMM); // blank until a range is set
 }
 
 TEST(PageWidget, ResizeLaysOutRulersAndView)
@@ -121,10 +121,14 @@ TEST(PageWidget, RulersShowTheLabelsMillimetres)
 
 TEST(PageWidget, SidewaysLabelsSwapTheRulers)
 {
-    struct Row { double rotation; double viewRotation; bool sideways; };
+    struct Row {
+        double rotation;
+        double viewRotation;
+        bool sideways;
+    };
     const Row rows[] = {
-        {0, 0, false}, {90, 0, true}, {180, 0, false}, {-180, 0, false}, {270, 0, true}, {-90, 0, true},
-        {45, 0, true}, {359.9, 0, true}, {179.5, 0, true}, {90, 90, false}, {0, -180, false}, {540, 0, false},
+        {0, 0, false}, {90, 0, true},    {180, 0, false},  {-180, 0, false}, {270, 0, true},   {-90, 0, true},
+        {45, 0, true}, {359.9, 0, true}, {179.5, 0, true}, {90, 90, false},  {0, -180, false}, {540, 0, false},
     };
     auto widget = shownWidget();
     DSPageGraphicsItem *page = widget->pageItem;
@@ -133,9 +137,10 @@ TEST(PageWidget, SidewaysLabelsSwapTheRulers)
         widget->pageView->viewRotation = row.viewRotation;
         widget->resetRuler();
         const QPoint c0 = widget->pageView->mapFromScene(page->mapToScene(QPointF(0, 0)));
-        const QPoint c1 = widget->pageView->mapFromScene(page->mapToScene(QPointF(page->widthPixel, page->heightPixel)));
+        const QPoint c1 =
+            widget->pageView->mapFromScene(page->mapToScene(QPointF(page->widthPixel, page->heightPixel)));
         if (c0.x() == c1.x() || c0.y() == c1.y())
-            continue;   // rulers keep their previous range then
+            continue; // rulers keep their previous range then
         const double left = std::min(c0.x(), c1.x());
         const double right = std::max(c0.x(), c1.x());
         const double horizontal = rulerValueAt(widget->topRuler, right) - rulerValueAt(widget->topRuler, left);
@@ -179,7 +184,7 @@ TEST(PageWidget, EndsWithoutAskingTheDeletedPageForRulers)
     });
     widget.reset();
     EXPECT_TRUE(probed);
-    EXPECT_EQ(startAfterProbe, 4321);   // no ruler reset once the page is gone
+    EXPECT_EQ(startAfterProbe, 4321); // no ruler reset once the page is gone
     EXPECT_GE(sink.seen, 1);
 }
 
@@ -187,11 +192,11 @@ TEST(PageRuler, TickMMAtomaticMapsTwoPixelsToTwoValues)
 {
     DSPageRulerWidget top(DSPageRulerWidget::Horizontal);
     top.resize(400, 30);
-    top.setTickMMAtomatic(10, 0, 394, 48);   // 0.125 mm per pixel
+    top.setTickMMAtomatic(10, 0, 394, 48); // 0.125 mm per pixel
     EXPECT_DOUBLE_EQ(top.startMM, -1.25);
     EXPECT_DOUBLE_EQ(top.endMM, -1.25 + 0.125 * 400);
 
-    top.setTickMMAtomatic(50, 0, 50, 10);    // no pixel distance: unchanged
+    top.setTickMMAtomatic(50, 0, 50, 10); // no pixel distance: unchanged
     EXPECT_DOUBLE_EQ(top.startMM, -1.25);
 
     DSPageRulerWidget left(DSPageRulerWidget::Vertical);
@@ -210,7 +215,7 @@ TEST(PageRuler, TickMMAtomaticMapsTwoPixelsToTwoValues)
 TEST(PageRuler, TicksRunFromTheWholeMillimetreTowardZero)
 {
     QVector<DSPageRulerTick> ticks = DSPageRulerWidget::computeTicks(-1.25, 48.75, 400);
-    ASSERT_EQ(ticks.size(), 50);   // -1 .. 48
+    ASSERT_EQ(ticks.size(), 50); // -1 .. 48
     EXPECT_EQ(ticks.first().mm, -1);
     EXPECT_DOUBLE_EQ(ticks.first().pos, 0.25 * 8);
     EXPECT_EQ(ticks.last().mm, 48);
@@ -229,9 +234,16 @@ TEST(PageRuler, TicksRunFromTheWholeMillimetreTowardZero)
 
 TEST(PageRuler, TickCountIsBounded)
 {
-    struct Row { double start; double end; double step; };
+    struct Row {
+        double start;
+        double end;
+        double step;
+    };
     const Row rows[] = {
-        {0, 20000, 1}, {0, 20001, 10}, {0, 1e9, 1e5}, {-1e14, 1e14, 1e10},
+        {0, 20000, 1},
+        {0, 20001, 10},
+        {0, 1e9, 1e5},
+        {-1e14, 1e14, 1e10},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(DSPageRulerWidget::tickStepMM(row.start, row.end), row.step) << row.end;
@@ -250,18 +262,18 @@ TEST(PageRuler, DrawsTicksLabelsAndTheMarker)
 {
     DSPageRulerWidget top(DSPageRulerWidget::Horizontal);
     top.resize(400, 30);
-    top.setTickMMAtomatic(10, 0, 394, 48);   // 8 pixels per millimetre, 0 mm at pixel 10
+    top.setTickMMAtomatic(10, 0, 394, 48); // 8 pixels per millimetre, 0 mm at pixel 10
     QImage image = top.grab().toImage();
     auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
-    EXPECT_TRUE(dark(10, 2));     // long tick at 0 mm across the ruler
+    EXPECT_TRUE(dark(10, 2)); // long tick at 0 mm across the ruler
     EXPECT_TRUE(dark(10, 28));
-    EXPECT_TRUE(dark(18, 27));    // short tick at 1 mm over the bottom quarter
+    EXPECT_TRUE(dark(18, 27)); // short tick at 1 mm over the bottom quarter
     EXPECT_FALSE(dark(18, 5));
-    EXPECT_FALSE(dark(54, 5));    // no marker before one is set
+    EXPECT_FALSE(dark(54, 5)); // no marker before one is set
 
     top.markerMM = 5.5;
     image = top.grab().toImage();
-    EXPECT_TRUE(dark(54, 5));     // trunc((5.5 + 1.25) * 8)
+    EXPECT_TRUE(dark(54, 5)); // trunc((5.5 + 1.25) * 8)
 
     // A huge range with a tiny zoom still paints (with a coarser step).
     top.setTickMMAtomatic(0, 0, 1, 1e12);

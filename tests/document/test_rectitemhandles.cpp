@@ -66,10 +66,17 @@ protected:
 
 TEST_F(RectItemHandles, SizesFollowTheScreenResolution)
 {
-    struct Row { double dpi; int margin; int point; };
+    struct Row {
+        double dpi;
+        int margin;
+        int point;
+    };
     const Row rows[] = {
-        {96, 2, 27}, {192, 4, 53}, {72, 2, 20}, {25.4, 1, 8},
-        {0, 2, 27},                                            // no usable resolution: 96
+        {96, 2, 27},
+        {192, 4, 53},
+        {72, 2, 20},
+        {25.4, 1, 8},
+        {0, 2, 27}, // no usable resolution: 96
         {std::numeric_limits<double>::quiet_NaN(), 2, 27},
     };
     for (const Row &row : rows) {
@@ -113,8 +120,8 @@ TEST_F(RectItemHandles, PlacementAtNinetySixDpi)
     EXPECT_EQ(item->controllerLine->pos(), QPointF(49.5, -53));
 
     const QPointF centres[ControllerPointCount] = {
-        {52, -53}, {1, 1}, {52, 1}, {103, 1}, {1, 22}, {103, 22}, {1, 43}, {52, 43}, {103, 43}, {52, 22},
-        {10, 5}, {25, 5}, {40, 5}, {10, 15}, {40, 15}, {10, 25}, {25, 25}, {40, 25}, {25, 15},
+        {52, -53}, {1, 1},  {52, 1}, {103, 1}, {1, 22},  {103, 22}, {1, 43},  {52, 43}, {103, 43}, {52, 22},
+        {10, 5},   {25, 5}, {40, 5}, {10, 15}, {40, 15}, {10, 25},  {25, 25}, {40, 25}, {25, 15},
     };
     for (int id = 0; id < ControllerPointCount; ++id)
         EXPECT_EQ(centreInFrame(*item, id), centres[id]) << "handle " << id;
@@ -128,7 +135,11 @@ TEST_F(RectItemHandles, PlacementAtNinetySixDpi)
 TEST_F(RectItemHandles, HandlesFollowZoomAndResolution)
 {
     // Item 100 x 40 mm with its content at (10, 5), 30 x 20 mm; margin 2, handle size 27.
-    struct Row { double dpi; double zoom; double k; };   // k: scene pixels per millimetre
+    struct Row {
+        double dpi;
+        double zoom;
+        double k;
+    }; // k: scene pixels per millimetre
     const Row rows[] = {{25.4, 2, 2}, {50.8, 1, 2}, {50.8, 0.5, 1}, {25.4, 1, 1}};
     auto item = makeItem();
     item->setContentPosMM(QPointF(10, 5));
@@ -152,7 +163,11 @@ TEST_F(RectItemHandles, HandlesZoomedWhileTheFrameIsHiddenAreInPlaceWhenItShows)
     // the item where handles are placed at once) must find the frame, stalk and handles where a
     // zoom of 2 puts them: a 204 x 84 frame, margin 2, handle size 27, stalk 5 wide.
     using Reveal = void (*)(QGraphicsScene &, RecordingRectItem *);
-    struct Row { const char *how; Reveal before; Reveal after; };
+    struct Row {
+        const char *how;
+        Reveal before;
+        Reveal after;
+    };
     const Row rows[] = {
         {"selected", nullptr, [](QGraphicsScene &, RecordingRectItem *item) { item->setSelected(true); }},
         {"hovered", nullptr,
@@ -196,13 +211,17 @@ TEST_F(RectItemHandles, HandlesZoomedWhileTheFrameIsHiddenAreInPlaceWhenItShows)
 TEST_F(RectItemHandles, KindsAndCursorsFollowTheIdTable)
 {
     auto item = makeItem();
-    struct Row { int id; int kind; Qt::CursorShape cursor; };
+    struct Row {
+        int id;
+        int kind;
+        Qt::CursorShape cursor;
+    };
     const Row rows[] = {
-        {1, 3, Qt::SizeFDiagCursor}, {2, 2, Qt::SizeVerCursor}, {3, 4, Qt::SizeBDiagCursor},
-        {4, 1, Qt::SizeHorCursor}, {5, 1, Qt::SizeHorCursor}, {6, 4, Qt::SizeBDiagCursor},
-        {7, 2, Qt::SizeVerCursor}, {8, 3, Qt::SizeFDiagCursor}, {9, 8, Qt::SizeAllCursor},
+        {1, 3, Qt::SizeFDiagCursor},  {2, 2, Qt::SizeVerCursor},    {3, 4, Qt::SizeBDiagCursor},
+        {4, 1, Qt::SizeHorCursor},    {5, 1, Qt::SizeHorCursor},    {6, 4, Qt::SizeBDiagCursor},
+        {7, 2, Qt::SizeVerCursor},    {8, 3, Qt::SizeFDiagCursor},  {9, 8, Qt::SizeAllCursor},
         {10, 3, Qt::SizeFDiagCursor}, {12, 4, Qt::SizeBDiagCursor}, {14, 1, Qt::SizeHorCursor},
-        {16, 2, Qt::SizeVerCursor}, {18, 8, Qt::SizeAllCursor},
+        {16, 2, Qt::SizeVerCursor},   {18, 8, Qt::SizeAllCursor},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(item->controllerPoints[row.id]->kind, row.kind) << row.id;
@@ -223,9 +242,9 @@ TEST_F(RectItemHandles, RotationCursorIsTwoArcsOnATransparentGround)
     ASSERT_EQ(image.size(), QSize(25, 25));
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(12, 12)), 0);
-    EXPECT_EQ(image.pixel(16, 6), 0xFF000000u);    // first arc, 60 degrees
-    EXPECT_EQ(image.pixel(8, 19), 0xFF000000u);    // second arc, 240 degrees
-    EXPECT_EQ(qAlpha(image.pixel(6, 9)), 0);       // the gap at 150 degrees
+    EXPECT_EQ(image.pixel(16, 6), 0xFF000000u); // first arc, 60 degrees
+    EXPECT_EQ(image.pixel(8, 19), 0xFF000000u); // second arc, 240 degrees
+    EXPECT_EQ(qAlpha(image.pixel(6, 9)), 0);    // the gap at 150 degrees
 }
 
 TEST_F(RectItemHandles, BoundsAndShapeGrowWithTheFrame)
@@ -243,9 +262,9 @@ TEST_F(RectItemHandles, BoundsAndShapeGrowWithTheFrame)
     item->setItemRotateControllerVisible(true);
 
     const QPainterPath shape = item->shape();
-    EXPECT_TRUE(shape.contains(QPointF(-1.5, 20)));      // on the frame margin
-    EXPECT_TRUE(shape.contains(QPointF(50, -40)));       // on the stalk
-    EXPECT_FALSE(shape.contains(QPointF(60, -40)));      // beside the stalk
+    EXPECT_TRUE(shape.contains(QPointF(-1.5, 20))); // on the frame margin
+    EXPECT_TRUE(shape.contains(QPointF(50, -40)));  // on the stalk
+    EXPECT_FALSE(shape.contains(QPointF(60, -40))); // beside the stalk
     EXPECT_FALSE(shape.contains(QPointF(-3, 20)));
     scene.removeItem(item.get());
 }

@@ -11,10 +11,7 @@
 class RecordingRectItem : public DSContentRectGraphicsItem
 {
 public:
-    explicit RecordingRectItem(QGraphicsItem *parent = nullptr)
-        : DSContentRectGraphicsItem(parent)
-    {
-    }
+    explicit RecordingRectItem(QGraphicsItem *parent = nullptr) : DSContentRectGraphicsItem(parent) {}
 
     int itemPosMMChanges = 0;
     int itemSizeMMChanges = 0;

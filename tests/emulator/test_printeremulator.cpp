@@ -14,31 +14,31 @@ const std::string kOpening = Hex_Bytes("10 05 FF 01 02");
 
 // Opening reports of the default printer: status (head 30 degrees, status 0, protocol 2),
 // printable area (8 dots/mm, 48 x 150 mm) and adjustments (tear-paper 2, print position 3).
-const char* const kStatusReport = "53 1E 00 00 00 02 00 4F";
-const char* const kAreaReport = "53 00 00 08 30 96 01 FC";
-const char* const kAdjustmentReport = "53 02 03 00 00 00 04 56";
+const char *const kStatusReport = "53 1E 00 00 00 02 00 4F";
+const char *const kAreaReport = "53 00 00 08 30 96 01 FC";
+const char *const kAdjustmentReport = "53 02 03 00 00 00 04 56";
 
-const std::string kFormBody =
-    "I0\r\nZT\r\nQ240,50\r\nq384\r\n"
-    "V00,08,N ,\"Name\"\r\n"
-    "C00,04,R0,+1,\"Count\"\r\n"
-    "A10,10,0,24,1,1,N,V00\r\n";
+const std::string kFormBody = "I0\r\nZT\r\nQ240,50\r\nq384\r\n"
+                              "V00,08,N ,\"Name\"\r\n"
+                              "C00,04,R0,+1,\"Count\"\r\n"
+                              "A10,10,0,24,1,1,N,V00\r\n";
 
 // The store frame the program writes for a form named `name`.
-std::string StoreFrame(const std::string& name, const std::string& body)
+std::string StoreFrame(const std::string &name, const std::string &body)
 {
-    return "\r\n\nN\r\nFK\"" + name + "\"\r\nFS\"" + name + "\"\r\n" + body + "\r\n\r\n\r\nFE\r\nFR\"" + name + "\"\r\n";
+    return "\r\n\nN\r\nFK\"" + name + "\"\r\nFS\"" + name + "\"\r\n" + body + "\r\n\r\n\r\nFE\r\nFR\"" + name
+           + "\"\r\n";
 }
 
-std::string Bytes(std::initializer_list<const char*> hexParts)
+std::string Bytes(std::initializer_list<const char *> hexParts)
 {
     std::string all;
-    for (const char* part : hexParts)
+    for (const char *part : hexParts)
         all += Hex_Bytes(part);
     return all;
 }
 
-unsigned char XorOf(const std::string& bytes)
+unsigned char XorOf(const std::string &bytes)
 {
     unsigned char x = 0;
     for (char c : bytes)
@@ -46,20 +46,19 @@ unsigned char XorOf(const std::string& bytes)
     return x;
 }
 
-struct Emulator
-{
-    explicit Emulator(const std::vector<std::string>& arguments)
+struct Emulator {
+    explicit Emulator(const std::vector<std::string> &arguments)
     {
         started = process.start(arguments) && process.openPort();
     }
     // Sends `request` and reads the reply that ends with `terminator`.
-    std::string ask(const std::string& request, char terminator = '\n')
+    std::string ask(const std::string &request, char terminator = '\n')
     {
         process.send(request);
         return process.receiveUntil(terminator);
     }
     // Sends `request` and reads `lines` replies that each end with a line feed.
-    std::string askLines(const std::string& request, int lines)
+    std::string askLines(const std::string &request, int lines)
     {
         process.send(request);
         std::string all;
@@ -67,7 +66,7 @@ struct Emulator
             all += process.receiveUntil('\n');
         return all;
     }
-    std::string exchange(const std::string& request, size_t replyBytes)
+    std::string exchange(const std::string &request, size_t replyBytes)
     {
         process.send(request);
         return process.receive(replyBytes);
@@ -78,8 +77,7 @@ struct Emulator
 
 TEST(PrinterEmulator, OpeningRequestGetsTheStatusReports)
 {
-    struct Row
-    {
+    struct Row {
         std::vector<std::string> arguments;
         std::string reports;
     };
@@ -93,7 +91,7 @@ TEST(PrinterEmulator, OpeningRequestGetsTheStatusReports)
         {{"--corrupt-check", "report"},
          Bytes({"53 1E 00 00 00 02 00 B0", "53 00 00 08 30 96 01 03", "53 02 03 00 00 00 04 A9"})},
     };
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.arguments.empty() ? std::string("defaults") : row.arguments.front());
         Emulator emulator(row.arguments);
         ASSERT_TRUE(emulator.started);
@@ -107,7 +105,8 @@ TEST(PrinterEmulator, OpeningRequestGetsTheStatusReports)
     Emulator periodic({"--report-interval-ms", "20"});
     ASSERT_TRUE(periodic.started);
     EXPECT_EQ(Hex_Text(periodic.process.receive(16)), Hex_Text(Bytes({kStatusReport, kStatusReport})))
-        << "emulator log:\n" << periodic.process.logText();
+        << "emulator log:\n"
+        << periodic.process.logText();
 }
 
 TEST(PrinterEmulator, StoresSelectsDeletesAndListsForms)
@@ -157,7 +156,7 @@ TEST(PrinterEmulator, PrintsValuesStepsCountersAndKeepsThePrintRecord)
     emulator.process.send("\r\nTS03,14,19,09,05,03\r\n");
     EXPECT_EQ(emulator.ask("\r\nTI\r\n"), "2019-03-14 09:05:03\r\n");
 
-    emulator.process.send(Hex_Bytes("1F 28 4C 03 00 45 01 44"));   // record saving on
+    emulator.process.send(Hex_Bytes("1F 28 4C 03 00 45 01 44")); // record saving on
     emulator.process.send(StoreFrame("A", kFormBody));
     // Two label sets of one copy: one ticket report per label, numbered from 1.
     std::string job = "\r\nUN\r\nFR\"A\"\r\n\r\n?\r\nBob\r\n0007\r\nP2,1\r\n";
@@ -249,33 +248,43 @@ TEST(PrinterEmulator, RequestsFailingTheirChecksAreNotAnswered)
 TEST(PrinterEmulator, FaultSwitchesShapeTheReplies)
 {
     const std::string sizeRequest = Hex_Bytes("03 FF 7B 00 00 00 00 00 00 00 87 00");
-    struct Row
-    {
+    struct Row {
         std::vector<std::string> arguments;
         std::string request;
-        std::string sent;        // everything the emulator writes, in order
-        std::string waitInLog;   // written to the log once the emulator has dealt with the request
+        std::string sent;      // everything the emulator writes, in order
+        std::string waitInLog; // written to the log once the emulator has dealt with the request
     };
     const Row rows[] = {
         {{"--wrong-parameter"}, sizeRequest, Hex_Bytes("03 FE 7B 00 01 00 00 00 04 00 83 00 00 00 00 00"), ""},
-        {{"--corrupt-check", "header,data"}, sizeRequest, Hex_Bytes("03 FE 7B 00 00 00 00 00 04 00 7D FF 00 00 00 00"), ""},
+        {{"--corrupt-check", "header,data"},
+         sizeRequest,
+         Hex_Bytes("03 FE 7B 00 00 00 00 00 04 00 7D FF 00 00 00 00"),
+         ""},
         {{"--stray-bytes"}, sizeRequest, Hex_Bytes("41 03 00 03 03 FE 7B 00 00 00 00 00 04 00 82 00 00 00 00 00"), ""},
         {{"--truncate-replies"}, sizeRequest, Hex_Bytes("03 FE 7B 00 00 00 00 00 04 00 82 00 00 00"), ""},
         {{"--truncate-replies"}, "\r\nUF\r\n", "0", ""},
-        {{"--overlong-replies", "3"}, sizeRequest,
-         Hex_Bytes("03 FE 7B 00 00 00 00 00 07 00 81 58 00 00 00 00 58 58 58"), ""},
+        {{"--overlong-replies", "3"},
+         sizeRequest,
+         Hex_Bytes("03 FE 7B 00 00 00 00 00 07 00 81 58 00 00 00 00 58 58 58"),
+         ""},
         {{"--overlong-replies", "3"}, "\r\nUF\r\n", "0XXX\r\n", ""},
         {{"--inject-reports"}, "\r\nUF\r\n", Bytes({"30", kStatusReport, "0D 0A"}), ""},
-        {{"--inject-reports"}, sizeRequest, Bytes({kStatusReport, "03 FE 7B 00 00 00 00 00 04 00 82 00 00 00 00 00"}), ""},
+        {{"--inject-reports"},
+         sizeRequest,
+         Bytes({kStatusReport, "03 FE 7B 00 00 00 00 00 04 00 82 00 00 00 00 00"}),
+         ""},
         {{"--split-reports"}, kOpening, Bytes({kStatusReport, kAreaReport, kAdjustmentReport}), ""},
         {{"--delay-ms", "50"}, "\r\nUF\r\n", "0\r\n", ""},
         // The first two attempts are ignored, the third is answered.
-        {{"--answer-after", "2"}, kOpening + kOpening + kOpening, Bytes({kStatusReport, kAreaReport, kAdjustmentReport}), ""},
+        {{"--answer-after", "2"},
+         kOpening + kOpening + kOpening,
+         Bytes({kStatusReport, kAreaReport, kAdjustmentReport}),
+         ""},
         // The second reply (to UM) is dropped; FA is answered after it.
         {{"--drop-reply", "2"}, "\r\nUF\r\n\r\nUM\r\n\r\nFA\r\n", "0\r\n\r\n", ""},
         {{"--never-answer"}, "\r\nUF\r\n", "", "never-answer: reply not sent"},
     };
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.arguments.front() + " " + Hex_Text(row.request));
         Emulator emulator(row.arguments);
         ASSERT_TRUE(emulator.started);
@@ -322,7 +331,7 @@ TEST(PrinterEmulator, ServesTcpAndLogsEveryByte)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(emulator.process.tcpPort()));
-    ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(connect(s, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     ASSERT_EQ(send(s, "\r\nUF\r\n", 6, 0), 6);
     std::string reply;
     char c;
@@ -343,12 +352,32 @@ TEST(PrinterEmulator, ServesTcpAndLogsEveryByte)
 TEST(PrinterEmulator, HelpListsEverySwitch)
 {
     const std::string help = EmulatorProcess::runHelp();
-    for (const char* option :
-         {"--tcp-port", "--log", "--firmware-file", "--report-interval-ms", "--protocol-version", "--dots-per-mm",
-          "--printable-area", "--memory-bytes", "--clear-guard", "--record-chunk", "--frozen-clock", "--never-answer",
-          "--answer-after", "--no-printable-area", "--no-adjustment-report", "--corrupt-check", "--split-reports",
-          "--inject-reports", "--stray-bytes", "--wrong-parameter", "--truncate-replies", "--overlong-replies",
-          "--delay-ms", "--drop-reply", "--disconnect-in-reply", "--help"})
+    for (const char *option : {"--tcp-port",
+                               "--log",
+                               "--firmware-file",
+                               "--report-interval-ms",
+                               "--protocol-version",
+                               "--dots-per-mm",
+                               "--printable-area",
+                               "--memory-bytes",
+                               "--clear-guard",
+                               "--record-chunk",
+                               "--frozen-clock",
+                               "--never-answer",
+                               "--answer-after",
+                               "--no-printable-area",
+                               "--no-adjustment-report",
+                               "--corrupt-check",
+                               "--split-reports",
+                               "--inject-reports",
+                               "--stray-bytes",
+                               "--wrong-parameter",
+                               "--truncate-replies",
+                               "--overlong-replies",
+                               "--delay-ms",
+                               "--drop-reply",
+                               "--disconnect-in-reply",
+                               "--help"})
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
 }
 

@@ -42,7 +42,10 @@ protected:
     {
         return DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page.get());
     }
-    QString values() { return DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page.get()); }
+    QString values()
+    {
+        return DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page.get());
+    }
 };
 
 TEST_F(Declarations, VariableFieldsFollowTheLineFormat)

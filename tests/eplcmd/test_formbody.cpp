@@ -175,9 +175,9 @@ TEST_F(FormBody, RotationIsReducedPerLineKind)
         int barcodeTurns; // fraction dropped, remainder keeping the sign, / 90
     };
     const Case cases[] = {
-        {0, 0, 0},      {90, 1, 1},     {89.6, 1, 0},    {89.4, 0, 0},   {135, 1, 1},   {180, 2, 2},
-        {270, 3, 3},    {270.9, 3, 3},  {359.6, 0, 3},   {360, 0, 0},    {450, 1, 1},   {-90, -1, -1},
-        {-89.5, -1, 0}, {-180, -2, -2}, {-270, -3, -3},  {-450, -1, -1}, {720.2, 0, 0},
+        {0, 0, 0},      {90, 1, 1},     {89.6, 1, 0},   {89.4, 0, 0},   {135, 1, 1},   {180, 2, 2},
+        {270, 3, 3},    {270.9, 3, 3},  {359.6, 0, 3},  {360, 0, 0},    {450, 1, 1},   {-90, -1, -1},
+        {-89.5, -1, 0}, {-180, -2, -2}, {-270, -3, -3}, {-450, -1, -1}, {720.2, 0, 0},
     };
     auto *text = place(new DSContentMultiLineTrueTypeTextGraphicsItem(page.get()), 0, 0, 1, 1);
     linkText(text, QStringLiteral("\"t\""));
@@ -251,8 +251,7 @@ TEST(TextEscaping, BackslashesDoubleLineFeedsBecomeFourCharactersCarriageReturns
         {QString(), QString()},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_MultiLineTextToEPLCmdSingleLineText(c.in), c.out)
-            << c.in.toStdString();
+        EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_MultiLineTextToEPLCmdSingleLineText(c.in), c.out) << c.in.toStdString();
 }
 
 TEST_F(FormBody, TextLinesAreEscapedButCodeDataIsNot)

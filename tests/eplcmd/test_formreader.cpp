@@ -86,12 +86,8 @@ TEST_F(FormReader, HeaderEdgeCases)
         const char *value; // null: the key keeps its value
     };
     const Case cases[] = {
-        {"SX\r\n", "PrintSpeed", "0"},
-        {"S\r\n", "PrintSpeed", nullptr},
-        {"ZTX\r\n", "upsideDown", nullptr},
-        {"ZBB\r\n", "upsideDown", nullptr},
-        {"ZB\r\n", "upsideDown", "1"},
-        {"ZB\r\nZT\r\n", "upsideDown", "0"},
+        {"SX\r\n", "PrintSpeed", "0"},      {"S\r\n", "PrintSpeed", nullptr}, {"ZTX\r\n", "upsideDown", nullptr},
+        {"ZBB\r\n", "upsideDown", nullptr}, {"ZB\r\n", "upsideDown", "1"},    {"ZB\r\nZT\r\n", "upsideDown", "0"},
         {"D-1\r\n", "PrintDensity", "-1"},
     };
     for (const Case &c : cases) {
@@ -207,7 +203,8 @@ TEST_F(FormReader, TextsOfBothLineKinds)
     read(QStringLiteral("A24,96,3,3,2,3,W,\"x\"\\r\\n\"y\"\r\n"
                         "AT88,48,144,64,2,3,32,15,1,2,90,R,D,\"a,b\"V01\r\n"
                         "AT1,2,3,4,5,6,7,8\r\n"));
-    const QList<DSContentMultiLineTrueTypeTextGraphicsItem *> texts = items<DSContentMultiLineTrueTypeTextGraphicsItem>();
+    const QList<DSContentMultiLineTrueTypeTextGraphicsItem *> texts =
+        items<DSContentMultiLineTrueTypeTextGraphicsItem>();
     ASSERT_EQ(texts.size(), 3);
     const auto *a = texts.at(0);
     EXPECT_EQ(a->fontOptions.fontSize, 24);
@@ -243,16 +240,16 @@ TEST_F(FormReader, BackslashesAreHalvedInOnePass)
         QString field;
         QString text;
     } cases[] = {
-        {"\"C:\\\\dir\"", "\"C:\\dir\""},
-        {"\"a\\\\nb\"", "\"a\\nb\""},          // a literal backslash-n stays two characters
-        {"\"a\\\\\\r\\nb\"", "\"a\\\nb\""},   // backslash, then a line break
-        {"\"a\\b\"", "\"a\\b\""},              // a lone backslash stays
+        {"\"C:\\\\dir\"", "\"C:\\dir\""},   {"\"a\\\\nb\"", "\"a\\nb\""}, // a literal backslash-n stays two characters
+        {"\"a\\\\\\r\\nb\"", "\"a\\\nb\""},                               // backslash, then a line break
+        {"\"a\\b\"", "\"a\\b\""},                                         // a lone backslash stays
         {"\"end\\\"", "\"end\\\""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field.toStdString());
         read(QStringLiteral("A0,0,0,24,1,1,N,") + c.field + QStringLiteral("\r\n"));
-        const QList<DSContentMultiLineTrueTypeTextGraphicsItem *> texts = items<DSContentMultiLineTrueTypeTextGraphicsItem>();
+        const QList<DSContentMultiLineTrueTypeTextGraphicsItem *> texts =
+            items<DSContentMultiLineTrueTypeTextGraphicsItem>();
         ASSERT_FALSE(texts.isEmpty());
         EXPECT_EQ(texts.last()->text, c.text);
     }
@@ -281,8 +278,8 @@ TEST_F(FormReader, GraphicTextPiecesReturnByTheirOwnNumber)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.aText.toStdString());
         // The pieces arrive out of order: their numbers, not their order, tie them to G00 and G01.
-        read(GV(1, "Serif", "d,e") + GV(0, "DejaVu Sans", "abc") + QStringLiteral("A8,8,0,24,1,1,N,") + c.aText +
-             QStringLiteral("\r\n"));
+        read(GV(1, "Serif", "d,e") + GV(0, "DejaVu Sans", "abc") + QStringLiteral("A8,8,0,24,1,1,N,") + c.aText
+             + QStringLiteral("\r\n"));
         auto *item = items<DSContentMultiLineQPainterTextGraphicsItem>().last();
         EXPECT_EQ(item->itemType, DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText);
         EXPECT_EQ(item->fontKind, int(DSContentTextInterface::FontKindQPainter));
@@ -322,10 +319,11 @@ TEST_F(FormReader, PicturesDecodeOrAreSkippedWithAReason)
     delete source;
 
     const QByteArray huge = JbigHeader(20000, 4);
-    const QString hugeLines = QStringLiteral("GRAPH0,0,20000,4,%1\r\n%2\r\n").arg(huge.size()).arg(QString::fromLatin1(huge.toBase64()));
+    const QString hugeLines =
+        QStringLiteral("GRAPH0,0,20000,4,%1\r\n%2\r\n").arg(huge.size()).arg(QString::fromLatin1(huge.toBase64()));
     QStringList skipped;
-    EXPECT_FALSE(read(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + hugeLines +
-                          QStringLiteral("GRAPH1,1,1,1,5\r\nLO1,1,1,1\r\nGRAPH5,5,8,8,0\r\n"),
+    EXPECT_FALSE(read(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + hugeLines
+                          + QStringLiteral("GRAPH1,1,1,1,5\r\nLO1,1,1,1\r\nGRAPH5,5,8,8,0\r\n"),
                       &skipped));
     EXPECT_EQ(skipped.size(), 2) << skipped.join(QLatin1Char('\n')).toStdString();
     auto *picture = only<DSContentImageGraphicsItem>();
@@ -446,8 +444,8 @@ protected:
     QString formOf(DSPageGraphicsItem *p)
     {
         bool ok = false;
-        const QString form = DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(p) +
-                             DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(p, &ok);
+        const QString form = DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(p)
+                             + DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(p, &ok);
         EXPECT_TRUE(ok);
         return form;
     }
@@ -552,8 +550,7 @@ TEST_P(RoundTrip, TableComesBackAsBoxRulesAndTexts)
 // half a dot at 203) come back with the bars the frame was made for, and the frame does not grow.
 TEST_P(RoundTrip, BarcodeSizedByItsContentKeepsItsFrame)
 {
-    const struct
-    {
+    const struct {
         double heightMM;
         int humanReadable;
     } cases[] = {{6.0, 2}, {6.0, 0}, {2.0, 2}, {4.9, 2}, {10.0, 0}, {12.7, 2}, {12.7, 0}};

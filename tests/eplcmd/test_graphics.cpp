@@ -21,8 +21,7 @@ namespace {
 
 using Pixel = std::function<bool(int x, int y)>; // true: a black dot
 
-struct Bitmap
-{
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<unsigned char> rows; // (width + 7) / 8 bytes a row, MSB first, 1 = black
@@ -45,8 +44,8 @@ Bitmap DecodeOurs(const QByteArray &jbig)
     const auto *data = reinterpret_cast<const unsigned char *>(jbig.constData());
     ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &b.width, &b.height, nullptr, 0, &needed);
     b.rows.resize(std::size_t(needed));
-    EXPECT_TRUE(ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &b.width, &b.height,
-                                                        b.rows.data(), needed, &needed));
+    EXPECT_TRUE(ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &b.width, &b.height, b.rows.data(),
+                                                        needed, &needed));
     EXPECT_EQ(stride, (b.width + 7) / 8);
     return b;
 }
@@ -111,8 +110,7 @@ protected:
     }
 
     // The GRAPH line's fields and its data.
-    struct Graph
-    {
+    struct Graph {
         QString line;
         QByteArray jbig;
     };
@@ -241,8 +239,7 @@ protected:
         return item;
     }
 
-    struct Piece
-    {
+    struct Piece {
         QStringList fields; // GV line split at its commas
         QByteArray jbig;
     };
@@ -251,7 +248,8 @@ protected:
     {
         int i = 0;
         for (; i + 1 < lines.size() && lines.at(i).startsWith(QLatin1String("GV")); i += 2)
-            pieces->append({lines.at(i).mid(2).split(QLatin1Char(',')), QByteArray::fromBase64(lines.at(i + 1).toLatin1())});
+            pieces->append(
+                {lines.at(i).mid(2).split(QLatin1Char(',')), QByteArray::fromBase64(lines.at(i + 1).toLatin1())});
         ASSERT_EQ(i, lines.size() - 1) << lines.join(QLatin1Char('|')).toStdString();
         *aLine = lines.at(i);
     }

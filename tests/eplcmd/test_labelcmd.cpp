@@ -54,8 +54,8 @@ QStringList Commands(const QByteArray &s)
             length = 8;
         else if (head == QByteArray("\x1A\x5C\x01", 3) || head == QByteArray("\x1A\x26\x01", 3))
             length = 14;
-        else if (head == QByteArray("\x1A\x54\x01", 3) || head == QByteArray("\x1A\x30\x00", 3) ||
-                 head == QByteArray("\x1A\x31\x00", 3))
+        else if (head == QByteArray("\x1A\x54\x01", 3) || head == QByteArray("\x1A\x30\x00", 3)
+                 || head == QByteArray("\x1A\x31\x00", 3))
             length = textCommand(11);
         else if (head == QByteArray("\x1A\x21\x01", 3) && i + 13 <= s.size())
             length = 13 + U16(s, i + 7) / 8 * U16(s, i + 9);
@@ -145,11 +145,12 @@ TEST_F(LabelCmd, SingleLineTextSendsItsTranslatedTextAndStyleWord)
     // width 2, height 3. The item without variables sends its text as it stands; -90 degrees is
     // three quarter turns, and the inverse bit is 4.
     // The page is 354 dots high at 300 dpi.
-    EXPECT_EQ(Commands(stream()), Framed({
-                                             QStringLiteral("1A 54 01 18 00 8E 00 18 00 13 32 41 42 00"),
-                                             QStringLiteral("1A 54 01 00 00 00 00 2C 01 34 11 22 78 22 00"),
-                                         },
-                                         QStringLiteral("1C 26|1B 39 01|1A 5B 01 00 00 00 00 80 01 62 01 00")));
+    EXPECT_EQ(Commands(stream()), Framed(
+                                      {
+                                          QStringLiteral("1A 54 01 18 00 8E 00 18 00 13 32 41 42 00"),
+                                          QStringLiteral("1A 54 01 00 00 00 00 2C 01 34 11 22 78 22 00"),
+                                      },
+                                      QStringLiteral("1C 26|1B 39 01|1A 5B 01 00 00 00 00 80 01 62 01 00")));
 }
 
 TEST_F(LabelCmd, BarcodeIsPrecededByItsReadableTextPosition)

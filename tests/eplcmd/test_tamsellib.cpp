@@ -69,8 +69,8 @@ protected:
     QString form(int density = 6, int speed = 4, int upsideDown = 0)
     {
         bool ok = false;
-        const QString text =
-            DSPageGraphicsItemEPLCmdUtils_SavePageItemToTamselLibPrinterForm(page.get(), density, speed, upsideDown, &ok);
+        const QString text = DSPageGraphicsItemEPLCmdUtils_SavePageItemToTamselLibPrinterForm(page.get(), density,
+                                                                                              speed, upsideDown, &ok);
         EXPECT_TRUE(ok);
         return text;
     }
@@ -95,8 +95,7 @@ protected:
 TEST_F(TamselLibForm, HeaderTakesItsSettingsFromTheArgumentsAndFixesDateAndTime)
 {
     // The page's own properties (density 6, speed 4) do not count here.
-    EXPECT_EQ(form(20, 0, 0),
-              QStringLiteral("I0\r\nZT\r\nTDY4-MN-DD\r\nTTH:M:S\r\nQ240,50\r\nq384\r\nj0\r\nR0,0\r\n"));
+    EXPECT_EQ(form(20, 0, 0), QStringLiteral("I0\r\nZT\r\nTDY4-MN-DD\r\nTTH:M:S\r\nQ240,50\r\nq384\r\nj0\r\nR0,0\r\n"));
     EXPECT_EQ(form(0, 6, 1),
               QStringLiteral("D0\r\nS6\r\nI0\r\nZB\r\nTDY4-MN-DD\r\nTTH:M:S\r\nQ240,50\r\nq384\r\nj0\r\nR0,0\r\n"));
     EXPECT_EQ(form(-1, 1, -2),
@@ -220,8 +219,7 @@ TEST_F(TamselLibForm, OtherDialectsGiveNoDeclarationsAndNoValues)
     page->variableInterfaceManager.tamselLibVariableInterface.variables.clear();
     EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_SavePageItemTamselLibVariableToEPLDownloadVariableCmd(page.get()),
               QString());
-    EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_SavePageItemTamselLibVariableToEPLDefineVariableCmd(page.get()),
-              QString());
+    EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_SavePageItemTamselLibVariableToEPLDefineVariableCmd(page.get()), QString());
 }
 
 TEST_F(TamselLibForm, EveryKindIsDeclaredByAVLineAndSendsItsValue)

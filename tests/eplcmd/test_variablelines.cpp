@@ -109,8 +109,8 @@ TEST(PromptListing, PromptsOfVAndCLinesInLineOrderWithTheirQuotes)
                                         "V01,8,N ,\"Name\"\r\n"
                                         "C00,4,L0,+1,\"Serial\"\r\n"
                                         "  V00,8,N ,\"Price\"  \r\n"
-                                        "V02,8,N\r\n"                 // too few fields
-                                        "C03,4,L0,+1\r\n"             // too few fields
+                                        "V02,8,N\r\n"     // too few fields
+                                        "C03,4,L0,+1\r\n" // too few fields
                                         "TDY4-MN-DD\r\nI0\r\nA10,10,0,24,1,1,N,V01\r\nFE\r\n");
     const QStringList expected = {"\"Name\"", "\"Serial\"", "\"Price\""};
     EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_GetEPLVariablesAndCountersPromptFromEPLPrinterForm(form), expected);
@@ -129,13 +129,10 @@ TEST(PageNameCheck, OneToEightPrinterBytesAndSendable)
         QString name;
         bool valid;
     } cases[] = {
-        {QString::fromUtf8("价格标签"), true},     // 8 bytes in GBK
-        {QString::fromUtf8("价格标签一"), false},  // 10 bytes
-        {QStringLiteral("LABEL123"), true},
-        {QStringLiteral("LABEL1234"), false},
-        {QString(), false},
-        {QStringLiteral("A\"B"), false},
-        {QStringLiteral("A\r\n"), false},
+        {QString::fromUtf8("价格标签"), true},    // 8 bytes in GBK
+        {QString::fromUtf8("价格标签一"), false}, // 10 bytes
+        {QStringLiteral("LABEL123"), true},       {QStringLiteral("LABEL1234"), false}, {QString(), false},
+        {QStringLiteral("A\"B"), false},          {QStringLiteral("A\r\n"), false},
     };
     for (const auto &c : cases) {
         page.pageName = c.name;

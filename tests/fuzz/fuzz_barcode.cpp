@@ -9,9 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput in(data, size);
-    const int type = int(in.byte() % (NZBARCODE_TYPE_COUNT + 2)) - 1;           // -1 .. 11
-    const int module = int(in.byte()) - 64;                                      // -64 .. 191
-    const int height = in.byte() % 40 - 2;                                       // -2 .. 37
+    const int type = int(in.byte() % (NZBARCODE_TYPE_COUNT + 2)) - 1; // -1 .. 11
+    const int module = int(in.byte()) - 64;                           // -64 .. 191
+    const int height = in.byte() % 40 - 2;                            // -2 .. 37
     const std::string text = in.rest().substr(0, 40);
 
     int width = -1, rows = -1;

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ImgUtils_RasterDataCompressToJBIG85Data(bytesPerLine, width, lines, rows.data(), nullptr, 0, &coded);
     FUZZ_CHECK(coded > 0);
     std::vector<unsigned char> stream(static_cast<std::size_t>(coded));
-    FUZZ_CHECK(ImgUtils_RasterDataCompressToJBIG85Data(bytesPerLine, width, lines, rows.data(), stream.data(), coded,
-                                                       &coded));
+    FUZZ_CHECK(
+        ImgUtils_RasterDataCompressToJBIG85Data(bytesPerLine, width, lines, rows.data(), stream.data(), coded, &coded));
     FUZZ_CHECK(coded == int(stream.size()));
 
     std::vector<unsigned char> decoded(rows.size());

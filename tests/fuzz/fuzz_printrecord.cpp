@@ -65,7 +65,8 @@ QString Shown(const QString &value)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QList<QByteArray> parts = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)).split('\xFF');
+    const QList<QByteArray> parts =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)).split('\xFF');
     const QString record = QString::fromLatin1(parts.value(0));
     const QString formList = QString::fromLatin1(parts.value(1));
     const QStringList promptList = QString::fromLatin1(parts.value(2)).split(QLatin1Char('\n'));

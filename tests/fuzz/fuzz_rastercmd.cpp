@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput in(data, size);
-    const int stride = int(in.u16() % 2100) - 2;  // past 16-bit fields and the side cap, and below 1
-    const int band = int(in.byte()) - 1;          // -1 .. 254
+    const int stride = int(in.u16() % 2100) - 2; // past 16-bit fields and the side cap, and below 1
+    const int band = int(in.byte()) - 1;         // -1 .. 254
     const int rowsWanted = in.u16() % 600;
     const std::vector<unsigned char> raster(in.data(), in.data() + in.size());
     // Rows that the data really holds; asking for more than that is the caller's fault, not ours.

@@ -22,8 +22,7 @@ T *child(QWidget *dialog, const char *name)
     return found;
 }
 
-struct BarcodeValues
-{
+struct BarcodeValues {
     double x, y, height;
     int layout, narrow, wide, type, hr, rotation;
     QString data;
@@ -47,11 +46,10 @@ TEST(BarcodeDialogTest, ANewDialogProposesTheUpcaSample)
 
 TEST(BarcodeDialogTest, EachSymbologyProposesItsSample)
 {
-    const char *samples[] = {"\"12345678901\"", "\"123456\"", "\"123456789012\"", "\"1234567\"",
-                             "\"39\"",          "\"25\"",     "\"A123456A\"",     "\"93\"",
-                             "\"No.123456\"",   "\"11\"",     "\"123456\""};
-    const char *names[] = {"UPCA", "UPCE", "EAN13", "EAN8", "CODE39", "I25", "CODEBAR", "CODE93", "CODE128",
-                           "CODE11", "MSI"};
+    const char *samples[] = {"\"12345678901\"", "\"123456\"", "\"123456789012\"", "\"1234567\"", "\"39\"",    "\"25\"",
+                             "\"A123456A\"",    "\"93\"",     "\"No.123456\"",    "\"11\"",      "\"123456\""};
+    const char *names[] = {"UPCA",    "UPCE",   "EAN13",   "EAN8",   "CODE39", "I25",
+                           "CODEBAR", "CODE93", "CODE128", "CODE11", "MSI"};
     EditBarcodeDialog dialog;
     auto *types = child<QComboBox>(&dialog, "comboBoxBarcodeType");
     ASSERT_EQ(types->count(), 11);
@@ -68,8 +66,7 @@ TEST(BarcodeDialogTest, EachSymbologyProposesItsSample)
 
 TEST(BarcodeDialogTest, RoundTripsKeepHiddenValuesAndMapRotationAndLayout)
 {
-    const struct
-    {
+    const struct {
         BarcodeValues given;
         QString shownRotation;
         QString shownNarrow;
@@ -77,7 +74,8 @@ TEST(BarcodeDialogTest, RoundTripsKeepHiddenValuesAndMapRotationAndLayout)
     } cases[] = {
         // The click-to-create defaults.
         {{2.5, 3.25, 6.0, 0x44, 2, 3, 8, 2, 0, "\"No.123456\""},
-         "0°", "2",
+         "0°",
+         "2",
          {2.5, 3.25, 6.0, 0x11, 2, 3, 8, 2, 0, "\"No.123456\""}},
         {{0, 0, 10.0, 0x11, 6, 10, 3, 0, 270, "V1"}, "270°", "6", {0, 0, 10.0, 0x11, 6, 10, 3, 0, 270, "V1"}},
         // Nearest listed angle below, values outside the lists.
@@ -138,8 +136,7 @@ TEST(BarcodeDialogTest, OkRefusesDataOutsideTheExpressionRules)
 
 TEST(QRCodeDialogTest, RoundTripsMapUnitWidthAndLevel)
 {
-    const struct
-    {
+    const struct {
         int unit, level, layout;
         QString shownUnit, shownLevel;
         int returnedUnit, returnedLevel;

@@ -32,16 +32,12 @@ QComboBox *combo(EditImageDialog &dialog, const char *name)
 
 TEST(ImageDialogTest, APictureTooLargeIsReducedOnArrival)
 {
-    const struct
-    {
+    const struct {
         QSize given;
         QSize kept;
     } cases[] = {
-        {{2000, 500}, {1000, 250}},
-        {{500, 2000}, {250, 1000}},
-        {{3000, 2000}, {1000, 667}},
-        {{1000, 1000}, {1000, 1000}},
-        {{40, 30}, {40, 30}},
+        {{2000, 500}, {1000, 250}},   {{500, 2000}, {250, 1000}}, {{3000, 2000}, {1000, 667}},
+        {{1000, 1000}, {1000, 1000}}, {{40, 30}, {40, 30}},
     };
     for (const auto &c : cases) {
         EditImageDialog dialog;
@@ -83,8 +79,7 @@ TEST(ImageDialogTest, QuarterTurnsAreClockwise)
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x)
             picture.setPixel(x, y, qRgb(0, 0, 0));
-    const struct
-    {
+    const struct {
         int row;
         QSize size;
         QPoint blackAt;
@@ -171,8 +166,7 @@ TEST(ImageDialogTest, OkWithoutAConversionGivesANullPicture)
 
 TEST(ImageDialogTest, PreviewFitsInsideItsLabel)
 {
-    const struct
-    {
+    const struct {
         QSize label;
         QSize image;
         QSize shown;

@@ -24,16 +24,13 @@ QString textOf(QWidget *dialog, const char *name)
 
 TEST(ShapeDialogsTest, RectangleShowsTwoDecimalsAndTheColourName)
 {
-    const struct
-    {
+    const struct {
         QColor given;
         QString shown;
         QColor returned;
     } cases[] = {
-        {QColor(Qt::black), "black", QColor(Qt::black)},
-        {QColor(0, 0, 0), "black", QColor(Qt::black)},
-        {QColor(Qt::white), "white", QColor(Qt::white)},
-        {QColor(Qt::red), "white", QColor(Qt::white)},
+        {QColor(Qt::black), "black", QColor(Qt::black)},    {QColor(0, 0, 0), "black", QColor(Qt::black)},
+        {QColor(Qt::white), "white", QColor(Qt::white)},    {QColor(Qt::red), "white", QColor(Qt::white)},
         {QColor(0, 0, 0, 128), "white", QColor(Qt::white)},
     };
     for (const auto &c : cases) {
@@ -93,8 +90,7 @@ TEST(ShapeDialogsTest, BoxIgnoresItsColourAndReturnsBlack)
 
 TEST(ShapeDialogsTest, OkAcceptsAndCancelDoesNot)
 {
-    const struct
-    {
+    const struct {
         const char *button;
         bool accepted;
     } cases[] = {{"btnOK", true}, {"btnCancel", false}};

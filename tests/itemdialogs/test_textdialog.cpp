@@ -17,8 +17,7 @@
 
 namespace {
 
-struct TextValues
-{
+struct TextValues {
     double x, y;
     int scaleWidth, scaleHeight, fontKind;
     QString fontName;
@@ -41,15 +40,14 @@ protected:
     {
         dialog.setSupportFontSizeList({16, 24, 32, 48});
         dialog.setTextProperties(v.x, v.y, v.scaleWidth, v.scaleHeight, v.fontKind, v.fontName, v.fontSize,
-                                 v.textAlignment, v.contentLayout, v.bold, v.inverse, v.underline, v.rotation,
-                                 v.text);
+                                 v.textAlignment, v.contentLayout, v.bold, v.inverse, v.underline, v.rotation, v.text);
     }
     static TextValues get(EditTextDialog &dialog)
     {
         TextValues v;
         dialog.getTextProperties(&v.x, &v.y, &v.scaleWidth, &v.scaleHeight, &v.fontKind, &v.fontName, &v.fontSize,
-                                 &v.textAlignment, &v.contentLayout, &v.bold, &v.inverse, &v.underline,
-                                 &v.rotation, &v.text);
+                                 &v.textAlignment, &v.contentLayout, &v.bold, &v.inverse, &v.underline, &v.rotation,
+                                 &v.text);
         return v;
     }
     static QString shown(EditTextDialog &dialog, const char *name)
@@ -64,29 +62,38 @@ protected:
 
 TEST_F(TextDialogTest, RoundTripsShowAndReturnThePartsValues)
 {
-    const struct
-    {
+    const struct {
         TextValues given;
         QString shownFont, shownSize, shownRotation;
         TextValues returned;
     } cases[] = {
         // The click-to-create defaults.
         {{1.5, 2.25, 1, 1, 0, "", 24, 0, 0x11, false, false, 0, 0, "\"Text\""},
-         "Printer Font", "24", "0°",
+         "Printer Font",
+         "24",
+         "0°",
          {1.5, 2.25, 1, 1, 0, "", 24, 0x11, 0x11, false, false, 0, 0, "\"Text\""}},
         {{0, 0, 7, 3, 1, "", 48, 0x44, 0x44, true, true, 1, 90, "  \"a\"V1  "},
-         "System Default Font", "48", "90°",
+         "System Default Font",
+         "48",
+         "90°",
          {0, 0, 7, 3, 1, "", 48, 0x11, 0x11, true, true, 2, 90, "\"a\"V1"}},
         // Not in the lists: no row, read back as 0 and -90; a rotation between rows goes down.
         {{3, 4, 8, 0, 0, "", 99, 2, 0x22, false, true, 0, 135, "TD"},
-         "Printer Font", "16", "90°",
+         "Printer Font",
+         "16",
+         "90°",
          {3, 4, 0, 0, 0, "", 16, 0x11, 0x11, false, true, 0, 90, "TD"}},
         {{3, 4, 2, 2, 0, "", 32, 0, 0x11, false, false, 0, 400, ""},
-         "Printer Font", "32", "",
+         "Printer Font",
+         "32",
+         "",
          {3, 4, 2, 2, 0, "", 32, 0x11, 0x11, false, false, 0, -90, ""}},
         // A family the system does not offer leaves the printer font selected.
         {{3, 4, 1, 1, 1, "No Such Family 12345", 24, 0, 0x11, false, false, 0, 270, "C2"},
-         "Printer Font", "24", "270°",
+         "Printer Font",
+         "24",
+         "270°",
          {3, 4, 1, 1, 0, "", 24, 0x11, 0x11, false, false, 0, 270, "C2"}},
     };
     for (const auto &c : cases) {

@@ -72,7 +72,7 @@ QList<QGraphicsItem *> EveryKind_AddItems(DSPageGraphicsItem *page)
     image.setPixel(3, 4, qRgba(0, 0, 0, 255));
     image.setPixel(5, 5, qRgba(0, 0, 0, 0));
     picture->setImage(image);
-    picture->setRectColor(QColor(Qt::black));  // a new item's transparent colour reloads opaque
+    picture->setRectColor(QColor(Qt::black)); // a new item's transparent colour reloads opaque
     finish(picture);
     items.append(picture);
 

@@ -17,11 +17,7 @@ constexpr double kEps = 1e-9;
 class TypedRectItem : public DSContentRectGraphicsItem
 {
 public:
-    TypedRectItem(DSPageGraphicsItem *page, int type)
-        : DSContentRectGraphicsItem(page)
-    {
-        itemType = type;
-    }
+    TypedRectItem(DSPageGraphicsItem *page, int type) : DSContentRectGraphicsItem(page) { itemType = type; }
 };
 
 DSContentRectGraphicsItem *place(DSContentRectGraphicsItem *item, DSPageGraphicsItem *page, QRectF r,
@@ -45,10 +41,9 @@ QList<QGraphicsItem *> asList(const QList<DSContentRectGraphicsItem *> &items)
 
 QRectF boundsOf(const DSContentRectGraphicsItem *item)
 {
-    return DSPageGraphicsItemUtils_CaculateBoundingRectByPosSizeAngle(item->itemPosMM.x(), item->itemPosMM.y(),
-                                                                     item->itemSizeMM.width(),
-                                                                     item->itemSizeMM.height(),
-                                                                     item->rotation() * 0.017453292519943295);
+    return DSPageGraphicsItemUtils_CaculateBoundingRectByPosSizeAngle(
+        item->itemPosMM.x(), item->itemPosMM.y(), item->itemSizeMM.width(), item->itemSizeMM.height(),
+        item->rotation() * 0.017453292519943295);
 }
 
 void expectRectNear(const QRectF &a, const QRectF &b)
@@ -61,7 +56,10 @@ void expectRectNear(const QRectF &a, const QRectF &b)
 
 TEST(EditOps, BoundingRects)
 {
-    struct Case { double x, y, w, h, degrees; QRectF expected; };
+    struct Case {
+        double x, y, w, h, degrees;
+        QRectF expected;
+    };
     const Case cases[] = {
         {10, 10, 10, 4, 0, {10, 10, 10, 4}},
         {10, 10, 10, 4, 90, {6, 10, 4, 10}},
@@ -72,7 +70,7 @@ TEST(EditOps, BoundingRects)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.degrees);
         expectRectNear(DSPageGraphicsItemUtils_CaculateBoundingRectByPosSizeAngle(c.x, c.y, c.w, c.h,
-                                                                                 c.degrees * 0.017453292519943295),
+                                                                                  c.degrees * 0.017453292519943295),
                        c.expected);
     }
     EXPECT_EQ(DSPageGraphicsItemUtils_GetItemsBoundingRect({}), QRectF(0, 0, 0, 0));
@@ -86,15 +84,22 @@ TEST(EditOps, BoundingRects)
 
 TEST(EditOps, TurnTheLabelClockwise)
 {
-    struct Case { int type; QRectF before; double rotation; QPointF pos; QSizeF size; double rotationAfter; };
+    struct Case {
+        int type;
+        QRectF before;
+        double rotation;
+        QPointF pos;
+        QSizeF size;
+        double rotationAfter;
+    };
     const Case cases[] = {
-        {8, {5, 10, 20, 3}, 0, {20, 5}, {20, 3}, 90},          // text turns about its position point
+        {8, {5, 10, 20, 3}, 0, {20, 5}, {20, 3}, 90}, // text turns about its position point
         {3, {5, 10, 20, 8}, 90, {20, 5}, {20, 8}, 180},
-        {1, {0, 0, 5, 5}, 270, {30, 0}, {5, 5}, 0},            // 270 + 90 ends at 0
-        {12, {1, 2, 3, 4}, -90.5, {28, 1}, {3, 4}, 0},         // trunc(-0.5) is 0
-        {6, {5, 10, 10, 4}, 0, {16, 5}, {4, 10}, 0},           // rectangles are reshaped, not turned
+        {1, {0, 0, 5, 5}, 270, {30, 0}, {5, 5}, 0},    // 270 + 90 ends at 0
+        {12, {1, 2, 3, 4}, -90.5, {28, 1}, {3, 4}, 0}, // trunc(-0.5) is 0
+        {6, {5, 10, 10, 4}, 0, {16, 5}, {4, 10}, 0},   // rectangles are reshaped, not turned
         {7, {0, 0, 48, 30}, 0, {0, 0}, {30, 48}, 0},
-        {14, {5, 10, 10, 4}, 0, {5, 10}, {10, 4}, 0},          // unknown codes stay
+        {14, {5, 10, 10, 4}, 0, {5, 10}, {10, 4}, 0}, // unknown codes stay
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
@@ -110,7 +115,7 @@ TEST(EditOps, TurnTheLabelClockwise)
         EXPECT_EQ(page->heightMM, 48.0);
         EXPECT_EQ(page->rotation(), 0.0);
         EXPECT_EQ(page->backgroundImage.size(), QSize(2, 4));
-        EXPECT_EQ(page->backgroundImage.pixel(1, 0), qRgb(255, 0, 0));  // top-left went to top-right
+        EXPECT_EQ(page->backgroundImage.pixel(1, 0), qRgb(255, 0, 0)); // top-left went to top-right
         EXPECT_NEAR(item->itemPosMM.x(), c.pos.x(), kEps);
         EXPECT_NEAR(item->itemPosMM.y(), c.pos.y(), kEps);
         EXPECT_EQ(item->itemSizeMM, c.size);
@@ -120,8 +125,12 @@ TEST(EditOps, TurnTheLabelClockwise)
 
 TEST(EditOps, NudgeBySnappingStepsAndPrinterDots)
 {
-    struct Snap { double start; double step; double expected; };
-    const Snap snaps[] = {{6.0, 1.0, 7.0}, {5.3, 1.0, 6.0}, {5.0, 1.0, 6.0}, {5.5, 1.0, 7.0},
+    struct Snap {
+        double start;
+        double step;
+        double expected;
+    };
+    const Snap snaps[] = {{6.0, 1.0, 7.0},  {5.3, 1.0, 6.0},    {5.0, 1.0, 6.0}, {5.5, 1.0, 7.0},
                           {5.3, -1.0, 4.0}, {-0.5, -1.0, -2.0}, {1.2, 0.5, 1.5}, {3.0, 0.0, 3.0}};
     for (const Snap &s : snaps) {
         SCOPED_TRACE(testing::Message() << s.start << " by " << s.step);
@@ -136,7 +145,12 @@ TEST(EditOps, NudgeBySnappingStepsAndPrinterDots)
         EXPECT_NEAR(item->itemPosMM.y(), s.expected, kEps);
     }
 
-    struct Dot { double dpi; double dx; double dy; QPointF expected; };
+    struct Dot {
+        double dpi;
+        double dx;
+        double dy;
+        QPointF expected;
+    };
     const Dot dots[] = {{203, 1, 0, {1.0 + 25.4 / 203.0, 1.0}},
                         {203, -2, 3, {1.0 - 2 * 25.4 / 203.0, 1.0 + 3 * 25.4 / 203.0}},
                         {300, 0, 1, {1.0, 1.0 + 25.4 / 300.0}},
@@ -158,11 +172,10 @@ TEST(EditOps, NudgeBySnappingStepsAndPrinterDots)
     EXPECT_EQ(item->itemPosMM, QPointF(3.5, 0.5));
 }
 
-struct AlignCase
-{
+struct AlignCase {
     const char *name;
     int alignment;
-    QList<QRectF> rects;      // x, y, w, h of the items in list order
+    QList<QRectF> rects; // x, y, w, h of the items in list order
     QList<double> rotations;
     QList<QRectF> expectedBounds;
 };
@@ -170,24 +183,50 @@ struct AlignCase
 TEST(EditOps, AlignAutomatically)
 {
     const AlignCase cases[] = {
-        {"right: reference is the first of the rightmost", Qt::AlignRight,
-         {{10, 0, 10, 2}, {25, 5, 10, 2}, {30, 10, 5, 2}}, {},
+        {"right: reference is the first of the rightmost",
+         Qt::AlignRight,
+         {{10, 0, 10, 2}, {25, 5, 10, 2}, {30, 10, 5, 2}},
+         {},
          {{25, 0, 10, 2}, {25, 5, 10, 2}, {30, 10, 5, 2}}},
-        {"left", Qt::AlignLeft, {{10, 0, 10, 2}, {4, 5, 3, 2}, {30, 10, 5, 2}}, {},
+        {"left",
+         Qt::AlignLeft,
+         {{10, 0, 10, 2}, {4, 5, 3, 2}, {30, 10, 5, 2}},
+         {},
          {{4, 0, 10, 2}, {4, 5, 3, 2}, {4, 10, 5, 2}}},
-        {"horizontal centre of the widest", Qt::AlignHCenter, {{10, 0, 10, 2}, {0, 5, 20, 2}, {30, 10, 4, 2}}, {},
+        {"horizontal centre of the widest",
+         Qt::AlignHCenter,
+         {{10, 0, 10, 2}, {0, 5, 20, 2}, {30, 10, 4, 2}},
+         {},
          {{5, 0, 10, 2}, {0, 5, 20, 2}, {8, 10, 4, 2}}},
-        {"top", Qt::AlignTop, {{0, 10, 1, 1}, {5, 3, 1, 1}, {9, 3, 1, 4}}, {},
+        {"top",
+         Qt::AlignTop,
+         {{0, 10, 1, 1}, {5, 3, 1, 1}, {9, 3, 1, 4}},
+         {},
          {{0, 3, 1, 1}, {5, 3, 1, 1}, {9, 3, 1, 4}}},
-        {"bottom", Qt::AlignBottom, {{0, 10, 1, 1}, {5, 3, 1, 1}, {9, 3, 1, 12}}, {},
+        {"bottom",
+         Qt::AlignBottom,
+         {{0, 10, 1, 1}, {5, 3, 1, 1}, {9, 3, 1, 12}},
+         {},
          {{0, 14, 1, 1}, {5, 14, 1, 1}, {9, 3, 1, 12}}},
-        {"vertical centre of the tallest", Qt::AlignVCenter, {{0, 0, 1, 2}, {5, 10, 1, 6}, {9, 0, 1, 1}}, {},
+        {"vertical centre of the tallest",
+         Qt::AlignVCenter,
+         {{0, 0, 1, 2}, {5, 10, 1, 6}, {9, 0, 1, 1}},
+         {},
          {{0, 12, 1, 2}, {5, 10, 1, 6}, {9, 12.5, 1, 1}}},
-        {"both axes", Qt::AlignRight | Qt::AlignBottom, {{0, 0, 2, 2}, {10, 10, 2, 2}}, {},
+        {"both axes",
+         Qt::AlignRight | Qt::AlignBottom,
+         {{0, 0, 2, 2}, {10, 10, 2, 2}},
+         {},
          {{10, 10, 2, 2}, {10, 10, 2, 2}}},
-        {"rotated items align by their turned bounds", Qt::AlignLeft, {{10, 0, 10, 4}, {20, 10, 3, 3}}, {90, 0},
+        {"rotated items align by their turned bounds",
+         Qt::AlignLeft,
+         {{10, 0, 10, 4}, {20, 10, 3, 3}},
+         {90, 0},
          {{6, 0, 4, 10}, {6, 10, 3, 3}}},
-        {"mixed flags leave that axis alone", Qt::AlignLeft | Qt::AlignRight, {{10, 0, 1, 1}, {4, 5, 1, 1}}, {},
+        {"mixed flags leave that axis alone",
+         Qt::AlignLeft | Qt::AlignRight,
+         {{10, 0, 1, 1}, {4, 5, 1, 1}},
+         {},
          {{10, 0, 1, 1}, {4, 5, 1, 1}}},
     };
     for (const AlignCase &c : cases) {
@@ -217,30 +256,61 @@ TEST(EditOps, AlignAutomatically)
 TEST(EditOps, Distribute)
 {
     const AlignCase cases[] = {
-        {"equal horizontal gaps, any order", DistributeHSpacing,
-         {{30, 0, 10, 1}, {14, 5, 6, 1}, {0, 9, 10, 1}}, {},
+        {"equal horizontal gaps, any order",
+         DistributeHSpacing,
+         {{30, 0, 10, 1}, {14, 5, 6, 1}, {0, 9, 10, 1}},
+         {},
          {{30, 0, 10, 1}, {17, 5, 6, 1}, {0, 9, 10, 1}}},
-        {"equal left steps", DistributeLeft, {{0, 0, 1, 1}, {5, 0, 1, 1}, {40, 0, 1, 1}}, {},
+        {"equal left steps",
+         DistributeLeft,
+         {{0, 0, 1, 1}, {5, 0, 1, 1}, {40, 0, 1, 1}},
+         {},
          {{0, 0, 1, 1}, {20, 0, 1, 1}, {40, 0, 1, 1}}},
-        {"equal right steps", DistributeRight, {{0, 0, 2, 1}, {5, 0, 1, 1}, {40, 0, 4, 1}}, {},
+        {"equal right steps",
+         DistributeRight,
+         {{0, 0, 2, 1}, {5, 0, 1, 1}, {40, 0, 4, 1}},
+         {},
          {{0, 0, 2, 1}, {22, 0, 1, 1}, {40, 0, 4, 1}}},
-        {"equal centre steps", DistributeHCenter, {{0, 0, 2, 1}, {3, 0, 2, 1}, {9, 0, 2, 1}, {20, 0, 2, 1}}, {},
+        {"equal centre steps",
+         DistributeHCenter,
+         {{0, 0, 2, 1}, {3, 0, 2, 1}, {9, 0, 2, 1}, {20, 0, 2, 1}},
+         {},
          {{0, 0, 2, 1}, {20.0 / 3.0, 0, 2, 1}, {40.0 / 3.0, 0, 2, 1}, {20, 0, 2, 1}}},
-        {"equal vertical gaps", DistributeVSpacing, {{0, 0, 1, 10}, {0, 30, 1, 10}, {0, 14, 1, 6}}, {},
+        {"equal vertical gaps",
+         DistributeVSpacing,
+         {{0, 0, 1, 10}, {0, 30, 1, 10}, {0, 14, 1, 6}},
+         {},
          {{0, 0, 1, 10}, {0, 30, 1, 10}, {0, 17, 1, 6}}},
-        {"equal top steps", DistributeTop, {{0, 40, 1, 1}, {0, 0, 1, 1}, {0, 5, 1, 1}}, {},
+        {"equal top steps",
+         DistributeTop,
+         {{0, 40, 1, 1}, {0, 0, 1, 1}, {0, 5, 1, 1}},
+         {},
          {{0, 40, 1, 1}, {0, 0, 1, 1}, {0, 20, 1, 1}}},
-        {"equal bottom steps", DistributeBottom, {{0, 0, 1, 2}, {0, 5, 1, 1}, {0, 40, 1, 4}}, {},
+        {"equal bottom steps",
+         DistributeBottom,
+         {{0, 0, 1, 2}, {0, 5, 1, 1}, {0, 40, 1, 4}},
+         {},
          {{0, 0, 1, 2}, {0, 22, 1, 1}, {0, 40, 1, 4}}},
-        {"equal vertical centre steps", DistributeVCenter, {{0, 0, 1, 2}, {0, 1, 1, 2}, {0, 10, 1, 2}}, {},
+        {"equal vertical centre steps",
+         DistributeVCenter,
+         {{0, 0, 1, 2}, {0, 1, 1, 2}, {0, 10, 1, 2}},
+         {},
          {{0, 0, 1, 2}, {0, 5, 1, 2}, {0, 10, 1, 2}}},
-        {"both axes", DistributeLeft | DistributeTop, {{0, 0, 1, 1}, {5, 5, 1, 1}, {40, 40, 1, 1}}, {},
+        {"both axes",
+         DistributeLeft | DistributeTop,
+         {{0, 0, 1, 1}, {5, 5, 1, 1}, {40, 40, 1, 1}},
+         {},
          {{0, 0, 1, 1}, {20, 20, 1, 1}, {40, 40, 1, 1}}},
-        {"overlapping neighbours", DistributeHSpacing, {{0, 0, 10, 1}, {5, 0, 10, 1}, {30, 0, 10, 1}}, {},
+        {"overlapping neighbours",
+         DistributeHSpacing,
+         {{0, 0, 10, 1}, {5, 0, 10, 1}, {30, 0, 10, 1}},
+         {},
          {{0, 0, 10, 1}, {15, 0, 10, 1}, {30, 0, 10, 1}}},
-        {"two items change nothing", DistributeLeft, {{0, 0, 1, 1}, {5, 0, 1, 1}}, {},
-         {{0, 0, 1, 1}, {5, 0, 1, 1}}},
-        {"an unknown mode changes nothing", DistributeLeft | DistributeRight, {{0, 0, 1, 1}, {5, 0, 1, 1}, {40, 0, 1, 1}}, {},
+        {"two items change nothing", DistributeLeft, {{0, 0, 1, 1}, {5, 0, 1, 1}}, {}, {{0, 0, 1, 1}, {5, 0, 1, 1}}},
+        {"an unknown mode changes nothing",
+         DistributeLeft | DistributeRight,
+         {{0, 0, 1, 1}, {5, 0, 1, 1}, {40, 0, 1, 1}},
+         {},
          {{0, 0, 1, 1}, {5, 0, 1, 1}, {40, 0, 1, 1}}},
     };
     for (const AlignCase &c : cases) {
@@ -260,7 +330,10 @@ TEST(EditOps, Distribute)
 
 TEST(EditOps, LayOutOnThePage)
 {
-    struct Case { int alignment; QPointF expectedFirst; };
+    struct Case {
+        int alignment;
+        QPointF expectedFirst;
+    };
     // Two items with bounds (2, 3)-(12, 8): 10 x 5 mm on a 48 x 30 mm page.
     const Case cases[] = {
         {Qt::AlignLeft | Qt::AlignTop, {0, 0}},
@@ -298,8 +371,8 @@ TEST(EditOps, DuplicateMakesNewIdentitiesThreeMillimetresOn)
     TypedRectItem abstractText(nullptr, 2);
     TypedRectItem unknown(nullptr, 14);
 
-    const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(
-        page.get(), {&stranger, a, &abstractText, &unknown});
+    const QList<QGraphicsItem *> copies =
+        DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(page.get(), {&stranger, a, &abstractText, &unknown});
     ASSERT_EQ(copies.size(), 1);
     auto *copy = dynamic_cast<DSContentRectGraphicsItem *>(copies[0]);
     ASSERT_TRUE(copy);
@@ -321,7 +394,12 @@ TEST(EditOps, DuplicateMakesNewIdentitiesThreeMillimetresOn)
 
 TEST(EditOps, CopyALabelIntoARectangleOfAnother)
 {
-    struct Case { const char *name; QSizeF source; QRectF target; QPointF expectedFirst; };
+    struct Case {
+        const char *name;
+        QSizeF source;
+        QRectF target;
+        QPointF expectedFirst;
+    };
     // The source's items have bounds (2, 3)-(12, 8): 10 x 5 mm.
     const Case cases[] = {
         {"fits: own layout from the corner", {20, 10}, {100, 50, 30, 20}, {102, 53}},
@@ -339,7 +417,8 @@ TEST(EditOps, CopyALabelIntoARectangleOfAnother)
         auto target = makeDefaultPage();
         target->setPageDPI(300, 300);
         target->setPageScale(2.0);
-        const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageToRect(source.get(), target.get(), c.target);
+        const QList<QGraphicsItem *> copies =
+            DSPageGraphicsItemUtils_CopyPageToRect(source.get(), target.get(), c.target);
         ASSERT_EQ(copies.size(), 2);
         auto *first = dynamic_cast<DSContentRectGraphicsItem *>(copies[0]);
         EXPECT_NEAR(first->itemPosMM.x(), c.expectedFirst.x(), kEps);

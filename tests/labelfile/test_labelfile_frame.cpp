@@ -37,7 +37,7 @@ QByteArray readFile(const QString &path)
 QString wrap(const QString &body)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DSPageGraphicsItem>") + body
-        + QStringLiteral("</DSPageGraphicsItem>\n");
+           + QStringLiteral("</DSPageGraphicsItem>\n");
 }
 
 QString rectElement(const QString &type, const QString &extra = QString())
@@ -59,50 +59,49 @@ TEST(LabelFileFrame, WritesTheDocumentLayoutByteForByte)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.xml"));
     ASSERT_TRUE(DSPageGraphicsItemUtils_SavePageItemToXmlFile(page.get(), path));
-    const QByteArray expected =
-        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<DSPageGraphicsItem>\n"
-        " <widthMM>48.000000</widthMM>\n"
-        " <heightMM>30.000000</heightMM>\n"
-        " <widthDPI>203.000000</widthDPI>\n"
-        " <heightDPI>203.000000</heightDPI>\n"
-        " <pageName>N</pageName>\n"
-        " <pageVersion></pageVersion>\n"
-        " <pageUUID>{u}</pageUUID>\n"
-        " <pageRotation>0.000000</pageRotation>\n"
-        " <backgroundImage></backgroundImage>\n"
-        " <pageProperties>\n"
-        "  <PrintDensity>6</PrintDensity>\n"
-        "  <PrintSpeed>4</PrintSpeed>\n"
-        "  <upsideDown>0</upsideDown>\n"
-        " </pageProperties>\n"
-        " <variableInterface>\n"
-        "  <variableInterfaceType>0</variableInterfaceType>\n"
-        " </variableInterface>\n"
-        " <childItems>\n"
-        "  <DSContentRectGraphicsItem>\n"
-        "   <itemType>6</itemType>\n"
-        "   <itemName>Rect01</itemName>\n"
-        "   <itemVersion></itemVersion>\n"
-        "   <itemUUID>{r}</itemUUID>\n"
-        "   <itemProperties/>\n"
-        "   <itemPosMMx>5.000000</itemPosMMx>\n"
-        "   <itemPosMMy>10.000000</itemPosMMy>\n"
-        "   <itemSizeMMwidth>10.000000</itemSizeMMwidth>\n"
-        "   <itemSizeMMheight>4.000000</itemSizeMMheight>\n"
-        "   <itemRotation>0.000000</itemRotation>\n"
-        "   <itemAlignToParentPosMMx>0.000000</itemAlignToParentPosMMx>\n"
-        "   <itemAlignToParentPosMMy>0.000000</itemAlignToParentPosMMy>\n"
-        "   <itemAlignToParentFlag>0</itemAlignToParentFlag>\n"
-        "   <contentPosMMx>0.000000</contentPosMMx>\n"
-        "   <contentPosMMy>0.000000</contentPosMMy>\n"
-        "   <contentSizeMMwidth>0.000000</contentSizeMMwidth>\n"
-        "   <contentSizeMMheight>0.000000</contentSizeMMheight>\n"
-        "   <contentLayoutToItemFlag>0</contentLayoutToItemFlag>\n"
-        "   <rectColor>0xFF123456</rectColor>\n"
-        "  </DSContentRectGraphicsItem>\n"
-        " </childItems>\n"
-        "</DSPageGraphicsItem>\n";
+    const QByteArray expected = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<DSPageGraphicsItem>\n"
+                                " <widthMM>48.000000</widthMM>\n"
+                                " <heightMM>30.000000</heightMM>\n"
+                                " <widthDPI>203.000000</widthDPI>\n"
+                                " <heightDPI>203.000000</heightDPI>\n"
+                                " <pageName>N</pageName>\n"
+                                " <pageVersion></pageVersion>\n"
+                                " <pageUUID>{u}</pageUUID>\n"
+                                " <pageRotation>0.000000</pageRotation>\n"
+                                " <backgroundImage></backgroundImage>\n"
+                                " <pageProperties>\n"
+                                "  <PrintDensity>6</PrintDensity>\n"
+                                "  <PrintSpeed>4</PrintSpeed>\n"
+                                "  <upsideDown>0</upsideDown>\n"
+                                " </pageProperties>\n"
+                                " <variableInterface>\n"
+                                "  <variableInterfaceType>0</variableInterfaceType>\n"
+                                " </variableInterface>\n"
+                                " <childItems>\n"
+                                "  <DSContentRectGraphicsItem>\n"
+                                "   <itemType>6</itemType>\n"
+                                "   <itemName>Rect01</itemName>\n"
+                                "   <itemVersion></itemVersion>\n"
+                                "   <itemUUID>{r}</itemUUID>\n"
+                                "   <itemProperties/>\n"
+                                "   <itemPosMMx>5.000000</itemPosMMx>\n"
+                                "   <itemPosMMy>10.000000</itemPosMMy>\n"
+                                "   <itemSizeMMwidth>10.000000</itemSizeMMwidth>\n"
+                                "   <itemSizeMMheight>4.000000</itemSizeMMheight>\n"
+                                "   <itemRotation>0.000000</itemRotation>\n"
+                                "   <itemAlignToParentPosMMx>0.000000</itemAlignToParentPosMMx>\n"
+                                "   <itemAlignToParentPosMMy>0.000000</itemAlignToParentPosMMy>\n"
+                                "   <itemAlignToParentFlag>0</itemAlignToParentFlag>\n"
+                                "   <contentPosMMx>0.000000</contentPosMMx>\n"
+                                "   <contentPosMMy>0.000000</contentPosMMy>\n"
+                                "   <contentSizeMMwidth>0.000000</contentSizeMMwidth>\n"
+                                "   <contentSizeMMheight>0.000000</contentSizeMMheight>\n"
+                                "   <contentLayoutToItemFlag>0</contentLayoutToItemFlag>\n"
+                                "   <rectColor>0xFF123456</rectColor>\n"
+                                "  </DSContentRectGraphicsItem>\n"
+                                " </childItems>\n"
+                                "</DSPageGraphicsItem>\n";
     EXPECT_EQ(readFile(path), expected);
 }
 
@@ -163,9 +162,18 @@ TEST(LabelFileFrame, ValuesKeepEveryCharacter)
     // Whitespace-only values, markup characters, a carriage return, control characters that
     // XML 1.0 cannot hold and an unpaired surrogate all come back as they were.
     const QStringList values = {
-        QStringLiteral(" "), QStringLiteral("  \t "), QStringLiteral("\n"), QStringLiteral("a\r\nb\rc"),
-        QStringLiteral("<x>&amp;]]>"), QString::fromUtf16(u"\x001d" u"01" u"\x0004"), QString(QChar(0)),
-        QString(QChar(0xD800)) + QStringLiteral("z"), QString(QChar(0xFFFE)), QStringLiteral("\u20ac\U0001F600"),
+        QStringLiteral(" "),
+        QStringLiteral("  \t "),
+        QStringLiteral("\n"),
+        QStringLiteral("a\r\nb\rc"),
+        QStringLiteral("<x>&amp;]]>"),
+        QString::fromUtf16(u"\x001d"
+                           u"01"
+                           u"\x0004"),
+        QString(QChar(0)),
+        QString(QChar(0xD800)) + QStringLiteral("z"),
+        QString(QChar(0xFFFE)),
+        QStringLiteral("\u20ac\U0001F600"),
     };
     for (const QString &value : values) {
         SCOPED_TRACE(value.toUtf8().toHex().toStdString());
@@ -208,7 +216,7 @@ TEST(LabelFileFrame, KeysThatAreNoXmlNamesRefuseTheSaveAndKeepTheOldFile)
     const QByteArray before = readFile(path);
 
     const QStringList badKeys = {QStringLiteral("two words"), QStringLiteral("1st"), QStringLiteral(""),
-                                 QStringLiteral("a/b"), QStringLiteral("p:q"), QStringLiteral("a=\"1\""),
+                                 QStringLiteral("a/b"),       QStringLiteral("p:q"), QStringLiteral("a=\"1\""),
                                  QStringLiteral("x><y")};
     for (const QString &key : badKeys) {
         SCOPED_TRACE(key.toStdString());
@@ -258,7 +266,8 @@ TEST(LabelFileFrame, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("label.xml")}));
 
-    EXPECT_FALSE(DSPageGraphicsItemUtils_SavePageItemToXmlFile(page.get(), dir.filePath(QStringLiteral("no/such/dir.xml")), &error));
+    EXPECT_FALSE(DSPageGraphicsItemUtils_SavePageItemToXmlFile(
+        page.get(), dir.filePath(QStringLiteral("no/such/dir.xml")), &error));
 }
 
 TEST(LabelFileFrame, ReadingFilesDropsTheByteOrderMarkAndFailsOnMissingOrEmptyFiles)
@@ -305,7 +314,8 @@ TEST(LabelFileFrame, ReaderRules)
     // Item blocks missing: the block defaults, not the constructor's.
     DSPageGraphicsItem items;
     ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(
-        &items, wrap(QStringLiteral("<childItems>") + rectElement(QStringLiteral("6")) + QStringLiteral("</childItems>"))));
+        &items,
+        wrap(QStringLiteral("<childItems>") + rectElement(QStringLiteral("6")) + QStringLiteral("</childItems>"))));
     auto rects = childrenOfType<DSContentRectGraphicsItem>(&items);
     ASSERT_EQ(rects.size(), 1);
     EXPECT_EQ(rects[0]->itemSizeMM, QSizeF(10, 5));
@@ -348,12 +358,11 @@ TEST(LabelFileFrame, ReaderRules)
     EXPECT_EQ(target.childItems().size(), 3);
 }
 
-struct MalformedCase
-{
+struct MalformedCase {
     const char *name;
     QString text;
     bool loads;
-    double widthMM;    // checked when the text loads
+    double widthMM; // checked when the text loads
     double heightMM;
     double widthDPI;
     int items;
@@ -367,25 +376,25 @@ QString hugePngBase64()
 
 std::vector<MalformedCase> malformedCases()
 {
-    const QString bomb = QStringLiteral(
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE DSPageGraphicsItem [\n"
-        "<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\">\n"
-        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n"
-        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n"
-        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">\n"
-        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">\n"
-        "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">\n"
-        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">\n"
-        "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">\n"
-        "<!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">\n"
-        "]>\n<DSPageGraphicsItem><pageName>&i;</pageName></DSPageGraphicsItem>");
+    const QString bomb = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE DSPageGraphicsItem [\n"
+                                        "<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\">\n"
+                                        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n"
+                                        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n"
+                                        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">\n"
+                                        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">\n"
+                                        "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">\n"
+                                        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">\n"
+                                        "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">\n"
+                                        "<!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">\n"
+                                        "]>\n<DSPageGraphicsItem><pageName>&i;</pageName></DSPageGraphicsItem>");
     QString deep;
     for (int i = 0; i < 100000; ++i)
         deep += QStringLiteral("<x>");
-    const QString items = QStringLiteral("<childItems>") + rectElement(QStringLiteral("2")) + rectElement(QStringLiteral("4"))
-        + rectElement(QStringLiteral("14")) + rectElement(QStringLiteral("-1")) + rectElement(QStringLiteral("abc"))
-        + QStringLiteral("<Any/>") + rectElement(QStringLiteral("6")) + QStringLiteral("<!-- c -->text")
-        + QStringLiteral("</childItems>");
+    const QString items = QStringLiteral("<childItems>") + rectElement(QStringLiteral("2"))
+                          + rectElement(QStringLiteral("4")) + rectElement(QStringLiteral("14"))
+                          + rectElement(QStringLiteral("-1")) + rectElement(QStringLiteral("abc"))
+                          + QStringLiteral("<Any/>") + rectElement(QStringLiteral("6"))
+                          + QStringLiteral("<!-- c -->text") + QStringLiteral("</childItems>");
     return {
         {"empty text", QString(), false, 0, 0, 0, 0},
         {"root only", QStringLiteral("<DSPageGraphicsItem/>"), true, 48, 30, 203, 0},
@@ -393,17 +402,30 @@ std::vector<MalformedCase> malformedCases()
         {"root in other case", QStringLiteral("<dspagegraphicsitem/>"), false, 0, 0, 0, 0},
         {"truncated", QStringLiteral("<DSPageGraphicsItem><widthMM>12.0</width"), false, 0, 0, 0, 0},
         {"no root end", QStringLiteral("<DSPageGraphicsItem><widthMM>12</widthMM>"), false, 0, 0, 0, 0},
-        {"nan", wrap(QStringLiteral("<widthMM>nan</widthMM><heightMM>NaN</heightMM><widthDPI>nan</widthDPI>")), true, 48, 30, 203, 0},
-        {"inf", wrap(QStringLiteral("<widthMM>inf</widthMM><heightMM>-inf</heightMM><widthDPI>1e999</widthDPI>")), true, 48, 30, 203, 0},
-        {"absurd", wrap(QStringLiteral("<widthMM>1e9</widthMM><heightMM>-5</heightMM><widthDPI>0</widthDPI>")), true, 10000, 0, 1, 0},
-        {"no number", wrap(QStringLiteral("<widthMM>abc</widthMM><heightMM>12,5</heightMM><widthDPI>99999</widthDPI>")), true, 0, 0, 2400, 0},
-        {"duplicate keys", wrap(QStringLiteral("<widthMM>20</widthMM><widthMM>21</widthMM><heightMM>12</heightMM>")), true, 48, 12, 203, 0},
-        {"key repeated inside a map", wrap(QStringLiteral("<widthMM>20</widthMM><pageProperties><widthMM>1</widthMM></pageProperties>")), true, 48, 30, 203, 0},
+        {"nan", wrap(QStringLiteral("<widthMM>nan</widthMM><heightMM>NaN</heightMM><widthDPI>nan</widthDPI>")), true,
+         48, 30, 203, 0},
+        {"inf", wrap(QStringLiteral("<widthMM>inf</widthMM><heightMM>-inf</heightMM><widthDPI>1e999</widthDPI>")), true,
+         48, 30, 203, 0},
+        {"absurd", wrap(QStringLiteral("<widthMM>1e9</widthMM><heightMM>-5</heightMM><widthDPI>0</widthDPI>")), true,
+         10000, 0, 1, 0},
+        {"no number", wrap(QStringLiteral("<widthMM>abc</widthMM><heightMM>12,5</heightMM><widthDPI>99999</widthDPI>")),
+         true, 0, 0, 2400, 0},
+        {"duplicate keys", wrap(QStringLiteral("<widthMM>20</widthMM><widthMM>21</widthMM><heightMM>12</heightMM>")),
+         true, 48, 12, 203, 0},
+        {"key repeated inside a map",
+         wrap(QStringLiteral("<widthMM>20</widthMM><pageProperties><widthMM>1</widthMM></pageProperties>")), true, 48,
+         30, 203, 0},
         {"unknown item types", wrap(items), true, 48, 30, 203, 1},
-        {"huge PNG header", wrap(QStringLiteral("<backgroundImage>") + hugePngBase64() + QStringLiteral("</backgroundImage>")), true, 48, 30, 203, 0},
-        {"image that is no image", wrap(QStringLiteral("<backgroundImage>bm90IGFuIGltYWdl</backgroundImage>")), true, 48, 30, 203, 0},
+        {"huge PNG header",
+         wrap(QStringLiteral("<backgroundImage>") + hugePngBase64() + QStringLiteral("</backgroundImage>")), true, 48,
+         30, 203, 0},
+        {"image that is no image", wrap(QStringLiteral("<backgroundImage>bm90IGFuIGltYWdl</backgroundImage>")), true,
+         48, 30, 203, 0},
         {"entity-expansion bomb", bomb, false, 0, 0, 0, 0},
-        {"external entity", QStringLiteral("<!DOCTYPE DSPageGraphicsItem [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><DSPageGraphicsItem><pageName>&x;</pageName></DSPageGraphicsItem>"), false, 0, 0, 0, 0},
+        {"external entity",
+         QStringLiteral(
+             "<!DOCTYPE DSPageGraphicsItem [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><DSPageGraphicsItem><pageName>&x;</pageName></DSPageGraphicsItem>"),
+         false, 0, 0, 0, 0},
         {"undeclared entity", wrap(QStringLiteral("<pageName>&x;</pageName>")), false, 0, 0, 0, 0},
         {"deep nesting", QStringLiteral("<DSPageGraphicsItem>") + deep, false, 0, 0, 0, 0},
         {"control character", wrap(QStringLiteral("<pageName>\x01</pageName>")), false, 0, 0, 0, 0},
@@ -438,7 +460,8 @@ TEST(LabelFileFrame, ParseErrorsAreLoggedWithTheirPosition)
     DSPageGraphicsItem page;
     EXPECT_FALSE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&page, QStringLiteral("<DSPageGraphicsItem>\n<a>")));
     ASSERT_EQ(capture.lines().size(), 1);
-    EXPECT_TRUE(capture.lines().at(0).contains(QStringLiteral(" line 2 column "))) << capture.lines().at(0).toStdString();
+    EXPECT_TRUE(capture.lines().at(0).contains(QStringLiteral(" line 2 column ")))
+        << capture.lines().at(0).toStdString();
     EXPECT_FALSE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&page, QStringLiteral("<Other/>")));
     EXPECT_EQ(capture.lines().size(), 1);
 }
@@ -448,10 +471,11 @@ TEST(LabelFileFrame, ItemGeometryIsClampedToTheCaps)
     DSPageGraphicsItem page;
     ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(
         &page, wrap(QStringLiteral("<childItems>")
-                    + rectElement(QStringLiteral("6"),
-                                  QStringLiteral("<itemPosMMx>-1e6</itemPosMMx><itemPosMMy>nan</itemPosMMy>"
-                                                 "<itemSizeMMwidth>1e300</itemSizeMMwidth><itemSizeMMheight>-2</itemSizeMMheight>"
-                                                 "<itemRotation>inf</itemRotation><contentSizeMMwidth>inf</contentSizeMMwidth>"))
+                    + rectElement(
+                        QStringLiteral("6"),
+                        QStringLiteral("<itemPosMMx>-1e6</itemPosMMx><itemPosMMy>nan</itemPosMMy>"
+                                       "<itemSizeMMwidth>1e300</itemSizeMMwidth><itemSizeMMheight>-2</itemSizeMMheight>"
+                                       "<itemRotation>inf</itemRotation><contentSizeMMwidth>inf</contentSizeMMwidth>"))
                     + QStringLiteral("</childItems>"))));
     const auto rects = childrenOfType<DSContentRectGraphicsItem>(&page);
     ASSERT_EQ(rects.size(), 1);

@@ -170,11 +170,7 @@ TEST(LabelFileItems, KindTableRowsMakeItemsOfTheirOwnCode)
     class Impostor : public DSContentRectGraphicsItem
     {
     public:
-        explicit Impostor(DSPageGraphicsItem *page)
-            : DSContentRectGraphicsItem(page)
-        {
-            itemType = ItemTypeSheet;
-        }
+        explicit Impostor(DSPageGraphicsItem *page) : DSContentRectGraphicsItem(page) { itemType = ItemTypeSheet; }
     };
     auto source = makeDefaultPage();
     auto *impostor = new Impostor(source.get());
@@ -194,15 +190,24 @@ TEST(LabelFileItems, BlocksAreWrittenAfterTheColourInFileOrder)
     auto page = makeDefaultPage();
     EveryKind_AddItems(page.get());
     const QString text = saveString(page.get());
-    struct Case { const char *element; const char *expected; };
+    struct Case {
+        const char *element;
+        const char *expected;
+    };
     const Case cases[] = {
-        {"DSContentBoxGraphicsItem", "<rectColor>0xFF000000</rectColor>\n   <borderThickness>0.750000</borderThickness>\n  </DSContentBoxGraphicsItem>"},
-        {"DSContentLineGraphicsItem", "<rectColor>0xFFFF0000</rectColor>\n   <lineColor>0xFFFF0000</lineColor>\n  </DSContentLineGraphicsItem>"},
+        {"DSContentBoxGraphicsItem",
+         "<rectColor>0xFF000000</rectColor>\n   <borderThickness>0.750000</borderThickness>\n  </DSContentBoxGraphicsItem>"},
+        {"DSContentLineGraphicsItem",
+         "<rectColor>0xFFFF0000</rectColor>\n   <lineColor>0xFFFF0000</lineColor>\n  </DSContentLineGraphicsItem>"},
         {"DSContentImageGraphicsItem", "<rectColor>0xFF000000</rectColor>\n   <image>iVBORw0KGgo"},
-        {"DSContentBarcodeGraphicsItem", "<rectColor>0xFF000000</rectColor>\n   <text>\"ABC-123\"</text>\n   <fontOptions>\n    <fontName></fontName>\n    <fontSize>24</fontSize>\n   </fontOptions>\n   <drawOptions>\n    <sizeWidth>"},
-        {"DSContentBarcodeGraphicsItem", "<lineWrapWidth>0</lineWrapWidth>\n   </drawOptions>\n   <barcodeHeightMM>6.500000</barcodeHeightMM>\n   <barcodeType>4</barcodeType>\n   <barcodeNarrowBarDots>3</barcodeNarrowBarDots>\n   <barcodeWideBarDots>5</barcodeWideBarDots>\n   <barcodeBottomHRTextPrintable>1</barcodeBottomHRTextPrintable>\n  </DSContentBarcodeGraphicsItem>"},
-        {"DSContentQRCodeGraphicsItem", "</drawOptions>\n   <unitWidth>4</unitWidth>\n   <errorCorrectionLevel>2</errorCorrectionLevel>\n   <qrcodeVersion>3</qrcodeVersion>\n  </DSContentQRCodeGraphicsItem>"},
-        {"DSContentMultiLineBitmapTextGraphicsItem", "<paddingLeft>1</paddingLeft>\n    <paddingTop>0</paddingTop>\n    <paddingRight>0</paddingRight>\n    <paddingBottom>0</paddingBottom>\n    <charSpacing>2</charSpacing>\n    <lineSpacing>0</lineSpacing>\n    <scaleWidth>1</scaleWidth>\n    <scaleHeight>2</scaleHeight>\n    <textAlignment>68</textAlignment>\n    <bold>0</bold>\n    <inverse>0</inverse>\n    <underline>1</underline>\n    <deleteline>0</deleteline>\n    <lineWrapMode>0</lineWrapMode>\n    <lineWrapWidth>"},
+        {"DSContentBarcodeGraphicsItem",
+         "<rectColor>0xFF000000</rectColor>\n   <text>\"ABC-123\"</text>\n   <fontOptions>\n    <fontName></fontName>\n    <fontSize>24</fontSize>\n   </fontOptions>\n   <drawOptions>\n    <sizeWidth>"},
+        {"DSContentBarcodeGraphicsItem",
+         "<lineWrapWidth>0</lineWrapWidth>\n   </drawOptions>\n   <barcodeHeightMM>6.500000</barcodeHeightMM>\n   <barcodeType>4</barcodeType>\n   <barcodeNarrowBarDots>3</barcodeNarrowBarDots>\n   <barcodeWideBarDots>5</barcodeWideBarDots>\n   <barcodeBottomHRTextPrintable>1</barcodeBottomHRTextPrintable>\n  </DSContentBarcodeGraphicsItem>"},
+        {"DSContentQRCodeGraphicsItem",
+         "</drawOptions>\n   <unitWidth>4</unitWidth>\n   <errorCorrectionLevel>2</errorCorrectionLevel>\n   <qrcodeVersion>3</qrcodeVersion>\n  </DSContentQRCodeGraphicsItem>"},
+        {"DSContentMultiLineBitmapTextGraphicsItem",
+         "<paddingLeft>1</paddingLeft>\n    <paddingTop>0</paddingTop>\n    <paddingRight>0</paddingRight>\n    <paddingBottom>0</paddingBottom>\n    <charSpacing>2</charSpacing>\n    <lineSpacing>0</lineSpacing>\n    <scaleWidth>1</scaleWidth>\n    <scaleHeight>2</scaleHeight>\n    <textAlignment>68</textAlignment>\n    <bold>0</bold>\n    <inverse>0</inverse>\n    <underline>1</underline>\n    <deleteline>0</deleteline>\n    <lineWrapMode>0</lineWrapMode>\n    <lineWrapWidth>"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.element);
@@ -221,11 +226,13 @@ TEST(LabelFileItems, ShapeBlockDefaultsAndRules)
     }
     {
         DSPageGraphicsItem page;
-        auto *box = loadSingle<DSContentBoxGraphicsItem>(&page, 7, QStringLiteral("<borderThickness>inf</borderThickness>"));
+        auto *box =
+            loadSingle<DSContentBoxGraphicsItem>(&page, 7, QStringLiteral("<borderThickness>inf</borderThickness>"));
         ASSERT_TRUE(box);
         EXPECT_EQ(box->borderThickness, 0.5);
         DSPageGraphicsItem other;
-        auto *big = loadSingle<DSContentBoxGraphicsItem>(&other, 7, QStringLiteral("<borderThickness>1e7</borderThickness>"));
+        auto *big =
+            loadSingle<DSContentBoxGraphicsItem>(&other, 7, QStringLiteral("<borderThickness>1e7</borderThickness>"));
         ASSERT_TRUE(big);
         EXPECT_EQ(big->borderThickness, 10000.0);
     }
@@ -262,7 +269,8 @@ TEST(LabelFileItems, CopiesCarryTheKindsOwnValues)
     const QList<QGraphicsItem *> items = EveryKind_AddItems(source.get());
     auto target = makeDefaultPage();
     target->setPageDPI(300, 300);
-    const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageChildItems(target.get(), items, QPointF(1, 2));
+    const QList<QGraphicsItem *> copies =
+        DSPageGraphicsItemUtils_CopyPageChildItems(target.get(), items, QPointF(1, 2));
     ASSERT_EQ(copies.size(), items.size());
     for (int i = 0; i < items.size(); ++i) {
         auto *a = dynamic_cast<DSContentRectGraphicsItem *>(items[i]);
@@ -353,8 +361,9 @@ TEST(LabelFileItems, TextBlockRecordsAndCaps)
 
     DSPageGraphicsItem codes;
     auto *barcode = loadSingle<DSContentBarcodeGraphicsItem>(
-        &codes, 3, QStringLiteral("<barcodeHeightMM>nan</barcodeHeightMM><barcodeNarrowBarDots>0</barcodeNarrowBarDots>"
-                                  "<barcodeWideBarDots>1000</barcodeWideBarDots>"));
+        &codes, 3,
+        QStringLiteral("<barcodeHeightMM>nan</barcodeHeightMM><barcodeNarrowBarDots>0</barcodeNarrowBarDots>"
+                       "<barcodeWideBarDots>1000</barcodeWideBarDots>"));
     ASSERT_TRUE(barcode);
     EXPECT_EQ(barcode->barcodeHeightMM, 8.0);
     EXPECT_EQ(barcode->barcodeNarrowBarDots, 1);
@@ -363,15 +372,18 @@ TEST(LabelFileItems, TextBlockRecordsAndCaps)
 
 TEST(LabelFileItems, TextsKeepWhitespaceAndControlCharactersAndFollowTheLoadingPage)
 {
-    const QStringList values = {QStringLiteral(" "), QStringLiteral("\"\x1d" "01\x04\""), QStringLiteral("\"a\r\nb\"")};
+    const QStringList values = {QStringLiteral(" "),
+                                QStringLiteral("\"\x1d"
+                                               "01\x04\""),
+                                QStringLiteral("\"a\r\nb\"")};
     for (const QString &value : values) {
         SCOPED_TRACE(value.toUtf8().toHex().toStdString());
         auto page = makeDefaultPage();
         auto *barcode = new DSContentBarcodeGraphicsItem(page.get());
         auto *text = new DSContentMultiLineQPainterTextGraphicsItem(page.get());
         barcode->setBarcodeType(8);
-        for (DSContentRectGraphicsItem *item : {static_cast<DSContentRectGraphicsItem *>(barcode),
-                                                static_cast<DSContentRectGraphicsItem *>(text)}) {
+        for (DSContentRectGraphicsItem *item :
+             {static_cast<DSContentRectGraphicsItem *>(barcode), static_cast<DSContentRectGraphicsItem *>(text)}) {
             item->setItemScale(1, 1);
             item->setItemDPI(203, 203);
             item->setRectColor(Qt::black);
@@ -420,7 +432,7 @@ TEST(LabelFileItems, CopiedTextsTranslateWithTheTargetPagesVariables)
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->pVariableInterfaceManager, &target->variableInterfaceManager);
     EXPECT_EQ(copy->translatedText(), QStringLiteral("TGT"));
-    source.reset();  // the copy must not reach into the page it came from
+    source.reset(); // the copy must not reach into the page it came from
     EXPECT_EQ(copy->translatedText(), QStringLiteral("TGT"));
     EXPECT_FALSE(copy->itemToImage().isNull());
 }
@@ -431,7 +443,8 @@ TEST(LabelFileItems, CopiesOfCodesCarryTheirSymbolSettings)
     EveryKind_AddItems(source.get());
     auto *barcode = childrenOfType<DSContentBarcodeGraphicsItem>(source.get()).value(0);
     auto *qrcode = childrenOfType<DSContentQRCodeGraphicsItem>(source.get()).value(0);
-    const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(source.get(), {barcode, qrcode});
+    const QList<QGraphicsItem *> copies =
+        DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(source.get(), {barcode, qrcode});
     ASSERT_EQ(copies.size(), 2);
     auto *b = dynamic_cast<DSContentBarcodeGraphicsItem *>(copies[0]);
     auto *q = dynamic_cast<DSContentQRCodeGraphicsItem *>(copies[1]);
@@ -479,8 +492,9 @@ TEST(LabelFileItems, TableBlockWritesEveryGridPositionInRowOrder)
     EXPECT_EQ(table.count(QStringLiteral("<horizontalLine>")), 2);
     EXPECT_EQ(table.count(QStringLiteral("<verticalLine>")), 1);
     EXPECT_EQ(table.count(QStringLiteral("<cell>")), 6);
-    EXPECT_TRUE(table.contains(QStringLiteral("<horizontalLines>\n    <horizontalLine>\n     <yPos>5.000000</yPos>\n"
-                                              "    </horizontalLine>\n    <horizontalLine>\n     <yPos>10.000000</yPos>")));
+    EXPECT_TRUE(
+        table.contains(QStringLiteral("<horizontalLines>\n    <horizontalLine>\n     <yPos>5.000000</yPos>\n"
+                                      "    </horizontalLine>\n    <horizontalLine>\n     <yPos>10.000000</yPos>")));
     EXPECT_TRUE(table.contains(QStringLiteral("<verticalLine>\n     <xPos>12.000000</xPos>")));
     int at = 0;
     for (const char *pair : {"0</row>\n     <column>0", "0</row>\n     <column>1", "1</row>\n     <column>0",
@@ -493,7 +507,7 @@ TEST(LabelFileItems, TableBlockWritesEveryGridPositionInRowOrder)
     // the first thirteen draw options.
     EXPECT_TRUE(table.contains(QStringLiteral("<column>1</column>\n     <text></text>\n     <fontOptions>\n"
                                               "      <fontName></fontName>\n      <fontSize>24</fontSize>")));
-    EXPECT_EQ(table.count(QStringLiteral("<underline>")), 1);   // the table's own text part only
+    EXPECT_EQ(table.count(QStringLiteral("<underline>")), 1); // the table's own text part only
     EXPECT_TRUE(table.contains(QStringLiteral("<borderThickness>0.250000</borderThickness>\n   <horizontalLines>")));
 }
 

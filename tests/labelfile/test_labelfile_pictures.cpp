@@ -19,14 +19,13 @@ QString labelWith(const QString &background, const QStringList &pictures)
     QString items;
     for (const QString &p : pictures)
         items += QStringLiteral("<DSContentImageGraphicsItem><itemType>1</itemType><image>") + p
-            + QStringLiteral("</image></DSContentImageGraphicsItem>");
+                 + QStringLiteral("</image></DSContentImageGraphicsItem>");
     return QStringLiteral("<DSPageGraphicsItem><pageName>loaded</pageName><backgroundImage>") + background
-        + QStringLiteral("</backgroundImage><childItems>") + items
-        + QStringLiteral("</childItems></DSPageGraphicsItem>");
+           + QStringLiteral("</backgroundImage><childItems>") + items
+           + QStringLiteral("</childItems></DSPageGraphicsItem>");
 }
 
-struct BudgetCase
-{
+struct BudgetCase {
     const char *what;
     QString xml;
     const char *limit; // named by the refusal
@@ -68,8 +67,8 @@ TEST(LabelFilePictures, PicturesWithinTheBudgetLoad)
     EXPECT_EQ(page->pageName, QStringLiteral("loaded"));
     // A picture past the side cap is not decoded and costs nothing, as before the budget.
     auto other = makeDefaultPage();
-    EXPECT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(
-        other.get(), labelWith(picture(100000, 100000), {full, full})));
+    EXPECT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(other.get(),
+                                                                  labelWith(picture(100000, 100000), {full, full})));
     EXPECT_TRUE(other->backgroundImage.isNull());
 }
 

@@ -9,7 +9,10 @@
 namespace {
 
 qint64 gNow = 0;
-qint64 fakeClock() { return gNow; }
+qint64 fakeClock()
+{
+    return gNow;
+}
 
 class LogTimeTest : public ::testing::Test
 {
@@ -39,7 +42,8 @@ TEST_F(LogTimeTest, ReportsOnlySectionsAboveTheThresholdInLabelOrder)
     mark(log, QStringLiteral("C.fast"), 0);
     DebugLogCapture capture;
     log.printOverUsedTime(10);
-    EXPECT_EQ(capture.lines(), QStringList({QStringLiteral("B.slower used 25 ms"), QStringLiteral("Z.slow used 11 ms")}));
+    EXPECT_EQ(capture.lines(),
+              QStringList({QStringLiteral("B.slower used 25 ms"), QStringLiteral("Z.slow used 11 ms")}));
 }
 
 TEST_F(LogTimeTest, UnfinishedAndUnbegunSectionsAreNotReported)

@@ -25,12 +25,12 @@ TEST(PageUtils, GrayConversionScalesAndFlattensOntoWhite)
     EXPECT_EQ(qGray(same.pixel(0, 0)), 0);
     EXPECT_EQ(qGray(same.pixel(5, 5)), 255);
     EXPECT_EQ(qGray(same.pixel(1, 0)), qGray(qRgb(200, 100, 50)));
-    EXPECT_EQ(qGray(same.pixel(2, 0)), 127);   // trunc(255 * (1 - 128/255))
+    EXPECT_EQ(qGray(same.pixel(2, 0)), 127); // trunc(255 * (1 - 128/255))
 
     const QImage stretched = DSPageGraphicsItemUtils_ConvertToGrayImage(source, 20, 5);
     EXPECT_EQ(stretched.size(), QSize(20, 5));
     EXPECT_EQ(qGray(stretched.pixel(0, 0)), 0);
-    EXPECT_EQ(qGray(stretched.pixel(1, 0)), 0);    // nearest pixel, no smoothing
+    EXPECT_EQ(qGray(stretched.pixel(1, 0)), 0); // nearest pixel, no smoothing
 
     for (QSize bad : {QSize(0, 5), QSize(5, 0), QSize(-1, 5), QSize(16385, 1)})
         EXPECT_TRUE(DSPageGraphicsItemUtils_ConvertToGrayImage(source, bad.width(), bad.height()).isNull());
@@ -67,9 +67,14 @@ TEST(PageUtils, IndexedPicturesWithAlphaFlattenByColourNotByIndex)
 
 TEST(PageUtils, PrinterCodecAndWideCharacters)
 {
-    const QString text = QString::fromUtf8("\xE4\xB8\xAD" "A");  // a CJK character and A
-    EXPECT_EQ(DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")), QByteArray("\xD6\xD0" "A"));
-    EXPECT_EQ(DSPageGraphicsItemUtils_PrinterBytesToString(QByteArray("\xD6\xD0" "A"), QStringLiteral("GBK")), text);
+    const QString text = QString::fromUtf8("\xE4\xB8\xAD"
+                                           "A"); // a CJK character and A
+    EXPECT_EQ(DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")), QByteArray("\xD6\xD0"
+                                                                                                    "A"));
+    EXPECT_EQ(DSPageGraphicsItemUtils_PrinterBytesToString(QByteArray("\xD6\xD0"
+                                                                      "A"),
+                                                           QStringLiteral("GBK")),
+              text);
     // An unknown codec falls back to the local 8-bit encoding (UTF-8 here), up to a zero byte.
     EXPECT_EQ(DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("no-such-codec")), text.toUtf8());
     EXPECT_EQ(DSPageGraphicsItemUtils_PrinterBytesToString(QByteArray("ab\0cd", 5), QStringLiteral("no-such-codec")),
@@ -109,10 +114,10 @@ TEST(PageUtils, PageImagesAtPrinterResolution)
     page->setPageDPI(20, 100);
     auto *block = new BlockItem(page.get());
     block->setItemDPI(20, 100);
-    block->setItemPosMM(QPointF(2.54, 0.254));      // 2 dots across, 1 dot down
+    block->setItemPosMM(QPointF(2.54, 0.254)); // 2 dots across, 1 dot down
     auto *turned = new BlockItem(page.get());
     turned->setItemDPI(20, 100);
-    turned->setItemPosMM(QPointF(12.7, 0.0));       // 10 dots across, turned a quarter
+    turned->setItemPosMM(QPointF(12.7, 0.0)); // 10 dots across, turned a quarter
     turned->setRotation(90);
     QImage background(1, 1, QImage::Format_RGB32);
     background.fill(Qt::blue);
@@ -124,7 +129,7 @@ TEST(PageUtils, PageImagesAtPrinterResolution)
     EXPECT_EQ(image.pixel(2, 1), QColor(Qt::black).rgb());
     EXPECT_EQ(image.pixel(5, 2), QColor(Qt::black).rgb());
     EXPECT_EQ(image.pixel(6, 2), QColor(Qt::white).rgb());
-    EXPECT_EQ(image.pixel(9, 3), QColor(Qt::black).rgb());   // the turned block covers x 8..9, y 0..3
+    EXPECT_EQ(image.pixel(9, 3), QColor(Qt::black).rgb()); // the turned block covers x 8..9, y 0..3
     EXPECT_EQ(image.pixel(8, 4), QColor(Qt::white).rgb());
 
     const QImage onlyTurned = DSPageGraphicsItemUtils_SavePageItemChildsToImageSpecifyBackground(
@@ -138,7 +143,11 @@ TEST(PageUtils, PageImagesAtPrinterResolution)
 
 TEST(PageUtils, DefaultItemNames)
 {
-    struct Case { int type; QStringList existing; const char *expected; };
+    struct Case {
+        int type;
+        QStringList existing;
+        const char *expected;
+    };
     const Case cases[] = {
         {DSContentBaseGraphicsItem::ItemTypeBarcode, {"Barcode01", "Barcode03"}, "Barcode02"},
         {DSContentBaseGraphicsItem::ItemTypeBarcode, {"barcode01"}, "Barcode01"},
@@ -197,7 +206,8 @@ TEST(PageUtils, CombineTextImages)
 
     const QList<QImage> images = {solid(10, 4, Qt::red), solid(6, 8, Qt::blue)};
     const QList<QRect> rects = {QRect(0, 5, 10, 4), QRect(20, 3, 6, 8)};
-    const QImage byRects = DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImageWithRects(Qt::white, images, rects);
+    const QImage byRects =
+        DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImageWithRects(Qt::white, images, rects);
     ASSERT_EQ(byRects.size(), QSize(16, 8));
     EXPECT_EQ(byRects.pixel(0, 1), QColor(Qt::white).rgb());
     EXPECT_EQ(byRects.pixel(0, 2), QColor(Qt::red).rgb());
@@ -205,8 +215,8 @@ TEST(PageUtils, CombineTextImages)
     EXPECT_TRUE(DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImageWithRects(Qt::white, images, {}).isNull());
 
     // Lists of unequal length pair up as far as the shorter goes.
-    const QImage fewerRects = DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImageWithRects(
-        Qt::white, images, {QRect(0, 5, 10, 4)});
+    const QImage fewerRects =
+        DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImageWithRects(Qt::white, images, {QRect(0, 5, 10, 4)});
     ASSERT_EQ(fewerRects.size(), QSize(10, 4));
     EXPECT_EQ(fewerRects.pixel(0, 0), QColor(Qt::red).rgb());
     const QImage fewerImages = DSPageGraphicsItemUtils_CombinTextImageListToSingleTextImageWithRects(

@@ -72,8 +72,7 @@ TEST_F(PlatformUtilsTest, SelectImageRefusesUnreadableAndOversizedPictures)
     QImage tall(1, 16385, QImage::Format_Mono);
     tall.fill(0);
     ASSERT_TRUE(tall.save(path("tall.bmp")));
-    const struct
-    {
+    const struct {
         QString file;
         QString mentions;
     } cases[] = {
@@ -95,8 +94,7 @@ TEST_F(PlatformUtilsTest, SelectImageRefusesUnreadableAndOversizedPictures)
 TEST_F(PlatformUtilsTest, ShareFileFromTextKeepsTheSuggestedExtension)
 {
     const QByteArray bom("\xEF\xBB\xBF");
-    const struct
-    {
+    const struct {
         QString suggested;
         QString chosen;
         QString filter;
@@ -177,7 +175,8 @@ TEST(PlatformStubsTest, PhoneScanDialogClosesWhenTheProgramIsActiveAgain)
     NZAndroidScanBarcodeDialog dialog;
     dialog.show();
     ASSERT_TRUE(dialog.isVisible());
-    QMetaObject::invokeMethod(&dialog, "onApplicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+    QMetaObject::invokeMethod(&dialog, "onApplicationStateChanged",
+                              Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     EXPECT_TRUE(dialog.isVisible());
     QMetaObject::invokeMethod(&dialog, "onApplicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
     EXPECT_FALSE(dialog.isVisible());

@@ -17,15 +17,14 @@ protected:
     {
         page->widthMM = 200;
         page->heightMM = 200;
-        page->setPageDPI(25.4, 25.4);   // one millimetre is one printer dot ...
-        page->setPageScale(1.0);        // ... and one scene pixel
+        page->setPageDPI(25.4, 25.4); // one millimetre is one printer dot ...
+        page->setPageScale(1.0);      // ... and one scene pixel
     }
 
     // Minimum sizes under a handle drag: the right-edge handle of a selected 100 x 60 mm item
     // dragged far past the left edge. One row per minimum switch; gives the resulting width in
     // mm (one mm is one scene pixel here).
-    struct MinimumRow
-    {
+    struct MinimumRow {
         bool mmEnabled;
         double mm;
         bool dotsEnabled;
@@ -35,9 +34,9 @@ protected:
     static const MinimumRow *minimumRows(int *count)
     {
         static const MinimumRow rows[] = {
-            {false, 1, false, 1, 1},   // the one-pixel floor of every handle drag
+            {false, 1, false, 1, 1}, // the one-pixel floor of every handle drag
             {true, 5, false, 1, 5},
-            {false, 1, true, 8, 8},    // 8 dots at 25.4 dpi are 8 mm
+            {false, 1, true, 8, 8}, // 8 dots at 25.4 dpi are 8 mm
             {true, 5, true, 8, 8},
         };
         *count = int(sizeof(rows) / sizeof(rows[0]));

@@ -11,8 +11,8 @@
 namespace {
 
 const QRgb kQuadrants[2][2] = {
-    {qRgb(255, 0, 0), qRgb(0, 255, 0)},      // top: red, green
-    {qRgb(0, 0, 255), qRgb(255, 255, 255)},  // bottom: blue, white
+    {qRgb(255, 0, 0), qRgb(0, 255, 0)},     // top: red, green
+    {qRgb(0, 0, 255), qRgb(255, 255, 255)}, // bottom: blue, white
 };
 
 // A 2 x 2 picture, one colour a pixel.
@@ -88,15 +88,18 @@ TEST_F(ImageItem, PictureIsKeptPremultiplied)
 
 TEST_F(ImageItem, PrintImageIsThePictureStretchedToTheItem)
 {
-    struct Row { double dpiX, dpiY, w, h; int W, H; };
+    struct Row {
+        double dpiX, dpiY, w, h;
+        int W, H;
+    };
     const Row rows[] = {
-        {203, 203, 10, 5, 80, 40},          // trunc(79.92 + 0.5), trunc(39.96 + 0.5)
-        {203, 406, 10, 5, 80, 80},          // each axis at its own resolution
+        {203, 203, 10, 5, 80, 40}, // trunc(79.92 + 0.5), trunc(39.96 + 0.5)
+        {203, 406, 10, 5, 80, 80}, // each axis at its own resolution
         {100, 100, 25.4, 12.7, 100, 50},
-        {300, 300, 2, 30, 24, 354},         // aspect ratio not kept: 2 x 2 into 24 x 354
-        {2400, 203, 10000, 1, 16384, 8},    // a side of 944,882 dots capped at 16,384
-        {203, 203, 0, 5, 0, 0},             // zero size: null
-        {0, 0, 10, 5, 0, 0},                // no resolution: null
+        {300, 300, 2, 30, 24, 354},      // aspect ratio not kept: 2 x 2 into 24 x 354
+        {2400, 203, 10000, 1, 16384, 8}, // a side of 944,882 dots capped at 16,384
+        {203, 203, 0, 5, 0, 0},          // zero size: null
+        {0, 0, 10, 5, 0, 0},             // no resolution: null
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << row.w << " x " << row.h << " mm at " << row.dpiX << "/" << row.dpiY);
@@ -115,7 +118,9 @@ TEST_F(ImageItem, PrintImageIsThePictureStretchedToTheItem)
 
 TEST_F(ImageItem, ScreenShowsWhatThePrinterGets)
 {
-    struct Row { double dpi, w, h; };
+    struct Row {
+        double dpi, w, h;
+    };
     const Row rows[] = {{25.4, 80, 40}, {50.8, 13, 7}, {203, 10, 5}};
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << row.w << " x " << row.h << " mm at " << row.dpi);
@@ -142,13 +147,15 @@ TEST_F(ImageItem, ScreenShowsWhatThePrinterGets)
 
 TEST_F(ImageItem, NullAndOversizedPictures)
 {
-    struct Row { QSize source; QSize kept; };
+    struct Row {
+        QSize source;
+        QSize kept;
+    };
     const Row rows[] = {
-        {{0, 0}, {0, 0}},                   // null: nothing kept, nothing printed
-        {{16384, 3}, {16384, 3}},           // at the cap: kept as it is
-        {{20000, 10}, {16384, 8}},          // above: scaled down, aspect ratio kept
-        {{10, 30000}, {5, 16384}},
-        {{100000, 1}, {16384, 1}},          // never thinner than one pixel
+        {{0, 0}, {0, 0}},                                     // null: nothing kept, nothing printed
+        {{16384, 3}, {16384, 3}},                             // at the cap: kept as it is
+        {{20000, 10}, {16384, 8}},                            // above: scaled down, aspect ratio kept
+        {{10, 30000}, {5, 16384}}, {{100000, 1}, {16384, 1}}, // never thinner than one pixel
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << row.source.width() << " x " << row.source.height());
@@ -177,13 +184,18 @@ TEST_F(ImageItem, NullAndOversizedPictures)
 
 TEST_F(ImageItem, RotationHandleReleaseSnapsToQuarterTurns)
 {
-    struct Row { double rotation; int handle; double expected; };
+    struct Row {
+        double rotation;
+        int handle;
+        double expected;
+    };
     const Row rows[] = {
-        {44, ControllerRotate, 0}, {46, ControllerRotate, 90}, {135, ControllerRotate, 90},
-        {136, ControllerRotate, 180}, {225, ControllerRotate, 180}, {226, ControllerRotate, 270},
-        {314, ControllerRotate, 270}, {316, ControllerRotate, 0}, {-10, ControllerRotate, 0},
-        {-46, ControllerRotate, 270}, {-170, ControllerRotate, 180},
-        {44, ControllerItemMove, 44},   // only the rotation handle snaps
+        {44, ControllerRotate, 0},     {46, ControllerRotate, 90},
+        {135, ControllerRotate, 90},   {136, ControllerRotate, 180},
+        {225, ControllerRotate, 180},  {226, ControllerRotate, 270},
+        {314, ControllerRotate, 270},  {316, ControllerRotate, 0},
+        {-10, ControllerRotate, 0},    {-46, ControllerRotate, 270},
+        {-170, ControllerRotate, 180}, {44, ControllerItemMove, 44}, // only the rotation handle snaps
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << row.rotation << " on handle " << row.handle);
@@ -197,7 +209,7 @@ TEST_F(ImageItem, RotationHandleReleaseSnapsToQuarterTurns)
         SceneMouse mouse(&scene);
         mouse.click(handleCentre(item, row.handle));
         EXPECT_NEAR(item->rotation(), row.expected, 1e-9);
-        EXPECT_EQ(released, 0);   // a picture reports no release
+        EXPECT_EQ(released, 0); // a picture reports no release
         delete item;
     }
 }

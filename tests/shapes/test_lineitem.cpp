@@ -17,8 +17,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-struct Ends
-{
+struct Ends {
     double x1, y1, x2, y2, thickness;
 };
 
@@ -80,9 +79,13 @@ TEST_F(LineItem, Construction)
     EXPECT_EQ(line->rotationSnapAngles, (QList<int>{0, 45, 90, 135, 180, 225, 270, 315, 360}));
 
     // End-point handles are bare discs with a cross cursor; the others keep their glyphs.
-    struct Row { int id; int kind; Qt::CursorShape cursor; };
+    struct Row {
+        int id;
+        int kind;
+        Qt::CursorShape cursor;
+    };
     const Row rows[] = {
-        {ControllerItemLeft, 0, Qt::CrossCursor}, {ControllerItemRight, 0, Qt::CrossCursor},
+        {ControllerItemLeft, 0, Qt::CrossCursor},        {ControllerItemRight, 0, Qt::CrossCursor},
         {ControllerItemTopLeft, 3, Qt::SizeFDiagCursor}, {ControllerItemTop, 2, Qt::SizeVerCursor},
         {ControllerItemMove, 8, Qt::SizeAllCursor},
     };
@@ -97,11 +100,10 @@ TEST_F(LineItem, Construction)
 
 TEST_F(LineItem, EndPointsAreRectangleGeometry)
 {
-    struct Row
-    {
+    struct Row {
         Ends in;
         double posX, posY, width, height, rotation;
-        Ends back;   // what getLineProperties gives (inputs after clamping)
+        Ends back; // what getLineProperties gives (inputs after clamping)
     };
     const double diagonal = std::atan(4.0 / 3.0) * 180 / kPi;
     const Row rows[] = {
@@ -119,8 +121,8 @@ TEST_F(LineItem, EndPointsAreRectangleGeometry)
     for (const Row &row : rows) {
         DSContentLineGraphicsItem *line = makeItem<DSContentLineGraphicsItem>();
         line->setLineProperties(row.in.x1, row.in.y1, row.in.x2, row.in.y2, row.in.thickness, QColor(Qt::black));
-        SCOPED_TRACE(testing::Message() << row.in.x1 << "," << row.in.y1 << " -> " << row.in.x2 << ","
-                                        << row.in.y2 << " t " << row.in.thickness);
+        SCOPED_TRACE(testing::Message() << row.in.x1 << "," << row.in.y1 << " -> " << row.in.x2 << "," << row.in.y2
+                                        << " t " << row.in.thickness);
         EXPECT_NEAR(line->itemPosMM.x(), row.posX, 1e-9);
         EXPECT_NEAR(line->itemPosMM.y(), row.posY, 1e-9);
         EXPECT_NEAR(line->itemSizeMM.width(), row.width, 1e-9);
@@ -147,8 +149,7 @@ TEST_F(LineItem, NonFiniteGeometryIsIgnoredAndTheColourStillApplies)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const Ends bad[] = {{nan, 0, 1, 1, 1}, {0, inf, 1, 1, 1}, {0, 0, -inf, 1, 1}, {0, 0, 1, nan, 1},
-                        {0, 0, 1, 1, nan}};
+    const Ends bad[] = {{nan, 0, 1, 1, 1}, {0, inf, 1, 1, 1}, {0, 0, -inf, 1, 1}, {0, 0, 1, nan, 1}, {0, 0, 1, 1, nan}};
     for (const Ends &in : bad) {
         DSContentLineGraphicsItem *line = makeItem<DSContentLineGraphicsItem>();
         line->setLineProperties(10, 10, 20, 10, 0.5, QColor(Qt::black));
@@ -165,11 +166,14 @@ TEST_F(LineItem, NonFiniteGeometryIsIgnoredAndTheColourStillApplies)
 
 TEST_F(LineItem, PrintImageIsTheBarAtPrinterResolution)
 {
-    struct Row { double length, thickness, dpi; int w, h; };
+    struct Row {
+        double length, thickness, dpi;
+        int w, h;
+    };
     const Row rows[] = {
-        {10, 0.5, 203, 80, 4},     // trunc(78.9 + 0.5), trunc(3.996 + 0.5)
-        {25.4, 1, 300, 300, 12},   // trunc(11.81 + 0.5)
-        {0, 1, 203, 0, 0},         // no length: null image
+        {10, 0.5, 203, 80, 4},   // trunc(78.9 + 0.5), trunc(3.996 + 0.5)
+        {25.4, 1, 300, 300, 12}, // trunc(11.81 + 0.5)
+        {0, 1, 203, 0, 0},       // no length: null image
         {10, 0, 203, 0, 0},
     };
     for (const Row &row : rows) {
@@ -195,7 +199,13 @@ TEST_F(LineItem, PrintImageIsTheBarAtPrinterResolution)
 TEST_F(LineItem, DraggingAnEndAlongTheLineKeepsTheOtherEnd)
 {
     // A line from (10, 10) to (110, 10), 2 mm thick; one mm is one scene pixel.
-    struct Row { int handle; double dx; double movedEndX; double length; bool turned; };
+    struct Row {
+        int handle;
+        double dx;
+        double movedEndX;
+        double length;
+        bool turned;
+    };
     const Row rows[] = {
         {ControllerItemRight, 30, 140, 130, false},
         {ControllerItemRight, -30, 80, 70, false},
@@ -230,7 +240,13 @@ TEST_F(LineItem, DraggingAnEndRoundTheOtherTurnsTheLine)
 {
     // The pointer sweeps a quarter circle about the fixed end in one-degree steps, as a hand
     // drags; the end follows it at the grab distance.
-    struct Row { int handle; QPointF fixedEnd; double fromDeg; double toDeg; Ends expected; };
+    struct Row {
+        int handle;
+        QPointF fixedEnd;
+        double fromDeg;
+        double toDeg;
+        Ends expected;
+    };
     const Row rows[] = {
         {ControllerItemRight, {10, 10}, 0, 90, {10, 10, 10, 110, 2}},
         {ControllerItemRight, {10, 10}, 0, -135, {10, 10, 10 - 100 / std::sqrt(2.0), 10 - 100 / std::sqrt(2.0), 2}},
@@ -265,15 +281,21 @@ TEST_F(LineItem, DraggingAnEndRoundTheOtherTurnsTheLine)
 
 TEST_F(LineItem, ReleasingAnEndSnapsTheRotation)
 {
-    struct Row { bool enabled; int tolerance; double rotation; int handle; double expected; };
+    struct Row {
+        bool enabled;
+        int tolerance;
+        double rotation;
+        int handle;
+        double expected;
+    };
     const Row rows[] = {
         {true, 15, 52, ControllerItemRight, 45},
-        {true, 15, 23, ControllerItemRight, 23},     // neither 0 nor 45 within 15
-        {true, 15, -10, ControllerItemRight, 360},   // 350 snaps to 360, not 0
-        {true, 5, -2, ControllerItemLeft, 360},      // 358
+        {true, 15, 23, ControllerItemRight, 23},   // neither 0 nor 45 within 15
+        {true, 15, -10, ControllerItemRight, 360}, // 350 snaps to 360, not 0
+        {true, 5, -2, ControllerItemLeft, 360},    // 358
         {true, 15, 95, ControllerItemLeft, 90},
-        {false, 15, 52, ControllerItemRight, 52},    // snapping off
-        {true, 15, 52, ControllerRotate, 52},        // only the end-point handles snap
+        {false, 15, 52, ControllerItemRight, 52}, // snapping off
+        {true, 15, 52, ControllerRotate, 52},     // only the end-point handles snap
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << row.rotation << " on handle " << row.handle);
@@ -288,7 +310,7 @@ TEST_F(LineItem, ReleasingAnEndSnapsTheRotation)
         SceneMouse mouse(&scene);
         mouse.click(handleCentre(line, row.handle));
         EXPECT_NEAR(line->rotation(), row.expected, 1e-9);
-        EXPECT_EQ(released, 0);   // a line reports no release
+        EXPECT_EQ(released, 0); // a line reports no release
         delete line;
     }
 }
@@ -296,11 +318,15 @@ TEST_F(LineItem, ReleasingAnEndSnapsTheRotation)
 TEST_F(LineItem, MinimumLengthWhileDragging)
 {
     // The second end dragged exactly onto the first.
-    struct Row { bool mmEnabled; double mm; bool dotsEnabled; double dots; double length; };
+    struct Row {
+        bool mmEnabled;
+        double mm;
+        bool dotsEnabled;
+        double dots;
+        double length;
+    };
     const Row rows[] = {
-        {false, 1, false, 1, 0},
-        {true, 5, false, 1, 5},
-        {false, 1, true, 8, 8},   // 8 dots at 25.4 dpi are 8 mm
+        {false, 1, false, 1, 0}, {true, 5, false, 1, 5}, {false, 1, true, 8, 8}, // 8 dots at 25.4 dpi are 8 mm
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << row.mm << " mm / " << row.dots << " dots");

@@ -234,8 +234,7 @@ TEST_F(XlsFixture, DamagedOrHostileWorkbooksAreRefusedWithAReason)
         return bytes;
     };
 
-    const struct
-    {
+    const struct {
         const char *name;
         QByteArray bytes;
     } cases[] = {
@@ -307,9 +306,9 @@ protected:
     }
     static QByteArray validCells()
     {
-        return QByteArray(1, char(102)) + bytesOf(qint32(-3)) + QByteArray(1, char(103)) + bytesOf(0.5) +
-               text(104, "a,b") + QByteArray(1, char(101)) + text(106, "2024-01-31") +
-               text(105, "\xE4\xB8\xAD\xE6\x96\x87");
+        return QByteArray(1, char(102)) + bytesOf(qint32(-3)) + QByteArray(1, char(103)) + bytesOf(0.5)
+               + text(104, "a,b") + QByteArray(1, char(101)) + text(106, "2024-01-31")
+               + text(105, "\xE4\xB8\xAD\xE6\x96\x87");
     }
 };
 
@@ -328,8 +327,7 @@ TEST_F(XlsStreamTest, AWholeStreamGivesItsTable)
 TEST_F(XlsStreamTest, BrokenStreamsAreRefusedWithAnEmptyTable)
 {
     const QByteArray cells = validCells();
-    const struct
-    {
+    const struct {
         const char *name;
         QByteArray stream;
         XlsUtilsSheetStatus status;
@@ -373,8 +371,7 @@ protected:
 
 TEST_F(CsvTest, RowsFieldsQuotesAndLineEnds)
 {
-    const struct
-    {
+    const struct {
         const char *bytes;
         Table expected;
     } cases[] = {
@@ -409,8 +406,7 @@ TEST_F(CsvTest, EncodingFollowsTheByteOrderMark)
 {
     const QString chinese = QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87");
     // UTF-8 with a byte-order mark.
-    EXPECT_EQ(read("bom.csv", "\xEF\xBB\xBFName,\"\xE4\xB8\xAD\xE6\x96\x87,1\"\n"),
-              (Table{{"Name", chinese + ",1"}}));
+    EXPECT_EQ(read("bom.csv", "\xEF\xBB\xBFName,\"\xE4\xB8\xAD\xE6\x96\x87,1\"\n"), (Table{{"Name", chinese + ",1"}}));
     // GBK without one.
     EXPECT_EQ(read("gbk.csv", "Name,\"\xD6\xD0\xCE\xC4\"\"\"\n"), (Table{{"Name", chinese + "\""}}));
     // UTF-8 without a mark is still read as GBK.
@@ -423,12 +419,11 @@ TEST_F(CsvTest, EncodingFollowsTheByteOrderMark)
 
 TEST_F(CsvTest, SuffixDecidesTheReader)
 {
-    const struct
-    {
+    const struct {
         const char *name;
         bool read;
-    } cases[] = {{"a.csv", true},   {"a.CSV", true},    {"a.Csv", true},
-                 {"acsv", true},    {"a.xlsx", false},  {"a.txt", false}};
+    } cases[] = {{"a.csv", true}, {"a.CSV", true},   {"a.Csv", true},
+                 {"acsv", true},  {"a.xlsx", false}, {"a.txt", false}};
     for (const auto &c : cases) {
         QString error;
         const Table table = read(c.name, "x,y\n", &error);

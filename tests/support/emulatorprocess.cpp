@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path)
+std::string ReadFile(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
@@ -49,9 +49,9 @@ EmulatorProcess::~EmulatorProcess()
     }
 }
 
-bool EmulatorProcess::start(const std::vector<std::string>& arguments)
+bool EmulatorProcess::start(const std::vector<std::string> &arguments)
 {
-    const char* tmp = std::getenv("TMPDIR");
+    const char *tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/emulator-test-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -63,8 +63,8 @@ bool EmulatorProcess::start(const std::vector<std::string>& arguments)
 
     std::vector<std::string> all = {PRINTER_EMULATOR_PATH, "--log", logPath, "--firmware-file", firmwarePath};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all)
+    std::vector<char *> argv;
+    for (std::string &a : all)
         argv.push_back(&a[0]);
     argv.push_back(nullptr);
 
@@ -134,7 +134,7 @@ int EmulatorProcess::stop()
     return (done > 0 && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
 }
 
-bool EmulatorProcess::send(const std::string& bytes)
+bool EmulatorProcess::send(const std::string &bytes)
 {
     size_t sent = 0;
     while (sent < bytes.size()) {
@@ -156,7 +156,8 @@ std::string EmulatorProcess::receive(size_t count, int timeoutMs)
     std::string got;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (got.size() < count) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0 || !WaitReadable(fd, static_cast<int>(left)))
             break;
         char buffer[4096];
@@ -174,7 +175,8 @@ std::string EmulatorProcess::receiveUntil(char terminator, int timeoutMs)
     std::string got;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (got.empty() || got.back() != terminator) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0 || !WaitReadable(fd, static_cast<int>(left)))
             break;
         char c;
@@ -199,7 +201,8 @@ bool EmulatorProcess::portHungUp(int timeoutMs)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
             return false;
         pollfd p{fd, POLLIN, 0};
@@ -217,7 +220,7 @@ std::string EmulatorProcess::logText() const
     return ReadFile(logPath);
 }
 
-bool EmulatorProcess::waitForLog(const std::string& text, int timeoutMs) const
+bool EmulatorProcess::waitForLog(const std::string &text, int timeoutMs) const
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (logText().find(text) == std::string::npos) {
@@ -254,7 +257,7 @@ bool EmulatorProcess::waitForReceived(size_t count, int timeoutMs) const
     return true;
 }
 
-std::string EmulatorProcess::loggedBytes(const char* direction) const
+std::string EmulatorProcess::loggedBytes(const char *direction) const
 {
     std::istringstream lines(logText());
     std::string line;
@@ -273,7 +276,7 @@ std::string EmulatorProcess::loggedBytes(const char* direction) const
 std::string EmulatorProcess::runHelp()
 {
     std::string command = std::string(PRINTER_EMULATOR_PATH) + " --help";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
+    std::FILE *pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return std::string();
     std::string text;
@@ -285,7 +288,7 @@ std::string EmulatorProcess::runHelp()
     return text;
 }
 
-std::string Packet_Request(unsigned command, unsigned parameter, const std::string& data)
+std::string Packet_Request(unsigned command, unsigned parameter, const std::string &data)
 {
     std::string p;
     p += '\x03';
@@ -307,7 +310,7 @@ std::string Packet_Request(unsigned command, unsigned parameter, const std::stri
     return p + data;
 }
 
-std::string Hex_Bytes(const char* hex)
+std::string Hex_Bytes(const char *hex)
 {
     std::string out;
     std::istringstream in(hex);
@@ -317,7 +320,7 @@ std::string Hex_Bytes(const char* hex)
     return out;
 }
 
-std::string Hex_Text(const std::string& bytes)
+std::string Hex_Text(const std::string &bytes)
 {
     std::string out;
     char buffer[4];

@@ -72,7 +72,7 @@ protected:
     }
 
     QGraphicsScene scene;
-    DSPageGraphicsItem *page = nullptr;   // owned by the scene
+    DSPageGraphicsItem *page = nullptr; // owned by the scene
 };
 
 #endif

@@ -4,10 +4,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
-SceneMouse::SceneMouse(QGraphicsScene *scene)
-    : scene_(scene)
-{
-}
+SceneMouse::SceneMouse(QGraphicsScene *scene) : scene_(scene) {}
 
 bool SceneMouse::send(int type, const QPointF &scenePos, Qt::MouseButton button, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers)
@@ -20,8 +17,8 @@ bool SceneMouse::send(int type, const QPointF &scenePos, Qt::MouseButton button,
     event.setButton(button);
     event.setButtons(buttons);
     event.setModifiers(modifiers);
-    if (button != Qt::NoButton && (type == QEvent::GraphicsSceneMousePress
-                                   || type == QEvent::GraphicsSceneMouseDoubleClick)) {
+    if (button != Qt::NoButton
+        && (type == QEvent::GraphicsSceneMousePress || type == QEvent::GraphicsSceneMouseDoubleClick)) {
         event.setButtonDownScenePos(button, scenePos);
         event.setButtonDownScreenPos(button, scenePos.toPoint());
     }

@@ -17,16 +17,14 @@
 class ScriptedUserInteraction : public UserInteraction
 {
 public:
-    struct Shown
-    {
+    struct Shown {
         QMessageBox::Icon icon;
         QString title;
         QString text;
         QMessageBox::StandardButtons buttons; // of a message box
         QStringList buttonTexts;              // of a question
     };
-    struct FileAsk
-    {
+    struct FileAsk {
         QString caption;
         QString dir;
         QString filter;
@@ -35,14 +33,14 @@ public:
     ScriptedUserInteraction() { UserInteraction::setInstance(this); }
     ~ScriptedUserInteraction() override { UserInteraction::setInstance(nullptr); }
 
-    QStringList openPaths;          // answers of getOpenFileName, first first
-    QStringList savePaths;          // answers of getSaveFileName, first first
+    QStringList openPaths; // answers of getOpenFileName, first first
+    QStringList savePaths; // answers of getSaveFileName, first first
     QMessageBox::StandardButton messageAnswer = QMessageBox::Ok;
     int askAnswer = -1;
     std::function<void()> whileAsking;
 
-    QList<Shown> messages;          // every message box and question, in order
-    QList<FileAsk> fileAsks;        // every file dialog, in order
+    QList<Shown> messages;   // every message box and question, in order
+    QList<FileAsk> fileAsks; // every file dialog, in order
 
     // "title|text" of every message box and question, in order.
     QStringList shownTexts() const
@@ -58,8 +56,7 @@ public:
         fileAsks.append({caption, dir, filter});
         return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
     }
-    QStringList getOpenFileNames(QWidget *, const QString &caption, const QString &dir,
-                                 const QString &filter) override
+    QStringList getOpenFileNames(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
     {
         fileAsks.append({caption, dir, filter});
         QStringList all = openPaths;
@@ -71,9 +68,8 @@ public:
         fileAsks.append({caption, dir, filter});
         return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
     }
-    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title,
-                                        const QString &text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton) override
+    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) override
     {
         messages.append({icon, title, text, buttons, {}});
         return messageAnswer;

@@ -44,8 +44,8 @@ WindowId findViewableTopLevel(Display *display, const char *titlePart)
         char *name = nullptr;
         if (XFetchName(display, children[i], &name) && name) {
             XWindowAttributes attributes;
-            if (std::string(name).find(titlePart) != std::string::npos &&
-                XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            if (std::string(name).find(titlePart) != std::string::npos
+                && XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
                 found = children[i];
             XFree(name);
         }
@@ -63,8 +63,8 @@ bool anyPixel(Display *display, WindowId window, const std::function<bool(unsign
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.width <= 0 || attributes.height <= 0)
         return false;
-    XImage *image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
-                              ZPixmap);
+    XImage *image =
+        XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
     if (!image)
         return false;
     bool hit = false;

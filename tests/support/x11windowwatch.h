@@ -13,8 +13,7 @@ namespace X11WindowWatch {
 
 using WindowId = unsigned long; // an X window id; 0 is none
 
-struct DisplayCloser
-{
+struct DisplayCloser {
     void operator()(Display *display) const;
 };
 using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;

@@ -31,8 +31,7 @@ TEST(TableCellRenderCache, ReusesOnlyIdenticalRenderings)
     EXPECT_EQ(cache.renderCount(), 1u);
 
     // Each of these changes what the renderer reads, so each renders anew.
-    struct Change
-    {
+    struct Change {
         const char *what;
         void (*apply)(DSContentTextInterface &, QString &, int &);
     };
@@ -114,8 +113,7 @@ TEST(TableCellRenderCache, CompactRenderingsGiveBackTheRenderersImages)
 {
     // The table keeps ink-on-transparent renderings as one bit a dot and anything else whole;
     // either way what it gives back is the back end's image, dot for dot and format for format.
-    struct Row
-    {
+    struct Row {
         const char *what;
         int fontKind;
         QString text;

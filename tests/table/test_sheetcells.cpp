@@ -48,10 +48,9 @@ protected:
                          [this](int r, int c) { log << QString::asprintf("clicked %d,%d", r, c); });
         QObject::connect(table, &DSContentSheetGraphicsItem::cellDoubleClicked, table,
                          [this](int r, int c) { log << QString::asprintf("double %d,%d", r, c); });
-        QObject::connect(table, &DSContentSheetGraphicsItem::currentCellChanged, table,
-                         [this](int pr, int pc, int r, int c) {
-                             log << QString::asprintf("changed %d,%d -> %d,%d", pr, pc, r, c);
-                         });
+        QObject::connect(
+            table, &DSContentSheetGraphicsItem::currentCellChanged, table,
+            [this](int pr, int pc, int r, int c) { log << QString::asprintf("changed %d,%d -> %d,%d", pr, pc, r, c); });
     }
 
     QStringList takeLog()
@@ -198,18 +197,16 @@ TEST_F(TableCells, ClicksChooseTheCurrentCell)
 TEST_F(TableCells, CellIndexFromItemPixels)
 {
     DSContentSheetGraphicsItem *table = makeTable(0, 0, 40, 20, {10}, {20});
-    struct Row
-    {
+    struct Row {
         QPointF pixels;
         int row, column;
     };
     const Row rows[] = {
-        {{-50, -50}, 0, 0},   // outside the item: the frame is not tested
-        {{5, 5}, 0, 0},       // on the top-left border
-        {{199, 99}, 0, 0},    // just before both lines' centres
-        {{201, 101}, 1, 1},   // just past the centres
-        {{390, 190}, 1, 1},
-        {{1000, 1000}, 1, 1}, // beyond the item
+        {{-50, -50}, 0, 0},                       // outside the item: the frame is not tested
+        {{5, 5}, 0, 0},                           // on the top-left border
+        {{199, 99}, 0, 0},                        // just before both lines' centres
+        {{201, 101}, 1, 1},                       // just past the centres
+        {{390, 190}, 1, 1}, {{1000, 1000}, 1, 1}, // beyond the item
     };
     for (const Row &row : rows)
         EXPECT_EQ(table->getCellIndexFromPos(row.pixels), qMakePair(row.row, row.column))

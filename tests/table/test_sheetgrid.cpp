@@ -9,8 +9,7 @@
 
 namespace {
 
-struct BandRow
-{
+struct BandRow {
     const char *what;
     QList<double> positions;
     double extent;
@@ -48,8 +47,7 @@ TEST(SheetGrid, BandSizesAndStarts)
 
 TEST(SheetGrid, LinesForChosenBandSizes)
 {
-    struct Row
-    {
+    struct Row {
         QList<double> sizes;
         double t;
         double extent;
@@ -73,8 +71,7 @@ TEST(SheetGrid, LinesForChosenBandSizes)
 
 TEST(SheetGrid, BandIndexAt)
 {
-    struct Row
-    {
+    struct Row {
         double v;
         int band;
     };

@@ -29,8 +29,8 @@ QImage renderedCell(const QString &text, int w, int h)
 // Whether the rectangle of `image` at (x, y) holds exactly `expected`.
 bool regionEquals(const QImage &image, int x, int y, const QImage &expected)
 {
-    const QImage part = image.copy(x, y, expected.width(), expected.height())
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage part =
+        image.copy(x, y, expected.width(), expected.height()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return part == expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -187,14 +187,14 @@ TEST_F(TableTest, TextsStayInTheirVisualRowsWhenLinesCross)
 TEST_F(TableTest, CellImageOutsideTheGridIsNull)
 {
     DSContentSheetGraphicsItem *table = makeTable(0, 0, 40, 20, {10}, {20});
-    struct Row
-    {
+    struct Row {
         int row, column;
         bool valid;
     };
     const Row rows[] = {
-        {0, 0, true}, {1, 1, true}, {-1, 0, false}, {0, -1, false}, {2, 0, false},
-        {0, 2, false}, {-1, -1, false}, {1000000, 5, false}, {INT_MIN, INT_MAX, false},
+        {0, 0, true},    {1, 1, true},        {-1, 0, false},
+        {0, -1, false},  {2, 0, false},       {0, 2, false},
+        {-1, -1, false}, {1000000, 5, false}, {INT_MIN, INT_MAX, false},
     };
     for (const Row &row : rows) {
         const QImage image = table->cellImage(row.row, row.column);

@@ -63,8 +63,7 @@ TEST_F(TableTest, GridLinesAreRuleItemsOfTheTable)
     expectNear(table->horizontalLines(), {10});
     expectNear(table->verticalLines(), {15, 30});
 
-    struct Expect
-    {
+    struct Expect {
         DSContentRectGraphicsItem *line;
         QPointF pos;
         QSizeF size;
@@ -175,8 +174,7 @@ TEST_F(TableTest, SetRowHeightsAndColumnWidths)
 
 TEST_F(TableTest, AtMost256GridLinesEachWay)
 {
-    struct Axis
-    {
+    struct Axis {
         const char *name;
         void (DSContentSheetGraphicsItem::*setLines)(QList<double>);
         void (DSContentSheetGraphicsItem::*add)(double);
@@ -186,11 +184,9 @@ TEST_F(TableTest, AtMost256GridLinesEachWay)
     };
     const Axis axes[] = {
         {"rows", &DSContentSheetGraphicsItem::setHorizontalLines, &DSContentSheetGraphicsItem::addRow,
-         &DSContentSheetGraphicsItem::setRowHeights, &DSContentSheetGraphicsItem::horizontalLineItems,
-         &QSizeF::height},
+         &DSContentSheetGraphicsItem::setRowHeights, &DSContentSheetGraphicsItem::horizontalLineItems, &QSizeF::height},
         {"columns", &DSContentSheetGraphicsItem::setVerticalLines, &DSContentSheetGraphicsItem::addColumn,
-         &DSContentSheetGraphicsItem::setColumnWidths, &DSContentSheetGraphicsItem::verticalLineItems,
-         &QSizeF::width},
+         &DSContentSheetGraphicsItem::setColumnWidths, &DSContentSheetGraphicsItem::verticalLineItems, &QSizeF::width},
     };
     for (const Axis &axis : axes) {
         SCOPED_TRACE(axis.name);
@@ -265,8 +261,9 @@ TEST_F(TableTest, LineHandlesShowWhileTheTableIsSelected)
             for (const DSContentRectGraphicsItem *line : *list) {
                 if (lineHandleShown(line) != shown)
                     return false;
-                if (!shown && (line->controllerBox->isVisible()
-                               || line->controllerBox->state != DSContentControllerBoxGraphicsItem::StateHidden))
+                if (!shown
+                    && (line->controllerBox->isVisible()
+                        || line->controllerBox->state != DSContentControllerBoxGraphicsItem::StateHidden))
                     return false;
             }
         }

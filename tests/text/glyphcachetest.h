@@ -13,15 +13,13 @@
 
 namespace GlyphCacheTest {
 
-struct Font
-{
+struct Font {
     long size = 0;
     const unsigned char *bytes = TrueTypeFontUtils_GetFontByName(QString(), &size);
 };
 
 // One character drawn at the top left of a white buffer with room for any cell of the size.
-struct Drawn
-{
+struct Drawn {
     int width = -1;
     int height = -1;
     std::vector<unsigned char> dots;

@@ -35,8 +35,7 @@ QImage render(const QString &text, int size, const DSContentTextDrawOptions &o,
     return r.getTextImage(text, font(size), o, positions ? *positions : local);
 }
 
-struct SizeCase
-{
+struct SizeCase {
     const char *name;
     QString text;
     int fontSize;
@@ -48,32 +47,27 @@ TEST(TextBitmapRenderer, ImageSizesPerOption)
 {
     const SizeCase cases[] = {
         {"two half-width", QStringLiteral("AB"), 24, O(), QSize(24, 24)},
-        {"spacing and scale", QStringLiteral("AB"), 24,
-         opts({{&O::charSpacing, 2}, {&O::scaleWidth, 2}}), QSize(52, 24)},
+        {"spacing and scale", QStringLiteral("AB"), 24, opts({{&O::charSpacing, 2}, {&O::scaleWidth, 2}}),
+         QSize(52, 24)},
         {"full and half at 16", QString::fromUtf8("中A"), 16, O(), QSize(24, 16)},
         {"lines, line spacing, height scale", QStringLiteral("A\nBC"), 24,
          opts({{&O::lineSpacing, 4}, {&O::scaleHeight, 2}}), QSize(24, 104)},
         {"paddings", QStringLiteral("A"), 24,
-         opts({{&O::paddingLeft, 1}, {&O::paddingTop, 2}, {&O::paddingRight, 3},
-               {&O::paddingBottom, 4}}),
+         opts({{&O::paddingLeft, 1}, {&O::paddingTop, 2}, {&O::paddingRight, 3}, {&O::paddingBottom, 4}}),
          QSize(16, 30)},
-        {"least size", QStringLiteral("A"), 24,
-         opts({{&O::sizeWidth, 100}, {&O::sizeHeight, 50}}), QSize(100, 50)},
+        {"least size", QStringLiteral("A"), 24, opts({{&O::sizeWidth, 100}, {&O::sizeHeight, 50}}), QSize(100, 50)},
         {"CRLF and empty lines", QStringLiteral("A\r\n\r\nB"), 24, O(), QSize(12, 72)},
-        {"outside the BMP: two half-width cells", QString::fromUtf8("\xF0\x9F\x98\x80"), 16, O(),
-         QSize(16, 16)},
+        {"outside the BMP: two half-width cells", QString::fromUtf8("\xF0\x9F\x98\x80"), 16, O(), QSize(16, 16)},
         {"size without tables keeps its cells", QString::fromUtf8("A中"), 22, O(), QSize(33, 22)},
-        {"spacing after all characters but the last", QStringLiteral("ABC"), 16,
-         opts({{&O::charSpacing, 5}}), QSize(34, 16)},
+        {"spacing after all characters but the last", QStringLiteral("ABC"), 16, opts({{&O::charSpacing, 5}}),
+         QSize(34, 16)},
         // caps
-        {"scales below 1 count as 1", QStringLiteral("AB"), 24,
-         opts({{&O::scaleWidth, 0}, {&O::scaleHeight, -3}}), QSize(24, 24)},
+        {"scales below 1 count as 1", QStringLiteral("AB"), 24, opts({{&O::scaleWidth, 0}, {&O::scaleHeight, -3}}),
+         QSize(24, 24)},
         {"font size held to 1000", QStringLiteral("A"), 5000, O(), QSize(500, 1000)},
         {"font size held to 1", QStringLiteral("AB"), -7, O(), QSize(0, 1)},
-        {"least width capped", QStringLiteral("A"), 24, opts({{&O::sizeWidth, 1 << 30}}),
-         QSize(16384, 24)},
-        {"long line capped", QString(3000, QChar(0x4E2D)), 32, opts({{&O::scaleWidth, 10}}),
-         QSize(16384, 32)},
+        {"least width capped", QStringLiteral("A"), 24, opts({{&O::sizeWidth, 1 << 30}}), QSize(16384, 24)},
+        {"long line capped", QString(3000, QChar(0x4E2D)), 32, opts({{&O::scaleWidth, 10}}), QSize(16384, 32)},
         {"negative paddings leave nothing", QStringLiteral("A"), 24,
          opts({{&O::paddingLeft, -500}, {&O::paddingTop, -500}}), QSize(0, 0)},
     };
@@ -120,8 +114,7 @@ TEST(TextBitmapRenderer, GlyphCellsBoldScaleAndInverse)
         }
 
     // Scale 2 x 3: every dot becomes a 2 x 3 block.
-    const QImage scaled = render(QStringLiteral("A"), 24,
-                                 opts({{&O::scaleWidth, 2}, {&O::scaleHeight, 3}}));
+    const QImage scaled = render(QStringLiteral("A"), 24, opts({{&O::scaleWidth, 2}, {&O::scaleHeight, 3}}));
     ASSERT_EQ(scaled.size(), QSize(24, 72));
     for (int y = 0; y < 72; ++y)
         for (int x = 0; x < 24; ++x)
@@ -142,8 +135,7 @@ TEST(TextBitmapRenderer, GlyphCellsBoldScaleAndInverse)
 
 TEST(TextBitmapRenderer, BlankCells)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         int size;
@@ -151,14 +143,10 @@ TEST(TextBitmapRenderer, BlankCells)
         QRect blank; // region without ink
     };
     const Case cases[] = {
-        {"private use: blank full-width cell", QString(QChar(0xE000)), 24, QSize(24, 24),
-         QRect(0, 0, 24, 24)},
-        {"tab: blank half-width cell", QStringLiteral("A\tB"), 16, QSize(24, 16),
-         QRect(8, 0, 8, 16)},
-        {"no printer code: blank half-width cell", QString(QChar(0x4DC0)), 16, QSize(8, 16),
-         QRect(0, 0, 8, 16)},
-        {"outside the BMP", QString::fromUtf8("\xF0\x9F\x98\x80"), 16, QSize(16, 16),
-         QRect(0, 0, 16, 16)},
+        {"private use: blank full-width cell", QString(QChar(0xE000)), 24, QSize(24, 24), QRect(0, 0, 24, 24)},
+        {"tab: blank half-width cell", QStringLiteral("A\tB"), 16, QSize(24, 16), QRect(8, 0, 8, 16)},
+        {"no printer code: blank half-width cell", QString(QChar(0x4DC0)), 16, QSize(8, 16), QRect(0, 0, 8, 16)},
+        {"outside the BMP", QString::fromUtf8("\xF0\x9F\x98\x80"), 16, QSize(16, 16), QRect(0, 0, 16, 16)},
         {"ideographic space", QString(QChar(0x3000)), 24, QSize(24, 24), QRect(0, 0, 24, 24)},
     };
     for (const Case &c : cases) {
@@ -191,34 +179,33 @@ QVector<int> firstTops(const QList<DSContentPosTextPair> &p)
 
 TEST(TextBitmapRenderer, HorizontalPlacement)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         DSContentTextDrawOptions options;
         QVector<int> x;
     };
     const Case cases[] = {
-        {"left", QStringLiteral("AB"), opts({{&O::sizeWidth, 100}, {&O::charSpacing, 2}}),
-         {0, 10}},
-        {"right", QStringLiteral("AB"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 2}}),
-         {84, 92}},
-        {"right with padding and spacing", QStringLiteral("AB"),
-         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 2}, {&O::paddingRight, 6},
-               {&O::charSpacing, 3}}),
+        {"left", QStringLiteral("AB"), opts({{&O::sizeWidth, 100}, {&O::charSpacing, 2}}), {0, 10}},
+        {"right", QStringLiteral("AB"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 2}}), {84, 92}},
+        {"right with padding and spacing",
+         QStringLiteral("AB"),
+         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 2}, {&O::paddingRight, 6}, {&O::charSpacing, 3}}),
          {75, 86}},
-        {"centred", QStringLiteral("AB"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 4}}),
-         {42, 50}},
-        {"justified", QStringLiteral("ABC"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 8}}),
-         {0, 46, 92}},
-        {"justified between paddings", QStringLiteral("ABC"),
-         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 8}, {&O::paddingLeft, 10},
-               {&O::paddingRight, 10}}),
+        {"centred", QStringLiteral("AB"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 4}}), {42, 50}},
+        {"justified", QStringLiteral("ABC"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 8}}), {0, 46, 92}},
+        {"justified between paddings",
+         QStringLiteral("ABC"),
+         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 8}, {&O::paddingLeft, 10}, {&O::paddingRight, 10}}),
          {10, 46, 82}},
-        {"justified single character stays left", QStringLiteral("A"),
-         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 8}, {&O::paddingLeft, 3}}), {3}},
-        {"justified rounds halves away from zero", QStringLiteral("ABC"),
-         opts({{&O::sizeWidth, 25}, {&O::textAlignment, 8}}), {0, 9, 17}},
+        {"justified single character stays left",
+         QStringLiteral("A"),
+         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 8}, {&O::paddingLeft, 3}}),
+         {3}},
+        {"justified rounds halves away from zero",
+         QStringLiteral("ABC"),
+         opts({{&O::sizeWidth, 25}, {&O::textAlignment, 8}}),
+         {0, 9, 17}},
     };
     for (const Case &c : cases) {
         QList<DSContentPosTextPair> pos;
@@ -227,8 +214,7 @@ TEST(TextBitmapRenderer, HorizontalPlacement)
     }
     // The ink follows the positions.
     QList<DSContentPosTextPair> pos;
-    const QImage right = render(QStringLiteral("AB"), 16,
-                                opts({{&O::sizeWidth, 100}, {&O::textAlignment, 2}}), &pos);
+    const QImage right = render(QStringLiteral("AB"), 16, opts({{&O::sizeWidth, 100}, {&O::textAlignment, 2}}), &pos);
     const QRect ink = inkBox(right, isArgbInk);
     EXPECT_GE(ink.left(), 84);
     EXPECT_LE(ink.right(), 99);
@@ -236,8 +222,7 @@ TEST(TextBitmapRenderer, HorizontalPlacement)
 
 TEST(TextBitmapRenderer, VerticalPlacement)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         DSContentTextDrawOptions options;
@@ -247,21 +232,22 @@ TEST(TextBitmapRenderer, VerticalPlacement)
     const QString two = QStringLiteral("A\nB");
     const Case cases[] = {
         {"top", two, opts({{&O::sizeHeight, 100}, {&O::lineSpacing, 4}}), {0, 20}},
-        {"bottom", two, opts({{&O::sizeHeight, 100}, {&O::lineSpacing, 4}, {&O::textAlignment, 0x20}}),
-         {64, 84}},
-        {"centred", two, opts({{&O::sizeHeight, 100}, {&O::lineSpacing, 4}, {&O::textAlignment, 0x40}}),
-         {32, 52}},
-        {"distributed", three, opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0x80}}),
-         {0, 42, 84}},
-        {"distributed ignores line spacing", three,
+        {"bottom", two, opts({{&O::sizeHeight, 100}, {&O::lineSpacing, 4}, {&O::textAlignment, 0x20}}), {64, 84}},
+        {"centred", two, opts({{&O::sizeHeight, 100}, {&O::lineSpacing, 4}, {&O::textAlignment, 0x40}}), {32, 52}},
+        {"distributed", three, opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0x80}}), {0, 42, 84}},
+        {"distributed ignores line spacing",
+         three,
          opts({{&O::sizeHeight, 100}, {&O::lineSpacing, 7}, {&O::textAlignment, 0x80}}),
          {0, 42, 84}},
-        {"distributed single line is centred", QStringLiteral("A"),
-         opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0x80}}), {42}},
-        {"0xC0 is not distributed here: top", two,
-         opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0xC0}}), {0, 16}},
-        {"scaled bottom", two,
-         opts({{&O::sizeHeight, 100}, {&O::scaleHeight, 2}, {&O::textAlignment, 0x20}}), {36, 68}},
+        {"distributed single line is centred",
+         QStringLiteral("A"),
+         opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0x80}}),
+         {42}},
+        {"0xC0 is not distributed here: top", two, opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0xC0}}), {0, 16}},
+        {"scaled bottom",
+         two,
+         opts({{&O::sizeHeight, 100}, {&O::scaleHeight, 2}, {&O::textAlignment, 0x20}}),
+         {36, 68}},
     };
     for (const Case &c : cases) {
         QList<DSContentPosTextPair> pos;
@@ -303,8 +289,7 @@ TEST(TextBitmapRenderer, UnderlineRowsPerLine)
     EXPECT_EQ(inkCount(img, isArgbInk, QRect(0, 16, 16, 16)), 0);
 
     // Thickness scales with the height; one as thick as the line is not drawn.
-    const QImage scaled = render(QStringLiteral("A"), 16,
-                                 opts({{&O::underline, 2}, {&O::scaleHeight, 2}}));
+    const QImage scaled = render(QStringLiteral("A"), 16, opts({{&O::underline, 2}, {&O::scaleHeight, 2}}));
     EXPECT_EQ(inkCount(scaled, isArgbInk, QRect(0, 28, 8, 4)), 32);
     const QImage thick = render(QStringLiteral(" "), 16, opts({{&O::underline, 16}}));
     EXPECT_EQ(inkCount(thick, isArgbInk), 0);
@@ -314,8 +299,7 @@ TEST(TextBitmapRenderer, UnderlineRowsPerLine)
 // every side instead of writing outside the image.
 TEST(TextBitmapRenderer, UnderlineIsClippedToTheImage)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         DSContentTextDrawOptions options;
     };
@@ -324,10 +308,10 @@ TEST(TextBitmapRenderer, UnderlineIsClippedToTheImage)
         {"right", opts({{&O::paddingRight, -20}, {&O::textAlignment, 2}, {&O::underline, 3}})},
         {"top", opts({{&O::paddingTop, -12}, {&O::underline, 3}})},
         {"bottom", opts({{&O::paddingBottom, -12}, {&O::textAlignment, 0x20}, {&O::underline, 3}})},
-        {"wide spacing", opts({{&O::charSpacing, 40}, {&O::sizeWidth, 10}, {&O::underline, 3},
-                               {&O::textAlignment, 2}})},
-        {"negative spacing", opts({{&O::charSpacing, -30}, {&O::sizeWidth, 40}, {&O::underline, 3},
-                                   {&O::textAlignment, 8}})},
+        {"wide spacing",
+         opts({{&O::charSpacing, 40}, {&O::sizeWidth, 10}, {&O::underline, 3}, {&O::textAlignment, 2}})},
+        {"negative spacing",
+         opts({{&O::charSpacing, -30}, {&O::sizeWidth, 40}, {&O::underline, 3}, {&O::textAlignment, 8}})},
     };
     for (const Case &c : cases) {
         DSContentBitmapFontInterface r;

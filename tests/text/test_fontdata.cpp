@@ -20,8 +20,7 @@
 
 namespace {
 
-struct TableSize
-{
+struct TableSize {
     int width;
     int height;
     std::size_t bytes;
@@ -30,9 +29,8 @@ struct TableSize
 TEST(TextFontData, TableSizesFollowThePrinterLayout)
 {
     const TableSize sizes[] = {
-        {8, 16, 1544},      {10, 20, 2400},     {12, 24, 3456},     {14, 28, 4704},
-        {16, 32, 6152},     {16, 16, 705504},   {20, 20, 1102350},  {24, 24, 2097152},
-        {28, 28, 2160606},  {32, 32, 2822016},
+        {8, 16, 1544},    {10, 20, 2400},    {12, 24, 3456},    {14, 28, 4704},    {16, 32, 6152},
+        {16, 16, 705504}, {20, 20, 1102350}, {24, 24, 2097152}, {28, 28, 2160606}, {32, 32, 2822016},
     };
     for (const TableSize &s : sizes) {
         const ZIKUGlyphTable *t = ZIKUUtils_GetGlyphTable(s.width, s.height);
@@ -43,8 +41,7 @@ TEST(TextFontData, TableSizesFollowThePrinterLayout)
     EXPECT_EQ(ziku_GetUnicodeTableSize(), std::size_t(131072));
 }
 
-struct LookupCase
-{
+struct LookupCase {
     ushort unit;
     int size;
     bool fullWidth;
@@ -55,29 +52,29 @@ struct LookupCase
 TEST(TextFontData, GlyphIndicesFollowTheGbkRegions)
 {
     const LookupCase cases[] = {
-        {0x554A, 16, true, true, 0},         // B0A1, first GB2312 hanzi
-        {0x4E2D, 16, true, true, 3619},      // D6D0
+        {0x554A, 16, true, true, 0},    // B0A1, first GB2312 hanzi
+        {0x4E2D, 16, true, true, 3619}, // D6D0
         {0x4E2D, 24, true, true, 3619},
-        {0x4E02, 20, true, true, 6768},      // 8140, first of GBK/3
-        {0x72DB, 28, true, true, 12847},     // A0FE, last of GBK/3 (trail above 7F)
-        {0x72DC, 32, true, true, 12848},     // AA40, first of GBK/4
-        {0x9F98, 24, true, true, 20898},     // FD93
-        {0x3000, 16, true, true, 21008},     // A1A1, first symbol
+        {0x4E02, 20, true, true, 6768},  // 8140, first of GBK/3
+        {0x72DB, 28, true, true, 12847}, // A0FE, last of GBK/3 (trail above 7F)
+        {0x72DC, 32, true, true, 12848}, // AA40, first of GBK/4
+        {0x9F98, 24, true, true, 20898}, // FD93
+        {0x3000, 16, true, true, 21008}, // A1A1, first symbol
         {0x3000, 20, true, true, 21008},
-        {0x3000, 24, true, true, 27538},     // the 24-dot table keeps its gap
+        {0x3000, 24, true, true, 27538}, // the 24-dot table keeps its gap
         {0x3000, 28, true, true, 21008},
         {0x3000, 32, true, true, 21008},
-        {0x254B, 16, true, true, 21838},     // A9EF, last symbol
+        {0x254B, 16, true, true, 21838}, // A9EF, last symbol
         {0x254B, 24, true, true, 28368},
-        {0x02CA, 16, true, true, 21854},     // A840, first of GBK/5
+        {0x02CA, 16, true, true, 21854}, // A840, first of GBK/5
         {0x02CA, 24, true, true, 28384},
-        {0x00B0, 16, true, true, 21074},     // ° is A1E3 in GBK, as the printer receives it
-        {0xE000, 24, true, false, -1},       // AAA1, user-defined area: blank full-width cell
-        {0x0041, 24, false, true, 0x21},     // ASCII
-        {0x0009, 16, false, true, -23},      // tab: a control code below the table
-        {0x4DC0, 16, false, false, -1},      // no printer code
-        {0x00C7, 16, false, true, 0x60},     // code page 437 0x80, beyond the half-width table
-        {0xD800, 16, false, true, -0x20},    // lone surrogate: no code at all
+        {0x00B0, 16, true, true, 21074},  // ° is A1E3 in GBK, as the printer receives it
+        {0xE000, 24, true, false, -1},    // AAA1, user-defined area: blank full-width cell
+        {0x0041, 24, false, true, 0x21},  // ASCII
+        {0x0009, 16, false, true, -23},   // tab: a control code below the table
+        {0x4DC0, 16, false, false, -1},   // no printer code
+        {0x00C7, 16, false, true, 0x60},  // code page 437 0x80, beyond the half-width table
+        {0xD800, 16, false, true, -0x20}, // lone surrogate: no code at all
     };
     for (const LookupCase &c : cases) {
         const ZIKUCharInfo info = ziku_LookupChar(c.unit, c.size);
@@ -139,8 +136,7 @@ TEST(TextFontData, UnicodeTableAgreesWithThePrinterCodec)
         char *outp = out;
         std::size_t outLeft = sizeof out;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != std::size_t(-1)
-            && sizeof out - outLeft == 2
+        if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != std::size_t(-1) && sizeof out - outLeft == 2
             && (uchar(out[0]) != lead || uchar(out[1]) != trail))
             ++iconvMismatches;
     }
@@ -155,7 +151,7 @@ TEST(TextFontData, UnicodeTableAgreesWithThePrinterCodec)
     EXPECT_EQ(unicode_table['A' * 2 + 1], 'A');
     EXPECT_EQ(unicode_table[0x00E9 * 2], 0xA8); // é has a GBK code, which the printer gets
     EXPECT_EQ(unicode_table[0x00E9 * 2 + 1], 0xA6);
-    EXPECT_EQ(unicode_table[0x00C7 * 2], 0);    // Ç has none: its code page 437 byte
+    EXPECT_EQ(unicode_table[0x00C7 * 2], 0); // Ç has none: its code page 437 byte
     EXPECT_EQ(unicode_table[0x00C7 * 2 + 1], 0x80);
     EXPECT_EQ(unicode_table[0x4DC0 * 2], 0x01); // no code: placeholder
 }
@@ -178,8 +174,8 @@ TEST(TextFontData, GlyphsHoldInkWhereExpected)
         ASSERT_TRUE(half && full);
         EXPECT_TRUE(cellHasInk(half, 'A' - 0x20)) << size;
         EXPECT_FALSE(cellHasInk(half, ' ' - 0x20)) << size;
-        EXPECT_TRUE(cellHasInk(full, 3619)) << size;                           // 中
-        EXPECT_FALSE(cellHasInk(full, size == 24 ? 27538 : 21008)) << size;    // U+3000
+        EXPECT_TRUE(cellHasInk(full, 3619)) << size;                        // 中
+        EXPECT_FALSE(cellHasInk(full, size == 24 ? 27538 : 21008)) << size; // U+3000
     }
 }
 
@@ -188,9 +184,9 @@ TEST(TextFontData, GeneratorIsRepeatable)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const int rc = QProcess::execute(QStringLiteral(VORNIDEX_ZIKUGEN),
-                                     {dir.path(), QStringLiteral(VORNIDEX_BUILTIN_TTF),
-                                      QStringLiteral(VORNIDEX_UNIFONT_HEX)});
+    const int rc =
+        QProcess::execute(QStringLiteral(VORNIDEX_ZIKUGEN),
+                          {dir.path(), QStringLiteral(VORNIDEX_BUILTIN_TTF), QStringLiteral(VORNIDEX_UNIFONT_HEX)});
     ASSERT_EQ(rc, 0);
     const auto sameAs = [&dir](const char *name, const unsigned char *data, std::size_t size) {
         QFile f(dir.filePath(QString::fromLatin1(name) + QStringLiteral(".bin")));
@@ -200,10 +196,14 @@ TEST(TextFontData, GeneratorIsRepeatable)
         return std::size_t(bytes.size()) == size && std::memcmp(bytes.constData(), data, size) == 0;
     };
     EXPECT_TRUE(sameAs("unicode_table", unicode_table, ziku_GetUnicodeTableSize()));
-    const struct { const char *name; int w; int h; } tables[] = {
-        {"font_8x16_data", 8, 16},    {"font_10x20_data", 10, 20}, {"font_12x24_data", 12, 24},
-        {"font_14x28_data", 14, 28},  {"font_16x32_data", 16, 32}, {"font_16x16_data", 16, 16},
-        {"font_20x20_data", 20, 20},  {"font_24x24_data", 24, 24}, {"font_28x28_data", 28, 28},
+    const struct {
+        const char *name;
+        int w;
+        int h;
+    } tables[] = {
+        {"font_8x16_data", 8, 16},   {"font_10x20_data", 10, 20}, {"font_12x24_data", 12, 24},
+        {"font_14x28_data", 14, 28}, {"font_16x32_data", 16, 32}, {"font_16x16_data", 16, 16},
+        {"font_20x20_data", 20, 20}, {"font_24x24_data", 24, 24}, {"font_28x28_data", 28, 28},
         {"font_32x32_data", 32, 32},
     };
     for (const auto &t : tables) {

@@ -48,7 +48,10 @@ TEST(GlyphCache, DrawsTheSameWhileTheCacheFillsAndStartsAgain)
     // More cells than the cache holds, drawn twice through shared faces: the cache starts again
     // on the way, and the cells too large to keep (at the largest size) are never kept.
     const Font font;
-    struct Row { int size; std::size_t count; };
+    struct Row {
+        int size;
+        std::size_t count;
+    };
     const std::size_t cell = 500 * 600; // a little under a cell of the 500 pixel size
     const Row rows[] = {{500, kFTUtilsGlyphCacheBytes / cell + 8}, {kFTUtilsMaxPixelSize, 6}};
     for (const Row &row : rows) {

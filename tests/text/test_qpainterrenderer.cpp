@@ -31,7 +31,6 @@ DSContentTextFontOptions font(int size, const QString &family = QString())
     return f;
 }
 
-
 QImage render(const QString &text, const DSContentTextFontOptions &f, const O &o)
 {
     DSContentQPainterFontInterface r;
@@ -54,16 +53,14 @@ QSize expectedSize(const QString &text, const DSContentTextFontOptions &f, const
     }
     const int n = lines.size();
     const int w = o.paddingLeft + o.paddingRight + widest * std::max(o.scaleWidth, 1);
-    const int h = o.paddingTop + o.paddingBottom
-                  + (heights + (n - 1) * o.lineSpacing) * std::max(o.scaleHeight, 1);
+    const int h = o.paddingTop + o.paddingBottom + (heights + (n - 1) * o.lineSpacing) * std::max(o.scaleHeight, 1);
     return QSize(std::max(o.sizeWidth, w), std::max(o.sizeHeight, h));
 }
 
 TEST(TextQPainter, FontFromOptions)
 {
     const QFont f = DSContentQPainterFontInterface::textFont(
-        font(30, QStringLiteral("DejaVu Sans")),
-        withBold(opts({{&O::charSpacing, 3}, {&O::underline, 5}})));
+        font(30, QStringLiteral("DejaVu Sans")), withBold(opts({{&O::charSpacing, 3}, {&O::underline, 5}})));
     EXPECT_EQ(f.family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(f.pixelSize(), 30);
     EXPECT_EQ(f.letterSpacingType(), QFont::AbsoluteSpacing);
@@ -82,8 +79,7 @@ TEST(TextQPainter, FontFromOptions)
 
 TEST(TextQPainter, SizesFollowFontMetrics)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         DSContentTextFontOptions font;
@@ -92,14 +88,11 @@ TEST(TextQPainter, SizesFollowFontMetrics)
     const Case cases[] = {
         {"plain", QStringLiteral("Label 42"), font(24), O()},
         {"family", QStringLiteral("Label"), font(32, QStringLiteral("DejaVu Serif")), O()},
-        {"lines and line spacing", QStringLiteral("One\r\nTwo lines\n"), font(20),
-         opts({{&O::lineSpacing, 6}})},
+        {"lines and line spacing", QStringLiteral("One\r\nTwo lines\n"), font(20), opts({{&O::lineSpacing, 6}})},
         {"scales", QStringLiteral("Wide"), font(24), opts({{&O::scaleWidth, 2}, {&O::scaleHeight, 3}})},
         {"paddings", QStringLiteral("Pad"), font(24),
-         opts({{&O::paddingLeft, 1}, {&O::paddingTop, 2}, {&O::paddingRight, 3},
-               {&O::paddingBottom, 4}})},
-        {"letter spacing and bold", QStringLiteral("Spaced"), font(24),
-         withBold(opts({{&O::charSpacing, 4}}))},
+         opts({{&O::paddingLeft, 1}, {&O::paddingTop, 2}, {&O::paddingRight, 3}, {&O::paddingBottom, 4}})},
+        {"letter spacing and bold", QStringLiteral("Spaced"), font(24), withBold(opts({{&O::charSpacing, 4}}))},
         {"least size", QStringLiteral("x"), font(16), opts({{&O::sizeWidth, 300}, {&O::sizeHeight, 90}})},
         {"ideographs", QString::fromUtf8("中文标签"), font(28), O()},
         {"scales below 1 count as 1", QStringLiteral("AB"), font(24),
@@ -114,11 +107,8 @@ TEST(TextQPainter, SizesFollowFontMetrics)
         EXPECT_EQ(img.format(), QImage::Format_Grayscale8) << c.name;
     }
     // Capped sizes and an empty text.
-    EXPECT_EQ(r.getTextSize(QStringLiteral("A"), font(24), opts({{&O::sizeWidth, 1 << 30}})).width(),
-              16384);
-    EXPECT_EQ(r.getTextSize(QString(3000, QLatin1Char('W')), font(100), opts({{&O::scaleWidth, 10}}))
-                  .width(),
-              16384);
+    EXPECT_EQ(r.getTextSize(QStringLiteral("A"), font(24), opts({{&O::sizeWidth, 1 << 30}})).width(), 16384);
+    EXPECT_EQ(r.getTextSize(QString(3000, QLatin1Char('W')), font(100), opts({{&O::scaleWidth, 10}})).width(), 16384);
     EXPECT_TRUE(render(QString(), font(24), O()).isNull());
 }
 
@@ -127,8 +117,7 @@ TEST(TextQPainter, ColoursAndInverse)
     const QImage plain = render(QStringLiteral("Hi"), font(32), opts({{&O::paddingLeft, 4}}));
     EXPECT_EQ(qGray(plain.pixel(0, 0)), 255);
     EXPECT_GT(inkCount(plain, isGrayInk), 0);
-    const QImage inverse =
-        render(QStringLiteral("Hi"), font(32), withInverse(opts({{&O::paddingLeft, 4}})));
+    const QImage inverse = render(QStringLiteral("Hi"), font(32), withInverse(opts({{&O::paddingLeft, 4}})));
     EXPECT_EQ(qGray(inverse.pixel(0, 0)), 0);
     // White text on black: the light pixels are the glyphs.
     const auto light = [](const QImage &img, int x, int y) { return qGray(img.pixel(x, y)) >= 128; };
@@ -139,8 +128,7 @@ TEST(TextQPainter, ScalesStretchGlyphsNotPaddings)
 {
     const QString text = QStringLiteral("H");
     const O one = opts({{&O::paddingLeft, 10}, {&O::paddingTop, 10}});
-    const O scaled = opts({{&O::paddingLeft, 10}, {&O::paddingTop, 10}, {&O::scaleWidth, 2},
-                           {&O::scaleHeight, 3}});
+    const O scaled = opts({{&O::paddingLeft, 10}, {&O::paddingTop, 10}, {&O::scaleWidth, 2}, {&O::scaleHeight, 3}});
     const QRect a = inkBox(render(text, font(32), one), isGrayInk);
     const QRect b = inkBox(render(text, font(32), scaled), isGrayInk);
     ASSERT_FALSE(a.isEmpty());
@@ -151,8 +139,7 @@ TEST(TextQPainter, ScalesStretchGlyphsNotPaddings)
 }
 
 // Ink of each line lies inside its line box; checks the top of every box.
-void expectLinesInBoxes(const QImage &img, const QVector<int> &tops, const QVector<int> &heights,
-                        const char *name)
+void expectLinesInBoxes(const QImage &img, const QVector<int> &tops, const QVector<int> &heights, const char *name)
 {
     int inside = 0;
     for (int k = 0; k < tops.size(); ++k) {
@@ -171,8 +158,7 @@ TEST(TextQPainter, VerticalPlacement)
     const int h = m.size(0, QStringLiteral("Ag")).height();
     const int H = 200;
 
-    struct Case
-    {
+    struct Case {
         const char *name;
         int alignment;
         int lineSpacing;
@@ -191,9 +177,9 @@ TEST(TextQPainter, VerticalPlacement)
         QStringList lines;
         for (int k = 0; k < c.lines; ++k)
             lines << QStringLiteral("Ag");
-        const QImage img = render(lines.join(QLatin1Char('\n')), f,
-                                  opts({{&O::sizeHeight, H}, {&O::lineSpacing, c.lineSpacing},
-                                        {&O::textAlignment, c.alignment}}));
+        const QImage img =
+            render(lines.join(QLatin1Char('\n')), f,
+                   opts({{&O::sizeHeight, H}, {&O::lineSpacing, c.lineSpacing}, {&O::textAlignment, c.alignment}}));
         ASSERT_EQ(img.height(), H) << c.name;
         expectLinesInBoxes(img, c.tops, QVector<int>(c.lines, h), c.name);
     }
@@ -201,8 +187,7 @@ TEST(TextQPainter, VerticalPlacement)
     // Line spacing plays no part in distributed alignment.
     const QString three = QStringLiteral("Ag\nAg\nAg");
     EXPECT_EQ(render(three, f, opts({{&O::sizeHeight, H}, {&O::textAlignment, 0x80}})),
-              render(three, f, opts({{&O::sizeHeight, H}, {&O::textAlignment, 0x80},
-                                     {&O::lineSpacing, 30}})));
+              render(three, f, opts({{&O::sizeHeight, H}, {&O::textAlignment, 0x80}, {&O::lineSpacing, 30}})));
 }
 
 TEST(TextQPainter, HorizontalPlacement)
@@ -211,14 +196,11 @@ TEST(TextQPainter, HorizontalPlacement)
     const QString text = QStringLiteral("Mid");
     const int W = 300;
     const int w = QFontMetrics(DSContentQPainterFontInterface::textFont(f, O())).size(0, text).width();
-    const QRect left = inkBox(render(text, f, opts({{&O::sizeWidth, W}, {&O::textAlignment, 1},
-                                                    {&O::paddingLeft, 10}})),
-                              isGrayInk);
-    const QRect right = inkBox(render(text, f, opts({{&O::sizeWidth, W}, {&O::textAlignment, 2},
-                                                     {&O::paddingRight, 10}})),
-                               isGrayInk);
-    const QRect centre = inkBox(render(text, f, opts({{&O::sizeWidth, W}, {&O::textAlignment, 4}})),
-                                isGrayInk);
+    const QRect left =
+        inkBox(render(text, f, opts({{&O::sizeWidth, W}, {&O::textAlignment, 1}, {&O::paddingLeft, 10}})), isGrayInk);
+    const QRect right =
+        inkBox(render(text, f, opts({{&O::sizeWidth, W}, {&O::textAlignment, 2}, {&O::paddingRight, 10}})), isGrayInk);
+    const QRect centre = inkBox(render(text, f, opts({{&O::sizeWidth, W}, {&O::textAlignment, 4}})), isGrayInk);
     EXPECT_GE(left.left(), 10);
     EXPECT_LE(left.right(), 10 + w);
     EXPECT_LE(right.right(), W - 10);

@@ -55,9 +55,7 @@ DSContentTextFontOptions font(int size)
     return f;
 }
 
-
-QImage render(const QString &text, int size, const O &o,
-              QList<DSContentPosTextPair> *positions = nullptr)
+QImage render(const QString &text, int size, const O &o, QList<DSContentPosTextPair> *positions = nullptr)
 {
     DSContentTrueTypeFontInterface r;
     QList<DSContentPosTextPair> local;
@@ -113,8 +111,7 @@ TEST(TextTrueType, FreeTypeHelpers)
     EXPECT_FALSE(FTUtils_GetStringMetricsPixel(junk, sizeof junk, 24, 24, L"A", &w, &asc, &desc));
     int cw = -1, ch = -1;
     unsigned char buf[16] = {};
-    FTUtils_DrawCharToGrayImageByPixelSize(junk, sizeof junk, 24, 24, 'A', false, 1, 1, 0, buf,
-                                           4, 4, 0, 0, &cw, &ch);
+    FTUtils_DrawCharToGrayImageByPixelSize(junk, sizeof junk, 24, 24, 'A', false, 1, 1, 0, buf, 4, 4, 0, 0, &cw, &ch);
     EXPECT_EQ(cw, 0);
     EXPECT_EQ(ch, 0);
 
@@ -131,8 +128,7 @@ TEST(TextTrueType, DrawingOneCharacter)
     const int a = advance('A');
     std::vector<unsigned char> buf(std::size_t(100 * 100), 0x55);
     int cw = 0, ch = 0;
-    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, 'A', false, 2, 3, 0, buf.data(), 100,
-                                           100, 10, 5, &cw, &ch);
+    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, 'A', false, 2, 3, 0, buf.data(), 100, 100, 10, 5, &cw, &ch);
     EXPECT_EQ(cw, 2 * a);
     EXPECT_EQ(ch, 3 * L);
     // The whole cell is written (ink 0, ground 255), nothing outside it.
@@ -150,25 +146,23 @@ TEST(TextTrueType, DrawingOneCharacter)
     EXPECT_GT(ink, 0);
     // A space counts its cell and writes nothing.
     std::vector<unsigned char> blank(std::size_t(100 * 100), 0x55);
-    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, ' ', false, 1, 1, 0, blank.data(), 100,
-                                           100, 0, 0, &cw, &ch);
+    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, ' ', false, 1, 1, 0, blank.data(), 100, 100, 0, 0, &cw, &ch);
     EXPECT_EQ(cw, advance(' '));
     EXPECT_EQ(ch, L);
     EXPECT_EQ(std::count(blank.begin(), blank.end(), 0x55), 100 * 100);
     // A missing character: no width, the line's height.
-    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, 0xE000, false, 1, 2, 0, blank.data(),
-                                           100, 100, 0, 0, &cw, &ch);
+    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, 0xE000, false, 1, 2, 0, blank.data(), 100, 100, 0, 0, &cw,
+                                           &ch);
     EXPECT_EQ(cw, 0);
     EXPECT_EQ(ch, 2 * L);
     // Clipped at every edge of the buffer.
-    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, 0x4E2D, true, 3, 3, 0, blank.data(), 100,
-                                           100, 90, -20, &cw, &ch);
-    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, 0x4E2D, true, 3, 3, 0, blank.data(), 100,
-                                           100, -40, 80, &cw, &ch);
+    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, 0x4E2D, true, 3, 3, 0, blank.data(), 100, 100, 90, -20, &cw,
+                                           &ch);
+    FTUtils_DrawCharToGrayImageByPixelSize(f, n, 24, 24, 0x4E2D, true, 3, 3, 0, blank.data(), 100, 100, -40, 80, &cw,
+                                           &ch);
 }
 
-struct SizeCase
-{
+struct SizeCase {
     const char *name;
     QString text;
     DSContentTextDrawOptions options;
@@ -183,22 +177,21 @@ TEST(TextTrueType, ImageSizesPerOption)
     const SizeCase cases[] = {
         {"plain", QStringLiteral("AB"), O(), a + b, L},
         {"spacing and scales", QStringLiteral("AB"),
-         opts({{&O::charSpacing, 3}, {&O::scaleWidth, 2}, {&O::scaleHeight, 3}}),
-         (a + b + 3) * 2, 3 * L},
+         opts({{&O::charSpacing, 3}, {&O::scaleWidth, 2}, {&O::scaleHeight, 3}}), (a + b + 3) * 2, 3 * L},
         {"lines and paddings", QString::fromUtf8("AB\r\n中"),
-         opts({{&O::lineSpacing, 5}, {&O::paddingLeft, 1}, {&O::paddingTop, 2},
-               {&O::paddingRight, 3}, {&O::paddingBottom, 4}}),
+         opts({{&O::lineSpacing, 5},
+               {&O::paddingLeft, 1},
+               {&O::paddingTop, 2},
+               {&O::paddingRight, 3},
+               {&O::paddingBottom, 4}}),
          std::max(a + b, z) + 4, 2 * L + 5 + 6},
-        {"least size", QStringLiteral("A"), opts({{&O::sizeWidth, 300}, {&O::sizeHeight, 200}}),
-         300, 200},
-        {"no wrapping whatever the width", QStringLiteral("ABC"), opts({{&O::lineWrapWidth, 1}}),
-         a + b + c, L},
-        {"wrapped at width 0: one per line", QStringLiteral("ABC"),
-         opts({{&O::lineWrapMode, 1}}), std::max({a, b, c}), 3 * L},
-        {"missing character takes no width", QString(QChar(0xE000)) + QStringLiteral("A"), O(),
-         a, L},
-        {"scales below 1 count as 1", QStringLiteral("AB"),
-         opts({{&O::scaleWidth, 0}, {&O::scaleHeight, -2}}), a + b, L},
+        {"least size", QStringLiteral("A"), opts({{&O::sizeWidth, 300}, {&O::sizeHeight, 200}}), 300, 200},
+        {"no wrapping whatever the width", QStringLiteral("ABC"), opts({{&O::lineWrapWidth, 1}}), a + b + c, L},
+        {"wrapped at width 0: one per line", QStringLiteral("ABC"), opts({{&O::lineWrapMode, 1}}), std::max({a, b, c}),
+         3 * L},
+        {"missing character takes no width", QString(QChar(0xE000)) + QStringLiteral("A"), O(), a, L},
+        {"scales below 1 count as 1", QStringLiteral("AB"), opts({{&O::scaleWidth, 0}, {&O::scaleHeight, -2}}), a + b,
+         L},
         {"capped", QString(2000, QChar(0x4E2D)), opts({{&O::scaleWidth, 10}}), 16384, L},
     };
     DSContentTrueTypeFontInterface r;
@@ -218,46 +211,38 @@ TEST(TextTrueType, ImageSizesPerOption)
 TEST(TextTrueType, Wrapping)
 {
     const int a = advance('A'), b = advance('B');
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         DSContentTextDrawOptions options;
         QString expected;
     };
     const Case cases[] = {
-        {"mode 0 never wraps", QStringLiteral("ABAB"), opts({{&O::lineWrapWidth, 1}}),
-         QStringLiteral("ABAB")},
+        {"mode 0 never wraps", QStringLiteral("ABAB"), opts({{&O::lineWrapWidth, 1}}), QStringLiteral("ABAB")},
         {"width 0: one character per line", QStringLiteral("ABA"), opts({{&O::lineWrapMode, 1}}),
          QStringLiteral("A\r\nB\r\nA")},
-        {"exact fit stays", QStringLiteral("AB"),
-         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b}}), QStringLiteral("AB")},
-        {"one dot short breaks before the character", QStringLiteral("AB"),
-         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b - 1}}),
-         QStringLiteral("A\r\nB")},
-        {"existing breaks are kept", QStringLiteral("AB\nA"),
-         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, 1000}}), QStringLiteral("AB\r\nA")},
-        {"and more may follow", QStringLiteral("AB\r\nA"),
-         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a}}), QStringLiteral("A\r\nB\r\nA")},
-        {"empty lines stay", QStringLiteral("A\n\nB"),
-         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, 1000}}), QStringLiteral("A\r\n\r\nB")},
-        {"paddings count", QStringLiteral("AB"),
-         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b}, {&O::paddingLeft, 1}}),
-         QStringLiteral("A\r\nB")},
-        {"spacing counts after a character", QStringLiteral("AB"),
-         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b + 2}, {&O::charSpacing, 3}}),
-         QStringLiteral("A\r\nB")},
-        {"scale counts", QStringLiteral("AB"),
-         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, 2 * (a + b)}, {&O::scaleWidth, 2}}),
+        {"exact fit stays", QStringLiteral("AB"), opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b}}),
          QStringLiteral("AB")},
+        {"one dot short breaks before the character", QStringLiteral("AB"),
+         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b - 1}}), QStringLiteral("A\r\nB")},
+        {"existing breaks are kept", QStringLiteral("AB\nA"), opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, 1000}}),
+         QStringLiteral("AB\r\nA")},
+        {"and more may follow", QStringLiteral("AB\r\nA"), opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a}}),
+         QStringLiteral("A\r\nB\r\nA")},
+        {"empty lines stay", QStringLiteral("A\n\nB"), opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, 1000}}),
+         QStringLiteral("A\r\n\r\nB")},
+        {"paddings count", QStringLiteral("AB"),
+         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b}, {&O::paddingLeft, 1}}), QStringLiteral("A\r\nB")},
+        {"spacing counts after a character", QStringLiteral("AB"),
+         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b + 2}, {&O::charSpacing, 3}}), QStringLiteral("A\r\nB")},
+        {"scale counts", QStringLiteral("AB"),
+         opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, 2 * (a + b)}, {&O::scaleWidth, 2}}), QStringLiteral("AB")},
     };
     DSContentTrueTypeFontInterface r;
     for (const Case &c : cases)
-        EXPECT_EQ(r.PrivateUtils_GetLineWrappedString(c.text, font(24), c.options), c.expected)
-            << c.name;
+        EXPECT_EQ(r.PrivateUtils_GetLineWrappedString(c.text, font(24), c.options), c.expected) << c.name;
     // The wrapped text is what gets drawn.
-    const QImage img = render(QStringLiteral("AB"), 24,
-                              opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b - 1}}));
+    const QImage img = render(QStringLiteral("AB"), 24, opts({{&O::lineWrapMode, 1}, {&O::lineWrapWidth, a + b - 1}}));
     EXPECT_EQ(img.size(), QSize(std::max(a, b), 2 * lineHeight()));
 }
 
@@ -311,8 +296,7 @@ TEST(TextTrueType, Placement)
 {
     const int L = lineHeight(16);
     const int a = advance('A', 16), b = advance('B', 16), c = advance('C', 16);
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         DSContentTextDrawOptions options;
@@ -320,15 +304,24 @@ TEST(TextTrueType, Placement)
     };
     const double step = double(100 - (a + b + c)) / 2.0;
     const Case cases[] = {
-        {"right", QStringLiteral("AB"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 2}}),
+        {"right",
+         QStringLiteral("AB"),
+         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 2}}),
          {{100 - a - b, 0}, {100 - b, 0}}},
-        {"centred", QStringLiteral("AB"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 4}}),
+        {"centred",
+         QStringLiteral("AB"),
+         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 4}}),
          {{(100 - a - b) / 2, 0}, {(100 - a - b) / 2 + a, 0}}},
-        {"justified", QStringLiteral("ABC"), opts({{&O::sizeWidth, 100}, {&O::textAlignment, 8}}),
+        {"justified",
+         QStringLiteral("ABC"),
+         opts({{&O::sizeWidth, 100}, {&O::textAlignment, 8}}),
          {{0, 0}, {int(std::lround(a + step)), 0}, {100 - c, 0}}},
-        {"bottom", QStringLiteral("A\nB"), opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0x20}}),
+        {"bottom",
+         QStringLiteral("A\nB"),
+         opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0x20}}),
          {{0, 100 - 2 * L}, {0, 100 - L}}},
-        {"distributed", QStringLiteral("A\nB\nC"),
+        {"distributed",
+         QStringLiteral("A\nB\nC"),
          opts({{&O::sizeHeight, 100}, {&O::textAlignment, 0x80}}),
          {{0, 0}, {0, (100 - L) / 2}, {0, 100 - L}}},
     };
@@ -347,8 +340,7 @@ TEST(TextTrueType, Placement)
 TEST(TextTrueType, OneFaceDrawsLikeOneFacePerCharacter)
 {
     const QString text = QString::fromUtf8("中A g\n字Bé");
-    const O o = withBold(opts({{&O::scaleWidth, 2}, {&O::charSpacing, 1}, {&O::paddingLeft, 3},
-                               {&O::lineSpacing, 2}}));
+    const O o = withBold(opts({{&O::scaleWidth, 2}, {&O::charSpacing, 1}, {&O::paddingLeft, 3}, {&O::lineSpacing, 2}}));
     QList<DSContentPosTextPair> pos;
     const QImage img = render(text, 20, o, &pos);
     ASSERT_FALSE(img.isNull());
@@ -357,16 +349,14 @@ TEST(TextTrueType, OneFaceDrawsLikeOneFacePerCharacter)
     std::vector<unsigned char> buf(std::size_t(img.width() * img.height()), 255);
     for (const auto &p : pos) {
         int cw = 0, ch = 0;
-        FTUtils_DrawCharToGrayImageByPixelSize(f, n, 20, 20, p.text.at(0).unicode(), true, 2, 1, 0,
-                                               buf.data(), img.width(), img.height(), p.x, p.y,
-                                               &cw, &ch);
+        FTUtils_DrawCharToGrayImageByPixelSize(f, n, 20, 20, p.text.at(0).unicode(), true, 2, 1, 0, buf.data(),
+                                               img.width(), img.height(), p.x, p.y, &cw, &ch);
         EXPECT_EQ(cw, p.width);
         EXPECT_EQ(ch, p.height);
     }
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            ASSERT_EQ(isArgbInk(img, x, y), buf[std::size_t(y * img.width() + x)] == 0)
-                << x << "," << y;
+            ASSERT_EQ(isArgbInk(img, x, y), buf[std::size_t(y * img.width() + x)] == 0) << x << "," << y;
 }
 
 TEST(TextTrueType, UnderlineIsClipped)

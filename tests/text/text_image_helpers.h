@@ -41,8 +41,7 @@ inline bool isGrayInk(const QImage &img, int x, int y)
 }
 
 // Bounding box of the ink within a region (empty when there is none).
-inline QRect inkBox(const QImage &img, const std::function<bool(const QImage &, int, int)> &ink,
-                    QRect region = QRect())
+inline QRect inkBox(const QImage &img, const std::function<bool(const QImage &, int, int)> &ink, QRect region = QRect())
 {
     if (region.isNull())
         region = img.rect();
@@ -55,8 +54,7 @@ inline QRect inkBox(const QImage &img, const std::function<bool(const QImage &, 
     return box;
 }
 
-inline int inkCount(const QImage &img, const std::function<bool(const QImage &, int, int)> &ink,
-                    QRect region = QRect())
+inline int inkCount(const QImage &img, const std::function<bool(const QImage &, int, int)> &ink, QRect region = QRect())
 {
     if (region.isNull())
         region = img.rect();

@@ -24,7 +24,8 @@ protected:
                                        const std::function<void(DSContentTextGraphicsItem *)> &more = nullptr)
     {
         return addText<DSContentSingleLineBitmapTextGraphicsItem>(
-            QStringLiteral("\"A\""), [&](DSContentSingleLineBitmapTextGraphicsItem *item) {
+            QStringLiteral("\"A\""),
+            [&](DSContentSingleLineBitmapTextGraphicsItem *item) {
                 item->itemControllerMode = mode;
                 item->fontOptions.fontSize = fontSize;
                 if (more)
@@ -50,16 +51,16 @@ void expectPos(const DSContentTextGraphicsItem *item, QPointF p, const char *wha
 
 TEST_F(TextHandles, FontSizeModeStepsWhenTheDraggedHeightPassesTheNextRendering)
 {
-    const struct Row { int from; double height; int expected; } rows[] = {
-        {24, 28, 24}, // exactly the height of 28: not taken
-        {24, 29, 28}, // passed 28 but not 32
-        {24, 33, 32},
-        {24, 200, 32}, // the largest offered
-        {28, 27, 28},
-        {28, 23, 24},
-        {28, 19, 20},
-        {28, 2, 16},  // the smallest offered
-        {24, 24.4, 24}, // rounds to the current height: nothing
+    const struct Row {
+        int from;
+        double height;
+        int expected;
+    } rows[] = {
+        {24, 28, 24},                                             // exactly the height of 28: not taken
+        {24, 29, 28},                                             // passed 28 but not 32
+        {24, 33, 32},   {24, 200, 32},                            // the largest offered
+        {28, 27, 28},   {28, 23, 24},  {28, 19, 20}, {28, 2, 16}, // the smallest offered
+        {24, 24.4, 24},                                           // rounds to the current height: nothing
     };
     for (const Row &row : rows) {
         DSContentTextGraphicsItem *item = letterA(DSContentTextGraphicsItem::ControllerModeFontSize, row.from);
@@ -76,11 +77,13 @@ TEST_F(TextHandles, FontSizeModeStepsWhenTheDraggedHeightPassesTheNextRendering)
 TEST_F(TextHandles, FontSizeModeKeepsTheOppositeEdges)
 {
     // 24 -> 32 by a height of 33: 4 pixels wider and 8 higher.
-    const struct Row { int id; QPointF step; QPointF moved; } rows[] = {
-        {ControllerItemTop, {0, -9}, {0, -8}},
-        {ControllerItemTopLeft, {-10, -9}, {-4, -8}},
-        {ControllerItemTopRight, {10, -9}, {0, -8}},
-        {ControllerItemBottomLeft, {-10, 9}, {-4, 0}},
+    const struct Row {
+        int id;
+        QPointF step;
+        QPointF moved;
+    } rows[] = {
+        {ControllerItemTop, {0, -9}, {0, -8}},        {ControllerItemTopLeft, {-10, -9}, {-4, -8}},
+        {ControllerItemTopRight, {10, -9}, {0, -8}},  {ControllerItemBottomLeft, {-10, 9}, {-4, 0}},
         {ControllerItemBottomRight, {10, 9}, {0, 0}},
     };
     for (const Row &row : rows) {
@@ -151,15 +154,21 @@ TEST_F(TextHandles, FontSizeModeOfQtAndTrueTypeTextsFollowsTheirMeasuredHeights)
 TEST_F(TextHandles, ScaleModeStepsTheScalesWithinTheirLimits)
 {
     // "A" at 24: u = 12, v = 24 dots, zoom 1.
-    const struct Row { int id; QPointF step; int sw; int sh; QPointF moved; } rows[] = {
-        {ControllerItemRight, {18, 0}, 3, 1, {0, 0}},     // width 30: round(2.5) = 3
-        {ControllerItemRight, {17, 0}, 2, 1, {0, 0}},     // width 29: 2.42
-        {ControllerItemRight, {188, 0}, 7, 1, {0, 0}},    // width 200: held at 7
-        {ControllerItemRight, {-6, 0}, 1, 1, {0, 0}},     // width 6: round(0.5) = 1, unchanged
-        {ControllerItemBottom, {0, 26}, 1, 2, {0, 0}},    // height 50: 2.08
+    const struct Row {
+        int id;
+        QPointF step;
+        int sw;
+        int sh;
+        QPointF moved;
+    } rows[] = {
+        {ControllerItemRight, {18, 0}, 3, 1, {0, 0}},  // width 30: round(2.5) = 3
+        {ControllerItemRight, {17, 0}, 2, 1, {0, 0}},  // width 29: 2.42
+        {ControllerItemRight, {188, 0}, 7, 1, {0, 0}}, // width 200: held at 7
+        {ControllerItemRight, {-6, 0}, 1, 1, {0, 0}},  // width 6: round(0.5) = 1, unchanged
+        {ControllerItemBottom, {0, 26}, 1, 2, {0, 0}}, // height 50: 2.08
         {ControllerItemBottomRight, {12, 24}, 2, 2, {0, 0}},
-        {ControllerItemLeft, {-18, 0}, 3, 1, {-24, 0}},   // right edge held: 36 - 12
-        {ControllerItemTop, {0, -26}, 1, 2, {0, -24}},    // bottom edge held: 48 - 24
+        {ControllerItemLeft, {-18, 0}, 3, 1, {-24, 0}}, // right edge held: 36 - 12
+        {ControllerItemTop, {0, -26}, 1, 2, {0, -24}},  // bottom edge held: 48 - 24
         {ControllerItemTopLeft, {-12, -24}, 2, 2, {-12, -24}},
     };
     for (const Row &row : rows) {
@@ -206,9 +215,8 @@ TEST_F(TextHandles, ScaleModeAtZoomTwo)
 TEST_F(TextHandles, ScaleModeIgnoresWhatItCannotMeasure)
 {
     // A padding beyond what the renderers draw leaves no text width to scale (u < 1).
-    DSContentTextGraphicsItem *padded = letterA(2, 24, [](DSContentTextGraphicsItem *i) {
-        i->drawOptions.paddingLeft = 2000;
-    });
+    DSContentTextGraphicsItem *padded =
+        letterA(2, 24, [](DSContentTextGraphicsItem *i) { i->drawOptions.paddingLeft = 2000; });
     const QSizeF size = padded->itemSizePixel;
     dragHandle(padded, ControllerItemRight, QPointF(50, 0));
     EXPECT_EQ(padded->drawOptions.scaleWidth, 1);
@@ -267,7 +275,12 @@ TEST_F(TextHandles, OtherModes)
 
 TEST_F(TextHandles, ContentHandlesStepTheFontSizeInAnyMode)
 {
-    const struct Row { int mode; int id; QPointF step; int expected; } rows[] = {
+    const struct Row {
+        int mode;
+        int id;
+        QPointF step;
+        int expected;
+    } rows[] = {
         {0, ControllerContentBottom, {0, 5}, 28},
         {0, ControllerContentBottom, {0, 9}, 32},
         {0, ControllerContentBottom, {0, -5}, 20},

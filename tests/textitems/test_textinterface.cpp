@@ -42,8 +42,7 @@ DSContentTextInterface partOfKind(int kind)
     return part;
 }
 
-DSContentEPLVariable eplVariable(int number, int length, const QString &just, const QString &fill,
-                                 const QString &value)
+DSContentEPLVariable eplVariable(int number, int length, const QString &just, const QString &fill, const QString &value)
 {
     DSContentEPLVariable v;
     v.variableNumber = number;
@@ -111,7 +110,10 @@ TEST(TextInterface, TranslationGoesThroughTheCurrentDialectOfTheManager)
     EXPECT_EQ(part.translatedText(), part.text); // no manager: as typed
 
     part.pVariableInterfaceManager = &manager;
-    const struct { int type; const char *expected; } rows[] = {
+    const struct {
+        int type;
+        const char *expected;
+    } rows[] = {
         {0, "\"N:\"V1&02"},
         {1, "N:***ab&02"},
         {2, "\"N:\"V1x---"},
@@ -131,15 +133,15 @@ TEST(TextInterface, FieldLengthsFromAFileStayBoundedInTheRendering)
 {
     // Field lengths come from label files: a huge one is capped, a negative one reads as 0.
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(QStringLiteral(
-        "<page><variableInterface><variableInterfaceType>1</variableInterfaceType>"
-        "<variables>"
-        "<v><variableNumber>1</variableNumber><fieldMaximumLength>2000000000</fieldMaximumLength>"
-        "<fieldJustification>L</fieldJustification><fieldFillChar>x</fieldFillChar>"
-        "<variableValue>a</variableValue></v>"
-        "<v><variableNumber>2</variableNumber><fieldMaximumLength>-7</fieldMaximumLength>"
-        "<fieldJustification>L</fieldJustification><variableValue>abc</variableValue></v>"
-        "</variables></variableInterface></page>")));
+    ASSERT_TRUE(doc.setContent(
+        QStringLiteral("<page><variableInterface><variableInterfaceType>1</variableInterfaceType>"
+                       "<variables>"
+                       "<v><variableNumber>1</variableNumber><fieldMaximumLength>2000000000</fieldMaximumLength>"
+                       "<fieldJustification>L</fieldJustification><fieldFillChar>x</fieldFillChar>"
+                       "<variableValue>a</variableValue></v>"
+                       "<v><variableNumber>2</variableNumber><fieldMaximumLength>-7</fieldMaximumLength>"
+                       "<fieldJustification>L</fieldJustification><variableValue>abc</variableValue></v>"
+                       "</variables></variableInterface></page>")));
     DSContentVariableInterfaceManager manager;
     manager.loadFromDomElement(doc.documentElement());
     ASSERT_EQ(manager.variableInterfaceType, 1);
@@ -167,7 +169,10 @@ TEST(TextInterface, BackEndChosenByFontKind)
         EXPECT_EQ(part.getTextSize(text, fontOf(24), O()), QSize(-1, -1)) << kind;
         EXPECT_TRUE(part.getContentPosTextPairs().isEmpty()) << kind;
     }
-    const struct { int kind; QImage::Format format; } rows[] = {
+    const struct {
+        int kind;
+        QImage::Format format;
+    } rows[] = {
         {DSContentTextInterface::FontKindBitmap, QImage::Format_ARGB32_Premultiplied},
         {DSContentTextInterface::FontKindTrueType, QImage::Format_ARGB32_Premultiplied},
         {DSContentTextInterface::FontKindQPainter, QImage::Format_Grayscale8},
@@ -197,10 +202,15 @@ TEST(TextInterface, BitmapTextSizesByOption)
         {"AB", 24, O()},
         {"AB", 24, opts({{&O::charSpacing, 2}, {&O::scaleWidth, 2}})},
         {"AB", 20, O()},
-        {"A\xe4\xb8\xad", 24, O()},                 // one half, one full width
-        {"AB\nC", 16, opts({{&O::lineSpacing, 3}, {&O::scaleHeight, 2}, {&O::paddingTop, 1},
-                             {&O::paddingBottom, 2}, {&O::paddingLeft, 4}, {&O::paddingRight, 5}})},
-        {"A\r\n\r\nB", 16, O()},                    // the empty middle line counts
+        {"A\xe4\xb8\xad", 24, O()}, // one half, one full width
+        {"AB\nC", 16,
+         opts({{&O::lineSpacing, 3},
+               {&O::scaleHeight, 2},
+               {&O::paddingTop, 1},
+               {&O::paddingBottom, 2},
+               {&O::paddingLeft, 4},
+               {&O::paddingRight, 5}})},
+        {"A\r\n\r\nB", 16, O()}, // the empty middle line counts
         {"A", 24, opts({{&O::sizeWidth, 100}, {&O::sizeHeight, 50}})},
         {"ABC", 32, opts({{&O::charSpacing, -3}, {&O::scaleWidth, 3}, {&O::scaleHeight, 4}})},
         {"", 24, opts({{&O::paddingLeft, 3}, {&O::paddingRight, 4}})},
@@ -294,19 +304,20 @@ TEST(TextInterface, CharacterPositionsOfTheTranslatedText)
 TEST(TextInterface, AlignmentPlacements)
 {
     // "AB" over "C" at 24 dots (half-width cells of 12) in a 100 x 100 image.
-    struct Cell { int x, y; };
+    struct Cell {
+        int x, y;
+    };
     const struct Row {
         int alignment;
         Cell a, b, c;
     } rows[] = {
-        {0x00, {0, 0}, {12, 0}, {0, 24}},
-        {0x11, {0, 0}, {12, 0}, {0, 24}},
-        {0x02, {76, 0}, {88, 0}, {88, 24}},   // right: x = 100 - 24, and 100 - 12
-        {0x04, {38, 0}, {50, 0}, {44, 24}},   // centre: (100 - 24) / 2, (100 - 12) / 2
-        {0x08, {0, 0}, {88, 0}, {0, 24}},     // justify: step (100 - 24) / 1; one unit: left
-        {0x20, {0, 52}, {12, 52}, {0, 76}},   // bottom
-        {0x40, {0, 26}, {12, 26}, {0, 50}},   // vertical centre: (100 - 48) / 2
-        {0x80, {0, 0}, {12, 0}, {0, 76}},     // distributed: first at the top, last at the bottom
+        {0x00, {0, 0}, {12, 0}, {0, 24}},     {0x11, {0, 0}, {12, 0}, {0, 24}},
+        {0x02, {76, 0}, {88, 0}, {88, 24}}, // right: x = 100 - 24, and 100 - 12
+        {0x04, {38, 0}, {50, 0}, {44, 24}}, // centre: (100 - 24) / 2, (100 - 12) / 2
+        {0x08, {0, 0}, {88, 0}, {0, 24}},   // justify: step (100 - 24) / 1; one unit: left
+        {0x20, {0, 52}, {12, 52}, {0, 76}}, // bottom
+        {0x40, {0, 26}, {12, 26}, {0, 50}}, // vertical centre: (100 - 48) / 2
+        {0x80, {0, 0}, {12, 0}, {0, 76}},   // distributed: first at the top, last at the bottom
         {0x42, {76, 26}, {88, 26}, {88, 50}},
     };
     for (const Row &row : rows) {
@@ -342,8 +353,8 @@ TEST(TextInterface, OptionsFromOutsideAreHeldToTheSharedCaps)
         EXPECT_EQ(part.getTextSize(text, fontOf(0), O()), part.getTextSize(text, fontOf(1), O())) << kind;
         EXPECT_EQ(part.getTextSize(text, fontOf(-50), O()), part.getTextSize(text, fontOf(1), O())) << kind;
         EXPECT_EQ(part.getTextSize(text, fontOf(5000), O()), part.getTextSize(text, fontOf(1000), O())) << kind;
-        for (const O &o : {opts({{&O::scaleWidth, 0}, {&O::scaleHeight, 0}}),
-                           opts({{&O::scaleWidth, -3}, {&O::scaleHeight, -3}})}) {
+        for (const O &o :
+             {opts({{&O::scaleWidth, 0}, {&O::scaleHeight, 0}}), opts({{&O::scaleWidth, -3}, {&O::scaleHeight, -3}})}) {
             EXPECT_EQ(part.getTextSize(text, fontOf(24), o), part.getTextSize(text, fontOf(24), O())) << kind;
             EXPECT_FALSE(part.getTextImage(text, fontOf(24), o).isNull()) << kind;
         }

@@ -60,13 +60,25 @@ TEST_F(TextItems, EachKindStartsWithItsTypeRendererAndSizes)
         int fontKind;
         QList<int> sizes;
     } rows[] = {
-        {make<DSContentSingleLineBitmapTextGraphicsItem>, "DSContentSingleLineBitmapTextGraphicsItem", 8, 1,
+        {make<DSContentSingleLineBitmapTextGraphicsItem>,
+         "DSContentSingleLineBitmapTextGraphicsItem",
+         8,
+         1,
          {16, 20, 24, 28, 32}},
-        {make<DSContentMultiLineTrueTypeTextGraphicsItem>, "DSContentMultiLineTrueTypeTextGraphicsItem", 11, 2,
+        {make<DSContentMultiLineTrueTypeTextGraphicsItem>,
+         "DSContentMultiLineTrueTypeTextGraphicsItem",
+         11,
+         2,
          {16, 20, 22, 24, 26, 28, 30, 32, 36, 40, 48, 56, 64, 72, 80, 88, 96}},
-        {make<DSContentMultiLineQPainterTextGraphicsItem>, "DSContentMultiLineQPainterTextGraphicsItem", 12, 3,
+        {make<DSContentMultiLineQPainterTextGraphicsItem>,
+         "DSContentMultiLineQPainterTextGraphicsItem",
+         12,
+         3,
          {16, 18, 20, 22, 24, 26, 28, 30, 32, 36, 40, 48, 56, 64, 72, 80, 88, 96}},
-        {make<DSContentMultiLineBitmapTextGraphicsItem>, "DSContentMultiLineBitmapTextGraphicsItem", 13, 1,
+        {make<DSContentMultiLineBitmapTextGraphicsItem>,
+         "DSContentMultiLineBitmapTextGraphicsItem",
+         13,
+         1,
          {16, 20, 24, 28, 32}},
     };
     for (const Row &row : rows) {
@@ -154,10 +166,11 @@ TEST_F(TextItems, TextImageSizesPerKindAndOption)
             auto *trueType = addText<DSContentMultiLineTrueTypeTextGraphicsItem>(text, setup);
             DSContentTrueTypeFontInterface renderer;
             EXPECT_EQ(trueType->textImage.size(),
-                      renderer.getTextSize(shown, trueType->fontOptions, trueType->drawOptions)) << fs;
-            for (DSContentTextGraphicsItem *item : {static_cast<DSContentTextGraphicsItem *>(bitmap),
-                                                    static_cast<DSContentTextGraphicsItem *>(qt),
-                                                    static_cast<DSContentTextGraphicsItem *>(trueType)}) {
+                      renderer.getTextSize(shown, trueType->fontOptions, trueType->drawOptions))
+                << fs;
+            for (DSContentTextGraphicsItem *item :
+                 {static_cast<DSContentTextGraphicsItem *>(bitmap), static_cast<DSContentTextGraphicsItem *>(qt),
+                  static_cast<DSContentTextGraphicsItem *>(trueType)}) {
                 // The content is exactly the image, the item at least as large.
                 EXPECT_NEAR(item->contentSizeMM.width(), item->textImage.width() / kDotsPerMM, 1e-9);
                 EXPECT_NEAR(item->contentSizeMM.height(), item->textImage.height() / kDotsPerMM, 1e-9);
@@ -181,8 +194,7 @@ TEST_F(TextItems, EmptyRenderingShowsQuestionMarks)
     for (const Row &row : rows) {
         DSContentTextGraphicsItem *item = row.create();
         ASSERT_FALSE(item->textImage.isNull());
-        EXPECT_EQ(item->textImage,
-                  item->getTextImage(QStringLiteral("??"), item->fontOptions, item->drawOptions))
+        EXPECT_EQ(item->textImage, item->getTextImage(QStringLiteral("??"), item->fontOptions, item->drawOptions))
             << item->itemType;
     }
     // A variable of field length 0 translates to nothing and shows "??" as well.
@@ -210,8 +222,7 @@ TEST_F(TextItems, SetTextSignalsOnceAndAnEqualTextRendersNothing)
 {
     auto *item = addText<DSContentMultiLineBitmapTextGraphicsItem>(QStringLiteral("\"AB\""));
     QStringList emitted;
-    QObject::connect(item, &DSContentTextGraphicsItem::textChanged,
-                     [&emitted](const QString &t) { emitted << t; });
+    QObject::connect(item, &DSContentTextGraphicsItem::textChanged, [&emitted](const QString &t) { emitted << t; });
     const qint64 before = item->textImage.cacheKey();
     item->setText(QStringLiteral("\"AB\""));
     item->onSetText(QStringLiteral("\"AB\""));
@@ -313,9 +324,8 @@ TEST_F(TextItems, WidthSetsTheWrapWidthAndRerenders)
 
     // With wrapping on, a long text breaks at the item width and joins again when it widens.
     const QString sentence = QStringLiteral("\"wrap this text at the width of the item\"");
-    auto *wrapping = addText<DSContentMultiLineTrueTypeTextGraphicsItem>(sentence, [](DSContentTextGraphicsItem *i) {
-        i->drawOptions.lineWrapMode = 1;
-    });
+    auto *wrapping = addText<DSContentMultiLineTrueTypeTextGraphicsItem>(
+        sentence, [](DSContentTextGraphicsItem *i) { i->drawOptions.lineWrapMode = 1; });
     // Before its first fit the wrap width was 0, so every character took a line of its own and
     // the item grew to that column; now it is made wider step by step.
     wrapping->setItemSizeMM(QSizeF(8, wrapping->itemSizeMM.height()));
@@ -349,7 +359,7 @@ TEST_F(TextItems, WrapWidthSetWhileUpdatesAreOffTakesEffectWhenSwitchedOn)
     const DSContentTextGraphicsItem *immediate = build(true);
     EXPECT_EQ(deferred->drawOptions.lineWrapWidth, 160); // 20 / 25.4 * 203 = 159.84
     EXPECT_LE(deferred->textImage.width(), 160);
-    EXPECT_GT(deferred->textImage.height(), 40);     // broken into several lines of 24 dots
+    EXPECT_GT(deferred->textImage.height(), 40); // broken into several lines of 24 dots
     EXPECT_EQ(deferred->textImage, immediate->textImage);
     EXPECT_EQ(deferred->itemSizeMM, immediate->itemSizeMM);
 }
@@ -406,13 +416,16 @@ TEST_F(TextItems, PaintStretchesTheImageOverTheContentRectangle)
 
 TEST_F(TextItems, RotationSnapsToAQuarterTurnOnReleaseOfTheRotationHandle)
 {
-    const struct { double before; double after; } rows[] = {
-        {0, 0}, {44, 0}, {45, 0}, {45.5, 90}, {46, 90}, {90, 90}, {135, 90}, {136, 180}, {225, 180},
-        {226, 270}, {315, 270}, {316, 0}, {359.4, 0}, {-100, 270}, {-44, 0}, {-46, 270}, {-0.5, 0},
-        {-180, 180}, {720 + 100, 90},
+    const struct {
+        double before;
+        double after;
+    } rows[] = {
+        {0, 0},     {44, 0},    {45, 0},    {45.5, 90},  {46, 90},        {90, 90},   {135, 90},
+        {136, 180}, {225, 180}, {226, 270}, {315, 270},  {316, 0},        {359.4, 0}, {-100, 270},
+        {-44, 0},   {-46, 270}, {-0.5, 0},  {-180, 180}, {720 + 100, 90},
     };
-    auto *item = addText<DSContentMultiLineTrueTypeTextGraphicsItem>(QStringLiteral("\"Rotate me\""),
-                                                                     nullptr, QPointF(20, 15));
+    auto *item =
+        addText<DSContentMultiLineTrueTypeTextGraphicsItem>(QStringLiteral("\"Rotate me\""), nullptr, QPointF(20, 15));
     onlyHandle(item, ControllerRotate);
     item->setSelected(true);
     for (const auto &row : rows) {
@@ -429,8 +442,9 @@ TEST_F(TextItems, RotationSnapsToAQuarterTurnOnReleaseOfTheRotationHandle)
     const QPointF from = handleCentre(item, ControllerRotate);
     const QPointF arm = from - origin;
     const double turn = 60 * 3.141592653589793 / 180;
-    const QPointF to = origin + QPointF(arm.x() * std::cos(turn) - arm.y() * std::sin(turn),
-                                        arm.x() * std::sin(turn) + arm.y() * std::cos(turn));
+    const QPointF to = origin
+                       + QPointF(arm.x() * std::cos(turn) - arm.y() * std::sin(turn),
+                                 arm.x() * std::sin(turn) + arm.y() * std::cos(turn));
     mouse.press(from);
     mouse.move(to);
     EXPECT_NEAR(item->rotation(), 60, 1e-6);

@@ -29,8 +29,7 @@ protected:
     }
 
     template <class T>
-    T *addText(const QString &text, const std::function<void(T *)> &setup = nullptr,
-               QPointF posMM = QPointF(5, 5))
+    T *addText(const QString &text, const std::function<void(T *)> &setup = nullptr, QPointF posMM = QPointF(5, 5))
     {
         auto *item = new T(page);
         item->setItemScale(page->pageScale, page->pageScale);

@@ -41,8 +41,8 @@ inline QSize bitmapSize(const QString &text, int fs, const DSContentTextDrawOpti
         int half = 0;
         for (QChar c : line)
             (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF ? full : half)++;
-        const int w = (full * fs + half * (fs / 2) + (full + half - 1) * o.charSpacing) * o.scaleWidth
-                      + o.paddingLeft + o.paddingRight;
+        const int w = (full * fs + half * (fs / 2) + (full + half - 1) * o.charSpacing) * o.scaleWidth + o.paddingLeft
+                      + o.paddingRight;
         width = std::max(width, w);
     }
     const int height = o.paddingTop + o.paddingBottom + ((n - 1) * o.lineSpacing + n * fs) * o.scaleHeight;

@@ -117,7 +117,8 @@ TEST_F(DefineVariablesDialogTest, CopiesInAndOutAndShowsRecords)
 {
     DSContentVariableInterfaceEPL page;
     page.dateVariableValueFormat = "MM/dd";
-    page.defineVariables({makeVariable(5, 10, "R", "0", "Price", "12.50"), makeVariable(2, 4, "L", "*", "Name", "Bob")});
+    page.defineVariables(
+        {makeVariable(5, 10, "R", "0", "Price", "12.50"), makeVariable(2, 4, "L", "*", "Name", "Bob")});
     page.defineCounters({makeCounter(3, 6, "C", "-", "Count", "42", -2)});
     dialog.setVariableInterface(&page);
 
@@ -226,8 +227,7 @@ TEST_F(DefineVariablesDialogTest, NewFindsTheFirstFreeNumber)
 
 TEST_F(DefineVariablesDialogTest, NewResetsTheLastNumberWhenAllAreTaken)
 {
-    struct Case
-    {
+    struct Case {
         bool counters;
         int last;
         const char *row;
@@ -296,10 +296,10 @@ TEST_F(DefineVariablesDialogTest, PrinterReplyReplacesTheWorkingCopy)
     page.defineVariables({makeVariable(9, 8, "N", " ", "gone", " ")});
     dialog.setVariableInterface(&page);
     dialog.onQueryVariablesSucceed("V00,08,LX,\"Name\",\"Bob\"\r\n"
-                                   "V01,8,N\r\n"              // too few fields: skipped
+                                   "V01,8,N\r\n" // too few fields: skipped
                                    "C0,04,R0,+1,\"Count\",\"0007\"\r\n"
-                                   "X1,2,3,4\r\n"             // not a declaration
-                                   "V00,05,R,\"Again\"\r\n"   // a later line wins
+                                   "X1,2,3,4\r\n"           // not a declaration
+                                   "V00,05,R,\"Again\"\r\n" // a later line wins
                                    "V03,999999,N,\"Wide\"\r\n"
                                    "\r\n");
     const DSContentVariableInterfaceEPL out = result();

@@ -131,7 +131,8 @@ TEST_F(StoreDialogTest, StoresTheTrimmedNameAndReadsTheListAgain)
     dialog->on_btnOK_clicked();
     ASSERT_TRUE(waitFor("onStoreFormFinished:true", 15000, from));
     ASSERT_TRUE(waitEnabled(dialog.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.indexOf("onMultiQuery_MemoryInformation_FormInformation_Finished", from) >= 0; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return events.indexOf("onMultiQuery_MemoryInformation_FormInformation_Finished", from) >= 0; }, 15000));
     EXPECT_EQ(listTexts(list), QStringList("LABEL1"));
 }
 
@@ -315,9 +316,8 @@ TEST_F(FormsDialogTest, ANameFromThePrinterThatWouldEndTheCommandIsNotSent)
     dialog->on_btnDelete_clicked();
     dialog->on_btnOK_clicked();
     EXPECT_TRUE(dialog->isEnabled());
-    EXPECT_EQ(interaction.shownTexts(),
-              QStringList({"warning|The form name must not contain a double quote (\").",
-                           "warning|The form name must not contain a double quote (\")."}));
+    EXPECT_EQ(interaction.shownTexts(), QStringList({"warning|The form name must not contain a double quote (\").",
+                                                     "warning|The form name must not contain a double quote (\")."}));
     QTest::qWait(200);
     EXPECT_EQ(receivedAfterOpening().size(), before);
 }
@@ -353,9 +353,8 @@ protected:
     {
         const int from = events.size();
         dialog->on_btnOK_clicked();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return events.indexOf("Send To Printer Success", from) >= 0 && dialog->isEnabled();
-        }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return events.indexOf("Send To Printer Success", from) >= 0 && dialog->isEnabled(); }, 15000));
     }
     QString writeCsv(const char *name, const QByteArray &bytes)
     {
@@ -432,7 +431,8 @@ TEST_F(PrintDialogTest, PrintsOneJobPerSpreadsheetRowMatchedByHeader)
     const std::string sent = receivedAfterOpening().substr(before);
     EXPECT_NE(sent.find("\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\na1\r\nn1\r\nP1,1\r\n"
                         "\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\n \r\nn2\r\nP1,1\r\n"),
-              std::string::npos) << sent;
+              std::string::npos)
+        << sent;
     EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
@@ -564,18 +564,20 @@ TEST_F(FormActionsTest, StoreCurrentLabelStoresTheDeclarationsAndFormBody)
     page->variableInterfaceManager.eplVariableInterface.variables.insert(0, price);
     const QString expected = MainWindow::labelCommandText(page);
 
-    const bool ran = driveModal<StoreCurrentLabelDialog>(window->actionStoreCurrentLabelToPrinter,
-                                                         [&](StoreCurrentLabelDialog *dialog) {
-        dialog->findChild<QLineEdit *>("lineEditStoreAs")->setText("SHOP");
-        dialog->on_btnOK_clicked();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return dialog->findChild<QListWidget *>("listWidget")->count() == 1 && dialog->isEnabled(); }, 15000));
-        dialog->on_btnCancel_clicked();
-    });
+    const bool ran = driveModal<StoreCurrentLabelDialog>(
+        window->actionStoreCurrentLabelToPrinter, [&](StoreCurrentLabelDialog *dialog) {
+            dialog->findChild<QLineEdit *>("lineEditStoreAs")->setText("SHOP");
+            dialog->on_btnOK_clicked();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return dialog->findChild<QListWidget *>("listWidget")->count() == 1 && dialog->isEnabled(); },
+                15000));
+            dialog->on_btnCancel_clicked();
+        });
     ASSERT_TRUE(ran);
     EXPECT_TRUE(emulator.waitForLog("form \"SHOP\" stored"));
     EXPECT_NE(receivedAfterOpening().find("FS\"SHOP\"\r\n" + expected.toStdString() + "\r\n\r\n\r\nFE\r\n"),
-              std::string::npos) << receivedAfterOpening();
+              std::string::npos)
+        << receivedAfterOpening();
     EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
@@ -591,12 +593,12 @@ TEST_F(FormActionsTest, RetrieveForEditingLoadsTheFormAndItsVariables)
     window->actionNewLabel->trigger();
     ASSERT_TRUE(page->childItems().isEmpty());
 
-    const bool ran = driveModal<FormsInPrinterDialog>(window->actionRetrieveFormsInPrinter,
-                                                      [&](FormsInPrinterDialog *dialog) {
-        auto *list = dialog->findChild<QListWidget *>("listWidget");
-        list->setCurrentRow(0);
-        dialog->on_btnOK_clicked();
-    });
+    const bool ran =
+        driveModal<FormsInPrinterDialog>(window->actionRetrieveFormsInPrinter, [&](FormsInPrinterDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>("listWidget");
+            list->setCurrentRow(0);
+            dialog->on_btnOK_clicked();
+        });
     ASSERT_TRUE(ran);
     EXPECT_FALSE(window->isEnabled());
     ASSERT_TRUE(waitFor("onQueryFormVariablesFinished"));
@@ -625,8 +627,8 @@ TEST_F(FormActionsTest, FormPrintOpensOnTheActiveForm)
 TEST_F(FormActionsTest, RetrieveWithoutEditChangesNothing)
 {
     addRect(2, 3, 10, 4);
-    const bool ran = driveModal<FormsInPrinterDialog>(window->actionRetrieveFormsInPrinter,
-                                                      [](FormsInPrinterDialog *dialog) { dialog->on_btnCancel_clicked(); });
+    const bool ran = driveModal<FormsInPrinterDialog>(
+        window->actionRetrieveFormsInPrinter, [](FormsInPrinterDialog *dialog) { dialog->on_btnCancel_clicked(); });
     ASSERT_TRUE(ran);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(page->childItems().size(), 1);

@@ -36,10 +36,7 @@ protected:
         window = std::make_unique<MainWindow>();
         page = window->pageWidget()->pageItem;
     }
-    void TearDown() override
-    {
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
 
     DSContentRectGraphicsItem *addRect(double x, double y, double w, double h)
     {
@@ -84,11 +81,8 @@ TEST_F(LabelActionsTest, SaveAsNamesTheLabelAndItsCommandText)
         const char *xml;
         const char *txt;
     } cases[] = {
-        {"a.XML", "a.xml", "a.txt"},
-        {"b.txt", "b.txt.xml", "b.txt.txt"},
-        {"c", "c.xml", "c.txt"},
-        {"d.xml", "d.xml", "d.txt"},
-        {"e.Xml.xml", "e.Xml.xml", "e.Xml.txt"},
+        {"a.XML", "a.xml", "a.txt"}, {"b.txt", "b.txt.xml", "b.txt.txt"},     {"c", "c.xml", "c.txt"},
+        {"d.xml", "d.xml", "d.txt"}, {"e.Xml.xml", "e.Xml.xml", "e.Xml.txt"},
     };
     addRect(2, 3, 10, 5);
     for (const auto &c : cases) {
@@ -390,7 +384,8 @@ TEST_F(LabelActionsTest, NewLabelKeepsSizeAndResetsProperties)
     window->actionNewLabel->trigger();
     EXPECT_EQ(contentItemCount(), 0);
     EXPECT_DOUBLE_EQ(page->widthMM, 60);
-    EXPECT_EQ(page->pageProperties, (QMap<QString, QString>{{"PrintSpeed", "4"}, {"PrintDensity", "6"}, {"upsideDown", "0"}}));
+    EXPECT_EQ(page->pageProperties,
+              (QMap<QString, QString>{{"PrintSpeed", "4"}, {"PrintDensity", "6"}, {"upsideDown", "0"}}));
     EXPECT_TRUE(page->variableInterfaceManager.eplVariableInterface.variables.isEmpty());
 }
 

@@ -10,13 +10,11 @@
 
 namespace {
 
-struct Shown
-{
+struct Shown {
     QString width, height, speed, density, upsideDown, date, time;
 };
 
-struct Returned
-{
+struct Returned {
     double width = -1, height = -1;
     int speed = -100, density = -100, upsideDown = -100;
     QString date, time;
@@ -26,8 +24,9 @@ Shown shown(LabelSetupDialog &dialog)
 {
     auto text = [&](const char *name) { return dialog.findChild<QLineEdit *>(name)->text(); };
     auto row = [&](const char *name) { return dialog.findChild<QComboBox *>(name)->currentText(); };
-    return {text("lineEditWidth"), text("lineEditHeight"), row("comboBoxPrintSpeed"), row("comboBoxPrintDensity"),
-            row("comboBoxUpsideDownPrint"), row("comboBoxDateFormat"), row("comboBoxTimeFormat")};
+    return {text("lineEditWidth"),       text("lineEditHeight"),         row("comboBoxPrintSpeed"),
+            row("comboBoxPrintDensity"), row("comboBoxUpsideDownPrint"), row("comboBoxDateFormat"),
+            row("comboBoxTimeFormat")};
 }
 
 Returned returned(const LabelSetupDialog &dialog)
@@ -53,9 +52,8 @@ TEST(LabelSetupDialog, FormAndListsAsBuilt)
     EXPECT_EQ(dialog.windowTitle(), "LabelSetup");
     EXPECT_FALSE(dialog.accepted);
     EXPECT_EQ(rows(dialog, "comboBoxPrintSpeed"), (QStringList{"Default", "25", "50", "75", "100", "125", "150"}));
-    EXPECT_EQ(rows(dialog, "comboBoxPrintDensity"),
-              (QStringList{"Default", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
-                           "16"}));
+    EXPECT_EQ(rows(dialog, "comboBoxPrintDensity"), (QStringList{"Default", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                                                 "10", "11", "12", "13", "14", "15", "16"}));
     EXPECT_EQ(rows(dialog, "comboBoxUpsideDownPrint"), (QStringList{"No", "Yes"}));
     EXPECT_EQ(rows(dialog, "comboBoxDateFormat"),
               (QStringList{"yyyy-MM-dd", "yyyy-MM", "MM-dd", "yyyy/MM/dd", "yyyy/MM", "MM/dd"}));
@@ -96,8 +94,7 @@ TEST(LabelSetupDialog, StartPageIsShownAndReturned)
 // What goes in comes out, for every row the lists can show, and beyond them.
 TEST(LabelSetupDialog, RoundTrips)
 {
-    struct Case
-    {
+    struct Case {
         double width, height;
         int speed, density, upsideDown;
         const char *date, *time;

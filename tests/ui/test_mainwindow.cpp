@@ -50,7 +50,8 @@ TEST_F(MainWindowTest, MenuBarHoldsNineMenusInOrder)
     QStringList titles;
     for (const QAction *action : window.menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, QStringList({"File", "Edit", "View", "Draw", "Layout", "Print", "Settings", "Record", "Language"}));
+    EXPECT_EQ(titles,
+              QStringList({"File", "Edit", "View", "Draw", "Layout", "Print", "Settings", "Record", "Language"}));
     // Tools, Debug and Help exist and are titled, but are not on the menu bar.
     EXPECT_EQ(window.menuTools->title(), "Tools");
     EXPECT_EQ(window.menuDebug->title(), "Debug");
@@ -66,19 +67,23 @@ TEST_F(MainWindowTest, MenusListTheirActionsWithSeparators)
         QMenu *menu;
         QStringList texts;
     } cases[] = {
-        {window.menuFile, {"New Label", "Open Label", "Save as Label", "|", "Retrieve Forms in Printer",
-                           "Store Current Label To Printer", "Store Multi Label From Files To Printer", "|", "Exit"}},
-        {window.menuEdit, {"Select All", "Unselect All", "|", "Copy", "Delete", "|", "Move to Top", "Move to Bottom",
-                           "|", "Properties", "|", "Rotate Label Clockwise"}},
+        {window.menuFile,
+         {"New Label", "Open Label", "Save as Label", "|", "Retrieve Forms in Printer",
+          "Store Current Label To Printer", "Store Multi Label From Files To Printer", "|", "Exit"}},
+        {window.menuEdit,
+         {"Select All", "Unselect All", "|", "Copy", "Delete", "|", "Move to Top", "Move to Bottom", "|", "Properties",
+          "|", "Rotate Label Clockwise"}},
         {window.menuView, {"Zoom In", "Zoom Out", "Zoom To Width", "Zoom To Height", "Zoom To Rect", "Zoom To Origin"}},
         {window.menuDraw, {"Text", "Barcode", "QRCode", "Rectangle", "Line", "Box", "Picture"}},
-        {window.menuLayout, {"Align Left", "Align Horizontal Center", "Align Right", "Align Top", "Align Vertical Center",
-                             "Align Bottom", "|", "Layout Horizontal Center", "Layout Vertical Center", "|",
-                             "Distribute Horizontal Spacing", "Distribute Vertical Spacing"}},
+        {window.menuLayout,
+         {"Align Left", "Align Horizontal Center", "Align Right", "Align Top", "Align Vertical Center", "Align Bottom",
+          "|", "Layout Horizontal Center", "Layout Vertical Center", "|", "Distribute Horizontal Spacing",
+          "Distribute Vertical Spacing"}},
         {window.menuPrint, {"Test Print", "Form Print"}},
         {window.menuSettings, {"Label Setup", "Define Variables", "|", "Port Settings", "Other Settings"}},
-        {window.menuRecord, {"Enable Print Record Save", "Disable Print Record Save", "|", "Read Printer Print Record",
-                             "Clear Printer Print Record"}},
+        {window.menuRecord,
+         {"Enable Print Record Save", "Disable Print Record Save", "|", "Read Printer Print Record",
+          "Clear Printer Print Record"}},
         {window.menuLanguage, {"Follow System Language"}},
         {window.menuDebug, {"Show Debug Window"}},
     };
@@ -110,8 +115,8 @@ TEST_F(MainWindowTest, IconsShortcutsAndCheckableActions)
 {
     MainWindow window;
     // Icons come from the resources; actions without one in the table have none.
-    for (QAction *action : {window.actionNewLabel, window.actionZoomToWidth, window.actionAlignLeft, window.actionBarcode,
-                            window.actionOtherSettings, window.actionExit})
+    for (QAction *action : {window.actionNewLabel, window.actionZoomToWidth, window.actionAlignLeft,
+                            window.actionBarcode, window.actionOtherSettings, window.actionExit})
         EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
     for (QAction *action : {window.actionStoreMultiLabelFromFilesToPrinter, window.actionSelectAll,
                             window.actionPortSettings, window.actionShowDebugWindow})
@@ -124,8 +129,9 @@ TEST_F(MainWindowTest, IconsShortcutsAndCheckableActions)
     EXPECT_EQ(window.actionDelete->shortcut(), QKeySequence(QKeySequence::Delete));
     EXPECT_EQ(window.actionNewLabel->statusTip(), "Create a new file");
 
-    const QList<QAction *> drawing = {window.actionText, window.actionBarcode, window.actionQRCode,
-                                      window.actionRectangle, window.actionLine, window.actionBox, window.actionPicture};
+    const QList<QAction *> drawing = {window.actionText,      window.actionBarcode, window.actionQRCode,
+                                      window.actionRectangle, window.actionLine,    window.actionBox,
+                                      window.actionPicture};
     EXPECT_EQ(window.drawActionGroup->actions(), drawing);
     EXPECT_TRUE(window.drawActionGroup->isExclusive());
     int checkable = 0;
@@ -168,7 +174,8 @@ TEST_F(MainWindowTest, LanguageMenuPutsEnglishAndChineseFirst)
     EXPECT_EQ(window.languageActions[0]->text(), "American English(English)");
     EXPECT_EQ(window.languageActions[3]->text(), "Deutsch(German)");
     EXPECT_TRUE(window.languageActions[4]->text().endsWith("()"));
-    EXPECT_EQ(menuTexts(window.menuLanguage).mid(0, 2), QStringList({"Follow System Language", window.languageActions[0]->text()}));
+    EXPECT_EQ(menuTexts(window.menuLanguage).mid(0, 2),
+              QStringList({"Follow System Language", window.languageActions[0]->text()}));
 }
 
 TEST_F(MainWindowTest, OnlyEnglishGivesOneLanguageAction)
@@ -188,12 +195,12 @@ TEST_F(MainWindowTest, EveryActionGoesToTheDispatcherOnly)
         if (action->isSeparator() || action->menu() || action->parent() != &window)
             continue;
         ++actions;
-        EXPECT_TRUE(QObject::disconnect(action, &QAction::triggered, &window,
-                                        qOverload<bool>(&MainWindow::onActionTrigged)))
+        EXPECT_TRUE(
+            QObject::disconnect(action, &QAction::triggered, &window, qOverload<bool>(&MainWindow::onActionTrigged)))
             << action->text().toStdString();
         // A second connection to the dispatcher would survive the first disconnect.
-        EXPECT_FALSE(QObject::disconnect(action, &QAction::triggered, &window,
-                                         qOverload<bool>(&MainWindow::onActionTrigged)))
+        EXPECT_FALSE(
+            QObject::disconnect(action, &QAction::triggered, &window, qOverload<bool>(&MainWindow::onActionTrigged)))
             << action->text().toStdString();
     }
     EXPECT_EQ(actions, 50 + 2);

@@ -207,9 +207,10 @@ TEST_F(PrinterActionsTest, MultiStoreRefusesBeforeSendingAnything)
     window->actionStoreMultiLabelFromFilesToPrinter->trigger();
     interaction.openPaths = QStringList({good, broken.fileName()});
     window->actionStoreMultiLabelFromFilesToPrinter->trigger();
-    EXPECT_EQ(interaction.shownTexts(),
-              QStringList({"warning|Form store name maximum length is 8 bytes, current is 9 bytes. \r\nFile: \r\n" + longName,
-                           "warning|Failed to load " + broken.fileName()}));
+    EXPECT_EQ(
+        interaction.shownTexts(),
+        QStringList({"warning|Form store name maximum length is 8 bytes, current is 9 bytes. \r\nFile: \r\n" + longName,
+                     "warning|Failed to load " + broken.fileName()}));
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(emulator.receivedBytes().empty());
 }
@@ -231,7 +232,8 @@ TEST_F(PrinterActionsTest, MultiStoreStoppedPartWaySaysWhatIsInThePrinter)
     EXPECT_TRUE(interaction.messages[0].text.contains("Label Size: 100mm*30mm"))
         << interaction.messages[0].text.toStdString();
     EXPECT_EQ(interaction.messages[0].buttonTexts, (QStringList{"Cancel", "Continue"}));
-    EXPECT_EQ(interaction.shownTexts()[1], "warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c");
+    EXPECT_EQ(interaction.shownTexts()[1],
+              "warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c");
     ASSERT_TRUE(waitForReceived("FS\"a\""));
     const std::string received = receivedAfterOpening();
     EXPECT_EQ(received.find("FS\"c\""), std::string::npos);

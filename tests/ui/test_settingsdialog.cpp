@@ -27,8 +27,8 @@ protected:
         std::strcpy(nzioPort.szUsbPort, "/nonexistent/vornidex-settingsdialog-test");
         controller = new WorkController;
         pWorkController = controller;
-        QObject::connect(controller, qOverload<const NZIOPortConfiguration &, const QString &>(
-                                         &WorkController::doWriteString),
+        QObject::connect(controller,
+                         qOverload<const NZIOPortConfiguration &, const QString &>(&WorkController::doWriteString),
                          [this](const NZIOPortConfiguration &, const QString &text) { written << text; });
         QObject::connect(controller, &WorkController::doQueryTimeInformation,
                          [this](const NZIOPortConfiguration &) { ++clockQueries; });

@@ -58,7 +58,7 @@ TEST(StoredFormUtilsTest, PromptLinesOfVariablesAndCounters)
     } cases[] = {
         {"V00,8,N,\"Name\",\"abc\"", true, "Name", "abc"},
         {"V01,8,N, \"Price\" , 12 ", true, "Price", "12"},
-        {"V00,8,N,\"Name\"", false, "", ""},         // four fields: no value
+        {"V00,8,N,\"Name\"", false, "", ""}, // four fields: no value
         {"C0,4,R,+1,\"Count\",\"0001\"", true, "Count", "0001"},
         {"C0,4,R,+1,\"Count\"", false, "", ""},      // five fields
         {"v00,8,N,\"Name\",\"abc\"", false, "", ""}, // lower case is no declaration

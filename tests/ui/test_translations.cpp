@@ -26,8 +26,8 @@ const char kProbeVariable[] = "VORNIDEX_LOCALE_PROBE";
 // The languages the program ships a translation for: every row of the language table but "zh",
 // "sk" and "uk".
 const char *const kShippedLanguages[] = {"en", "zh_CN", "zh_TW", "ja", "ko", "fr", "es", "th", "ar",
-                                         "ru", "pt", "de", "it", "el", "nl", "pl", "bg", "et",
-                                         "da", "fi", "cs", "ro", "sl", "sv", "hu", "vi"};
+                                         "ru", "pt",    "de",    "it", "el", "nl", "pl", "bg", "et",
+                                         "da", "fi",    "cs",    "ro", "sl", "sv", "hu", "vi"};
 
 QSet<QString> shippedLanguages()
 {
@@ -63,7 +63,8 @@ TranslationUtils programTranslations(QTranslator *translator)
     utils.translator = translator;
     utils.translationDirectory = ":/translations";
     utils.baseName = "Vornidex";
-    utils.availableTranslations = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(":/translations", "Vornidex");
+    utils.availableTranslations =
+        TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(":/translations", "Vornidex");
     utils.RefreshTranslationInfoList();
     return utils;
 }
@@ -105,13 +106,11 @@ TEST(Translations, ResolvesTheSystemLocale)
         const char *locale;
         const char *resolved;
     } cases[] = {
-        {"zh_CN.UTF-8", "zh_CN"}, // Chinese in China
-        {"zh_TW.UTF-8", "zh_TW"},
-        {"zh_SG.UTF-8", "en"},    // no row for Singapore; bare Chinese has no file
-        {"sk_SK.UTF-8", "en"},    // Slovak is in the table but has no file
-        {"en_GB.UTF-8", "en"},
-        {"ja_JP.UTF-8", "ja"},
-        {"ar_EG.UTF-8", "ar"},    // no row for Egypt: the bare language's row
+        {"zh_CN.UTF-8", "zh_CN"},                        // Chinese in China
+        {"zh_TW.UTF-8", "zh_TW"}, {"zh_SG.UTF-8", "en"}, // no row for Singapore; bare Chinese has no file
+        {"sk_SK.UTF-8", "en"},                           // Slovak is in the table but has no file
+        {"en_GB.UTF-8", "en"},    {"ja_JP.UTF-8", "ja"},
+        {"ar_EG.UTF-8", "ar"}, // no row for Egypt: the bare language's row
     };
     for (const auto &c : cases) {
         const QMap<QString, QString> result = probe(c.locale);
@@ -124,7 +123,8 @@ TEST(Translations, ResolvesTheSystemLocale)
 // The resources hold a translation for exactly the shipped languages.
 TEST(Translations, ResourcesHoldTheShippedLanguages)
 {
-    const QStringList available = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(":/translations", "Vornidex");
+    const QStringList available =
+        TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(":/translations", "Vornidex");
     const QSet<QString> shipped = shippedLanguages();
     for (const QString &name : available)
         EXPECT_TRUE(shipped.contains(name)) << name.toStdString() << " is not a language the program ships";
@@ -164,9 +164,9 @@ TEST(Translations, LanguageTableRows)
 TEST(Translations, EnumeratesFilesByApplicationLanguageAndCountry)
 {
     QTemporaryDir dir;
-    for (const char *name : {"Vornidex_zh.qm", "Vornidex_zh_CN.qm", "Vornidex_en.qm", "Vornidex_de_DE.QM",
-                             "Vornidex_de_AT.qm", "Vornidex_fr.qm.txt", "Other_fr.qm", "_ja.qm", "Vornidex.qm",
-                             "readme.txt"}) {
+    for (const char *name :
+         {"Vornidex_zh.qm", "Vornidex_zh_CN.qm", "Vornidex_en.qm", "Vornidex_de_DE.QM", "Vornidex_de_AT.qm",
+          "Vornidex_fr.qm.txt", "Other_fr.qm", "_ja.qm", "Vornidex.qm", "readme.txt"}) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
@@ -192,20 +192,45 @@ const struct {
 } kSameAsSource[] = {
     {"", "MainWindow", "Vornidex"},
     {"ja", "", "OK"},
-    {"fr", "", "OK"}, {"pt", "", "OK"}, {"it", "", "OK"}, {"de", "", "OK"}, {"nl", "", "OK"},
-    {"es", "", "No"}, {"it", "", "No"}, {"es", "", "Color"},
-    {"fr", "EditImageDialog", "Rotation"}, {"fr", "MainWindow", "Rectangle"}, {"fr", "SelectPortDialog", "Port"},
-    {"de", "MainWindow", "Text"}, {"de", "MainWindow", "Barcode"},
-    {"it", "MainWindow", "Debug"}, {"nl", "MainWindow", "Help"},
-    {"fr", "DefineVariablesDialog", "Variables"}, {"es", "DefineVariablesDialog", "Variables"},
+    {"fr", "", "OK"},
+    {"pt", "", "OK"},
+    {"it", "", "OK"},
+    {"de", "", "OK"},
+    {"nl", "", "OK"},
+    {"es", "", "No"},
+    {"it", "", "No"},
+    {"es", "", "Color"},
+    {"fr", "EditImageDialog", "Rotation"},
+    {"fr", "MainWindow", "Rectangle"},
+    {"fr", "SelectPortDialog", "Port"},
+    {"de", "MainWindow", "Text"},
+    {"de", "MainWindow", "Barcode"},
+    {"it", "MainWindow", "Debug"},
+    {"nl", "MainWindow", "Help"},
+    {"fr", "DefineVariablesDialog", "Variables"},
+    {"es", "DefineVariablesDialog", "Variables"},
     {"fr", "SettingsDialog", "Diagnostic"},
-    {"pl", "", "OK"}, {"cs", "", "OK"}, {"ro", "", "OK"}, {"hu", "", "OK"}, {"et", "", "OK"},
-    {"fi", "", "OK"}, {"da", "", "OK"}, {"sv", "", "OK"},
-    {"pl", "SelectPortDialog", "Port"}, {"cs", "SelectPortDialog", "Port"}, {"ro", "SelectPortDialog", "Port"},
-    {"hu", "SelectPortDialog", "Port"}, {"et", "SelectPortDialog", "Port"}, {"da", "SelectPortDialog", "Port"},
+    {"pl", "", "OK"},
+    {"cs", "", "OK"},
+    {"ro", "", "OK"},
+    {"hu", "", "OK"},
+    {"et", "", "OK"},
+    {"fi", "", "OK"},
+    {"da", "", "OK"},
+    {"sv", "", "OK"},
+    {"pl", "SelectPortDialog", "Port"},
+    {"cs", "SelectPortDialog", "Port"},
+    {"ro", "SelectPortDialog", "Port"},
+    {"hu", "SelectPortDialog", "Port"},
+    {"et", "SelectPortDialog", "Port"},
+    {"da", "SelectPortDialog", "Port"},
     {"sv", "SelectPortDialog", "Port"},
-    {"cs", "MainWindow", "Text"}, {"ro", "MainWindow", "Text"}, {"sv", "MainWindow", "Text"},
-    {"hu", "QObject", "Thai"}, {"fi", "QObject", "Thai"}, {"sv", "", "Information"},
+    {"cs", "MainWindow", "Text"},
+    {"ro", "MainWindow", "Text"},
+    {"sv", "MainWindow", "Text"},
+    {"hu", "QObject", "Thai"},
+    {"fi", "QObject", "Thai"},
+    {"sv", "", "Information"},
 };
 
 bool mayEqualSource(const QString &language, const QString &context, const QString &source)
@@ -219,8 +244,7 @@ bool mayEqualSource(const QString &language, const QString &context, const QStri
 }
 
 // One problem of a translation file, for the failure message.
-struct TsProblem
-{
+struct TsProblem {
     QString context;
     QString source;
     QString what;
@@ -269,7 +293,10 @@ QList<TsProblem> problemsOf(QIODevice *file, const QString &language, int *messa
                 if (text.trimmed().isEmpty())
                     problems.append({context, source, QStringLiteral("empty")});
                 else if (text == source && !mayEqualSource(language, context, source))
-                    problems.append({context, source, QStringLiteral("same as the English source (a text the language keeps as it is belongs in kSameAsSource)")});
+                    problems.append(
+                        {context, source,
+                         QStringLiteral(
+                             "same as the English source (a text the language keeps as it is belongs in kSameAsSource)")});
                 else if (placeholdersOf(text) != placeholdersOf(source))
                     problems.append({context, source, QStringLiteral("placeholders differ: ") + text});
             }
@@ -320,12 +347,9 @@ TEST(Translations, EveryCompiledFileTranslatesKeyTexts)
         const char *context;
         const char *source;
     } keys[] = {
-        {"MainWindow", "File"},
-        {"MainWindow", "Store Current Label To Printer"},
-        {"EditTextDialog", "Edit Text"},
-        {"SelectPortDialog", "Select Port"},
-        {"Worker", "Open Port Failed"},
-        {"Worker", "Sending..."},
+        {"MainWindow", "File"},          {"MainWindow", "Store Current Label To Printer"},
+        {"EditTextDialog", "Edit Text"}, {"SelectPortDialog", "Select Port"},
+        {"Worker", "Open Port Failed"},  {"Worker", "Sending..."},
         {"QObject", "Japanese"},
     };
     const QStringList files = QDir(":/translations").entryList({"Vornidex_*.qm"}, QDir::Files, QDir::Name);

@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 
-
 namespace {
 
 using namespace X11WindowWatch;
@@ -63,7 +62,8 @@ void runProgramOnce(const char *language, const char *shotName)
     WindowId window = 0;
     const bool mapped = waitFor([&] { return (window = findViewableTopLevel(display.get(), "Vornidex")) != 0; }, 20000);
     ASSERT_TRUE(mapped) << "the main window did not appear";
-    EXPECT_TRUE(waitFor([&] { return windowShowsColor(display.get(), window, 0, 128, 128); }, 10000)) << "the canvas was not painted";
+    EXPECT_TRUE(waitFor([&] { return windowShowsColor(display.get(), window, 0, 128, 128); }, 10000))
+        << "the canvas was not painted";
 
     const QString shot = QStringLiteral(VORNIDEX_BINARY_DIR "/tests/ui/") + QLatin1String(shotName);
     QFile::remove(shot);
@@ -245,10 +245,11 @@ TEST(WholeProgramDriven, DrawsEveryKindPrintsAndStores)
     expectChecksPassed(lines);
     const QStringList dialogs = lines.filter(QRegExp("^dialog Edit"));
     const QStringList kinds = {"EditTextDialog", "EditBarcodeDialog", "EditQRCodeDialog", "EditRectDialog",
-                               "EditLineDialog", "EditBoxDialog", "EditImageDialog"};
+                               "EditLineDialog", "EditBoxDialog",     "EditImageDialog"};
     for (const QString &kind : kinds) {
         // Once to draw, once more on the double click; three texts.
-        EXPECT_EQ(dialogs.count("dialog " + kind), kind == "EditTextDialog" ? 6 : 2) << kind.toStdString() << "\n" << lines.join('\n').toStdString();
+        EXPECT_EQ(dialogs.count("dialog " + kind), kind == "EditTextDialog" ? 6 : 2) << kind.toStdString() << "\n"
+                                                                                     << lines.join('\n').toStdString();
     }
     EXPECT_TRUE(lines.contains("drawn 9")) << lines.join('\n').toStdString();
 
@@ -324,7 +325,8 @@ TEST(WholeProgramDriven, StoresPrintsRecordsAndDeletesAForm)
     EXPECT_EQ(form.find(original.toStdString()), 0u) << form;
     // Listed with the memory line; shown: the text saved as UTF-8 with a byte-order mark.
     EXPECT_EQ(lines.count("forms SHOP"), 3) << report.toStdString();
-    EXPECT_FALSE(lines.filter(QRegExp("^memory Form used \\d+ bytes, free \\d+ bytes\\.$")).isEmpty()) << report.toStdString();
+    EXPECT_FALSE(lines.filter(QRegExp("^memory Form used \\d+ bytes, free \\d+ bytes\\.$")).isEmpty())
+        << report.toStdString();
     EXPECT_EQ(fileBytes(run.path("SHOP.txt")).toStdString(), "\xEF\xBB\xBF" + form);
     // Read back for editing: the page the form makes is the label that was stored.
     EXPECT_EQ(fileBytes(run.path("edited.txt")).toStdString(), original.toStdString());
@@ -354,8 +356,8 @@ TEST(WholeProgramDriven, StoresPrintsRecordsAndDeletesAForm)
         EXPECT_TRUE(QRegExp("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,.*").exactMatch(line)) << line.toStdString();
         values << line.mid(20);
     }
-    EXPECT_EQ(values, QStringList({"abc, ,", "abc, ,", "abc, ,", "abc, ,", "abc, ,", "abc, ,", "x1,n1,", "42,n2,", "\"c,1\",d1,",
-                                   "c2,\"say \"\"hi\"\"\","}))
+    EXPECT_EQ(values, QStringList({"abc, ,", "abc, ,", "abc, ,", "abc, ,", "abc, ,", "abc, ,", "x1,n1,", "42,n2,",
+                                   "\"c,1\",d1,", "c2,\"say \"\"hi\"\"\","}))
         << recordText.toStdString();
     EXPECT_TRUE(run.emulator().waitForLog("print record cleared"));
     EXPECT_TRUE(lines.contains("message information|Clear Record Succeed")) << report.toStdString();
@@ -391,7 +393,8 @@ TEST(WholeProgramDriven, RecordsSetsTheClockAndUpdatesTheFirmware)
     const size_t set = log.find("clock set to ");
     ASSERT_NE(set, std::string::npos) << log;
     const QString clock = QString::fromStdString(log.substr(set + 13, 19));
-    EXPECT_TRUE(lines.contains("message Information|" + clock + "\\r\\n")) << clock.toStdString() << "\n" << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("message Information|" + clock + "\\r\\n")) << clock.toStdString() << "\n"
+                                                                           << lines.join('\n').toStdString();
 
     // The firmware: the printer's image is the file; progress in order, success said last.
     EXPECT_TRUE(run.emulator().waitForLog("boot loader left"));
@@ -409,8 +412,8 @@ TEST(WholeProgramDriven, RecordsSetsTheClockAndUpdatesTheFirmware)
     ASSERT_GE(progress.size(), 4) << lines.join('\n').toStdString();
     EXPECT_EQ(progress.first(), "Enter boot...");
     EXPECT_EQ(progress.mid(1, 2), QStringList({"Downloading 0.00% firmware", "Downloaded  9.71% firmware"}));
-    EXPECT_EQ(progress.mid(progress.size() - 3),
-              QStringList({"Downloaded  100.00% firmware", "Update success firmware", "message Information|Update Success"}))
+    EXPECT_EQ(progress.mid(progress.size() - 3), QStringList({"Downloaded  100.00% firmware", "Update success firmware",
+                                                              "message Information|Update Success"}))
         << progress.join('\n').toStdString();
     EXPECT_EQ(progress.filter("Update").size(), 2);
     run.keepScreenshot("wholeprogram_record.png");

@@ -62,7 +62,8 @@ void report(const QString &line)
 
 void check(const char *what, bool ok, const QString &detail = QString())
 {
-    report(QStringLiteral("check %1 %2 %3").arg(QLatin1String(what), ok ? QStringLiteral("ok") : QStringLiteral("FAILED"), detail));
+    report(QStringLiteral("check %1 %2 %3")
+               .arg(QLatin1String(what), ok ? QStringLiteral("ok") : QStringLiteral("FAILED"), detail));
 }
 
 using DialogHandler = std::function<void(QDialog *)>;
@@ -188,7 +189,8 @@ QList<QGraphicsObject *> contentItems()
 QPoint pagePoint(double fx, double fy)
 {
     const QRectF r = pageItem()->boundingRect();
-    return pageView()->mapFromScene(pageItem()->mapToScene(QPointF(r.left() + fx * r.width(), r.top() + fy * r.height())));
+    return pageView()->mapFromScene(
+        pageItem()->mapToScene(QPointF(r.left() + fx * r.width(), r.top() + fy * r.height())));
 }
 
 // A point of the item's own shape, nearest to its middle (a line covers little of its bounds).
@@ -364,9 +366,9 @@ void scenarioDrawPrintStore()
         double fx, fy;
         int fontRow;
     } draws[] = {
-        {"Text", 0.02, 0.03, 0},  {"Text", 0.25, 0.03, 1},  {"Text", 0.25, 0.15, 2},
+        {"Text", 0.02, 0.03, 0},    {"Text", 0.25, 0.03, 1},    {"Text", 0.25, 0.15, 2},
         {"Barcode", 0.02, 0.3, -1}, {"QRCode", 0.75, 0.03, -1}, {"Rectangle", 0.5, 0.03, -1},
-        {"Line", 0.75, 0.85, -1},    {"Box", 0.5, 0.5, -1},      {"Picture", 0.02, 0.7, -1},
+        {"Line", 0.75, 0.85, -1},   {"Box", 0.5, 0.5, -1},      {"Picture", 0.02, 0.7, -1},
     };
     int drawn = 0;
     for (const auto &draw : draws) {
@@ -438,7 +440,8 @@ void scenarioRecordAndClock()
         const int from = answerer->messages.size();
         answerer->filePaths << driverDir() + QStringLiteral("/firmware.bin");
         clickButton(dialog, "btnUpdateFirmware");
-        const bool said = QTest::qWaitFor([&] { return dialog->isEnabled() && answerer->messages.size() > from; }, 60000);
+        const bool said =
+            QTest::qWaitFor([&] { return dialog->isEnabled() && answerer->messages.size() > from; }, 60000);
         check("firmware-said", said, answerer->messages.mid(from).join(QLatin1Char(';')));
         clickButton(dialog, "btnOK");
     });
@@ -605,7 +608,10 @@ void scenarioStoredForms()
     // The record of those prints, saved; cleared; then there is none.
     answerer->filePaths << driverDir() + QStringLiteral("/record.csv");
     trigger("Read Printer Print Record");
-    check("record-saved", QTest::qWaitFor([] { return mainWindow()->isEnabled() && QFile::exists(driverDir() + QStringLiteral("/record.csv")); }, 30000));
+    check("record-saved",
+          QTest::qWaitFor(
+              [] { return mainWindow()->isEnabled() && QFile::exists(driverDir() + QStringLiteral("/record.csv")); },
+              30000));
     int from = answerer->messages.size();
     trigger("Clear Printer Print Record");
     waitForMessage(QStringLiteral("information|Clear Record Succeed"), from);
@@ -636,7 +642,8 @@ void scenarioPortLoss()
         [&] {
             for (int i = from; i < answerer->statusMessages.size(); ++i) {
                 const QString &m = answerer->statusMessages.at(i);
-                if (m.contains(QLatin1String("Open Port Failed")) || m.contains(QLatin1String("Send To Printer Failed")))
+                if (m.contains(QLatin1String("Open Port Failed"))
+                    || m.contains(QLatin1String("Send To Printer Failed")))
                     return true;
             }
             return false;

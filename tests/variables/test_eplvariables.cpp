@@ -8,8 +8,7 @@
 
 namespace {
 
-DSContentVariableInterfaceEPL withVariable1(int length, const QString &just, const QString &fill,
-                                            const QString &value)
+DSContentVariableInterfaceEPL withVariable1(int length, const QString &just, const QString &fill, const QString &value)
 {
     DSContentVariableInterfaceEPL epl;
     DSContentEPLVariable v;
@@ -22,22 +21,25 @@ DSContentVariableInterfaceEPL withVariable1(int length, const QString &just, con
     return epl;
 }
 
-struct FormatCase { int length; const char *just; const char *value; const char *expected; };
+struct FormatCase {
+    int length;
+    const char *just;
+    const char *value;
+    const char *expected;
+};
 
 TEST(EplTranslate, FormatsVariablesByJustificationAndFill)
 {
     const FormatCase cases[] = {
-        {5, "L", "ab", "abxxx"},   {5, "R", "ab", "xxxab"},   {5, "C", "ab", "xabxx"},
-        {5, "N", "ab", "ab"},      {5, "l", "ab", "ab"},      {5, "", "ab", "ab"},
-        {5, "L", "abcdefg", "abcde"}, {5, "R", "abcdefg", "abcde"},
-        {5, "C", "abcdefg", "abcde"}, {5, "N", "abcdefg", "abcde"},
-        {0, "L", "ab", ""},        {0, "R", "ab", ""},        {0, "N", "ab", ""},
-        {4, "C", "a", "xaxx"},     {-3, "L", "ab", ""},
+        {5, "L", "ab", "abxxx"},      {5, "R", "ab", "xxxab"},      {5, "C", "ab", "xabxx"},
+        {5, "N", "ab", "ab"},         {5, "l", "ab", "ab"},         {5, "", "ab", "ab"},
+        {5, "L", "abcdefg", "abcde"}, {5, "R", "abcdefg", "abcde"}, {5, "C", "abcdefg", "abcde"},
+        {5, "N", "abcdefg", "abcde"}, {0, "L", "ab", ""},           {0, "R", "ab", ""},
+        {0, "N", "ab", ""},           {4, "C", "a", "xaxx"},        {-3, "L", "ab", ""},
     };
     for (const FormatCase &c : cases) {
         const auto epl = withVariable1(c.length, c.just, "x", c.value);
-        EXPECT_EQ(epl.translate("V1"), QString(c.expected))
-            << c.length << " " << c.just << " " << c.value;
+        EXPECT_EQ(epl.translate("V1"), QString(c.expected)) << c.length << " " << c.just << " " << c.value;
     }
 }
 
@@ -55,15 +57,21 @@ TEST(EplTranslate, LiteralsTokensAndUndefinedNumbers)
     v7.fieldFillChar = "0";
     v7.variableValue = "7";
     epl.defineVariables({v12});
-    const struct { const char *in; QString out; } cases[] = {
+    const struct {
+        const char *in;
+        QString out;
+    } cases[] = {
         {"", ""},
         {"\"ABC\"", "ABC"},
         {"\"\"", ""},
         {"\"AB", "\"AB"},
-        {"V9", " "},            // undefined variable: the default value, one space
-        {"C3", "0"},            // undefined counter: "0"
+        {"V9", " "}, // undefined variable: the default value, one space
+        {"C3", "0"}, // undefined counter: "0"
         {"V12X", "twelveX"},
-        {"v1", "v1"}, {"VA", "VA"}, {"V", "V"}, {"abV", "abV"},
+        {"v1", "v1"},
+        {"VA", "VA"},
+        {"V", "V"},
+        {"abV", "abV"},
         {"CV1", "Cabxxx"},
         {"\"V1\"V1", "V1abxxx"},
         {"TX", "TX"},
@@ -132,8 +140,7 @@ TEST(EplLookup, CopiesByNumberOrTheDefaults)
 
 TEST(EplSplit, LiteralsAndRuns)
 {
-    EXPECT_EQ(DSContentVariableInterfaceEPL::split("\"AB\"V1\"CD\""),
-              QStringList({"\"AB\"", "V1", "\"CD\""}));
+    EXPECT_EQ(DSContentVariableInterfaceEPL::split("\"AB\"V1\"CD\""), QStringList({"\"AB\"", "V1", "\"CD\""}));
     EXPECT_EQ(DSContentVariableInterfaceEPL::split("\"\""), QStringList());
     EXPECT_EQ(DSContentVariableInterfaceEPL::split("X\"abc"), QStringList({"X"}));
     EXPECT_EQ(DSContentVariableInterfaceEPL::split("V1 C2"), QStringList({"V1 C2"}));
@@ -212,7 +219,8 @@ TEST(VariableManager, SaveLoadRoundTrip)
 TEST(VariableManager, LoadRulesForRepeatedMissingAndHostileValues)
 {
     QDomDocument doc;
-    const QDomElement root = parse(doc,
+    const QDomElement root = parse(
+        doc,
         "<r><variableInterface><variableInterfaceType>1</variableInterfaceType>"
         "<variables>"
         "<DSContentEPLVariable><variableNumber>4</variableNumber><variableValue>first</variableValue></DSContentEPLVariable>"
@@ -229,9 +237,9 @@ TEST(VariableManager, LoadRulesForRepeatedMissingAndHostileValues)
     EXPECT_EQ(vars.value(4).variableValue, QString("second"));
     EXPECT_EQ(vars.value(4).fieldMaximumLength, 8);
     EXPECT_EQ(vars.value(4).fieldJustification, QString("N"));
-    EXPECT_EQ(vars.value(0).fieldMaximumLength, 0);     // negative length reads as 0
-    EXPECT_LE(vars.value(9).fieldMaximumLength, 4096);  // capped: no giant padding
-    EXPECT_TRUE(vars.contains(50));                     // loading does not empty the map
+    EXPECT_EQ(vars.value(0).fieldMaximumLength, 0);    // negative length reads as 0
+    EXPECT_LE(vars.value(9).fieldMaximumLength, 4096); // capped: no giant padding
+    EXPECT_TRUE(vars.contains(50));                    // loading does not empty the map
     EXPECT_EQ(m.eplVariableInterface.dateVariableValueFormat, QString("yyyy-MM-dd"));
 
     // No variable interface at all: type 0, texts untranslated.

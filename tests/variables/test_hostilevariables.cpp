@@ -14,7 +14,8 @@ namespace {
 QDomElement parseVariables(QDomDocument &doc, const QString &type, const QString &body)
 {
     const QString xml = QStringLiteral("<r><variableInterface><variableInterfaceType>") + type
-        + QStringLiteral("</variableInterfaceType>") + body + QStringLiteral("</variableInterface></r>");
+                        + QStringLiteral("</variableInterfaceType>") + body
+                        + QStringLiteral("</variableInterface></r>");
     EXPECT_TRUE(doc.setContent(xml));
     return doc.documentElement();
 }
@@ -22,8 +23,8 @@ QDomElement parseVariables(QDomDocument &doc, const QString &type, const QString
 QString eplFormats(const QString &date, const QString &time)
 {
     return QStringLiteral("<date><dateVariableValueFormat>") + date
-        + QStringLiteral("</dateVariableValueFormat></date><time><timeVariableValueFormat>") + time
-        + QStringLiteral("</timeVariableValueFormat></time>");
+           + QStringLiteral("</dateVariableValueFormat></date><time><timeVariableValueFormat>") + time
+           + QStringLiteral("</timeVariableValueFormat></time>");
 }
 
 QString tamselVariable(int number, int type, const QString &partKey, const QString &partValue)
@@ -53,9 +54,10 @@ TEST(HostileVariables, DateAndTimeFormatsAreCappedWhenRead)
     {
         QDomDocument doc;
         DSContentVariableInterfaceManager m;
-        m.loadFromDomElement(parseVariables(doc, "2",
-            QStringLiteral("<variables>") + tamselVariable(1, 'D', "dateFormat", longDate)
-                + tamselVariable(2, 'T', "timeFormat", longTime) + QStringLiteral("</variables>")));
+        m.loadFromDomElement(
+            parseVariables(doc, "2",
+                           QStringLiteral("<variables>") + tamselVariable(1, 'D', "dateFormat", longDate)
+                               + tamselVariable(2, 'T', "timeFormat", longTime) + QStringLiteral("</variables>")));
         const auto &vars = m.tamselLibVariableInterface.variables;
         EXPECT_EQ(vars.value(1).dateVariable.dateFormat.size(), DSCaps::kMaxDateTimeFormatLength);
         EXPECT_EQ(vars.value(2).timeVariable.timeFormat.size(), DSCaps::kMaxDateTimeFormatLength);
@@ -78,8 +80,7 @@ TEST(HostileVariables, ExpansionsOfOneTextShareOneBound)
 {
     const int refs = 5000;
     const QString longValue(4096, QLatin1Char('x'));
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString type;
         QString definitions;

@@ -6,8 +6,7 @@
 
 namespace {
 
-DSContentTamselLibVariable normalVar(int number, int length, char just, char fill,
-                                     const QString &value)
+DSContentTamselLibVariable normalVar(int number, int length, char just, char fill, const QString &value)
 {
     DSContentTamselLibVariable v;
     v.variableNumber = number;
@@ -24,15 +23,12 @@ TEST(TamselTranslate, AmpersandRules)
     DSContentVariableInterfaceTamselLib t;
     t.variables.insert(5, normalVar(5, 4, 'R', '0', "7"));
     t.variables.insert(12, normalVar(12, 0, 'N', ' ', "X"));
-    const struct { const char *in; const char *out; } cases[] = {
-        {"No. &05", "No. 0007"},
-        {"A&&B", "A&B"},
-        {"A&B", "A&B"},
-        {"&9", "&9"},
-        {"&99", ""},
-        {"&123", "X3"},
-        {"&", "&"},
-        {"\"&05\"", "\"0007\""},
+    const struct {
+        const char *in;
+        const char *out;
+    } cases[] = {
+        {"No. &05", "No. 0007"}, {"A&&B", "A&B"}, {"A&B", "A&B"},          {"&9", "&9"}, {"&99", ""},
+        {"&123", "X3"},          {"&", "&"},      {"\"&05\"", "\"0007\""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(t.translate(c.in), QString(c.out)) << c.in;
@@ -55,9 +51,13 @@ TEST(TamselTranslate, PartsByType)
     EXPECT_EQ(t.translate("&02"), QString("10"));
     EXPECT_EQ(t.translate("&02"), QString("10"));
 
-    const struct { int length; char just; const char *out; } justs[] = {
-        {5, 'L', "ab***"}, {5, 'R', "***ab"}, {5, 'C', "*ab**"}, {5, 'N', "ab"},
-        {1, 'R', "ab"},   // a value longer than its field stays whole
+    const struct {
+        int length;
+        char just;
+        const char *out;
+    } justs[] = {
+        {5, 'L', "ab***"}, {5, 'R', "***ab"}, {5, 'C', "*ab**"},
+        {5, 'N', "ab"},    {1, 'R', "ab"}, // a value longer than its field stays whole
     };
     for (const auto &j : justs) {
         DSContentVariableInterfaceTamselLib u;
@@ -109,17 +109,18 @@ TEST(TamselFile, SaveWritesOnlyTheCurrentPartAndLoadRestores)
 TEST(TamselFile, LoadDefaultsAndCharactersThatCannotBeStored)
 {
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(QString(
-        "<r><variables>"
-        "<DSContentTamselLibVariable><variableNumber>7</variableNumber>"
-        "<fieldJustification>R</fieldJustification><fieldFillChar>") + QChar(0x4E2D) + QString(
-        "</fieldFillChar><fieldInitValue>5</fieldInitValue><fieldMaximumLength>3</fieldMaximumLength>"
-        "</DSContentTamselLibVariable></variables></r>")));
+    ASSERT_TRUE(doc.setContent(
+        QString("<r><variables>"
+                "<DSContentTamselLibVariable><variableNumber>7</variableNumber>"
+                "<fieldJustification>R</fieldJustification><fieldFillChar>")
+        + QChar(0x4E2D)
+        + QString("</fieldFillChar><fieldInitValue>5</fieldInitValue><fieldMaximumLength>3</fieldMaximumLength>"
+                  "</DSContentTamselLibVariable></variables></r>")));
     DSContentVariableInterfaceTamselLib t;
     t.loadFromDomElement(doc.documentElement());
     const DSContentTamselLibVariable v = t.variables.value(7);
-    EXPECT_EQ(v.variableType, int('V'));                 // no type: a normal variable
-    EXPECT_EQ(v.normalVariable.fieldFillChar, ' ');      // outside Latin-1: a blank, never NUL
+    EXPECT_EQ(v.variableType, int('V'));            // no type: a normal variable
+    EXPECT_EQ(v.normalVariable.fieldFillChar, ' '); // outside Latin-1: a blank, never NUL
     EXPECT_EQ(t.translate("&07"), QString("  5"));
 }
 

@@ -65,8 +65,7 @@ TEST(MessageBox, bandsFollowTheHeight)
         EXPECT_EQ(box.line1()->geometry(), QRect(0, c.title, 300, c.line)) << c.height;
         EXPECT_EQ(box.infoLabel()->geometry(), QRect(0, c.title + c.line, 300, c.info)) << c.height;
         EXPECT_EQ(box.line2()->geometry(), QRect(0, c.title + c.line + c.info, 300, c.line));
-        EXPECT_EQ(box.buttonBar()->geometry(),
-                  QRect(0, c.height - c.bar, 300, c.bar)) << c.height;
+        EXPECT_EQ(box.buttonBar()->geometry(), QRect(0, c.height - c.bar, 300, c.bar)) << c.height;
     }
 }
 
@@ -111,12 +110,10 @@ TEST(SyncDialog, placementOverTheParentOrCentredOnTheScreen)
 {
     EXPECT_EQ(NZSyncDialog::placement(QRect(100, 50, 1000, 800), true, QSize(), QSize(1920, 1080)),
               QRect(350, 250, 500, 400));
-    EXPECT_EQ(NZSyncDialog::placement(QRect(), false, QSize(800, 600), QSize(1920, 1080)),
-              QRect(760, 390, 400, 300));
-    EXPECT_EQ(NZSyncDialog::placement(QRect(), false, QSize(1000, 700), QSize(1920, 1080)),
-              QRect(710, 365, 500, 350));
-    EXPECT_EQ(NZSyncDialog::placement(QRect(), false, QSize(3000, 700), QSize(1920, 1080)),
-              QRect(480, 365, 960, 350)) << "never more than the screen";
+    EXPECT_EQ(NZSyncDialog::placement(QRect(), false, QSize(800, 600), QSize(1920, 1080)), QRect(760, 390, 400, 300));
+    EXPECT_EQ(NZSyncDialog::placement(QRect(), false, QSize(1000, 700), QSize(1920, 1080)), QRect(710, 365, 500, 350));
+    EXPECT_EQ(NZSyncDialog::placement(QRect(), false, QSize(3000, 700), QSize(1920, 1080)), QRect(480, 365, 960, 350))
+        << "never more than the screen";
 }
 
 TEST(SyncDialog, askingOnTheGuiThreadRefusesInsteadOfWaitingForItself)

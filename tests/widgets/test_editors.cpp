@@ -65,9 +65,8 @@ struct LogCapture {
     LogCapture()
     {
         lines().clear();
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
-            lines().append(m);
-        });
+        previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { lines().append(m); });
     }
     ~LogCapture() { qInstallMessageHandler(previous); }
 };
@@ -109,8 +108,8 @@ TEST(Editors, comboBoxSlotWithNothingToFitChangesNothing)
     combo.resize(200, 30);
     combo.show();
     const int before = combo.font().pixelSize();
-    for (const auto &[text, height] : {std::pair<QString, int>(QString(), 10),
-                                       std::pair<QString, int>(QStringLiteral("x"), 0)}) {
+    for (const auto &[text, height] :
+         {std::pair<QString, int>(QString(), 10), std::pair<QString, int>(QStringLiteral("x"), 0)}) {
         QMetaObject::invokeMethod(&combo, "autoSetFontSize", Q_ARG(QString, text), Q_ARG(int, height));
         EXPECT_EQ(combo.font().pixelSize(), before);
         EXPECT_EQ(combo.lineEdit()->font().pixelSize(), before);
@@ -154,7 +153,7 @@ TEST(Editors, plainTextEditWithNoLineHeightKeepsItsFont)
     font.setPixelSize(31);
     edit.setFont(font);
     edit.setLineCount(10);
-    edit.resize(100, 9);  // 9 / 10 = 0
+    edit.resize(100, 9); // 9 / 10 = 0
     edit.show();
     EXPECT_EQ(edit.font().pixelSize(), 31);
     edit.setLineCount(3);
@@ -214,15 +213,15 @@ TEST(Editors, recommendingEditorAsksForItsTextPlusOneLine)
     const QFontMetrics metrics = edit.fontMetrics();
     EXPECT_EQ(edit.recommendSize(), metrics.size(0, QStringLiteral("\r\nfg\u56fd")));
     edit.setText(QStringLiteral("one\ntwo\nthree"));
-    EXPECT_EQ(edit.recommendSize().height(),
-              metrics.size(0, QStringLiteral("one\ntwo\nthree\r\nfg\u56fd")).height());
+    EXPECT_EQ(edit.recommendSize().height(), metrics.size(0, QStringLiteral("one\ntwo\nthree\r\nfg\u56fd")).height());
     EXPECT_GT(edit.recommendSize().height(), metrics.size(0, QStringLiteral("x\ny")).height());
 
     QObject *asObject = &edit;
     EXPECT_NE(qobject_cast<NZRecommendableInterface *>(asObject), nullptr);
     QWidget plain;
     EXPECT_EQ(qobject_cast<NZRecommendableInterface *>(&plain), nullptr);
-    struct NoWish : NZRecommendableInterface {};
+    struct NoWish : NZRecommendableInterface {
+    };
     NoWish none;
     EXPECT_EQ(none.recommendSize(), QSize(-1, -1));
 }
@@ -271,8 +270,7 @@ TEST(Editors, comboBoxStyleLogsEveryCallAndForwardsIt)
     option.rect = QRect(0, 0, 100, 30);
     const QRect arrow = style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, nullptr);
     ASSERT_EQ(LogCapture::lines().size(), 3);
-    EXPECT_EQ(LogCapture::lines()[0],
-              QStringLiteral("styleHint %1").arg(int(QStyle::SH_ComboBox_Popup)));
+    EXPECT_EQ(LogCapture::lines()[0], QStringLiteral("styleHint %1").arg(int(QStyle::SH_ComboBox_Popup)));
     EXPECT_EQ(LogCapture::lines()[1], QStringLiteral("pixelMetric"));
     EXPECT_EQ(LogCapture::lines()[2], QStringLiteral("subControlRect %1 %2 rect %3 %4 %5 %6")
                                           .arg(int(QStyle::SC_ComboBoxArrow))

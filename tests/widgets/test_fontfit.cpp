@@ -44,13 +44,10 @@ TEST(FontFit, keepsStartSizeOnLooseFitAndNeedsStrictFitAfterShrinking)
     };
     for (const Case &c : cases) {
         LinearText text{c.widthPerPixel, c.heightPerPixel, {}};
-        const NZFontFit fit =
-            NZFontFitUtils_Fit(c.start, c.limit, c.checkWidth, [&](int s) { return text(s); });
+        const NZFontFit fit = NZFontFitUtils_Fit(c.start, c.limit, c.checkWidth, [&](int s) { return text(s); });
         EXPECT_EQ(fit.pixelSize, c.expectedSize) << c.what;
         EXPECT_EQ(text.applied.back(), c.expectedSize) << c.what;
-        EXPECT_EQ(fit.textSize, QSize(c.expectedSize * c.widthPerPixel,
-                                      c.expectedSize * c.heightPerPixel))
-            << c.what;
+        EXPECT_EQ(fit.textSize, QSize(c.expectedSize * c.widthPerPixel, c.expectedSize * c.heightPerPixel)) << c.what;
     }
 }
 
@@ -86,8 +83,8 @@ TEST(FontFit, isStableOnRepeat)
 
 TEST(FontFit, startSizeIsTwoThirdsOfTheHeightOrOneCharacterCell)
 {
-    EXPECT_EQ(NZFontFitUtils_StartPixelSize(200, 40, 6), 26);   // (2 * 40) / 3
-    EXPECT_EQ(NZFontFitUtils_StartPixelSize(120, 30, 10), 12);  // one cell of 12
+    EXPECT_EQ(NZFontFitUtils_StartPixelSize(200, 40, 6), 26);  // (2 * 40) / 3
+    EXPECT_EQ(NZFontFitUtils_StartPixelSize(120, 30, 10), 12); // one cell of 12
     EXPECT_EQ(NZFontFitUtils_StartPixelSize(100, 100, 0), 66) << "a divisor of 0 counts as 1";
     const QFont base = NZFontFitUtils_FontWithPixelSize(QFont(), 17);
     EXPECT_EQ(NZFontFitUtils_FontWithPixelSize(base, 0).pixelSize(), 17);

@@ -77,8 +77,7 @@ TEST(RowGroups, buttonPairLeavesTheGapBetween)
 
 TEST(RowGroups, labelImageAndTwoButtonsShareTheRest)
 {
-    std::unique_ptr<NZLabelImageButtonButtonGroup> group(
-        sizedGroup<NZLabelImageButtonButtonGroup>(QSize(400, 40)));
+    std::unique_ptr<NZLabelImageButtonButtonGroup> group(sizedGroup<NZLabelImageButtonButtonGroup>(QSize(400, 40)));
     group->setSplitRatio(0.25);
     // Rest 300: image 120, button 90, last button the remaining 90.
     EXPECT_EQ(group->label()->geometry(), QRect(0, 0, 100, 40));
@@ -107,8 +106,7 @@ TEST(RowGroups, threeLabelsBesideThreeSquares)
 
 TEST(RowGroups, editsWithASquareButtonAtTheRightEdge)
 {
-    std::unique_ptr<NZLineEditImageTitleButtonGroup> line(
-        sizedGroup<NZLineEditImageTitleButtonGroup>(QSize(300, 48)));
+    std::unique_ptr<NZLineEditImageTitleButtonGroup> line(sizedGroup<NZLineEditImageTitleButtonGroup>(QSize(300, 48)));
     EXPECT_EQ(line->button()->geometry(), QRect(252, 0, 48, 48));
     EXPECT_EQ(line->lineEdit()->geometry(), QRect(0, 0, 252, 48));
     std::unique_ptr<NZPlainTextEditImageTitleButtonGroup> text(
@@ -134,7 +132,7 @@ TEST(RowGroups, stretchGroupSharesTheWidthAmongVisibleWidgets)
     EXPECT_EQ(widgets[1]->geometry(), QRect(108, 0, 103, 30));
     EXPECT_EQ(widgets[2]->geometry(), QRect(216, 0, 103, 30));
 
-    group.setGapRatio(-2.0);  // n (g + 1) - g would be 0 for two widgets
+    group.setGapRatio(-2.0); // n (g + 1) - g would be 0 for two widgets
     EXPECT_EQ(group.gapRatio(), 0.0);
 }
 
@@ -146,8 +144,7 @@ TEST(RowGroups, growingTextGroupRecommendsItsWidthAndTheEditorsHeight)
     QSignalSpy changed(&group, &NZFastLabelRecommendablePlainTextEditGroup::recommendSizeMayChanged);
     group.plainTextEdit()->setText(QStringLiteral("a\nb\nc"));
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(group.recommendSize(),
-              QSize(250, group.plainTextEdit()->recommendSize().height()));
+    EXPECT_EQ(group.recommendSize(), QSize(250, group.plainTextEdit()->recommendSize().height()));
     QObject *asObject = &group;
     EXPECT_NE(qobject_cast<NZRecommendableInterface *>(asObject), nullptr);
 }
@@ -233,7 +230,7 @@ TEST(InputForms, labelsShareOneColumnCappedAtThreeTenths)
     shortLabel->label()->setText(QStringLiteral("Id"));
     form.resize(505, 200);
     form.show();
-    const double capped = 151.0 / 505.0;  // 0.3 of 505, truncated
+    const double capped = 151.0 / 505.0; // 0.3 of 505, truncated
     EXPECT_DOUBLE_EQ(longLabel->splitRatio(), capped);
     EXPECT_DOUBLE_EQ(shortLabel->splitRatio(), capped);
     EXPECT_DOUBLE_EQ(textLabel->splitRatio(), capped);

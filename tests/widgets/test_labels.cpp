@@ -132,7 +132,7 @@ TEST(Labels, countsFromSettersStayAtLeastOne)
     EXPECT_EQ(multi.charsPerLine(), 1);
     EXPECT_EQ(multi.lineCount(), 1);
     multi.resize(50, 50);
-    multi.show();  // would divide by zero without the floor
+    multi.show(); // would divide by zero without the floor
     NZLabel label(QStringLiteral("x"));
     label.setCharsPerWidth(0);
     EXPECT_EQ(label.charsPerWidth(), 1);

@@ -258,17 +258,17 @@ TEST(PaintedButtons, arrowButtonDrawsItsHeadTowardsItsDirection)
     struct Case {
         int direction;
         double thicknessRatio;
-        QPoint onStroke;   // a pixel that both the stroke's width and antialiasing cover fully
+        QPoint onStroke; // a pixel that both the stroke's width and antialiasing cover fully
         QPoint offStroke;
     };
     // 40 by 40. Ratio 0.1: stroke 4, inset 3. Ratio 0: stroke 3, inset 2.
     const Case cases[] = {
-        {NZArrowButton::Right, 0.1, QPoint(20, 11), QPoint(10, 20)},  // (3, 3) to (37, 20)
-        {NZArrowButton::Right, 0.1, QPoint(36, 20), QPoint(30, 8)},   // the tip
-        {NZArrowButton::Left, 0.1, QPoint(19, 11), QPoint(30, 20)},   // (37, 3) to (3, 20)
-        {NZArrowButton::Up, 0.1, QPoint(11, 19), QPoint(20, 30)},     // (3, 37) to (20, 3)
-        {NZArrowButton::Down, 0.1, QPoint(11, 20), QPoint(20, 10)},   // (3, 3) to (20, 37)
-        {NZArrowButton::Right, 0.0, QPoint(20, 11), QPoint(10, 20)},  // (2, 2) to (38, 20)
+        {NZArrowButton::Right, 0.1, QPoint(20, 11), QPoint(10, 20)}, // (3, 3) to (37, 20)
+        {NZArrowButton::Right, 0.1, QPoint(36, 20), QPoint(30, 8)},  // the tip
+        {NZArrowButton::Left, 0.1, QPoint(19, 11), QPoint(30, 20)},  // (37, 3) to (3, 20)
+        {NZArrowButton::Up, 0.1, QPoint(11, 19), QPoint(20, 30)},    // (3, 37) to (20, 3)
+        {NZArrowButton::Down, 0.1, QPoint(11, 20), QPoint(20, 10)},  // (3, 3) to (20, 37)
+        {NZArrowButton::Right, 0.0, QPoint(20, 11), QPoint(10, 20)}, // (2, 2) to (38, 20)
     };
     for (const Case &c : cases) {
         NZArrowButton arrow(c.direction);

@@ -39,8 +39,8 @@ Answered askFromWorker(NZSyncDialog &dialog, const QString &info, int clickIndex
         result.shownBtn1 = dialog.btn1()->text();
         result.shownBtn2 = dialog.btn2()->text();
         result.btn0Shown = dialog.btn0()->isVisible();
-        QWidget *button = clickIndex == 1 ? static_cast<QWidget *>(dialog.btn1())
-                                          : static_cast<QWidget *>(dialog.btn2());
+        QWidget *button =
+            clickIndex == 1 ? static_cast<QWidget *>(dialog.btn1()) : static_cast<QWidget *>(dialog.btn2());
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     });
     answerer.start();
@@ -94,9 +94,8 @@ TEST(SyncDialog, concurrentAskersEachGetTheAnswerToTheirOwnQuestion)
         if (!dialog.isVisible())
             return;
         ++shown;
-        QWidget *button = dialog.infoLabel()->text() == QLatin1String("1")
-                              ? static_cast<QWidget *>(dialog.btn1())
-                              : static_cast<QWidget *>(dialog.btn2());
+        QWidget *button = dialog.infoLabel()->text() == QLatin1String("1") ? static_cast<QWidget *>(dialog.btn1())
+                                                                           : static_cast<QWidget *>(dialog.btn2());
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     });
     answerer.start();

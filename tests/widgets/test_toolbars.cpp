@@ -32,7 +32,7 @@ QList<QRect> geometries(const QList<QWidget *> &widgets)
 struct MenuBarFixture {
     NZMenuToolBar bar;
     QList<NZImageTitleButton *> mains;
-    QList<NZImageTitleButton *> subs;  // four under the first main button, one under each other
+    QList<NZImageTitleButton *> subs; // four under the first main button, one under each other
 
     MenuBarFixture()
     {
@@ -98,7 +98,7 @@ TEST(ToolBars, tappingASubMenuButtonUnchecksAllOthersOfTheBar)
     ScopedTouchDpi dpi(96.0);
     MenuBarFixture f;
     tap(f.mains[0]);
-    f.subs[4]->setChecked(true);  // in the hidden sub-menu of "Edit"
+    f.subs[4]->setChecked(true); // in the hidden sub-menu of "Edit"
     f.subs[1]->setChecked(true);
     tap(f.subs[2]);
     EXPECT_TRUE(f.subs[2]->isChecked());

@@ -30,10 +30,7 @@ protected:
     void mousePressEvent(QMouseEvent *) override { received.append(QEvent::MouseButtonPress); }
     void mouseMoveEvent(QMouseEvent *) override { received.append(QEvent::MouseMove); }
     void mouseReleaseEvent(QMouseEvent *) override { received.append(QEvent::MouseButtonRelease); }
-    void mouseDoubleClickEvent(QMouseEvent *) override
-    {
-        received.append(QEvent::MouseButtonDblClick);
-    }
+    void mouseDoubleClickEvent(QMouseEvent *) override { received.append(QEvent::MouseButtonDblClick); }
 };
 
 // Press at a point, release at an offset from it.
@@ -69,15 +66,14 @@ TEST(TouchButtons, clickToleranceIsTwoMillimetresOfTheScreen)
 
 TEST(TouchButtons, releaseWithinTheToleranceOnEachAxisClicks)
 {
-    ScopedTouchDpi dpi(96.0);  // tolerance 7 pixels
+    ScopedTouchDpi dpi(96.0); // tolerance 7 pixels
     struct Case {
         QPoint offset;
         bool clicks;
     };
     const Case cases[] = {
-        {QPoint(0, 0), true},   {QPoint(7, 7), true},   {QPoint(-7, -7), true},
-        {QPoint(8, 0), false},  {QPoint(0, 8), false},  {QPoint(-8, 3), false},
-        {QPoint(7, -8), false},
+        {QPoint(0, 0), true},  {QPoint(7, 7), true},   {QPoint(-7, -7), true}, {QPoint(8, 0), false},
+        {QPoint(0, 8), false}, {QPoint(-8, 3), false}, {QPoint(7, -8), false},
     };
     auto button = shownButton<NZTouchableButton>();
     for (const Case &c : cases) {
@@ -139,12 +135,12 @@ TEST(TouchButtons, pressesMovesAndReleasesAlsoReachTheParent)
     button->setGeometry(10, 10, 200, 60);
     parent.show();
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QMouseEvent move(QEvent::MouseMove, QPointF(40, 20), button->mapToGlobal(QPoint(40, 20)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 20), button->mapToGlobal(QPoint(40, 20)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(button, &move);
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
-    EXPECT_EQ(parent.received, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseMove,
-                                                    QEvent::MouseButtonRelease}));
+    EXPECT_EQ(parent.received,
+              (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}));
 }
 
 TEST(TouchButtons, disabledButtonsPassMouseEventsOnExceptTheHintButton)

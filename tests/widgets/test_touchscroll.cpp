@@ -94,10 +94,8 @@ TEST(TouchScroll, arrowsArePlacedAlongTheEdges)
     };
     const Case cases[] = {
         // A 40-pixel arrow in an area 30 high: the side arrows are 15 by 30 at y 0.
-        {40, QSize(200, 30), QRect(0, 0, 15, 30), QRect(185, 0, 15, 30), QRect(80, 0, 40, 20),
-         QRect(80, 10, 40, 20)},
-        {20, QSize(100, 100), QRect(0, 40, 10, 20), QRect(90, 40, 10, 20), QRect(40, 0, 20, 10),
-         QRect(40, 90, 20, 10)},
+        {40, QSize(200, 30), QRect(0, 0, 15, 30), QRect(185, 0, 15, 30), QRect(80, 0, 40, 20), QRect(80, 10, 40, 20)},
+        {20, QSize(100, 100), QRect(0, 40, 10, 20), QRect(90, 40, 10, 20), QRect(40, 0, 20, 10), QRect(40, 90, 20, 10)},
     };
     for (const Case &c : cases) {
         NZTouchableScrollArea area;

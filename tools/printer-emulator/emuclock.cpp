@@ -16,8 +16,7 @@ long long EmuClock_MonotonicMicros()
 
 // The printer clock keeps plain calendar fields; it is stored as if it were UTC so that no time
 // zone or daylight saving rule of the host can shift what the host set.
-EmuPrinterClock::EmuPrinterClock(bool frozen)
-    : frozen(frozen), baseMicros(EmuClock_MonotonicMicros())
+EmuPrinterClock::EmuPrinterClock(bool frozen) : frozen(frozen), baseMicros(EmuClock_MonotonicMicros())
 {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -28,8 +27,8 @@ EmuPrinterClock::EmuPrinterClock(bool frozen)
 bool EmuPrinterClock::set(int month, int day, int year2, int hour, int minute, int second)
 {
     static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || year2 < 0 || year2 > 99 || hour < 0
-        || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || year2 < 0 || year2 > 99 || hour < 0 || hour > 23
+        || minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
     int year = 2000 + year2;
     bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -21,6 +21,6 @@ public:
 
 private:
     bool frozen;
-    std::time_t base;          // calendar seconds (as UTC fields) at `baseMicros`
+    std::time_t base; // calendar seconds (as UTC fields) at `baseMicros`
     long long baseMicros;
 };

@@ -16,8 +16,13 @@ constexpr long long kDisconnectGraceUs = 200000;
 
 } // namespace
 
-EmuConnection::EmuConnection(std::string name, int fd, bool socket, EmuPrinter& printer, EmuFaults& faults, EmuLog& log)
-    : name(std::move(name)), descriptor(fd), socket(socket), printer(printer), faults(faults), log(log)
+EmuConnection::EmuConnection(std::string name, int fd, bool socket, EmuPrinter &printer, EmuFaults &faults, EmuLog &log)
+    : name(std::move(name)),
+      descriptor(fd),
+      socket(socket),
+      printer(printer),
+      faults(faults),
+      log(log)
 {
 }
 
@@ -33,7 +38,7 @@ void EmuConnection::closeDescriptor()
     descriptor = -1;
 }
 
-void EmuConnection::received(const std::string& bytes)
+void EmuConnection::received(const std::string &bytes)
 {
     log.received(name, bytes);
     parser.feed(bytes, *this);
@@ -45,19 +50,19 @@ void EmuConnection::discard()
     parser.reset();
 }
 
-void EmuConnection::enqueue(const std::vector<EmuSegment>& segments)
+void EmuConnection::enqueue(const std::vector<EmuSegment> &segments)
 {
     if (closeAtUs >= 0)
         return;
     long long now = EmuClock_MonotonicMicros();
     long long due = queue.empty() ? now : std::max(now, queue.back().dueUs);
-    for (const EmuSegment& s : segments) {
+    for (const EmuSegment &s : segments) {
         due += static_cast<long long>(s.delayMs) * 1000;
         queue.push_back(Pending{due, s.bytes, 0, s.disconnectAfter});
     }
 }
 
-void EmuConnection::sendReply(const EmuReply& reply)
+void EmuConnection::sendReply(const EmuReply &reply)
 {
     std::string note;
     std::vector<EmuSegment> segments = faults.renderReply(reply, note);
@@ -66,7 +71,7 @@ void EmuConnection::sendReply(const EmuReply& reply)
     enqueue(segments);
 }
 
-void EmuConnection::sendReport(const EmuReport& report)
+void EmuConnection::sendReport(const EmuReport &report)
 {
     enqueue(faults.renderReport(report));
 }
@@ -88,9 +93,9 @@ bool EmuConnection::flush(long long nowUs)
     if (closeAtUs >= 0)
         return nowUs < closeAtUs;
     while (!queue.empty() && queue.front().dueUs <= nowUs) {
-        Pending& head = queue.front();
+        Pending &head = queue.front();
         if (head.written < head.bytes.size()) {
-            const char* data = head.bytes.data() + head.written;
+            const char *data = head.bytes.data() + head.written;
             size_t size = head.bytes.size() - head.written;
             ssize_t n = socket ? ::send(descriptor, data, size, MSG_NOSIGNAL) : ::write(descriptor, data, size);
             if (n < 0) {
@@ -121,22 +126,22 @@ void EmuConnection::onOpeningRequest()
     printer.onOpeningRequest(*this);
 }
 
-void EmuConnection::onLine(const std::string& rawLine)
+void EmuConnection::onLine(const std::string &rawLine)
 {
     printer.onLine(rawLine, *this);
 }
 
-void EmuConnection::onRequestPacket(const EmuPacket& packet)
+void EmuConnection::onRequestPacket(const EmuPacket &packet)
 {
     printer.onRequestPacket(packet, *this);
 }
 
-void EmuConnection::onSwitchPacket(unsigned char command, const std::string& data)
+void EmuConnection::onSwitchPacket(unsigned char command, const std::string &data)
 {
     printer.onSwitchPacket(command, data, *this);
 }
 
-void EmuConnection::onDropped(const std::string& why, const std::string& bytes)
+void EmuConnection::onDropped(const std::string &why, const std::string &bytes)
 {
     log.event(name, "dropped " + std::to_string(bytes.size()) + " bytes: " + why);
 }

@@ -14,13 +14,13 @@
 class EmuConnection : public EmuReplyTarget, private EmuParserSink
 {
 public:
-    EmuConnection(std::string name, int fd, bool socket, EmuPrinter& printer, EmuFaults& faults, EmuLog& log);
+    EmuConnection(std::string name, int fd, bool socket, EmuPrinter &printer, EmuFaults &faults, EmuLog &log);
     ~EmuConnection() override;
-    EmuConnection(const EmuConnection&) = delete;
-    EmuConnection& operator=(const EmuConnection&) = delete;
+    EmuConnection(const EmuConnection &) = delete;
+    EmuConnection &operator=(const EmuConnection &) = delete;
 
     int fd() const { return descriptor; }
-    void received(const std::string& bytes);
+    void received(const std::string &bytes);
     // Writes what is due; false when the connection must be dropped (write error, or a
     // --disconnect-in-reply fault whose grace time is over).
     bool flush(long long nowUs);
@@ -31,34 +31,33 @@ public:
     void discard();
     void closeDescriptor();
 
-    void sendReply(const EmuReply& reply) override;
-    void sendReport(const EmuReport& report) override;
-    const std::string& connectionName() const override { return name; }
+    void sendReply(const EmuReply &reply) override;
+    void sendReport(const EmuReport &report) override;
+    const std::string &connectionName() const override { return name; }
 
 private:
-    struct Pending
-    {
+    struct Pending {
         long long dueUs;
         std::string bytes;
         size_t written;
         bool disconnectAfter;
     };
 
-    void enqueue(const std::vector<EmuSegment>& segments);
+    void enqueue(const std::vector<EmuSegment> &segments);
 
     void onOpeningRequest() override;
-    void onLine(const std::string& rawLine) override;
-    void onRequestPacket(const EmuPacket& packet) override;
-    void onSwitchPacket(unsigned char command, const std::string& data) override;
-    void onDropped(const std::string& why, const std::string& bytes) override;
+    void onLine(const std::string &rawLine) override;
+    void onRequestPacket(const EmuPacket &packet) override;
+    void onSwitchPacket(unsigned char command, const std::string &data) override;
+    void onDropped(const std::string &why, const std::string &bytes) override;
 
     std::string name;
     int descriptor;
     bool socket;
-    EmuPrinter& printer;
-    EmuFaults& faults;
-    EmuLog& log;
+    EmuPrinter &printer;
+    EmuFaults &faults;
+    EmuLog &log;
     EmuParser parser;
     std::deque<Pending> queue;
-    long long closeAtUs = -1;   // set once a --disconnect-in-reply fault has sent its half reply
+    long long closeAtUs = -1; // set once a --disconnect-in-reply fault has sent its half reply
 };

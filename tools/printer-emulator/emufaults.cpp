@@ -6,28 +6,25 @@ namespace {
 // separate reads on the host.
 constexpr int kSplitPauseMs = 30;
 
-std::string Concat(const std::vector<EmuSegment>& segments)
+std::string Concat(const std::vector<EmuSegment> &segments)
 {
     std::string all;
-    for (const EmuSegment& s : segments)
+    for (const EmuSegment &s : segments)
         all += s.bytes;
     return all;
 }
 
 } // namespace
 
-EmuFaults::EmuFaults(const EmuOptions& options)
-    : options(options)
-{
-}
+EmuFaults::EmuFaults(const EmuOptions &options) : options(options) {}
 
-bool EmuFaults::admit(const std::string& requestKey, int& attempt)
+bool EmuFaults::admit(const std::string &requestKey, int &attempt)
 {
     attempt = ++attempts[requestKey];
     return attempt > options.answerAfter;
 }
 
-void EmuFaults::appendReport(std::vector<EmuSegment>& segments, const EmuReport& report) const
+void EmuFaults::appendReport(std::vector<EmuSegment> &segments, const EmuReport &report) const
 {
     std::string bytes = EmuWire_ReportBytes(report, options.corruptReportCheck);
     if (!options.splitReports) {
@@ -38,7 +35,7 @@ void EmuFaults::appendReport(std::vector<EmuSegment>& segments, const EmuReport&
     segments.push_back({kSplitPauseMs, bytes.substr(3), false});
 }
 
-std::vector<EmuSegment> EmuFaults::renderReport(const EmuReport& report) const
+std::vector<EmuSegment> EmuFaults::renderReport(const EmuReport &report) const
 {
     std::vector<EmuSegment> segments;
     if (options.neverAnswer)
@@ -47,7 +44,7 @@ std::vector<EmuSegment> EmuFaults::renderReport(const EmuReport& report) const
     return segments;
 }
 
-std::vector<EmuSegment> EmuFaults::renderReply(const EmuReply& reply, std::string& note)
+std::vector<EmuSegment> EmuFaults::renderReply(const EmuReply &reply, std::string &note)
 {
     std::vector<EmuSegment> segments;
     note.clear();
@@ -64,7 +61,7 @@ std::vector<EmuSegment> EmuFaults::renderReply(const EmuReply& reply, std::strin
     switch (reply.kind) {
     case EmuReplyKind::Opening: {
         std::vector<EmuSegment> reports;
-        for (const EmuReport& r : reply.reports)
+        for (const EmuReport &r : reply.reports)
             appendReport(reports, r);
         if (options.truncateReplies) {
             std::string all = Concat(reports);
@@ -78,7 +75,8 @@ std::vector<EmuSegment> EmuFaults::renderReply(const EmuReply& reply, std::strin
         std::string body = reply.text;
         if (options.overlongBytes > 0) {
             // The filler goes before a line's carriage return, so the reply still ends in CR LF.
-            size_t at = (reply.terminator == '\n' && !body.empty() && body.back() == '\r') ? body.size() - 1 : body.size();
+            size_t at =
+                (reply.terminator == '\n' && !body.empty() && body.back() == '\r') ? body.size() - 1 : body.size();
             body.insert(at, static_cast<size_t>(options.overlongBytes), 'X');
             notes += " over-long";
         }

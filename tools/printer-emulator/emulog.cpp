@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string HexBytes(const std::string& bytes)
+std::string HexBytes(const std::string &bytes)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
@@ -27,28 +27,28 @@ EmuLog::~EmuLog()
         std::fclose(file);
 }
 
-bool EmuLog::open(const std::string& path)
+bool EmuLog::open(const std::string &path)
 {
     file = std::fopen(path.c_str(), "w");
     return file != nullptr;
 }
 
-void EmuLog::received(const std::string& connection, const std::string& bytes)
+void EmuLog::received(const std::string &connection, const std::string &bytes)
 {
     line(connection, "RX", HexBytes(bytes));
 }
 
-void EmuLog::sent(const std::string& connection, const std::string& bytes)
+void EmuLog::sent(const std::string &connection, const std::string &bytes)
 {
     line(connection, "TX", HexBytes(bytes));
 }
 
-void EmuLog::event(const std::string& connection, const std::string& text)
+void EmuLog::event(const std::string &connection, const std::string &text)
 {
     line(connection, "EV", text);
 }
 
-void EmuLog::line(const std::string& connection, const char* tag, const std::string& body)
+void EmuLog::line(const std::string &connection, const char *tag, const std::string &body)
 {
     if (!file)
         return;

@@ -14,16 +14,16 @@ class EmuLog
 public:
     EmuLog() = default;
     ~EmuLog();
-    EmuLog(const EmuLog&) = delete;
-    EmuLog& operator=(const EmuLog&) = delete;
+    EmuLog(const EmuLog &) = delete;
+    EmuLog &operator=(const EmuLog &) = delete;
 
-    bool open(const std::string& path);
-    void received(const std::string& connection, const std::string& bytes);
-    void sent(const std::string& connection, const std::string& bytes);
-    void event(const std::string& connection, const std::string& text);
+    bool open(const std::string &path);
+    void received(const std::string &connection, const std::string &bytes);
+    void sent(const std::string &connection, const std::string &bytes);
+    void event(const std::string &connection, const std::string &text);
 
 private:
-    void line(const std::string& connection, const char* tag, const std::string& body);
+    void line(const std::string &connection, const char *tag, const std::string &body);
 
-    std::FILE* file = nullptr;
+    std::FILE *file = nullptr;
 };

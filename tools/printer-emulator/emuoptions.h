@@ -6,27 +6,26 @@
 
 struct EmuReport;
 
-struct EmuOptions
-{
+struct EmuOptions {
     // Transport and files
-    int tcpPort = 0;                 // 0: any free loopback port
-    std::string logPath;             // empty: chosen at start-up
-    std::string firmwarePath;        // empty: chosen at start-up
+    int tcpPort = 0;          // 0: any free loopback port
+    std::string logPath;      // empty: chosen at start-up
+    std::string firmwarePath; // empty: chosen at start-up
 
     // The printer it plays
-    int reportIntervalMs = 0;        // periodic status reports; 0 = none
+    int reportIntervalMs = 0; // periodic status reports; 0 = none
     int protocolVersion = 2;
     int dotsPerMm = 8;
     int printableWidthMm = 48;
     int printableHeightMm = 150;
-    long memoryBytes = 524288;       // form memory
+    long memoryBytes = 524288; // form memory
     uint32_t clearGuard = 0x55AA55AAu;
-    int recordChunk = 256;           // data bytes per print record chunk reply
+    int recordChunk = 256; // data bytes per print record chunk reply
     bool frozenClock = false;
 
     // Faults
     bool neverAnswer = false;
-    int answerAfter = 0;             // ignore the first k attempts of every request
+    int answerAfter = 0; // ignore the first k attempts of every request
     bool noPrintableArea = false;
     bool noAdjustmentReport = false;
     bool corruptReportCheck = false;
@@ -39,14 +38,14 @@ struct EmuOptions
     bool truncateReplies = false;
     int overlongBytes = 0;
     int delayMs = 0;
-    int dropReply = 0;               // 1-based; 0 = none
-    int disconnectInReply = 0;       // 1-based; 0 = none
+    int dropReply = 0;         // 1-based; 0 = none
+    int disconnectInReply = 0; // 1-based; 0 = none
 };
 
 enum class EmuOptionsResult { Run, Help, Error };
 
 // Fills `options` from argv. On Error, `error` holds a one-line reason.
-EmuOptionsResult EmuOptions_Parse(int argc, char** argv, EmuOptions& options, std::string& error);
+EmuOptionsResult EmuOptions_Parse(int argc, char **argv, EmuOptions &options, std::string &error);
 
 // Fixed parts of the printer's identity in its reports.
 constexpr unsigned kEmuHeadDegree = 30;
@@ -55,7 +54,7 @@ constexpr unsigned kEmuTearPaperAdjustment = 2;
 constexpr unsigned kEmuPrintPositionAdjustment = 3;
 
 // The kind-0 status report of the printer these options describe.
-EmuReport EmuOptions_StatusReport(const EmuOptions& options);
+EmuReport EmuOptions_StatusReport(const EmuOptions &options);
 
 // The --help text: every switch with its argument and meaning.
 std::string EmuOptions_HelpText();

@@ -18,7 +18,7 @@ void EmuParser::reset()
     droppingLine = false;
 }
 
-void EmuParser::feed(const std::string& bytes, EmuParserSink& sink)
+void EmuParser::feed(const std::string &bytes, EmuParserSink &sink)
 {
     pending += bytes;
     size_t pos = 0;
@@ -36,7 +36,7 @@ void EmuParser::feed(const std::string& bytes, EmuParserSink& sink)
     pending.erase(0, pos);
 }
 
-void EmuParser::takeText(size_t& pos, EmuParserSink& sink)
+void EmuParser::takeText(size_t &pos, EmuParserSink &sink)
 {
     size_t end = pos;
     while (end < pending.size() && !IsFrameStart(static_cast<unsigned char>(pending[end])) && pending[end] != '\n')
@@ -61,7 +61,7 @@ void EmuParser::takeText(size_t& pos, EmuParserSink& sink)
     }
 }
 
-size_t EmuParser::takeFrame(size_t pos, EmuParserSink& sink)
+size_t EmuParser::takeFrame(size_t pos, EmuParserSink &sink)
 {
     const size_t available = pending.size() - pos;
     const unsigned char first = static_cast<unsigned char>(pending[pos]);

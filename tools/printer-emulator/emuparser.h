@@ -14,12 +14,12 @@ public:
     virtual ~EmuParserSink() = default;
     virtual void onOpeningRequest() = 0;
     // One text line as received, ending with its line feed (and the carriage return before it).
-    virtual void onLine(const std::string& rawLine) = 0;
-    virtual void onRequestPacket(const EmuPacket& packet) = 0;
+    virtual void onLine(const std::string &rawLine) = 0;
+    virtual void onRequestPacket(const EmuPacket &packet) = 0;
     // A 1F 28 <command> <LE16 length> <data> packet.
-    virtual void onSwitchPacket(unsigned char command, const std::string& data) = 0;
+    virtual void onSwitchPacket(unsigned char command, const std::string &data) = 0;
     // Bytes dropped: stray control bytes, packets with a bad check byte, over-long lines.
-    virtual void onDropped(const std::string& why, const std::string& bytes) = 0;
+    virtual void onDropped(const std::string &why, const std::string &bytes) = 0;
 };
 
 class EmuParser
@@ -28,15 +28,15 @@ public:
     // Longest text line kept; a longer one is dropped up to its line feed.
     static constexpr size_t kMaxLineBytes = 16u * 1024 * 1024;
 
-    void feed(const std::string& bytes, EmuParserSink& sink);
+    void feed(const std::string &bytes, EmuParserSink &sink);
     void reset();
 
 private:
     // Returns the bytes consumed at `pos`, or 0 when more bytes are needed.
-    size_t takeFrame(size_t pos, EmuParserSink& sink);
-    void takeText(size_t& pos, EmuParserSink& sink);
+    size_t takeFrame(size_t pos, EmuParserSink &sink);
+    void takeText(size_t &pos, EmuParserSink &sink);
 
-    std::string pending;   // binary frame bytes waiting for the rest of their frame
-    std::string line;      // text bytes of the current line
+    std::string pending; // binary frame bytes waiting for the rest of their frame
+    std::string line;    // text bytes of the current line
     bool droppingLine = false;
 };

@@ -20,7 +20,7 @@ constexpr unsigned char kSwitchCommand = 0x4C;
 constexpr unsigned char kSwitchRecordFunction = 0x45;
 constexpr size_t kMaxFirmwareBytes = 64u * 1024 * 1024;
 
-std::string Trim(const std::string& text)
+std::string Trim(const std::string &text)
 {
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
@@ -29,13 +29,13 @@ std::string Trim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
+bool StartsWith(const std::string &text, const char *prefix)
 {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
 // The name of FS, FK, FR and FI: in double quotes, or the bare rest of the line.
-std::string NameArgument(const std::string& rest)
+std::string NameArgument(const std::string &rest)
 {
     std::string text = Trim(rest);
     if (text.empty() || text[0] != '"')
@@ -52,17 +52,19 @@ std::string Hex(unsigned value)
 }
 
 // "P", "P3" or "P2,3": label sets and copies (a missing number is 1).
-bool ParsePrint(const std::string& arguments, long& sets, long& copies)
+bool ParsePrint(const std::string &arguments, long &sets, long &copies)
 {
     size_t comma = arguments.find(',');
     std::string first = arguments.substr(0, comma);
     std::string second = comma == std::string::npos ? std::string() : arguments.substr(comma + 1);
-    auto number = [](const std::string& text, long& out) {
+    auto number = [](const std::string &text, long &out) {
         if (text.empty()) {
             out = 1;
             return true;
         }
-        if (text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        if (text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c)) != 0;
+            }))
             return false;
         out = std::atol(text.c_str());
         return true;
@@ -72,17 +74,20 @@ bool ParsePrint(const std::string& arguments, long& sets, long& copies)
 
 } // namespace
 
-EmuPrinter::EmuPrinter(const EmuOptions& options, EmuFaults& faults, EmuLog& log)
-    : options(options), faults(faults), log(log), clock(options.frozenClock)
+EmuPrinter::EmuPrinter(const EmuOptions &options, EmuFaults &faults, EmuLog &log)
+    : options(options),
+      faults(faults),
+      log(log),
+      clock(options.frozenClock)
 {
 }
 
-void EmuPrinter::event(EmuReplyTarget& target, const std::string& text)
+void EmuPrinter::event(EmuReplyTarget &target, const std::string &text)
 {
     log.event(target.connectionName(), text);
 }
 
-bool EmuPrinter::admit(const std::string& key, EmuReplyTarget& target)
+bool EmuPrinter::admit(const std::string &key, EmuReplyTarget &target)
 {
     int attempt = 0;
     if (faults.admit(key, attempt))
@@ -91,7 +96,7 @@ bool EmuPrinter::admit(const std::string& key, EmuReplyTarget& target)
     return false;
 }
 
-void EmuPrinter::replyText(EmuReplyTarget& target, const std::string& text, char terminator)
+void EmuPrinter::replyText(EmuReplyTarget &target, const std::string &text, char terminator)
 {
     EmuReply reply;
     reply.kind = EmuReplyKind::Text;
@@ -100,7 +105,7 @@ void EmuPrinter::replyText(EmuReplyTarget& target, const std::string& text, char
     target.sendReply(reply);
 }
 
-void EmuPrinter::replyPacket(EmuReplyTarget& target, uint16_t command, uint32_t parameter, const std::string& data)
+void EmuPrinter::replyPacket(EmuReplyTarget &target, uint16_t command, uint32_t parameter, const std::string &data)
 {
     EmuReply reply;
     reply.kind = EmuReplyKind::Packet;
@@ -110,7 +115,7 @@ void EmuPrinter::replyPacket(EmuReplyTarget& target, uint16_t command, uint32_t 
     target.sendReply(reply);
 }
 
-void EmuPrinter::onOpeningRequest(EmuReplyTarget& target)
+void EmuPrinter::onOpeningRequest(EmuReplyTarget &target)
 {
     event(target, "opening request");
     if (!admit("opening", target))
@@ -127,7 +132,7 @@ void EmuPrinter::onOpeningRequest(EmuReplyTarget& target)
     target.sendReply(reply);
 }
 
-void EmuPrinter::onLine(const std::string& rawLine, EmuReplyTarget& target)
+void EmuPrinter::onLine(const std::string &rawLine, EmuReplyTarget &target)
 {
     std::string text = rawLine;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -152,7 +157,7 @@ void EmuPrinter::onLine(const std::string& rawLine, EmuReplyTarget& target)
         command(line, target);
 }
 
-void EmuPrinter::command(const std::string& line, EmuReplyTarget& target)
+void EmuPrinter::command(const std::string &line, EmuReplyTarget &target)
 {
     if (line == "N") {
         directFields.clear();
@@ -182,7 +187,7 @@ void EmuPrinter::command(const std::string& line, EmuReplyTarget& target)
         std::string name = NameArgument(line.substr(2));
         if (!admit("FI\"" + name + "\"", target))
             return;
-        Form* form = findForm(name);
+        Form *form = findForm(name);
         event(target, "form content of \"" + name + "\"" + (form ? "" : ": no such form"));
         replyText(target, form ? form->content : std::string(), '\0');
     } else if (line == "FA") {
@@ -191,13 +196,13 @@ void EmuPrinter::command(const std::string& line, EmuReplyTarget& target)
     } else if (line == "VI") {
         if (!admit(line, target))
             return;
-        Form* form = findForm(activeForm);
+        Form *form = findForm(activeForm);
         replyText(target, form ? form->fields.listing() : std::string(), '\0');
     } else if (line == "UF") {
         if (!admit(line, target))
             return;
         std::string list = std::to_string(forms.size()) + "\r\n";
-        for (const Form& form : forms)
+        for (const Form &form : forms)
             list += form.name + "\r\n";
         list.pop_back();
         replyText(target, list, '\n');
@@ -225,21 +230,21 @@ void EmuPrinter::command(const std::string& line, EmuReplyTarget& target)
     }
 }
 
-EmuPrinter::Form* EmuPrinter::findForm(const std::string& name)
+EmuPrinter::Form *EmuPrinter::findForm(const std::string &name)
 {
     if (name.empty())
         return nullptr;
-    for (Form& form : forms) {
+    for (Form &form : forms) {
         if (form.name == name)
             return &form;
     }
     return nullptr;
 }
 
-EmuFields* EmuPrinter::targetFields()
+EmuFields *EmuPrinter::targetFields()
 {
     if (labelTarget == Target::Form) {
-        if (Form* form = findForm(activeForm))
+        if (Form *form = findForm(activeForm))
             return &form->fields;
     }
     return &directFields;
@@ -248,7 +253,7 @@ EmuFields* EmuPrinter::targetFields()
 size_t EmuPrinter::usedMemory() const
 {
     size_t used = 0;
-    for (const Form& form : forms)
+    for (const Form &form : forms)
         used += form.name.size() + form.content.size();
     return used;
 }
@@ -263,7 +268,7 @@ std::string EmuPrinter::memoryLine() const
            + std::to_string(free);
 }
 
-void EmuPrinter::startStore(const std::string& name, EmuReplyTarget& target)
+void EmuPrinter::startStore(const std::string &name, EmuReplyTarget &target)
 {
     storing = true;
     storeName = name;
@@ -271,7 +276,7 @@ void EmuPrinter::startStore(const std::string& name, EmuReplyTarget& target)
     event(target, "storing form \"" + name + "\"");
 }
 
-void EmuPrinter::finishStore(EmuReplyTarget& target)
+void EmuPrinter::finishStore(EmuReplyTarget &target)
 {
     storing = false;
     std::string content;
@@ -280,7 +285,7 @@ void EmuPrinter::finishStore(EmuReplyTarget& target)
         event(target, "form without a name discarded");
         return;
     }
-    Form* existing = findForm(storeName);
+    Form *existing = findForm(storeName);
     size_t freed = existing ? existing->name.size() + existing->content.size() : 0;
     size_t used = usedMemory() - freed;
     size_t total = options.memoryBytes > 0 ? static_cast<size_t>(options.memoryBytes) : 0;
@@ -301,9 +306,9 @@ void EmuPrinter::finishStore(EmuReplyTarget& target)
                       + std::to_string(form.fields.count()) + " variables and counters");
 }
 
-void EmuPrinter::deleteForm(const std::string& name, EmuReplyTarget& target)
+void EmuPrinter::deleteForm(const std::string &name, EmuReplyTarget &target)
 {
-    auto it = std::find_if(forms.begin(), forms.end(), [&](const Form& f) { return f.name == name; });
+    auto it = std::find_if(forms.begin(), forms.end(), [&](const Form &f) { return f.name == name; });
     if (it == forms.end()) {
         event(target, "delete: no form \"" + name + "\"");
         return;
@@ -314,7 +319,7 @@ void EmuPrinter::deleteForm(const std::string& name, EmuReplyTarget& target)
     event(target, "form \"" + name + "\" deleted");
 }
 
-void EmuPrinter::selectForm(const std::string& name, EmuReplyTarget& target)
+void EmuPrinter::selectForm(const std::string &name, EmuReplyTarget &target)
 {
     if (!findForm(name)) {
         event(target, "select: no form \"" + name + "\"");
@@ -325,7 +330,7 @@ void EmuPrinter::selectForm(const std::string& name, EmuReplyTarget& target)
     event(target, "form \"" + name + "\" selected");
 }
 
-void EmuPrinter::setClock(const std::string& fields, EmuReplyTarget& target)
+void EmuPrinter::setClock(const std::string &fields, EmuReplyTarget &target)
 {
     int values[6];
     size_t count = 0;
@@ -334,8 +339,9 @@ void EmuPrinter::setClock(const std::string& fields, EmuReplyTarget& target)
     while (count < 6) {
         size_t comma = text.find(',', start);
         std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (part.empty() || part.size() > 4
-            || !std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        if (part.empty() || part.size() > 4 || !std::all_of(part.begin(), part.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c)) != 0;
+            }))
             break;
         values[count++] = std::atoi(part.c_str());
         if (comma == std::string::npos)
@@ -350,19 +356,19 @@ void EmuPrinter::setClock(const std::string& fields, EmuReplyTarget& target)
     event(target, "clock set to " + clock.text());
 }
 
-void EmuPrinter::startValues(EmuReplyTarget& target)
+void EmuPrinter::startValues(EmuReplyTarget &target)
 {
     valuesExpected = targetFields()->count();
     valuesTaken = 0;
 }
 
-void EmuPrinter::takeValue(const std::string& value, EmuReplyTarget& target)
+void EmuPrinter::takeValue(const std::string &value, EmuReplyTarget &target)
 {
     targetFields()->setValue(valuesTaken++, value);
     --valuesExpected;
 }
 
-void EmuPrinter::print(const std::string& arguments, EmuReplyTarget& target)
+void EmuPrinter::print(const std::string &arguments, EmuReplyTarget &target)
 {
     long sets = 0;
     long copies = 0;
@@ -371,9 +377,9 @@ void EmuPrinter::print(const std::string& arguments, EmuReplyTarget& target)
         return;
     }
     std::string formName;
-    EmuFields* fields = &directFields;
+    EmuFields *fields = &directFields;
     if (labelTarget == Target::Form) {
-        if (Form* form = findForm(activeForm)) {
+        if (Form *form = findForm(activeForm)) {
             fields = &form->fields;
             formName = activeForm;
         }
@@ -388,7 +394,7 @@ void EmuPrinter::print(const std::string& arguments, EmuReplyTarget& target)
             if (!recordSaving)
                 continue;
             std::string entry = "FR\"" + formName + "\"\nTI:" + clock.text() + "\n?\n";
-            for (const std::string& v : values)
+            for (const std::string &v : values)
                 entry += v + "\n";
             entry += '\0';
             if (record.size() + entry.size() > kMaxRecordBytes)
@@ -403,9 +409,9 @@ void EmuPrinter::print(const std::string& arguments, EmuReplyTarget& target)
                       + (printed < sets * copies ? ", limit reached" : ""));
 }
 
-void EmuPrinter::onSwitchPacket(unsigned char command, const std::string& data, EmuReplyTarget& target)
+void EmuPrinter::onSwitchPacket(unsigned char command, const std::string &data, EmuReplyTarget &target)
 {
-    const unsigned char* d = reinterpret_cast<const unsigned char*>(data.data());
+    const unsigned char *d = reinterpret_cast<const unsigned char *>(data.data());
     if (command == kSwitchCommand && data.size() == 3 && d[0] == kSwitchRecordFunction && d[1] <= 1
         && d[2] == (kSwitchRecordFunction ^ d[1])) {
         recordSaving = d[1] == 1;
@@ -415,7 +421,7 @@ void EmuPrinter::onSwitchPacket(unsigned char command, const std::string& data, 
     event(target, "1F 28 packet ignored: command " + Hex(command) + ", " + std::to_string(data.size()) + " data bytes");
 }
 
-void EmuPrinter::onRequestPacket(const EmuPacket& packet, EmuReplyTarget& target)
+void EmuPrinter::onRequestPacket(const EmuPacket &packet, EmuReplyTarget &target)
 {
     std::string key = "packet " + Hex(packet.command) + " " + Hex(packet.parameter);
     event(target, "request " + key + ", " + std::to_string(packet.data.size()) + " data bytes");
@@ -476,10 +482,10 @@ void EmuPrinter::onRequestPacket(const EmuPacket& packet, EmuReplyTarget& target
     }
 }
 
-void EmuPrinter::firmwareChunk(const EmuPacket& packet, EmuReplyTarget& target)
+void EmuPrinter::firmwareChunk(const EmuPacket &packet, EmuReplyTarget &target)
 {
-    const std::string& data = packet.data;
-    const char* refusal = nullptr;
+    const std::string &data = packet.data;
+    const char *refusal = nullptr;
     if (!inBoot)
         refusal = "not in the boot loader";
     else if (data.empty() || data.size() > kMaxFirmwareChunk)
@@ -498,7 +504,8 @@ void EmuPrinter::firmwareChunk(const EmuPacket& packet, EmuReplyTarget& target)
         }
     }
     if (!refusal && packet.parameter == lastChunkAddress && data.size() == lastChunkSize
-        && firmware.size() == lastChunkAddress + lastChunkSize && firmware.compare(lastChunkAddress, lastChunkSize, data) == 0) {
+        && firmware.size() == lastChunkAddress + lastChunkSize
+        && firmware.compare(lastChunkAddress, lastChunkSize, data) == 0) {
         // The host repeats a chunk whose reply it did not get: confirm it again, keep it once.
         event(target, "chunk at " + Hex(packet.parameter) + " repeated");
         replyPacket(target, packet.command, packet.parameter, std::string());
@@ -506,13 +513,14 @@ void EmuPrinter::firmwareChunk(const EmuPacket& packet, EmuReplyTarget& target)
     }
     if (!refusal)
         refusal = "chunk address out of order";
-    event(target, std::string("firmware chunk refused: ") + refusal + " (expected address " + Hex(static_cast<unsigned>(firmware.size())) + ")");
+    event(target, std::string("firmware chunk refused: ") + refusal + " (expected address "
+                      + Hex(static_cast<unsigned>(firmware.size())) + ")");
     replyPacket(target, packet.command, kRefusedParameter, std::string());
 }
 
-bool EmuPrinter::writeFirmware(const std::string& bytes, bool truncate)
+bool EmuPrinter::writeFirmware(const std::string &bytes, bool truncate)
 {
-    std::FILE* file = std::fopen(options.firmwarePath.c_str(), truncate ? "wb" : "ab");
+    std::FILE *file = std::fopen(options.firmwarePath.c_str(), truncate ? "wb" : "ab");
     if (!file)
         return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

@@ -9,18 +9,16 @@
 enum class EmuReplyKind { Opening, Text, Packet };
 
 // One answer to one request. Unsolicited status reports are not replies.
-struct EmuReply
-{
+struct EmuReply {
     EmuReplyKind kind = EmuReplyKind::Text;
-    std::vector<EmuReport> reports;   // Opening: the reports in the order sent
-    std::string text;                 // Text: everything before the final terminator
-    char terminator = '\n';           // Text: the byte that ends the reply (line feed or NUL)
-    EmuPacket packet;                 // Packet: command, parameter and data of the reply
+    std::vector<EmuReport> reports; // Opening: the reports in the order sent
+    std::string text;               // Text: everything before the final terminator
+    char terminator = '\n';         // Text: the byte that ends the reply (line feed or NUL)
+    EmuPacket packet;               // Packet: command, parameter and data of the reply
 };
 
 // One write: sent `delayMs` after the previous write of the same connection.
-struct EmuSegment
-{
+struct EmuSegment {
     int delayMs = 0;
     std::string bytes;
     bool disconnectAfter = false;
@@ -31,7 +29,7 @@ class EmuReplyTarget
 {
 public:
     virtual ~EmuReplyTarget() = default;
-    virtual void sendReply(const EmuReply& reply) = 0;
-    virtual void sendReport(const EmuReport& report) = 0;
-    virtual const std::string& connectionName() const = 0;
+    virtual void sendReply(const EmuReply &reply) = 0;
+    virtual void sendReport(const EmuReport &report) = 0;
+    virtual const std::string &connectionName() const = 0;
 };

@@ -23,8 +23,11 @@ constexpr size_t kReadChunk = 4096;
 
 } // namespace
 
-EmuServer::EmuServer(const EmuOptions& options, EmuLog& log, EmuPrinter& printer, EmuFaults& faults)
-    : options(options), log(log), printer(printer), faults(faults)
+EmuServer::EmuServer(const EmuOptions &options, EmuLog &log, EmuPrinter &printer, EmuFaults &faults)
+    : options(options),
+      log(log),
+      printer(printer),
+      faults(faults)
 {
 }
 
@@ -34,7 +37,7 @@ EmuServer::~EmuServer()
         ::close(listener);
 }
 
-bool EmuServer::start(std::string& error)
+bool EmuServer::start(std::string &error)
 {
     int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
@@ -43,7 +46,7 @@ bool EmuServer::start(std::string& error)
             ::close(master);
         return false;
     }
-    const char* name = ::ptsname(master);
+    const char *name = ::ptsname(master);
     ptyPath = name ? name : "";
     // Raw mode is set on the slave side, where the line discipline works; the settings stay
     // with the pseudo-terminal while the master is open, whoever opens the slave later.
@@ -74,9 +77,10 @@ bool EmuServer::start(std::string& error)
     address.sin_port = htons(static_cast<uint16_t>(options.tcpPort));
     socklen_t length = sizeof address;
     if (listener < 0 || ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0
-        || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 4) != 0
-        || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        error = std::string("cannot listen on 127.0.0.1:") + std::to_string(options.tcpPort) + ": " + std::strerror(errno);
+        || ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(listener, 4) != 0
+        || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        error =
+            std::string("cannot listen on 127.0.0.1:") + std::to_string(options.tcpPort) + ": " + std::strerror(errno);
         return false;
     }
     port = ntohs(address.sin_port);
@@ -152,7 +156,7 @@ void EmuServer::acceptClient()
     }
 }
 
-bool EmuServer::readClient(EmuConnection& client)
+bool EmuServer::readClient(EmuConnection &client)
 {
     char buffer[kReadChunk];
     for (;;) {
@@ -175,7 +179,7 @@ void EmuServer::sendPeriodicReports(long long nowUs)
     EmuReport report = EmuOptions_StatusReport(options);
     if (pty && ptyConnected)
         pty->sendReport(report);
-    for (auto& client : clients)
+    for (auto &client : clients)
         client->sendReport(report);
     long long interval = static_cast<long long>(options.reportIntervalMs) * 1000;
     nextReportUs += interval;
@@ -188,14 +192,14 @@ int EmuServer::pollTimeoutMs(long long nowUs) const
     long long wait = -1;
     auto consider = [&](long long dueUs) {
         if (dueUs <= nowUs)
-            return;   // already due: the write waits for POLLOUT
+            return; // already due: the write waits for POLLOUT
         long long ms = (dueUs - nowUs + 999) / 1000;
         if (wait < 0 || ms < wait)
             wait = ms;
     };
     if (pty && ptyConnected && pty->nextDueUs() >= 0)
         consider(pty->nextDueUs());
-    for (const auto& client : clients) {
+    for (const auto &client : clients) {
         if (client->nextDueUs() >= 0)
             consider(client->nextDueUs());
     }
@@ -208,7 +212,7 @@ int EmuServer::pollTimeoutMs(long long nowUs) const
     return static_cast<int>(wait);
 }
 
-void EmuServer::run(const volatile std::sig_atomic_t& stop)
+void EmuServer::run(const volatile std::sig_atomic_t &stop)
 {
     while (!stop) {
         probePty();
@@ -229,8 +233,9 @@ void EmuServer::run(const volatile std::sig_atomic_t& stop)
         if (pollPty)
             fds.push_back(pollfd{pty->fd(), static_cast<short>(POLLIN | (pty->wantsWrite(now) ? POLLOUT : 0)), 0});
         size_t firstClient = fds.size();
-        for (const auto& client : clients)
-            fds.push_back(pollfd{client->fd(), static_cast<short>(POLLIN | (client->wantsWrite(now) ? POLLOUT : 0)), 0});
+        for (const auto &client : clients)
+            fds.push_back(
+                pollfd{client->fd(), static_cast<short>(POLLIN | (client->wantsWrite(now) ? POLLOUT : 0)), 0});
         int ready = ::poll(fds.data(), fds.size(), pollTimeoutMs(now));
         if (ready <= 0)
             continue;
@@ -240,14 +245,14 @@ void EmuServer::run(const volatile std::sig_atomic_t& stop)
         if (pollPty && (fds[1].revents & POLLIN))
             readPty();
         // Clients accepted above are not in `fds`; they are polled from the next turn on.
-        std::vector<EmuConnection*> gone;
+        std::vector<EmuConnection *> gone;
         for (size_t i = firstClient; i < fds.size(); ++i) {
-            EmuConnection* client = clients[i - firstClient].get();
+            EmuConnection *client = clients[i - firstClient].get();
             if ((fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !readClient(*client))
                 gone.push_back(client);
         }
         clients.erase(std::remove_if(clients.begin(), clients.end(),
-                                     [&](const std::unique_ptr<EmuConnection>& c) {
+                                     [&](const std::unique_ptr<EmuConnection> &c) {
                                          return std::find(gone.begin(), gone.end(), c.get()) != gone.end();
                                      }),
                       clients.end());

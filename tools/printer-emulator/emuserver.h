@@ -16,17 +16,17 @@
 class EmuServer
 {
 public:
-    EmuServer(const EmuOptions& options, EmuLog& log, EmuPrinter& printer, EmuFaults& faults);
+    EmuServer(const EmuOptions &options, EmuLog &log, EmuPrinter &printer, EmuFaults &faults);
     ~EmuServer();
-    EmuServer(const EmuServer&) = delete;
-    EmuServer& operator=(const EmuServer&) = delete;
+    EmuServer(const EmuServer &) = delete;
+    EmuServer &operator=(const EmuServer &) = delete;
 
-    bool start(std::string& error);
-    const std::string& slavePath() const { return ptyPath; }
+    bool start(std::string &error);
+    const std::string &slavePath() const { return ptyPath; }
     int tcpPort() const { return port; }
 
     // Serves until `stop` becomes non-zero.
-    void run(const volatile std::sig_atomic_t& stop);
+    void run(const volatile std::sig_atomic_t &stop);
 
 private:
     void probePty();
@@ -34,18 +34,18 @@ private:
     void dropPty();
     void flushSlaveInput();
     void acceptClient();
-    bool readClient(EmuConnection& client);
+    bool readClient(EmuConnection &client);
     void sendPeriodicReports(long long nowUs);
     int pollTimeoutMs(long long nowUs) const;
 
-    const EmuOptions& options;
-    EmuLog& log;
-    EmuPrinter& printer;
-    EmuFaults& faults;
+    const EmuOptions &options;
+    EmuLog &log;
+    EmuPrinter &printer;
+    EmuFaults &faults;
 
     std::string ptyPath;
-    std::unique_ptr<EmuConnection> pty;   // null once the pseudo-terminal is gone
-    bool ptyConnected = false;            // a host holds the slave side open
+    std::unique_ptr<EmuConnection> pty; // null once the pseudo-terminal is gone
+    bool ptyConnected = false;          // a host holds the slave side open
 
     int listener = -1;
     int port = 0;

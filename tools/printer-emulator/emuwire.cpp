@@ -40,7 +40,7 @@ EmuReport EmuWire_AdjustmentReport(unsigned tearPaper, unsigned printPosition)
     return r;
 }
 
-std::string EmuWire_ReportBytes(const EmuReport& report, bool corruptCheck)
+std::string EmuWire_ReportBytes(const EmuReport &report, bool corruptCheck)
 {
     std::string bytes(8, '\0');
     bytes[0] = 'S';
@@ -54,7 +54,7 @@ std::string EmuWire_ReportBytes(const EmuReport& report, bool corruptCheck)
     return bytes;
 }
 
-unsigned char EmuWire_Xor(const std::string& bytes, size_t from, size_t count)
+unsigned char EmuWire_Xor(const std::string &bytes, size_t from, size_t count)
 {
     unsigned char x = 0;
     for (size_t i = from; i < from + count && i < bytes.size(); ++i)
@@ -62,7 +62,7 @@ unsigned char EmuWire_Xor(const std::string& bytes, size_t from, size_t count)
     return x;
 }
 
-std::string EmuWire_ReplyPacketBytes(const EmuPacket& packet, bool corruptHeader, bool corruptData)
+std::string EmuWire_ReplyPacketBytes(const EmuPacket &packet, bool corruptHeader, bool corruptData)
 {
     std::string data = packet.data.size() > 0xFFFF ? packet.data.substr(0, 0xFFFF) : packet.data;
     std::string bytes(kEmuPacketHeaderSize, '\0');
@@ -81,13 +81,13 @@ std::string EmuWire_ReplyPacketBytes(const EmuPacket& packet, bool corruptHeader
     return bytes + data;
 }
 
-uint16_t EmuWire_Le16(const std::string& bytes, size_t at)
+uint16_t EmuWire_Le16(const std::string &bytes, size_t at)
 {
     return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at])
                                  | (static_cast<unsigned char>(bytes[at + 1]) << 8));
 }
 
-uint32_t EmuWire_Le32(const std::string& bytes, size_t at)
+uint32_t EmuWire_Le32(const std::string &bytes, size_t at)
 {
     uint32_t value = 0;
     for (int i = 3; i >= 0; --i)

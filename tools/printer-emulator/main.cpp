@@ -21,16 +21,16 @@ void Main_OnStopSignal(int)
     gStop = 1;
 }
 
-std::string Main_DefaultPath(const char* suffix)
+std::string Main_DefaultPath(const char *suffix)
 {
-    const char* dir = std::getenv("TMPDIR");
+    const char *dir = std::getenv("TMPDIR");
     std::string base = (dir && *dir) ? dir : "/tmp";
     return base + "/printer-emulator-" + std::to_string(::getpid()) + suffix;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     EmuOptions options;
     std::string error;
@@ -55,14 +55,15 @@ int main(int argc, char** argv)
         return 1;
     }
     // Start with an empty image, so that a test never compares against a file of an earlier run.
-    if (std::FILE* firmware = std::fopen(options.firmwarePath.c_str(), "wb")) {
+    if (std::FILE *firmware = std::fopen(options.firmwarePath.c_str(), "wb")) {
         std::fclose(firmware);
     } else {
         std::fprintf(stderr, "printer-emulator: cannot write the firmware file %s\n", options.firmwarePath.c_str());
         return 1;
     }
 
-    struct sigaction stop{};
+    struct sigaction stop {
+    };
     stop.sa_handler = Main_OnStopSignal;
     sigemptyset(&stop.sa_mask);
     sigaction(SIGINT, &stop, nullptr);

@@ -78,8 +78,7 @@ GalleryWindow::GalleryWindow(QWidget *parent) : QWidget(parent)
     columns->addWidget(formsAndDialogsPage());
 }
 
-void GalleryWindow::addCell(QGridLayout *grid, int row, int column, const QString &caption,
-                            QWidget *widget, QSize size)
+void GalleryWindow::addCell(QGridLayout *grid, int row, int column, const QString &caption, QWidget *widget, QSize size)
 {
     auto *cell = new QWidget;
     auto *layout = new QVBoxLayout(cell);
@@ -103,8 +102,8 @@ QWidget *GalleryWindow::buttonsPage()
     const QImage blue = galleryIcon(QColor(0x2f, 0x80, 0xed));
     const QImage green = galleryIcon(QColor(0x27, 0xae, 0x60));
 
-    addCell(grid, 0, 0, QStringLiteral("NZTouchableButton"),
-            new NZTouchableButton(QStringLiteral("Touch me")), QSize(180, 44));
+    addCell(grid, 0, 0, QStringLiteral("NZTouchableButton"), new NZTouchableButton(QStringLiteral("Touch me")),
+            QSize(180, 44));
     auto *check = new NZCheckButton(QStringLiteral("Cut after label"));
     check->setCharsPerWidth(14);
     check->setChecked(true);
@@ -112,11 +111,9 @@ QWidget *GalleryWindow::buttonsPage()
     auto *radio = new NZRadioButton(QStringLiteral("203 dpi"));
     radio->setChecked(true);
     addCell(grid, 1, 0, QStringLiteral("NZRadioButton"), radio, QSize(180, 40));
-    addCell(grid, 1, 1, QStringLiteral("NZRadioButton"), new NZRadioButton(QStringLiteral("300 dpi")),
-            QSize(200, 40));
+    addCell(grid, 1, 1, QStringLiteral("NZRadioButton"), new NZRadioButton(QStringLiteral("300 dpi")), QSize(200, 40));
 
-    addCell(grid, 2, 0, QStringLiteral("NZTitleButton"), new NZTitleButton(QStringLiteral("Print")),
-            QSize(180, 50));
+    addCell(grid, 2, 0, QStringLiteral("NZTitleButton"), new NZTitleButton(QStringLiteral("Print")), QSize(180, 50));
     auto *titleHint = new NZTitleHintButton;
     titleHint->setTitle(QStringLiteral("Label size"));
     titleHint->setHint(QStringLiteral("48.0 x 30.0 mm"));
@@ -148,8 +145,7 @@ QWidget *GalleryWindow::buttonsPage()
     auto *arrows = new QWidget;
     auto *arrowRow = new QHBoxLayout(arrows);
     arrowRow->setContentsMargins(0, 0, 0, 0);
-    for (int direction : {NZArrowButton::Left, NZArrowButton::Right, NZArrowButton::Up,
-                          NZArrowButton::Down}) {
+    for (int direction : {NZArrowButton::Left, NZArrowButton::Right, NZArrowButton::Up, NZArrowButton::Down}) {
         auto *arrow = new NZArrowButton(direction);
         arrow->setFixedSize(40, 40);
         arrowRow->addWidget(arrow);
@@ -168,13 +164,11 @@ QWidget *GalleryWindow::labelsAndBarsPage()
     auto *label = new NZLabel(QStringLiteral("Fitted text"));
     label->setAlignment(Qt::AlignCenter);
     addCell(grid, 0, 0, QStringLiteral("NZLabel"), label, QSize(180, 36));
-    addCell(grid, 0, 1, QStringLiteral("NZTitleLabel"), new NZTitleLabel(QStringLiteral("Settings")),
-            QSize(180, 36));
+    addCell(grid, 0, 1, QStringLiteral("NZTitleLabel"), new NZTitleLabel(QStringLiteral("Settings")), QSize(180, 36));
     auto *multi = new NZMultiLineLabel(QStringLiteral("A label that keeps three lines of ten "
                                                       "characters in view"));
     addCell(grid, 1, 0, QStringLiteral("NZMultiLineLabel"), multi, QSize(180, 60));
-    addCell(grid, 1, 1, QStringLiteral("NZFastLabel"), new NZFastLabel(QStringLiteral("Plain label")),
-            QSize(180, 30));
+    addCell(grid, 1, 1, QStringLiteral("NZFastLabel"), new NZFastLabel(QStringLiteral("Plain label")), QSize(180, 30));
 
     auto *menu = new NZMenuToolBar;
     NZImageTitleButton *insert = menu->addMainButton(QStringLiteral("Insert"), blue);
@@ -278,8 +272,7 @@ QWidget *GalleryWindow::editorsAndGroupsPage()
     addCell(grid, 4, 0, QStringLiteral("NZButtonEditGroup"), buttonEdit, QSize(180, 34));
     auto *growingGroup = new NZFastLabelRecommendablePlainTextEditGroup;
     growingGroup->label()->setText(QStringLiteral("Text"));
-    addCell(grid, 4, 1, QStringLiteral("NZFastLabelRecommendablePlainTextEditGroup"), growingGroup,
-            QSize(180, 34));
+    addCell(grid, 4, 1, QStringLiteral("NZFastLabelRecommendablePlainTextEditGroup"), growingGroup, QSize(180, 34));
     auto *pair = new NZButtonButtonGroup;
     pair->button1()->setText(QStringLiteral("Back"));
     pair->button2()->setText(QStringLiteral("Next"));
@@ -304,8 +297,7 @@ QWidget *GalleryWindow::editorsAndGroupsPage()
     addCell(grid, 7, 0, QStringLiteral("NZLineEditImageTitleButtonGroup"), lineButton, QSize(180, 36));
     auto *textButton = new NZPlainTextEditImageTitleButtonGroup;
     textButton->button()->setImage(blue);
-    addCell(grid, 7, 1, QStringLiteral("NZPlainTextEditImageTitleButtonGroup"), textButton,
-            QSize(180, 36));
+    addCell(grid, 7, 1, QStringLiteral("NZPlainTextEditImageTitleButtonGroup"), textButton, QSize(180, 36));
     auto *stretch = new NZHorizontalStretchWidgetGroup;
     for (const char *title : {"1", "2", "3"})
         stretch->addWidget(new NZTitleButton(QString::fromLatin1(title)));

@@ -17,8 +17,7 @@ private:
     QWidget *labelsAndBarsPage();
     QWidget *editorsAndGroupsPage();
     QWidget *formsAndDialogsPage();
-    void addCell(QGridLayout *grid, int row, int column, const QString &caption, QWidget *widget,
-                 QSize size);
+    void addCell(QGridLayout *grid, int row, int column, const QString &caption, QWidget *widget, QSize size);
 };
 
 #endif // GALLERYWINDOW_H

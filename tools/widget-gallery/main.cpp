@@ -15,8 +15,7 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save the window to <file> and quit."),
-                                        QStringLiteral("file"));
+                                        QStringLiteral("Save the window to <file> and quit."), QStringLiteral("file"));
     parser.addOption(screenshot);
     parser.process(app);
 

@@ -5,7 +5,10 @@ namespace ZikuGen {
 namespace {
 
 // Trail bytes 40..FE skip 7F, so codes above it sit one slot lower.
-int lowTrailOffset(int l) { return (l - 0x40) - (l > 0x7F ? 1 : 0); }
+int lowTrailOffset(int l)
+{
+    return (l - 0x40) - (l > 0x7F ? 1 : 0);
+}
 
 } // namespace
 

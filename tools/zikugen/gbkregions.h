@@ -8,9 +8,9 @@
 
 namespace ZikuGen {
 
-constexpr int kSymbolBase = 21008;    // GBK/1 symbols, A1A1..A9EF
-constexpr int kSymbolBase24 = 27538;  // the 24-dot table keeps a gap before the symbols
-constexpr int kGbk5Base = 21854;      // GBK/5, A840..A9A0
+constexpr int kSymbolBase = 21008;   // GBK/1 symbols, A1A1..A9EF
+constexpr int kSymbolBase24 = 27538; // the 24-dot table keeps a gap before the symbols
+constexpr int kGbk5Base = 21854;     // GBK/5, A840..A9A0
 constexpr int kGbk5Base24 = 28384;
 
 // Calls visit(glyph index, lead byte, trail byte) for every double-byte code that has a glyph

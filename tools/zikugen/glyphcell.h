@@ -7,8 +7,7 @@
 namespace ZikuGen {
 
 // One glyph cell, one byte per dot (1 ink, 0 ground), rows top to bottom.
-struct GlyphCell
-{
+struct GlyphCell {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> dots;
@@ -26,8 +25,7 @@ struct GlyphCell
 class GlyphTable
 {
 public:
-    GlyphTable(int cellWidth, int cellHeight, std::size_t bytes)
-        : w(cellWidth), h(cellHeight), data(bytes, 0) {}
+    GlyphTable(int cellWidth, int cellHeight, std::size_t bytes) : w(cellWidth), h(cellHeight), data(bytes, 0) {}
 
     // False when the glyph would not lie wholly inside the table.
     bool put(int index, const GlyphCell &cell);

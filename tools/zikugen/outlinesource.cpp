@@ -28,8 +28,8 @@ bool OutlineSource::open(const std::string &path, std::string *error)
     return true;
 }
 
-bool OutlineSource::render(std::uint32_t code, int pixelWidth, int pixelHeight, int baseline,
-                           int cellLeft, bool centreOnAdvance, GlyphCell *cell)
+bool OutlineSource::render(std::uint32_t code, int pixelWidth, int pixelHeight, int baseline, int cellLeft,
+                           bool centreOnAdvance, GlyphCell *cell)
 {
     const FT_UInt glyph = FT_Get_Char_Index(face, code);
     if (glyph == 0)

@@ -30,8 +30,8 @@ public:
     bool drawHalf(std::uint32_t code, int size, GlyphCell *cell);
 
 private:
-    bool render(std::uint32_t code, int pixelWidth, int pixelHeight, int baseline, int cellLeft,
-                bool centreOnAdvance, GlyphCell *cell);
+    bool render(std::uint32_t code, int pixelWidth, int pixelHeight, int baseline, int cellLeft, bool centreOnAdvance,
+                GlyphCell *cell);
 
     FT_Library library = nullptr;
     FT_Face face = nullptr;

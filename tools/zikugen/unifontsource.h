@@ -23,8 +23,7 @@ public:
     bool draw(std::uint32_t code, GlyphCell *cell) const;
 
 private:
-    struct Glyph
-    {
+    struct Glyph {
         std::uint8_t width = 0; // 0: none
         std::array<std::uint16_t, 16> rows{};
     };

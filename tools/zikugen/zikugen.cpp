@@ -26,8 +26,7 @@ using namespace ZikuGen;
 
 namespace {
 
-struct TableSpec
-{
+struct TableSpec {
     const char *name;
     int width;
     int height;
@@ -37,14 +36,12 @@ struct TableSpec
 // The printer's table sizes. The 8 x 16 and 16 x 32 tables end with eight spare bytes and the
 // 24-dot full-width table is rounded up to 2 MiB, as in the printer.
 const TableSpec kHalfTables[] = {
-    {"font_8x16_data", 8, 16, 1544},   {"font_10x20_data", 10, 20, 2400},
-    {"font_12x24_data", 12, 24, 3456}, {"font_14x28_data", 14, 28, 4704},
-    {"font_16x32_data", 16, 32, 6152},
+    {"font_8x16_data", 8, 16, 1544},   {"font_10x20_data", 10, 20, 2400}, {"font_12x24_data", 12, 24, 3456},
+    {"font_14x28_data", 14, 28, 4704}, {"font_16x32_data", 16, 32, 6152},
 };
 const TableSpec kFullTables[] = {
-    {"font_16x16_data", 16, 16, 705504},   {"font_20x20_data", 20, 20, 1102350},
-    {"font_24x24_data", 24, 24, 2097152},  {"font_28x28_data", 28, 28, 2160606},
-    {"font_32x32_data", 32, 32, 2822016},
+    {"font_16x16_data", 16, 16, 705504},  {"font_20x20_data", 20, 20, 1102350}, {"font_24x24_data", 24, 24, 2097152},
+    {"font_28x28_data", 28, 28, 2160606}, {"font_32x32_data", 32, 32, 2822016},
 };
 
 // Writes through a temporary file and renames it, so that an interrupted run leaves no

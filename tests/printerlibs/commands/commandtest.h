@@ -51,7 +51,8 @@ inline std::string Repeat(const std::string &bytes, int times)
 }
 
 // A memory port of the given size; Take() returns what was sent since the last Take().
-class MemoryPort {
+class MemoryPort
+{
 public:
     explicit MemoryPort(unsigned size = 1u << 22) : handle(Pos_OpenMemory(size)) {}
     ~MemoryPort()
@@ -76,7 +77,8 @@ private:
 };
 
 // A 24-bit BMP of w x h pixels, bottom row first, each pixel black where dot(x, y) holds.
-template <typename Dot> std::string Bmp24(int w, int h, Dot dot)
+template <typename Dot>
+std::string Bmp24(int w, int h, Dot dot)
 {
     const int rowBytes = (w * 3 + 3) / 4 * 4;
     const int dataSize = rowBytes * h;
@@ -115,7 +117,8 @@ template <typename Dot> std::string Bmp24(int w, int h, Dot dot)
 }
 
 // A folder under the temporary directory, removed with its files.
-class TempFolder {
+class TempFolder
+{
 public:
     TempFolder()
     {

@@ -55,8 +55,8 @@ std::string ZintRow(int symbology, const std::string &data)
     zint_symbol *symbol = ZBarcode_Create();
     symbol->symbology = symbology;
     std::string out;
-    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(data.data()),
-                        static_cast<int>(data.size())) < ZINT_ERROR) {
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(data.data()), static_cast<int>(data.size()))
+        < ZINT_ERROR) {
         for (int x = 0; x < symbol->width; ++x)
             out += ((symbol->encoded_data[0][x >> 3] >> (x & 7)) & 1) ? '1' : '0';
     }
@@ -74,15 +74,14 @@ std::string Zbar(const std::string &modules, const char *symbology)
     std::string line;
     for (int x = 0; x < width; ++x) {
         const int m = x / scale - quiet;
-        line += (m >= 0 && m < static_cast<int>(modules.size()) && modules[static_cast<size_t>(m)] == '1')
-                    ? '\0'
-                    : '\xFF';
+        line +=
+            (m >= 0 && m < static_cast<int>(modules.size()) && modules[static_cast<size_t>(m)] == '1') ? '\0' : '\xFF';
     }
     for (int y = 0; y < height; ++y)
         pgm += line;
     const std::string path = folder.Write("row.pgm", pgm);
-    const std::string command = std::string(ZBARIMG_PATH) + " -q --raw -Sdisable -S" + symbology +
-                                ".enable " + path + " 2>/dev/null";
+    const std::string command =
+        std::string(ZBARIMG_PATH) + " -q --raw -Sdisable -S" + symbology + ".enable " + path + " 2>/dev/null";
     std::string out;
     if (FILE *p = popen(command.c_str(), "r")) {
         char buffer[512];
@@ -106,20 +105,21 @@ TEST(Ean13Test, RowOfTwelveDigitsWithCheckDigit)
             c = c == '1' ? '0' : '1';
         return m;
     };
-    const std::string want = "0" "101" + left("3211") /* 0 L */ + left("1123") /* 0 G */ +
-                             left("1114") /* 6 L */ + left("1411") /* 3 L */ +
-                             left("3121") /* 8 G */ + left("1222") /* 1 G */ + "01010" +
-                             Modules("1411") /* 3 */ + Modules("1411") /* 3 */ +
-                             Modules("1411") /* 3 */ + Modules("3112") /* 9 */ +
-                             Modules("1411") /* 3 */ + Modules("2221") /* check 1 */ + "101" "0";
+    const std::string want = "0"
+                             "101"
+                             + left("3211") /* 0 L */ + left("1123") /* 0 G */ + left("1114") /* 6 L */
+                             + left("1411") /* 3 L */ + left("3121") /* 8 G */ + left("1222") /* 1 G */ + "01010"
+                             + Modules("1411") /* 3 */ + Modules("1411") /* 3 */ + Modules("1411") /* 3 */
+                             + Modules("3112") /* 9 */ + Modules("1411") /* 3 */ + Modules("2221") /* check 1 */
+                             + "101"
+                               "0";
     EXPECT_EQ(Ean13Row("400638133393"), want);
     EXPECT_EQ(Zbar(Ean13Row("400638133393").substr(1, 95), "ean13"), "4006381333931");
 }
 
 TEST(Ean13Test, AgreesWithZintAndZbar)
 {
-    const char *const texts[] = {"000000000000", "590123412345", "978014300723", "123456789012",
-                                 "9999999999994"};
+    const char *const texts[] = {"000000000000", "590123412345", "978014300723", "123456789012", "9999999999994"};
     for (const char *text : texts) {
         const std::string ours = Ean13Row(text);
         ASSERT_EQ(ours.size(), 97u) << text;
@@ -186,9 +186,9 @@ TEST(Code128Test, RefusalsAndCapacity)
 
 TEST(Code128Test, CheapestRowsAgreeWithZintAndReadBack)
 {
-    const char *const texts[] = {"Hello World", "12345678", "ABC123456DEF", "a1b2c3d4",
-                                 "00ABC", "Code 128 mixed 1234567890 text", "X9",
-                                 "9876543210123456789A"};
+    const char *const texts[] = {
+        "Hello World",         "12345678", "ABC123456DEF", "a1b2c3d4", "00ABC", "Code 128 mixed 1234567890 text", "X9",
+        "9876543210123456789A"};
     for (const char *text : texts) {
         const std::string ours = Code128Row(text);
         const std::string zint = ZintRow(BARCODE_CODE128, text);

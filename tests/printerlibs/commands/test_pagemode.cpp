@@ -42,20 +42,15 @@ TEST(PagePositionTest, RectanglesAndImages)
         {"unknown direction", 7, -2, -3, 100, 50, "-2,-3", "-2,-3"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(Point(Utils_Page_ComputeRectPosition(kArea, c.direction, c.x, c.y, c.w, c.h)),
-                  c.rect)
-            << c.name;
-        EXPECT_EQ(Point(Utils_Page_ComputeImagePosition(kArea, c.direction, c.x, c.y, c.w, c.h)),
-                  c.image)
-            << c.name;
+        EXPECT_EQ(Point(Utils_Page_ComputeRectPosition(kArea, c.direction, c.x, c.y, c.w, c.h)), c.rect) << c.name;
+        EXPECT_EQ(Point(Utils_Page_ComputeImagePosition(kArea, c.direction, c.x, c.y, c.w, c.h)), c.image) << c.name;
     }
 }
 
 TEST(PagePositionTest, TextIsMeasuredByCellsToTheFirstControlCharacter)
 {
     auto at = [](int x, int y, const wchar_t *text, int scaleW, int scaleH) {
-        return Point(Utils_Page_ComputeStringPositionW(kArea, 0, 3, x, y, text, 12, 24, 24, 24,
-                                                       scaleW, scaleH));
+        return Point(Utils_Page_ComputeStringPositionW(kArea, 0, 3, x, y, text, 12, 24, 24, 24, scaleW, scaleH));
     };
     // AB: 24 x 24; the baseline is 24 - 3 below the top.
     EXPECT_EQ(at(10, 20, L"AB", 0, 0), "10,41");
@@ -68,12 +63,9 @@ TEST(PagePositionTest, TextIsMeasuredByCellsToTheFirstControlCharacter)
     EXPECT_EQ(at(-3, 0, L"AB\nCDEF", 0, 0), "360,21");
     // A character past 255 takes the kanji cell.
     EXPECT_EQ(at(-3, 0, L"A\u4e2d", 0, 0), "348,21");
-    EXPECT_EQ(Point(Utils_Page_ComputeStringPositionA(kArea, 0, 3, -3, 0, "A\xE4\xB8\xAD", 12,
-                                                      24, 24, 24, 0, 0)),
+    EXPECT_EQ(Point(Utils_Page_ComputeStringPositionA(kArea, 0, 3, -3, 0, "A\xE4\xB8\xAD", 12, 24, 24, 24, 0, 0)),
               "348,21");
-    EXPECT_EQ(Point(Utils_Page_ComputeStringPositionA(kArea, 0, 3, 5, 6, nullptr, 12, 24, 24, 24,
-                                                      0, 0)),
-              "5,6");
+    EXPECT_EQ(Point(Utils_Page_ComputeStringPositionA(kArea, 0, 3, 5, 6, nullptr, 12, 24, 24, 24, 0, 0)), "5,6");
 }
 
 TEST(PagePositionTest, MeasuringLeavesTheProcessLocaleAlone)
@@ -81,12 +73,10 @@ TEST(PagePositionTest, MeasuringLeavesTheProcessLocaleAlone)
     // The test runs under LC_ALL=C.UTF-8: the text is read as UTF-8 while the process stays in
     // the locale it chose.
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
-    EXPECT_EQ(Point(Utils_Page_ComputeStringPositionA(kArea, 0, 3, -3, 0, "\xE4\xB8\xAD", 12, 24,
-                                                      24, 24, 0, 0)),
+    EXPECT_EQ(Point(Utils_Page_ComputeStringPositionA(kArea, 0, 3, -3, 0, "\xE4\xB8\xAD", 12, 24, 24, 24, 0, 0)),
               "360,21");
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
-    EXPECT_EQ(Point(Utils_Page_ComputeBarcodePositionW(kArea, 0, -3, 0, L"ABC", 73, 1, 60, 24, 0)),
-              "316,59");
+    EXPECT_EQ(Point(Utils_Page_ComputeBarcodePositionW(kArea, 0, -3, 0, L"ABC", 73, 1, 60, 24, 0)), "316,59");
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
 }
 
@@ -116,14 +106,13 @@ TEST(PagePositionTest, Barcodes)
         {"unknown type", "ABC", 99, 2, 0, -3, 0, "384,59"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(Point(Utils_Page_ComputeBarcodePositionA(kArea, 0, c.x, c.y, c.text, c.type,
-                                                           c.unit, 60, 24, c.hri)),
+        EXPECT_EQ(Point(Utils_Page_ComputeBarcodePositionA(kArea, 0, c.x, c.y, c.text, c.type, c.unit, 60, 24, c.hri)),
                   c.point)
             << c.name;
         const std::wstring wide(c.text, c.text + std::strlen(c.text));
-        EXPECT_EQ(Point(Utils_Page_ComputeBarcodePositionW(kArea, 0, c.x, c.y, wide.c_str(),
-                                                           c.type, c.unit, 60, 24, c.hri)),
-                  c.point)
+        EXPECT_EQ(
+            Point(Utils_Page_ComputeBarcodePositionW(kArea, 0, c.x, c.y, wide.c_str(), c.type, c.unit, 60, 24, c.hri)),
+            c.point)
             << c.name;
     }
 }
@@ -131,16 +120,12 @@ TEST(PagePositionTest, Barcodes)
 TEST(PagePositionTest, QRCodes)
 {
     // "abc" fits version 1 (21 modules); 3 dots a module is 63 dots square.
-    EXPECT_EQ(Point(Utils_Page_ComputeQRCodePositionA(kArea, 0, -2, -3, "abc", 0, 2, 3)),
-              "160,137");
-    EXPECT_EQ(Point(Utils_Page_ComputeQRCodePositionW(kArea, 0, -2, -3, L"abc", 0, 2, 3)),
-              "160,137");
+    EXPECT_EQ(Point(Utils_Page_ComputeQRCodePositionA(kArea, 0, -2, -3, "abc", 0, 2, 3)), "160,137");
+    EXPECT_EQ(Point(Utils_Page_ComputeQRCodePositionW(kArea, 0, -2, -3, L"abc", 0, 2, 3)), "160,137");
     // Version 2 is 25 modules.
-    EXPECT_EQ(Point(Utils_Page_ComputeQRCodePositionA(kArea, 0, -3, -3, "abc", 2, 4, 2)),
-              "334,150");
+    EXPECT_EQ(Point(Utils_Page_ComputeQRCodePositionA(kArea, 0, -3, -3, "abc", 2, 4, 2)), "334,150");
     // An error level outside 1 to 4 cannot be encoded: measured as size 0.
-    EXPECT_EQ(Point(Utils_Page_ComputeQRCodePositionA(kArea, 0, -2, -2, "abc", 0, 0, 3)),
-              "192,100");
+    EXPECT_EQ(Point(Utils_Page_ComputeQRCodePositionA(kArea, 0, -2, -2, "abc", 0, 0, 3)), "192,100");
 }
 
 TEST(PageModeTest, CommandsAndRecordedState)
@@ -167,9 +152,8 @@ TEST(PageModeTest, CommandsAndRecordedState)
     Pos_SetBarcodeReadableTextFontType(h, 1);
     port.Take();
     EXPECT_EQ(Pos_SelectPageModeEx(h, 200, 200, 0, 0, 576, 400), 1);
-    EXPECT_EQ(Hex(port.Take()),
-              Hex(X("1D 50 C8 C8 1B 4C 1B 57 00 00 00 00 40 02 90 01 1B 54 00 1B 33 20 1B 20 00 "
-                    "1C 53 00 00 1D 21 00 1D 77 02 1D 68 3C 1D 48 02 1D 66 00")));
+    EXPECT_EQ(Hex(port.Take()), Hex(X("1D 50 C8 C8 1B 4C 1B 57 00 00 00 00 40 02 90 01 1B 54 00 1B 33 20 1B 20 00 "
+                                      "1C 53 00 00 1D 21 00 1D 77 02 1D 68 3C 1D 48 02 1D 66 00")));
     EXPECT_EQ(state->textScaleW, 0);
     EXPECT_EQ(state->textScaleH, 0);
     EXPECT_EQ(state->barcodeHeight, 60);
@@ -225,11 +209,9 @@ TEST(PageModeTest, DrawingFunctions)
 
     // Barcode: EAN-13 of 194 dots at the end, bars ending at 20 + 60 - 1.
     EXPECT_EQ(Page_DrawBarcodeSpecifyPositionA(h, -3, 20, 67, "123456789012"), 1);
-    EXPECT_EQ(Hex(port.Take()),
-              Hex(X("1B 24 BE 00 1D 24 4F 00 1D 6B 43 0C") + "123456789012"));
+    EXPECT_EQ(Hex(port.Take()), Hex(X("1B 24 BE 00 1D 24 4F 00 1D 6B 43 0C") + "123456789012"));
     EXPECT_EQ(Page_DrawBarcodeSpecifyPositionW(h, -3, 20, 67, L"123456789012"), 1);
-    EXPECT_EQ(Hex(port.Take()),
-              Hex(X("1B 24 BE 00 1D 24 4F 00 1D 6B 43 0C") + "123456789012"));
+    EXPECT_EQ(Hex(port.Take()), Hex(X("1B 24 BE 00 1D 24 4F 00 1D 6B 43 0C") + "123456789012"));
 
     // QR codes: the GS k form measures with the barcode unit width (2), the GS ( k form with its
     // own module size; "abc" is 21 modules.
@@ -251,8 +233,8 @@ TEST(PageModeTest, ImagesArePlacedByTheirBottomRow)
     const std::string bmp = commandtest::Bmp24(8, 8, [](int, int) { return true; });
     const std::string path = folder.Write("block.bmp", bmp);
     const std::wstring widePath(path.begin(), path.end());
-    const std::string gs8 = X("1D 38 4C 12 00 00 00 30 70 30 01 01 31 08 00 08 00") +
-                            std::string(8, '\xFF') + X("1D 38 4C 02 00 00 00 30 02");
+    const std::string gs8 = X("1D 38 4C 12 00 00 00 30 70 30 01 01 31 08 00 08 00") + std::string(8, '\xFF')
+                            + X("1D 38 4C 02 00 00 00 30 02");
     // Centred: x = (384 - 8) / 2, bottom row y = (200 - 8) / 2 + 7.
     const std::string position = X("1B 24 BC 00 1D 24 67 00");
     MemoryPort port;
@@ -263,14 +245,13 @@ TEST(PageModeTest, ImagesArePlacedByTheirBottomRow)
     EXPECT_EQ(Hex(port.Take()), Hex(position + gs8));
     EXPECT_EQ(Page_DrawImageSpecifyPositionFromFileW(h, -2, -2, 8, 8, widePath.c_str(), 1), 1);
     EXPECT_EQ(Hex(port.Take()), Hex(position + gs8));
-    EXPECT_EQ(Page_DrawImageSpecifyPositionFromData(
-                  h, -2, -2, 8, 8, reinterpret_cast<const unsigned char *>(bmp.data()),
-                  static_cast<int>(bmp.size()), 1),
+    EXPECT_EQ(Page_DrawImageSpecifyPositionFromData(h, -2, -2, 8, 8,
+                                                    reinterpret_cast<const unsigned char *>(bmp.data()),
+                                                    static_cast<int>(bmp.size()), 1),
               1);
     EXPECT_EQ(Hex(port.Take()), Hex(position + gs8));
     const std::vector<unsigned char> gray(64, 0);
-    EXPECT_EQ(Page_DrawImageSpecifyPositionFromPixels(h, -2, -2, gray.data(), 0, 8, 8, 8, 3, 0),
-              1);
+    EXPECT_EQ(Page_DrawImageSpecifyPositionFromPixels(h, -2, -2, gray.data(), 0, 8, 8, 8, 3, 0), 1);
     EXPECT_EQ(Hex(port.Take()), Hex(position + gs8));
 }
 
@@ -278,8 +259,7 @@ TEST(PageModeTest, FailuresStopTheSequence)
 {
     EXPECT_EQ(Page_DrawRect(nullptr, 0, 0, 10, 10, 1), 0);
     EXPECT_EQ(Page_DrawTextSpecifyPositionA(nullptr, 0, 0, "A"), 0);
-    EXPECT_EQ(Page_DrawImageSpecifyPositionFromPixels(nullptr, 0, 0, nullptr, 0, 1, 1, 1, 3, 0),
-              0);
+    EXPECT_EQ(Page_DrawImageSpecifyPositionFromPixels(nullptr, 0, 0, nullptr, 0, 1, 1, 1, 3, 0), 0);
     // Room for the position commands only: the text fails after them.
     MemoryPort port(8);
     EXPECT_EQ(Page_DrawTextSpecifyPositionA(port.Handle(), 0, 0, "AB"), 0);

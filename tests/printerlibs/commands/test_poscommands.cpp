@@ -37,10 +37,14 @@ std::vector<CommandCase> SettingCommands()
         {"SetMovementUnit", [](void *h) { return Pos_SetMovementUnit(h, 180, 360); }, X("1D 50 B4 68")},
         {"SetPrintAreaLeftMargin", [](void *h) { return Pos_SetPrintAreaLeftMargin(h, 300); }, X("1D 4C 2C 01")},
         {"SetPrintAreaWidth", [](void *h) { return Pos_SetPrintAreaWidth(h, 576); }, X("1D 57 40 02")},
-        {"SetHorizontalAbsolutePrintPosition", [](void *h) { return Pos_SetHorizontalAbsolutePrintPosition(h, 100); }, X("1B 24 64 00")},
-        {"SetHorizontalRelativePrintPosition", [](void *h) { return Pos_SetHorizontalRelativePrintPosition(h, 0x10203); }, X("1B 5C 03 02")},
-        {"SetVerticalAbsolutePrintPosition", [](void *h) { return Pos_SetVerticalAbsolutePrintPosition(h, 513); }, X("1D 24 01 02")},
-        {"SetVerticalRelativePrintPosition", [](void *h) { return Pos_SetVerticalRelativePrintPosition(h, -1); }, X("1D 5C FF FF")},
+        {"SetHorizontalAbsolutePrintPosition", [](void *h) { return Pos_SetHorizontalAbsolutePrintPosition(h, 100); },
+         X("1B 24 64 00")},
+        {"SetHorizontalRelativePrintPosition",
+         [](void *h) { return Pos_SetHorizontalRelativePrintPosition(h, 0x10203); }, X("1B 5C 03 02")},
+        {"SetVerticalAbsolutePrintPosition", [](void *h) { return Pos_SetVerticalAbsolutePrintPosition(h, 513); },
+         X("1D 24 01 02")},
+        {"SetVerticalRelativePrintPosition", [](void *h) { return Pos_SetVerticalRelativePrintPosition(h, -1); },
+         X("1D 5C FF FF")},
         {"SetAlignment", [](void *h) { return Pos_SetAlignment(h, 1); }, X("1B 61 01")},
         {"FeedLine", [](void *h) { return Pos_FeedLine(h, 3); }, X("1B 64 03")},
         {"FeedDot", [](void *h) { return Pos_FeedDot(h, 0x118); }, X("1B 4A 18")},
@@ -63,15 +67,21 @@ std::vector<CommandCase> SettingCommands()
         {"SetUserCharacterEnable off", [](void *h) { return Pos_SetUserCharacterEnable(h, 0); }, X("1B 25 00")},
         {"EnableBlackMarkMode", [](void *h) { return Pos_EnableBlackMarkMode(h); }, X("1F 1B 1F 80 04 05 06 44")},
         {"DisableBlackMarkMode", [](void *h) { return Pos_DisableBlackMarkMode(h); }, X("1F 1B 1F 80 04 05 06 66")},
-        {"SetBlackMarkMaxFindLength", [](void *h) { return Pos_SetBlackMarkMaxFindLength(h, 400); }, X("1F 1B 1F 81 04 05 06 90 01")},
-        {"SetBlackMarkMaxFindLengthRuntime", [](void *h) { return Pos_SetBlackMarkMaxFindLengthRuntime(h, 400); }, X("12 6D 00 90 01")},
+        {"SetBlackMarkMaxFindLength", [](void *h) { return Pos_SetBlackMarkMaxFindLength(h, 400); },
+         X("1F 1B 1F 81 04 05 06 90 01")},
+        {"SetBlackMarkMaxFindLengthRuntime", [](void *h) { return Pos_SetBlackMarkMaxFindLengthRuntime(h, 400); },
+         X("12 6D 00 90 01")},
         {"FindBlackMark", [](void *h) { return Pos_FindBlackMark(h); }, X("1D 0C")},
-        {"SetBlackMarkPaperPrintPosition -300", [](void *h) { return Pos_SetBlackMarkPaperPrintPosition(h, -300); }, X("1D 28 46 04 00 01 01 2C 01")},
-        {"SetBlackMarkPaperPrintPosition 300", [](void *h) { return Pos_SetBlackMarkPaperPrintPosition(h, 300); }, X("1D 28 46 04 00 01 00 2C 01")},
-        {"SetBlackMarkPaperCutPosition -5", [](void *h) { return Pos_SetBlackMarkPaperCutPosition(h, -5); }, X("1D 28 46 04 00 02 01 05 00")},
+        {"SetBlackMarkPaperPrintPosition -300", [](void *h) { return Pos_SetBlackMarkPaperPrintPosition(h, -300); },
+         X("1D 28 46 04 00 01 01 2C 01")},
+        {"SetBlackMarkPaperPrintPosition 300", [](void *h) { return Pos_SetBlackMarkPaperPrintPosition(h, 300); },
+         X("1D 28 46 04 00 01 00 2C 01")},
+        {"SetBlackMarkPaperCutPosition -5", [](void *h) { return Pos_SetBlackMarkPaperCutPosition(h, -5); },
+         X("1D 28 46 04 00 02 01 05 00")},
         {"FullCutBlackMarkPaper", [](void *h) { return Pos_FullCutBlackMarkPaper(h); }, X("1D 56 00")},
         {"HalfCutBlackMarkPaper", [](void *h) { return Pos_HalfCutBlackMarkPaper(h); }, X("1D 56 01")},
-        {"SetPrinter", [](void *h) { return Pos_SetPrinter(h, 0x41, "\x01\x02\x03", 3); }, X("1F 28 41 03 00 01 02 03")},
+        {"SetPrinter", [](void *h) { return Pos_SetPrinter(h, 0x41, "\x01\x02\x03", 3); },
+         X("1F 28 41 03 00 01 02 03")},
         {"SetPrinter empty", [](void *h) { return Pos_SetPrinter(h, 0x41, nullptr, 0); }, X("1F 28 41 00 00")},
         {"PrintTextA", [](void *h) { return Pos_PrintTextA(h, "AB\n"); }, X("41 42 0A")},
         {"PrintTextInUTF8W", [](void *h) { return Pos_PrintTextInUTF8W(h, L"\u00e9\u4e2d"); }, X("C3 A9 E4 B8 AD")},
@@ -181,19 +191,15 @@ TEST(PosCommandsTest, UserCharacterPatternIsTwelveColumnsOfTwentyFourDots)
     auto dot = [&](int x, int y) { mono[y * stride + x / 8] |= 0x80 >> (x % 8); };
     dot(0, 0);
     dot(11, 23);
-    dot(12, 0);  // past the 12 columns
-    dot(1, 24);  // past the 24 rows
-    ASSERT_EQ(Pos_SetUserCharacterPatternFromPixels(port.Handle(), 0x41, mono.data(), 0, w, h,
-                                                    stride, 1),
-              1);
+    dot(12, 0); // past the 12 columns
+    dot(1, 24); // past the 24 rows
+    ASSERT_EQ(Pos_SetUserCharacterPatternFromPixels(port.Handle(), 0x41, mono.data(), 0, w, h, stride, 1), 1);
     std::string columns(36, '\0');
     columns[0] = '\x80';
     columns[11 * 3 + 2] = '\x01';
     EXPECT_EQ(Hex(port.Take()), Hex(X("1B 26 03 41 41 0C") + columns));
 
-    ASSERT_EQ(Pos_SetUserKanjiPatternFromPixels(port.Handle(), 0xA1, 0xA2, mono.data(), 0, w, h,
-                                                stride, 1),
-              1);
+    ASSERT_EQ(Pos_SetUserKanjiPatternFromPixels(port.Handle(), 0xA1, 0xA2, mono.data(), 0, w, h, stride, 1), 1);
     std::string kanji(72, '\0');
     kanji[0] = '\x80';
     kanji[11 * 3 + 2] = '\x01';
@@ -215,9 +221,9 @@ TEST(PosCommandsTest, UserPatternsFromFilesFillTheCell)
     EXPECT_EQ(Hex(port.Take()), Hex(character));
     EXPECT_EQ(Pos_SetUserCharacterPatternFromFileW(port.Handle(), 0x30, widePath.c_str()), 1);
     EXPECT_EQ(Hex(port.Take()), Hex(character));
-    EXPECT_EQ(Pos_SetUserCharacterPatternFromData(
-                  port.Handle(), 0x30, reinterpret_cast<const unsigned char *>(bmp.data()),
-                  static_cast<int>(bmp.size())),
+    EXPECT_EQ(Pos_SetUserCharacterPatternFromData(port.Handle(), 0x30,
+                                                  reinterpret_cast<const unsigned char *>(bmp.data()),
+                                                  static_cast<int>(bmp.size())),
               1);
     EXPECT_EQ(Hex(port.Take()), Hex(character));
     EXPECT_EQ(Pos_SetUserKanjiPatternFromFileA(port.Handle(), 0x30, 0x31, path.c_str()), 1);

@@ -19,7 +19,8 @@ using commandtest::Hex;
 using commandtest::X;
 
 // The printer side of one connection.
-class Peer {
+class Peer
+{
 public:
     Peer() : handle(Pos_OpenTcpA("127.0.0.1", listener.Port(), 3000))
     {
@@ -105,8 +106,7 @@ TEST(PosQueriesTest, PrintResultWaitsForItsOwnSequenceNumber)
         ++sequence;
         std::thread printer([&] {
             EXPECT_EQ(Hex(peer.Receive(11)),
-                      Hex(X("1D 28 48 06 00 30 30") + std::string(1, static_cast<char>(sequence)) +
-                          X("00 00 00")))
+                      Hex(X("1D 28 48 06 00 30 30") + std::string(1, static_cast<char>(sequence)) + X("00 00 00")))
                 << r.name;
             peer.Send(r.bytes);
         });
@@ -142,8 +142,7 @@ TEST(PosQueriesTest, SequenceNumbersCountOneToNineThenZero)
     std::string expected;
     for (int i = 1; i <= 11; ++i) {
         EXPECT_EQ(Pos_QueryPrintResult(port.Handle(), 1000), -3);
-        expected += X("1D 28 48 06 00 30 30") + std::string(1, static_cast<char>(i % 10)) +
-                    X("00 00 00");
+        expected += X("1D 28 48 06 00 30 30") + std::string(1, static_cast<char>(i % 10)) + X("00 00 00");
     }
     EXPECT_EQ(Hex(port.Take()), Hex(expected));
     // Two handles count on their own.

@@ -31,9 +31,8 @@ std::set<std::string> ExportedSymbols()
 
 bool IsApiName(const std::string &name)
 {
-    static const char *const prefixes[] = {"Pos_", "Page_", "Label_", "Utils_Page_",
-                                           "TervoPos_", "TervoPage_", "TervoLabel_",
-                                           "PL_Private_"};
+    static const char *const prefixes[] = {"Pos_",      "Page_",      "Label_",      "Utils_Page_",
+                                           "TervoPos_", "TervoPage_", "TervoLabel_", "PL_Private_"};
     for (const char *prefix : prefixes) {
         if (name.rfind(prefix, 0) == 0)
             return true;
@@ -49,16 +48,15 @@ TEST(SharedLibraryTest, ExportsOnlyTheCInterface)
         EXPECT_TRUE(IsApiName(name)) << "internal symbol exported: " << name;
     // A sample of every family of the ESC/POS interface, by its C name (no C++ mangling).
     for (const char *name :
-         {"Pos_OpenMemory", "Pos_Close", "Pos_Write", "PL_Private_AddHandleRef",
-          "Pos_GetImageSizeFromData", "Pos_Beep", "Pos_PrintTextInGBKW",
-          "Pos_SetUserKanjiPatternFromPixels", "Pos_QueryPrintResult", "Pos_PrintBarcodeW",
-          "Pos_PrintDoubleQRCodeA", "Pos_PrintRasterImageWithCompressFromPixels",
-          "Pos_SetNVImageFromDatas", "Pos_PrintLsbRasterImageUseDC2vCmdFromData",
-          "Pos_PrintEpsonTM88IVImageUseGS8CmdFromFileW", "Pos_HalfCutBlackMarkPaper"})
+         {"Pos_OpenMemory", "Pos_Close", "Pos_Write", "PL_Private_AddHandleRef", "Pos_GetImageSizeFromData", "Pos_Beep",
+          "Pos_PrintTextInGBKW", "Pos_SetUserKanjiPatternFromPixels", "Pos_QueryPrintResult", "Pos_PrintBarcodeW",
+          "Pos_PrintDoubleQRCodeA", "Pos_PrintRasterImageWithCompressFromPixels", "Pos_SetNVImageFromDatas",
+          "Pos_PrintLsbRasterImageUseDC2vCmdFromData", "Pos_PrintEpsonTM88IVImageUseGS8CmdFromFileW",
+          "Pos_HalfCutBlackMarkPaper"})
         EXPECT_EQ(names.count(name), 1u) << name;
     // The module encoders and image helpers stay inside.
-    for (const char *name : {"code128_encode_raw", "EAN13_build",
-                             "ImgUtils_ConvertImagePixelsToMonoFormat", "iconv_wcstombs"})
+    for (const char *name :
+         {"code128_encode_raw", "EAN13_build", "ImgUtils_ConvertImagePixelsToMonoFormat", "iconv_wcstombs"})
         EXPECT_EQ(names.count(name), 0u) << name;
 }
 
@@ -80,9 +78,9 @@ TEST(SharedLibraryTest, LoadedByNameItSendsCommands)
     void *handle = open(64);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(beep(handle, 3, 250), 1);
-    EXPECT_EQ(commandtest::Hex(std::string(static_cast<const char *>(data(handle)),
-                                           static_cast<size_t>(length(handle)))),
-              "1B 42 03 02");
+    EXPECT_EQ(
+        commandtest::Hex(std::string(static_cast<const char *>(data(handle)), static_cast<size_t>(length(handle)))),
+        "1B 42 03 02");
     close(handle);
     EXPECT_EQ(beep(handle, 3, 250), 0);
     dlclose(library);

@@ -161,8 +161,7 @@ bool CalledOnlyByName(const std::string &suffix)
 
 // Functions without a handle: only their presence is checked, except the version text.
 template <typename R, typename... A>
-void Check(Checked &checked, const std::string &name, const std::string &suffix, R (*branded)(A...),
-           R (*target)(A...))
+void Check(Checked &checked, const std::string &name, const std::string &suffix, R (*branded)(A...), R (*target)(A...))
 {
     checked.names.push_back(name);
     if constexpr (sizeof...(A) == 0) {
@@ -173,8 +172,8 @@ void Check(Checked &checked, const std::string &name, const std::string &suffix,
 // Handle functions: the same result for an invalid handle, and the same result and bytes for a
 // memory port, every other argument zero or null.
 template <typename R, typename... Rest>
-void Check(Checked &checked, const std::string &name, const std::string &suffix,
-           R (*branded)(void *, Rest...), R (*target)(void *, Rest...))
+void Check(Checked &checked, const std::string &name, const std::string &suffix, R (*branded)(void *, Rest...),
+           R (*target)(void *, Rest...))
 {
     checked.names.push_back(name);
     if (CalledOnlyByName(suffix))

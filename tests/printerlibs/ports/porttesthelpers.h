@@ -16,7 +16,8 @@ namespace porttest {
 
 // A pseudo-terminal pair. The slave is raw (no line discipline on the bytes) and stays open in
 // the test so that its settings persist; the library opens it again by path.
-class Pty {
+class Pty
+{
 public:
     Pty();
     ~Pty();
@@ -45,7 +46,8 @@ private:
 };
 
 // A TCP listener on 127.0.0.1 with an ephemeral port.
-class TcpListener {
+class TcpListener
+{
 public:
     TcpListener();
     ~TcpListener();
@@ -62,7 +64,8 @@ private:
 };
 
 // A UDP socket on 127.0.0.1 with an ephemeral port.
-class UdpPeer {
+class UdpPeer
+{
 public:
     UdpPeer();
     ~UdpPeer();
@@ -78,7 +81,8 @@ private:
 };
 
 // A folder under $TMPDIR, removed with everything in it.
-class TempDir {
+class TempDir
+{
 public:
     TempDir();
     ~TempDir();
@@ -95,17 +99,16 @@ private:
 };
 
 // Installs the folder as the root of /dev and /sys scans for the lifetime of the object.
-class SystemRootScope {
+class SystemRootScope
+{
 public:
-    explicit SystemRootScope(const std::string &root)
-    {
-        PrinterLibsUtils_SetSystemPathRoot(root.c_str());
-    }
+    explicit SystemRootScope(const std::string &root) { PrinterLibsUtils_SetSystemPathRoot(root.c_str()); }
     ~SystemRootScope() { PrinterLibsUtils_SetSystemPathRoot(nullptr); }
 };
 
 // A seconds clock that moves only when told; installed for the lifetime of the object.
-class FakeClock {
+class FakeClock
+{
 public:
     FakeClock();
     ~FakeClock();
@@ -114,7 +117,8 @@ public:
 };
 
 // Redirects standard output into a file until Finish(), which returns what was printed.
-class StdoutCapture {
+class StdoutCapture
+{
 public:
     StdoutCapture();
     ~StdoutCapture();

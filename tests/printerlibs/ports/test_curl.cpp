@@ -22,7 +22,8 @@ struct FreeDeleter {
 using CText = std::unique_ptr<char, FreeDeleter>;
 
 // Serves one request with the given body and hands the request bytes back through a pipe.
-class OneShotServer {
+class OneShotServer
+{
 public:
     explicit OneShotServer(const std::string &body)
     {
@@ -94,14 +95,13 @@ private:
             size_t head = request.find("\r\n\r\n");
             if (head != std::string::npos && wanted == std::string::npos) {
                 size_t cl = request.find("Content-Length: ");
-                size_t bodyLength = cl != std::string::npos && cl < head
-                                        ? strtoul(request.c_str() + cl + 16, nullptr, 10)
-                                        : 0;
+                size_t bodyLength =
+                    cl != std::string::npos && cl < head ? strtoul(request.c_str() + cl + 16, nullptr, 10) : 0;
                 wanted = head + 4 + bodyLength;
             }
         }
-        std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                            "\r\nConnection: close\r\n\r\n" + body;
+        std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size())
+                            + "\r\nConnection: close\r\n\r\n" + body;
         ssize_t ignored = write(c, reply.data(), reply.size());
         ignored = write(out, request.data(), request.size());
         (void)ignored;
@@ -114,7 +114,8 @@ private:
     int requestPipe = -1;
 };
 
-class CurlTest : public ::testing::Test {
+class CurlTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(curlutils_global_init()); }
     static void TearDownTestSuite() { curlutils_global_cleanup(); }

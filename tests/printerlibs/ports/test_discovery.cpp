@@ -36,8 +36,7 @@ const char kHighLoopbackIp[] = "127.200.129.1";
 // The query bytes, typed from the protocol: "EPSONQ", 03, 00 00, 01, 00 00 00 00.
 const std::string kQuery("EPSONQ\x03\x00\x00\x01\x00\x00\x00\x00", 14);
 
-std::string Reply(const std::string &magic, const unsigned char mac[6], const std::string &name,
-                  size_t length = 184)
+std::string Reply(const std::string &magic, const unsigned char mac[6], const std::string &name, size_t length = 184)
 {
     std::string reply(length, '\0');
     memcpy(&reply[0], magic.data(), std::min<size_t>(6, magic.size()));
@@ -49,10 +48,13 @@ std::string Reply(const std::string &magic, const unsigned char mac[6], const st
 }
 
 // Answers queries on a loopback address with a fixed list of datagrams, on its own thread.
-class Responder {
+class Responder
+{
 public:
     Responder(std::vector<std::string> replies, int answerQueries, const char *ip = "127.0.0.1")
-        : peer(ip), replies(std::move(replies)), answerQueries(answerQueries)
+        : peer(ip),
+          replies(std::move(replies)),
+          answerQueries(answerQueries)
     {
         thread = std::thread([this] { Run(); });
     }
@@ -75,8 +77,8 @@ private:
             char buffer[256];
             struct sockaddr_in from;
             socklen_t fromLength = sizeof(from);
-            ssize_t r = recvfrom(peer.fd, buffer, sizeof(buffer), 0,
-                                 reinterpret_cast<struct sockaddr *>(&from), &fromLength);
+            ssize_t r =
+                recvfrom(peer.fd, buffer, sizeof(buffer), 0, reinterpret_cast<struct sockaddr *>(&from), &fromLength);
             if (r < 0)
                 continue;
             if (std::string(buffer, static_cast<size_t>(r)) != kQuery)
@@ -84,8 +86,7 @@ private:
             if (queries.fetch_add(1) >= answerQueries)
                 continue;
             for (const std::string &reply : replies)
-                sendto(peer.fd, reply.data(), reply.size(), 0,
-                       reinterpret_cast<struct sockaddr *>(&from), fromLength);
+                sendto(peer.fd, reply.data(), reply.size(), 0, reinterpret_cast<struct sockaddr *>(&from), fromLength);
         }
     }
 
@@ -127,8 +128,7 @@ struct Collector {
     std::vector<Found> found;
     int *cancelOnFirst = nullptr;
 
-    static void OnPrinter(const char *localIp, const char *mac, const char *ip, const char *name,
-                          const void *user)
+    static void OnPrinter(const char *localIp, const char *mac, const char *ip, const char *name, const void *user)
     {
         Collector *self = const_cast<Collector *>(static_cast<const Collector *>(user));
         std::lock_guard<std::mutex> lock(self->mutex);
@@ -160,8 +160,8 @@ TEST(DiscoveryTest, AcceptsOnlyWholeRepliesAndReportsThem)
     NZNetPrinterEnumerator enumerator(&hosts, &udp);
     Collector collector;
     int cancel = 0;
-    enumerator.DiscoverIpNameA("127.0.0.1", 0, kHighLoopbackIp, responder.Port(), 1000, &cancel,
-                               &Collector::OnPrinter, &collector);
+    enumerator.DiscoverIpNameA("127.0.0.1", 0, kHighLoopbackIp, responder.Port(), 1000, &cancel, &Collector::OnPrinter,
+                               &collector);
     // MAC and address bytes above 127 print as unsigned numbers.
     const std::vector<Found> expected = {
         {"127.0.0.1", "00-26-AB-FE-80-9C", "127.200.129.1", "TM-T88"},
@@ -182,8 +182,8 @@ TEST(DiscoveryTest, RepeatedAnswersAreAllReportedAndNullCancelNeverCancels)
     NZNetPrinterEnumerator enumerator(&hosts, &udp);
     Collector collector;
     // Two seconds of budget: the query goes out again after a silent second.
-    enumerator.DiscoverIpNameA(nullptr, 0, "127.0.0.1", responder.Port(), 2000, nullptr,
-                               &Collector::OnPrinter, &collector);
+    enumerator.DiscoverIpNameA(nullptr, 0, "127.0.0.1", responder.Port(), 2000, nullptr, &Collector::OnPrinter,
+                               &collector);
     EXPECT_GE(responder.Queries(), 2);
     EXPECT_GE(collector.Count(), 2u);
     for (const Found &f : collector.found) {
@@ -205,8 +205,8 @@ TEST(DiscoveryTest, CancelEndsTheDiscovery)
         __atomic_store_n(&cancel, 1, __ATOMIC_RELEASE);
     });
     // A budget of a minute; without the flag this would send about sixty queries.
-    enumerator.DiscoverIpNameA("127.0.0.1", 0, "127.0.0.1", responder.Port(), 60000, &cancel,
-                               &Collector::OnPrinter, &collector);
+    enumerator.DiscoverIpNameA("127.0.0.1", 0, "127.0.0.1", responder.Port(), 60000, &cancel, &Collector::OnPrinter,
+                               &collector);
     canceller.join();
     EXPECT_LE(responder.Queries(), 3);
     EXPECT_FALSE(udp.IsOpened());
@@ -215,8 +215,8 @@ TEST(DiscoveryTest, CancelEndsTheDiscovery)
 struct WideCollector {
     std::vector<std::wstring> values;
     const wchar_t *localIpSeen = nullptr;
-    static void OnPrinter(const wchar_t *localIp, const wchar_t *mac, const wchar_t *ip,
-                          const wchar_t *name, const void *user)
+    static void OnPrinter(const wchar_t *localIp, const wchar_t *mac, const wchar_t *ip, const wchar_t *name,
+                          const void *user)
     {
         WideCollector *self = const_cast<WideCollector *>(static_cast<const WideCollector *>(user));
         self->localIpSeen = localIp;
@@ -234,11 +234,10 @@ TEST(DiscoveryTest, WideFormConvertsTheTexts)
     WideCollector collector;
     const wchar_t localIp[] = L"127.0.0.1";
     int cancel = 0;
-    enumerator.DiscoverIpNameW(localIp, 0, L"127.200.129.1", responder.Port(), 0, &cancel,
-                               &WideCollector::OnPrinter, &collector);
+    enumerator.DiscoverIpNameW(localIp, 0, L"127.200.129.1", responder.Port(), 0, &cancel, &WideCollector::OnPrinter,
+                               &collector);
     EXPECT_EQ(collector.localIpSeen, localIp);
-    EXPECT_EQ(collector.values, (std::vector<std::wstring>{L"00-26-AB-FE-80-9C", L"127.200.129.1",
-                                                           L"\u6253\u5370"}));
+    EXPECT_EQ(collector.values, (std::vector<std::wstring>{L"00-26-AB-FE-80-9C", L"127.200.129.1", L"\u6253\u5370"}));
 }
 
 TEST(DiscoveryTest, UnusableAddressesEndAtOnce)
@@ -248,10 +247,9 @@ TEST(DiscoveryTest, UnusableAddressesEndAtOnce)
     NZNetPrinterEnumerator enumerator(&hosts, &udp);
     Collector collector;
     int cancel = 0;
-    enumerator.DiscoverIpNameA(nullptr, 0, "255.255.255.2555", 3289, 60000, &cancel,
-                               &Collector::OnPrinter, &collector);
-    enumerator.DiscoverIpNameA("not-an-address", 0, "127.0.0.1", 3289, 60000, &cancel,
-                               &Collector::OnPrinter, &collector);
+    enumerator.DiscoverIpNameA(nullptr, 0, "255.255.255.2555", 3289, 60000, &cancel, &Collector::OnPrinter, &collector);
+    enumerator.DiscoverIpNameA("not-an-address", 0, "127.0.0.1", 3289, 60000, &cancel, &Collector::OnPrinter,
+                               &collector);
     EXPECT_EQ(collector.Count(), 0u);
     EXPECT_FALSE(udp.IsOpened());
 }
@@ -279,8 +277,8 @@ bool EnterPrivateNetwork()
         return ok;
     };
     writeFile("/proc/self/setgroups", "deny");
-    return writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
-           writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    return writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+           && writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
 }
 
 // A responder process on 0.0.0.0:3289 that answers every query once, named by the address it
@@ -306,13 +304,11 @@ pid_t StartBroadcastResponder()
             char buffer[256];
             struct sockaddr_in from;
             socklen_t fromLength = sizeof(from);
-            ssize_t r = recvfrom(s, buffer, sizeof(buffer), 0,
-                                 reinterpret_cast<struct sockaddr *>(&from), &fromLength);
+            ssize_t r = recvfrom(s, buffer, sizeof(buffer), 0, reinterpret_cast<struct sockaddr *>(&from), &fromLength);
             if (r != 14 || std::string(buffer, 14) != kQuery)
                 continue;
             std::string reply = Reply("EPSONq", kMac, "netns-printer");
-            sendto(s, reply.data(), reply.size(), 0, reinterpret_cast<struct sockaddr *>(&from),
-                   fromLength);
+            sendto(s, reply.data(), reply.size(), 0, reinterpret_cast<struct sockaddr *>(&from), fromLength);
         }
     }
     close(ready[1]);
@@ -324,7 +320,8 @@ pid_t StartBroadcastResponder()
 
 // Runs body in a child process inside a private network namespace prepared by the shell
 // commands; the child's exit code is the result (kSkip when the namespace cannot be made).
-template <typename Body> int RunInPrivateNetwork(const char *setup, Body body)
+template <typename Body>
+int RunInPrivateNetwork(const char *setup, Body body)
 {
     fflush(stdout);
     pid_t child = fork();
@@ -350,25 +347,24 @@ template <typename Body> int RunInPrivateNetwork(const char *setup, Body body)
 
 TEST(DiscoveryBroadcastTest, QueriesFromEveryLocalAddress)
 {
-    int result = RunInPrivateNetwork(
-        "ip link set lo up && ip link add v0 type veth peer name v1 && "
-        "ip addr add 10.200.129.1/24 dev v0 && ip addr add 10.200.129.2/24 dev v1 && "
-        "ip link set v0 up && ip link set v1 up",
-        [] {
-            Collector collector;
-            int cancel = 0;
-            Pos_EnumNetPrinterA(1000, &cancel, &Collector::OnPrinter, &collector);
-            bool fromFirst = false, fromSecond = false;
-            for (const Found &f : collector.found) {
-                if (f.name != "netns-printer" || f.mac != "00-26-AB-FE-80-9C")
-                    return 2;
-                if (f.ip != "10.200.129.1" && f.ip != "10.200.129.2")
-                    return 4;
-                fromFirst |= f.localIp == "10.200.129.1";
-                fromSecond |= f.localIp == "10.200.129.2";
-            }
-            return fromFirst && fromSecond ? 0 : 3;
-        });
+    int result = RunInPrivateNetwork("ip link set lo up && ip link add v0 type veth peer name v1 && "
+                                     "ip addr add 10.200.129.1/24 dev v0 && ip addr add 10.200.129.2/24 dev v1 && "
+                                     "ip link set v0 up && ip link set v1 up",
+                                     [] {
+                                         Collector collector;
+                                         int cancel = 0;
+                                         Pos_EnumNetPrinterA(1000, &cancel, &Collector::OnPrinter, &collector);
+                                         bool fromFirst = false, fromSecond = false;
+                                         for (const Found &f : collector.found) {
+                                             if (f.name != "netns-printer" || f.mac != "00-26-AB-FE-80-9C")
+                                                 return 2;
+                                             if (f.ip != "10.200.129.1" && f.ip != "10.200.129.2")
+                                                 return 4;
+                                             fromFirst |= f.localIp == "10.200.129.1";
+                                             fromSecond |= f.localIp == "10.200.129.2";
+                                         }
+                                         return fromFirst && fromSecond ? 0 : 3;
+                                     });
     if (result == kSkip)
         GTEST_SKIP() << "no private network namespace permitted here";
     EXPECT_EQ(result, 0);
@@ -376,19 +372,17 @@ TEST(DiscoveryBroadcastTest, QueriesFromEveryLocalAddress)
 
 TEST(DiscoveryBroadcastTest, WithoutOtherInterfacesOneDiscoveryRunsWithoutLocalAddress)
 {
-    int result = RunInPrivateNetwork(
-        "ip link set lo up && ip route add 255.255.255.255/32 dev lo",
-        [] {
-            Collector collector;
-            Pos_EnumNetPrinterA(0, nullptr, &Collector::OnPrinter, &collector);
-            if (collector.found.empty())
-                return 2;
-            for (const Found &f : collector.found) {
-                if (f.localIp != "(null)" || f.name != "netns-printer")
-                    return 3;
-            }
-            return 0;
-        });
+    int result = RunInPrivateNetwork("ip link set lo up && ip route add 255.255.255.255/32 dev lo", [] {
+        Collector collector;
+        Pos_EnumNetPrinterA(0, nullptr, &Collector::OnPrinter, &collector);
+        if (collector.found.empty())
+            return 2;
+        for (const Found &f : collector.found) {
+            if (f.localIp != "(null)" || f.name != "netns-printer")
+                return 3;
+        }
+        return 0;
+    });
     if (result == kSkip)
         GTEST_SKIP() << "no private network namespace permitted here";
     EXPECT_EQ(result, 0);
@@ -396,16 +390,15 @@ TEST(DiscoveryBroadcastTest, WithoutOtherInterfacesOneDiscoveryRunsWithoutLocalA
 
 TEST(DiscoveryBroadcastTest, CancelSkipsTheRemainingInterfaces)
 {
-    int result = RunInPrivateNetwork(
-        "ip link set lo up && ip link add v0 type veth peer name v1 && "
-        "ip addr add 10.200.129.1/24 dev v0 && ip addr add 10.200.129.2/24 dev v1 && "
-        "ip link set v0 up && ip link set v1 up",
-        [] {
-            Collector collector;
-            int cancel = 1;
-            Pos_EnumNetPrinterA(60000, &cancel, &Collector::OnPrinter, &collector);
-            return collector.found.empty() ? 0 : 2;
-        });
+    int result = RunInPrivateNetwork("ip link set lo up && ip link add v0 type veth peer name v1 && "
+                                     "ip addr add 10.200.129.1/24 dev v0 && ip addr add 10.200.129.2/24 dev v1 && "
+                                     "ip link set v0 up && ip link set v1 up",
+                                     [] {
+                                         Collector collector;
+                                         int cancel = 1;
+                                         Pos_EnumNetPrinterA(60000, &cancel, &Collector::OnPrinter, &collector);
+                                         return collector.found.empty() ? 0 : 2;
+                                     });
     if (result == kSkip)
         GTEST_SKIP() << "no private network namespace permitted here";
     EXPECT_EQ(result, 0);
@@ -419,10 +412,9 @@ TEST(DiscoveryBroadcastTest, WideFormReportsWideTexts)
         [] {
             setenv("LC_ALL", "C.UTF-8", 1);
             static std::vector<std::wstring> seen;
-            NetPrinterCallbackW callback = [](const wchar_t *localIp, const wchar_t *mac,
-                                              const wchar_t *, const wchar_t *name, const void *) {
-                seen.push_back(std::wstring(localIp ? localIp : L"(null)") + L"|" + mac + L"|" +
-                               name);
+            NetPrinterCallbackW callback = [](const wchar_t *localIp, const wchar_t *mac, const wchar_t *,
+                                              const wchar_t *name, const void *) {
+                seen.push_back(std::wstring(localIp ? localIp : L"(null)") + L"|" + mac + L"|" + name);
             };
             int cancel = 0;
             Pos_EnumNetPrinterW(0, &cancel, callback, nullptr);

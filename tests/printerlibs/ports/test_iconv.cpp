@@ -19,13 +19,15 @@ struct FreeDeleter {
 using CText = std::unique_ptr<char, FreeDeleter>;
 using WText = std::unique_ptr<wchar_t, FreeDeleter>;
 
-class IconvTest : public ::testing::Test {
+class IconvTest : public ::testing::Test
+{
 protected:
     void SetUp() override { setenv("LC_ALL", "C.UTF-8", 1); }
 };
 
 // Captures what a call prints on standard output.
-template <typename F> std::string CaptureStdout(F f)
+template <typename F>
+std::string CaptureStdout(F f)
 {
     fflush(stdout);
     char name[] = "/tmp/vornidex-stdout-XXXXXX";
@@ -59,7 +61,9 @@ TEST_F(IconvTest, WideTextConvertsToEachPrinterEncodingAndBack)
         {"UTF-8", L"A\u4E2D\u00E9", "A\xE4\xB8\xAD\xC3\xA9"},
         {"GBK", L"A\u4E2D\u6587", "A\xD6\xD0\xCE\xC4"},
         {"BIG5", L"\u4E2D\u6587", "\xA4\xA4\xA4\xE5"},
-        {"SHIFT-JIS", L"\u3042A", "\x82\xA0" "A"},
+        {"SHIFT-JIS", L"\u3042A",
+         "\x82\xA0"
+         "A"},
         {"EUC-KR", L"\uAC00", "\xB0\xA1"},
         {"GBK", L"", ""},
     };
@@ -80,8 +84,7 @@ TEST_F(IconvTest, UnrepresentableTextFailsWholeWithItsMessage)
         CText encoded(iconv_wcstombs(L"A\U0001F600", "GBK"));
         EXPECT_EQ(encoded, nullptr);
     });
-    EXPECT_EQ(printed.rfind("iconv failed to convert str from WCHAR_T to GBK. errno ", 0), 0u)
-        << printed;
+    EXPECT_EQ(printed.rfind("iconv failed to convert str from WCHAR_T to GBK. errno ", 0), 0u) << printed;
     EXPECT_NE(printed.find("\r\n"), std::string::npos);
 
     // A truncated double-byte sequence names the encoding first.
@@ -89,8 +92,7 @@ TEST_F(IconvTest, UnrepresentableTextFailsWholeWithItsMessage)
         WText decoded(iconv_mbstowcs("\xD6", "GBK"));
         EXPECT_EQ(decoded, nullptr);
     });
-    EXPECT_EQ(printed.rfind("iconv failed to convert str from GBK to WCHAR_T.", 0), 0u)
-        << printed;
+    EXPECT_EQ(printed.rfind("iconv failed to convert str from GBK to WCHAR_T.", 0), 0u) << printed;
 }
 
 TEST_F(IconvTest, UnknownEncodingGivesNullWithoutMessage)

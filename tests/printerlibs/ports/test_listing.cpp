@@ -59,7 +59,8 @@ std::vector<std::string> DirectoryOrder(const std::string &directory)
     return names;
 }
 
-class ListingTest : public ::testing::Test {
+class ListingTest : public ::testing::Test
+{
 protected:
     ListingTest() : scope(root.Path())
     {
@@ -182,8 +183,7 @@ TEST_F(ListingTest, WideListFitsExactlyInItsRequiredSize)
 {
     root.WriteFile("dev/usb/lp\xC3\xA9", "");
     std::set<std::wstring> expected;
-    for (const std::string &name : {std::string("lp0"), std::string("lp1"),
-                                    std::string("lp\xC3\xA9")}) {
+    for (const std::string &name : {std::string("lp0"), std::string("lp1"), std::string("lp\xC3\xA9")}) {
         std::string path = Dev("usb/" + name);
         std::wstring wide(path.begin(), path.end() - static_cast<long>(name.size()));
         wide += name == "lp\xC3\xA9" ? std::wstring(L"lp\u00E9") : std::wstring(name.begin(), name.end());

@@ -22,13 +22,14 @@ using porttest::FakeClock;
 
 // Reads deliver the scripted chunks in order; a read with nothing scripted waits "one second"
 // (it moves the fake clock) and returns 0. Writes accept what the script says.
-class ScriptedIO : public NZIO {
+class ScriptedIO : public NZIO
+{
 public:
     bool opened = true;
     bool readable = true;
     bool writable = true;
     std::deque<std::string> input;
-    int failReadWith = 0; // a negative code returned once input runs out, if non-zero
+    int failReadWith = 0;         // a negative code returned once input runs out, if non-zero
     std::deque<int> writeResults; // empty: accept everything
     std::vector<std::string> writes;
     std::vector<unsigned> writeTimeouts;
@@ -89,13 +90,13 @@ struct EventLog {
     int closed = 0;
     static void OnData(const unsigned char *data, unsigned length, void *user)
     {
-        static_cast<EventLog *>(user)->chunks.emplace_back(reinterpret_cast<const char *>(data),
-                                                           length);
+        static_cast<EventLog *>(user)->chunks.emplace_back(reinterpret_cast<const char *>(data), length);
     }
     static void OnClosed(void *user) { ++static_cast<EventLog *>(user)->closed; }
 };
 
-class NZIOTest : public ::testing::Test {
+class NZIOTest : public ::testing::Test
+{
 protected:
     FakeClock clock;
     ScriptedIO io;
@@ -302,8 +303,7 @@ TEST(NZIOBaseTest, ReadCancelableRaisesTheReadedEvent)
 {
     struct OneChunk : NZIO {
         bool IsOpened() override { return true; }
-        int BaseReadCancelable(unsigned char *buffer, unsigned, unsigned,
-                               const std::atomic<bool> &) override
+        int BaseReadCancelable(unsigned char *buffer, unsigned, unsigned, const std::atomic<bool> &) override
         {
             memcpy(buffer, "xy", 2);
             return 2;
@@ -373,7 +373,7 @@ TEST(NZMemoryIOTest, SizeText)
         const char *text;
         bool opens;
     };
-    const Case cases[] = {{"32", true},   {"0", false},   {"-5", false},
+    const Case cases[] = {{"32", true},   {"0", false},     {"-5", false},
                           {"abc", false}, {nullptr, false}, {"99999999999999999999", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(null)");

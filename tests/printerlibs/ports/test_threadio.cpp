@@ -24,7 +24,8 @@ using porttest::WaitUntil;
 // A device that hands out scripted chunks. It records, in order, what the reader thread does:
 // 'R' for each device read and 'S' for each 1 ms sleep, so a test can tell when the reader has
 // moved past a chunk.
-class ScriptedDevice : public NZThreadIO {
+class ScriptedDevice : public NZThreadIO
+{
 public:
     std::atomic<bool> opened{false};
     std::atomic<bool> failReads{false};
@@ -52,8 +53,7 @@ public:
             Trace('S');
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
-    int BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned,
-                           const std::atomic<bool> &) override
+    int BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned, const std::atomic<bool> &) override
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -142,8 +142,7 @@ TEST(NZThreadIOTest, FailedThreadStartFailsTheOpen)
         fclose(statm);
         struct rlimit limit;
         getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(getpagesize()) +
-                         (2u << 20);
+        limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(getpagesize()) + (2u << 20);
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             _exit(4);
         int result = 0;

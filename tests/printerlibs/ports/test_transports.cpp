@@ -78,16 +78,15 @@ struct Events {
 std::string ReadAll(NZIO &io, size_t length)
 {
     std::string data(length, 0);
-    int n = io.ReadUntilLength(reinterpret_cast<unsigned char *>(&data[0]),
-                               static_cast<unsigned>(length), 10000);
+    int n = io.ReadUntilLength(reinterpret_cast<unsigned char *>(&data[0]), static_cast<unsigned>(length), 10000);
     data.resize(n > 0 ? static_cast<size_t>(n) : 0);
     return data;
 }
 
 int WriteText(NZIO &io, const std::string &text, unsigned timeoutMs = 5000)
 {
-    return io.Write(reinterpret_cast<const unsigned char *>(text.data()),
-                    static_cast<unsigned>(text.size()), timeoutMs);
+    return io.Write(reinterpret_cast<const unsigned char *>(text.data()), static_cast<unsigned>(text.size()),
+                    timeoutMs);
 }
 
 std::string Pattern(size_t length)
@@ -133,8 +132,7 @@ TEST(SerialTransportTest, OpensRaw8N1AtATableSpeedWhateverTheArgumentsSay)
     const Case cases[] = {
         {9600, ComDataBits_8, ComParity_None, ComStopBits_One, ComFlowControl_None, B9600},
         {115200, ComDataBits_7, ComParity_Even, ComStopBits_Two, ComFlowControl_RtsCts, B115200},
-        {1500000, ComDataBits_8, ComParity_Odd, ComStopBits_One, ComFlowControl_XonXoff,
-         B1500000},
+        {1500000, ComDataBits_8, ComParity_Odd, ComStopBits_One, ComFlowControl_XonXoff, B1500000},
         {12345, ComDataBits_8, ComParity_None, ComStopBits_One, ComFlowControl_None, B57600},
     };
     for (const Case &c : cases) {
@@ -149,8 +147,7 @@ TEST(SerialTransportTest, OpensRaw8N1AtATableSpeedWhateverTheArgumentsSay)
         tcsetattr(pty.Slave(), TCSANOW, &before);
 
         NZComIO_linux com;
-        ASSERT_TRUE(com.Open(pty.SlavePath().c_str(), c.baud, c.dataBits, c.parity, c.stopBits,
-                             c.flow));
+        ASSERT_TRUE(com.Open(pty.SlavePath().c_str(), c.baud, c.dataBits, c.parity, c.stopBits, c.flow));
         struct termios after = SlaveAttributes(pty);
         EXPECT_EQ(cfgetospeed(&after), c.expected);
         EXPECT_EQ(cfgetispeed(&after), c.expected);
@@ -185,8 +182,8 @@ TEST(SerialTransportTest, CarriesBytesBothWaysIn64ByteReads)
     NZComIO_linux com;
     Events events;
     com.SetReadedEvent(&Events::OnReaded, &events);
-    ASSERT_TRUE(com.OpenA(pty.SlavePath().c_str(), 115200, ComDataBits_8, ComParity_None,
-                          ComStopBits_One, ComFlowControl_None));
+    ASSERT_TRUE(com.OpenA(pty.SlavePath().c_str(), 115200, ComDataBits_8, ComParity_None, ComStopBits_One,
+                          ComFlowControl_None));
     const std::string fromDevice = Pattern(300);
     ASSERT_TRUE(pty.SendFromDevice(fromDevice.data(), fromDevice.size()));
     EXPECT_EQ(ReadAll(com, 300), fromDevice);
@@ -206,8 +203,7 @@ TEST(SerialTransportTest, MissingOrNullPathFails)
     NZComIO_linux com;
     EXPECT_FALSE(com.Open("/nonexistent/ttyS99"));
     EXPECT_FALSE(com.Open(nullptr));
-    EXPECT_FALSE(com.OpenW(nullptr, 9600, ComDataBits_8, ComParity_None, ComStopBits_One,
-                           ComFlowControl_None));
+    EXPECT_FALSE(com.OpenW(nullptr, 9600, ComDataBits_8, ComParity_None, ComStopBits_One, ComFlowControl_None));
     EXPECT_FALSE(com.IsOpened());
 }
 
@@ -365,8 +361,7 @@ TEST(TcpTransportTest, CarriesBytesBothWaysIn1024ByteReads)
     ASSERT_GE(peer, 0);
 
     const std::string fromPrinter = Pattern(5000);
-    ASSERT_EQ(write(peer, fromPrinter.data(), fromPrinter.size()),
-              static_cast<ssize_t>(fromPrinter.size()));
+    ASSERT_EQ(write(peer, fromPrinter.data(), fromPrinter.size()), static_cast<ssize_t>(fromPrinter.size()));
     EXPECT_EQ(ReadAll(tcp, 5000), fromPrinter);
     EXPECT_LE(events.LargestChunk(), 1024u);
 
@@ -396,8 +391,7 @@ TEST(TcpTransportTest, PeerCloseClosesThePortOnACloserThread)
     std::string printed = capture.Finish();
     ASSERT_TRUE(closed);
     EXPECT_TRUE(events.closedOnOtherThread.load());
-    EXPECT_NE(printed.find("socket recv 0. connection closed. we return -1.\r"), std::string::npos)
-        << printed;
+    EXPECT_NE(printed.find("socket recv 0. connection closed. we return -1.\r"), std::string::npos) << printed;
     EXPECT_FALSE(tcp.IsOpened());
     EXPECT_EQ(WriteText(tcp, "x"), -1);
     tcp.Close();
@@ -439,18 +433,17 @@ TEST(TcpTransportTest, RefusedOrMalformedAddressesFailAndLeaveNothingOpen)
         const char *remote;
     };
     const Case cases[] = {
-        {nullptr, "127.0.0.1"},      // refused
-        {nullptr, nullptr},          // no address
-        {nullptr, ""},               //
-        {nullptr, "256.1.1.1"},      // malformed
-        {nullptr, "localhost"},      // not a dotted address
-        {nullptr, "127.0.0.1 "},     //
-        {"not-an-ip", "127.0.0.1"},  // malformed local address
-        {"192.0.2.1", "127.0.0.1"},  // a local address this machine does not have
+        {nullptr, "127.0.0.1"},     // refused
+        {nullptr, nullptr},         // no address
+        {nullptr, ""},              //
+        {nullptr, "256.1.1.1"},     // malformed
+        {nullptr, "localhost"},     // not a dotted address
+        {nullptr, "127.0.0.1 "},    //
+        {"not-an-ip", "127.0.0.1"}, // malformed local address
+        {"192.0.2.1", "127.0.0.1"}, // a local address this machine does not have
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.local ? c.local : "(null)") + " -> " +
-                     (c.remote ? c.remote : "(null)"));
+        SCOPED_TRACE(std::string(c.local ? c.local : "(null)") + " -> " + (c.remote ? c.remote : "(null)"));
         NZTcpClientIO_linux tcp;
         EXPECT_FALSE(tcp.Open(c.local, c.remote, freePort, 1000));
         EXPECT_FALSE(tcp.IsOpened());
@@ -468,8 +461,7 @@ TEST(UdpTransportTest, SendsToItsDestinationAndReadsDatagrams)
     char got[64];
     struct sockaddr_in from;
     socklen_t fromLength = sizeof(from);
-    ssize_t r = recvfrom(peer.Socket(), got, sizeof(got), 0,
-                         reinterpret_cast<struct sockaddr *>(&from), &fromLength);
+    ssize_t r = recvfrom(peer.Socket(), got, sizeof(got), 0, reinterpret_cast<struct sockaddr *>(&from), &fromLength);
     ASSERT_EQ(r, 5);
     EXPECT_EQ(std::string(got, 5), "query");
 
@@ -492,9 +484,7 @@ TEST(UdpTransportTest, LocalPortWithoutAddressBindsToAnyAddress)
     struct sockaddr_in from;
     socklen_t fromLength = sizeof(from);
     char got[4];
-    ASSERT_EQ(recvfrom(peer.Socket(), got, sizeof(got), 0,
-                       reinterpret_cast<struct sockaddr *>(&from), &fromLength),
-              1);
+    ASSERT_EQ(recvfrom(peer.Socket(), got, sizeof(got), 0, reinterpret_cast<struct sockaddr *>(&from), &fromLength), 1);
     EXPECT_EQ(ntohs(from.sin_port), localPort);
     udp.Close();
 }
@@ -529,7 +519,8 @@ TEST(UdpTransportTest, OpenNonThreadHasNoReader)
 
 // A fake usblp driver folder: each interface has a modalias and a usbmisc folder with its
 // printer's name, and /dev/usb/<name> is a link to a pseudo-terminal.
-class FakeUsblp {
+class FakeUsblp
+{
 public:
     FakeUsblp() : root(), scope(root.Path())
     {
@@ -543,8 +534,7 @@ public:
         root.Make("dev/usb");
     }
 
-    void AddInterface(const std::string &name, const std::string &modalias,
-                      const std::string &printer)
+    void AddInterface(const std::string &name, const std::string &modalias, const std::string &printer)
     {
         root.Make(driver + "/" + name);
         root.WriteFile(driver + "/" + name + "/modalias", modalias);
@@ -552,16 +542,10 @@ public:
             root.Make(driver + "/" + name + "/usbmisc/" + printer);
     }
 
-    void AddDevice(const std::string &printer, const Pty &pty)
-    {
-        root.Symlink(pty.SlavePath(), "dev/usb/" + printer);
-    }
+    void AddDevice(const std::string &printer, const Pty &pty) { root.Symlink(pty.SlavePath(), "dev/usb/" + printer); }
 
     std::string DriverPath() const { return root.Path() + "/" + driver; }
-    std::string DevicePath(const std::string &printer) const
-    {
-        return root.Path() + "/dev/usb/" + printer;
-    }
+    std::string DevicePath(const std::string &printer) const { return root.Path() + "/dev/usb/" + printer; }
 
 private:
     TempDir root;

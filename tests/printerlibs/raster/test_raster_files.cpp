@@ -298,8 +298,8 @@ TEST(RasterImageData, UndecodableAndHugeFail)
         EXPECT_EQ(0, w) << c.what;
         EXPECT_EQ(0, h) << c.what;
         int size = -1, stride = -1;
-        EXPECT_EQ(nullptr, ImgUtils_ConvertImageDataToMonoFormat(c.data.data(), int(c.data.size()), 8, 8, 0, &size,
-                                                                 &stride))
+        EXPECT_EQ(nullptr,
+                  ImgUtils_ConvertImageDataToMonoFormat(c.data.data(), int(c.data.size()), 8, 8, 0, &size, &stride))
             << c.what;
         EXPECT_EQ(0, size);
     }

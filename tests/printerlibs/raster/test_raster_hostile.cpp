@@ -39,12 +39,12 @@ Bytes GifHeader(int w, int h)
     Bytes b = Text("GIF89a");
     PutLe(b, std::uint32_t(w), 2);
     PutLe(b, std::uint32_t(h), 2);
-    b.insert(b.end(), {0x00, 0x00, 0x00});              // no colour table
+    b.insert(b.end(), {0x00, 0x00, 0x00}); // no colour table
     b.push_back(',');
-    PutLe(b, 0, 4);                                      // frame at 0, 0 ...
-    PutLe(b, std::uint32_t(w), 2);                       // ... covering the screen
+    PutLe(b, 0, 4);                // frame at 0, 0 ...
+    PutLe(b, std::uint32_t(w), 2); // ... covering the screen
     PutLe(b, std::uint32_t(h), 2);
-    b.insert(b.end(), {0x00, 0x02, 0x00, ';'});          // code size 2, no data
+    b.insert(b.end(), {0x00, 0x02, 0x00, ';'}); // code size 2, no data
     return b;
 }
 
@@ -53,15 +53,15 @@ Bytes PsdHeader(int w, int h)
     Bytes b = Text("8BPS");
     PutBe(b, 1, 2);
     PutBe(b, 0, 6);
-    PutBe(b, 3, 2);                                      // channels
+    PutBe(b, 3, 2); // channels
     PutBe(b, std::uint32_t(h), 4);
     PutBe(b, std::uint32_t(w), 4);
-    PutBe(b, 8, 2);                                      // depth
-    PutBe(b, 3, 2);                                      // RGB
-    PutBe(b, 0, 4);                                      // colour mode data
-    PutBe(b, 0, 4);                                      // image resources
-    PutBe(b, 0, 4);                                      // layers and masks
-    PutBe(b, 0, 2);                                      // raw pixels follow
+    PutBe(b, 8, 2); // depth
+    PutBe(b, 3, 2); // RGB
+    PutBe(b, 0, 4); // colour mode data
+    PutBe(b, 0, 4); // image resources
+    PutBe(b, 0, 4); // layers and masks
+    PutBe(b, 0, 2); // raw pixels follow
     return b;
 }
 
@@ -74,9 +74,9 @@ Bytes HdrHeader(int w, int h)
 Bytes Bmp16Header(int w, int h)
 {
     Bytes b = Text("BM");
-    PutLe(b, 54, 4);                                     // file size
+    PutLe(b, 54, 4); // file size
     PutLe(b, 0, 4);
-    PutLe(b, 54, 4);                                     // pixel offset
+    PutLe(b, 54, 4); // pixel offset
     PutLe(b, 40, 4);
     PutLe(b, std::uint32_t(w), 4);
     PutLe(b, std::uint32_t(h), 4);
@@ -88,7 +88,7 @@ Bytes Bmp16Header(int w, int h)
 
 Bytes TgaHeader(int w, int h)
 {
-    Bytes b = {0, 0, 2};                                 // true colour, uncompressed
+    Bytes b = {0, 0, 2}; // true colour, uncompressed
     PutLe(b, 0, 5);
     PutLe(b, 0, 4);
     PutLe(b, std::uint32_t(w), 2);
@@ -105,8 +105,8 @@ Bytes PngWithBrokenData(int w, int h)
     b.insert(b.end(), {'I', 'H', 'D', 'R'});
     PutBe(b, std::uint32_t(w), 4);
     PutBe(b, std::uint32_t(h), 4);
-    b.insert(b.end(), {8, 2, 0, 0, 0});                  // 8 bits, RGB
-    PutBe(b, 0, 4);                                      // CRC (not checked)
+    b.insert(b.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB
+    PutBe(b, 0, 4);                     // CRC (not checked)
     PutBe(b, 4, 4);
     b.insert(b.end(), {'I', 'D', 'A', 'T', 0xde, 0xad, 0xbe, 0xef});
     PutBe(b, 0, 4);
@@ -128,11 +128,11 @@ void ExpectRefused(const RefusedCase &c)
     EXPECT_EQ(0, w) << c.what;
     EXPECT_EQ(0, h) << c.what;
     int size = -1, stride = -1, width = -1;
-    EXPECT_EQ(nullptr, ImgUtils_ConvertImageDataToMonoFormatWithoutScale(c.data.data(), int(c.data.size()), 0,
-                                                                         &size, &stride, &width, &bits))
+    EXPECT_EQ(nullptr, ImgUtils_ConvertImageDataToMonoFormatWithoutScale(c.data.data(), int(c.data.size()), 0, &size,
+                                                                         &stride, &width, &bits))
         << c.what;
-    EXPECT_EQ(nullptr, ImgUtils_ConvertImageDataToMonoFormat(c.data.data(), int(c.data.size()), 8, 8, 0, &size,
-                                                             &stride))
+    EXPECT_EQ(nullptr,
+              ImgUtils_ConvertImageDataToMonoFormat(c.data.data(), int(c.data.size()), 8, 8, 0, &size, &stride))
         << c.what;
 }
 
@@ -141,12 +141,9 @@ TEST(RasterHostileImages, AreaPastTheCapIsRefusedFromTheHeader)
 {
     const int side = IMGUTILS_MAX_IMAGE_SIDE;
     const RefusedCase cases[] = {
-        {"PPM, 19 bytes", PnmHeader('6', side, side)},
-        {"GIF header", GifHeader(side, side)},
-        {"PSD header", PsdHeader(side, side)},
-        {"HDR header", HdrHeader(side, side)},
-        {"16-bit BMP header", Bmp16Header(side, side)},
-        {"PNG with broken data", PngWithBrokenData(side, side)},
+        {"PPM, 19 bytes", PnmHeader('6', side, side)},  {"GIF header", GifHeader(side, side)},
+        {"PSD header", PsdHeader(side, side)},          {"HDR header", HdrHeader(side, side)},
+        {"16-bit BMP header", Bmp16Header(side, side)}, {"PNG with broken data", PngWithBrokenData(side, side)},
     };
     for (const RefusedCase &c : cases)
         ExpectRefused(c);
@@ -157,12 +154,9 @@ TEST(RasterHostileImages, AreaPastTheCapIsRefusedFromTheHeader)
 TEST(RasterHostileImages, UncompressedDataShorterThanItsSizeIsRefused)
 {
     const RefusedCase cases[] = {
-        {"PGM header", PnmHeader('5', 2000, 2000)},
-        {"PPM header", PnmHeader('6', 2000, 2000)},
-        {"PSD header", PsdHeader(2000, 2000)},
-        {"HDR header", HdrHeader(2000, 2000)},
-        {"16-bit BMP header", Bmp16Header(2000, 2000)},
-        {"TGA header", TgaHeader(2000, 2000)},
+        {"PGM header", PnmHeader('5', 2000, 2000)},     {"PPM header", PnmHeader('6', 2000, 2000)},
+        {"PSD header", PsdHeader(2000, 2000)},          {"HDR header", HdrHeader(2000, 2000)},
+        {"16-bit BMP header", Bmp16Header(2000, 2000)}, {"TGA header", TgaHeader(2000, 2000)},
     };
     for (const RefusedCase &c : cases)
         ExpectRefused(c);
@@ -187,11 +181,11 @@ TEST(RasterHostileImages, RadianceRunsThatNeverEndAreRefused)
     const Bytes found = Text("#?RADIANCE\nGAMMA=0.454545\nPRIMARIES=0.64 0.33 0.06 0.3127 "
                              "0.329\nFORMAT=32-bit_rle_rgbe\n\n-Y 8 +X 13\n");
     Bytes foundFile = found;
-    foundFile.insert(foundFile.end(), {0x02, 0x02, 0x00, 0x0d, 0x8d, 0x80, 0x8d, 0x00, 0x8d, 0x00, 0x8d, 0x81,
-                                       0x02, 0x02, 0x00, 0x0d, 0x8d, 0xbf, 0x8d, 0x00, 0x8d, 0x40, 0x8d, 0x80,
-                                       0x02, 0x02, 0x00, 0x0d, 0x8d, 0x80, 0x8d, 0x00, 0x8d, 0x80, 0x8d, 0x80,
-                                       0x02, 0x02, 0x00, 0x0d, 0x8d, 0x40, 0x8d, 0x00, 0x8d, 0xbf, 0x8d, 0x80,
-                                       0x02, 0x02, 0x00, 0x0d, 0x8d, 0x00, 0x00, 0x00, 0x8d, 0x80, 0x8d, 0x81});
+    foundFile.insert(foundFile.end(),
+                     {0x02, 0x02, 0x00, 0x0d, 0x8d, 0x80, 0x8d, 0x00, 0x8d, 0x00, 0x8d, 0x81, 0x02, 0x02, 0x00,
+                      0x0d, 0x8d, 0xbf, 0x8d, 0x00, 0x8d, 0x40, 0x8d, 0x80, 0x02, 0x02, 0x00, 0x0d, 0x8d, 0x80,
+                      0x8d, 0x00, 0x8d, 0x80, 0x8d, 0x80, 0x02, 0x02, 0x00, 0x0d, 0x8d, 0x40, 0x8d, 0x00, 0x8d,
+                      0xbf, 0x8d, 0x80, 0x02, 0x02, 0x00, 0x0d, 0x8d, 0x00, 0x00, 0x00, 0x8d, 0x80, 0x8d, 0x81});
     const RefusedCase cases[] = {
         {"run of length 0", coded(8, 1, zeroRun)},
         {"file ends inside a coded scanline", coded(8, 1, endsInside)},
@@ -252,10 +246,10 @@ TEST(RasterHostileImages, SixteenBitGreyPnmDecodes)
         for (int i = 0; i < c.w * c.h; ++i)
             PutBe(pgm, c.sample, 2);
         int size = 0, stride = 0, width = 0, bits = 0;
-        const Bytes mono = Take(ImgUtils_ConvertImageDataToMonoFormatWithoutScale(
-                                    pgm.data(), int(pgm.size()), ImgUtilsMonoMethod_Thresholding, &size, &stride,
-                                    &width, &bits),
-                                size);
+        const Bytes mono =
+            Take(ImgUtils_ConvertImageDataToMonoFormatWithoutScale(
+                     pgm.data(), int(pgm.size()), ImgUtilsMonoMethod_Thresholding, &size, &stride, &width, &bits),
+                 size);
         ASSERT_EQ(std::size_t((c.w + 7) / 8 * c.h), mono.size()) << c.w << " x " << c.h;
         EXPECT_EQ(c.w, width);
         EXPECT_EQ(8, bits);

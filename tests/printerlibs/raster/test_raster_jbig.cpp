@@ -50,9 +50,8 @@ struct Image {
 };
 
 const Image kImages[] = {
-    {"blank", 64, 40},   {"black", 64, 40},  {"text", 832, 300}, {"noise", 200, 150},
-    {"text", 1, 9},      {"noise", 7, 3},    {"noise", 9, 131},  {"text", 833, 257},
-    {"black", 13, 129},  {"blank", 1, 1},
+    {"blank", 64, 40}, {"black", 64, 40}, {"text", 832, 300}, {"noise", 200, 150}, {"text", 1, 9},
+    {"noise", 7, 3},   {"noise", 9, 131}, {"text", 833, 257}, {"black", 13, 129},  {"blank", 1, 1},
 };
 
 TEST(RasterJbig, RoundTrips)
@@ -107,8 +106,8 @@ TEST(RasterJbig, SizeProbeAndCapacity)
     // The decoder: too small a buffer counts everything and stores what fits, never past it.
     Bytes small(13 * 10 + 5, 0x77);
     int bpl = -1, w = -1, h = -1, needed = -1;
-    EXPECT_FALSE(ImgUtils_DecodeRasterImageFromJBIG5Data(out.data(), size, &bpl, &w, &h, small.data(), 13 * 10,
-                                                         &needed));
+    EXPECT_FALSE(
+        ImgUtils_DecodeRasterImageFromJBIG5Data(out.data(), size, &bpl, &w, &h, small.data(), 13 * 10, &needed));
     EXPECT_EQ(13 * 50, needed);
     EXPECT_EQ(Bytes(rows.begin(), rows.begin() + 130), Bytes(small.begin(), small.begin() + 130));
     EXPECT_EQ(Bytes(5, 0x77), Bytes(small.begin() + 130, small.end()));
@@ -130,8 +129,8 @@ TEST(RasterJbig, EncoderRefusals)
     for (const auto &c : cases) {
         int size = -1;
         Bytes out(256);
-        EXPECT_FALSE(ImgUtils_RasterDataCompressToJBIG85Data(c.bytesPerLine, c.width, c.lines, rows.data(),
-                                                             out.data(), 256, &size))
+        EXPECT_FALSE(ImgUtils_RasterDataCompressToJBIG85Data(c.bytesPerLine, c.width, c.lines, rows.data(), out.data(),
+                                                             256, &size))
             << c.what;
         EXPECT_EQ(0, size) << c.what;
     }
@@ -213,8 +212,8 @@ TEST(RasterJbig, TruncatedAndCorruptStreamsFail)
         Bytes out(rows.size());
         int bpl = -1, w = -1, h = -1, size = -1;
         const Bytes cut(good.begin(), good.begin() + long(n));
-        EXPECT_FALSE(ImgUtils_DecodeRasterImageFromJBIG5Data(cut.empty() ? nullptr : cut.data(), int(n), &bpl, &w,
-                                                             &h, out.data(), int(out.size()), &size))
+        EXPECT_FALSE(ImgUtils_DecodeRasterImageFromJBIG5Data(cut.empty() ? nullptr : cut.data(), int(n), &bpl, &w, &h,
+                                                             out.data(), int(out.size()), &size))
             << n;
         EXPECT_LE(size, int(rows.size())) << n;
         EXPECT_GE(size, 0) << n;
@@ -243,8 +242,8 @@ TEST(RasterJbig, TruncatedAndCorruptStreamsFail)
             bad[NextRandom(seed) % bad.size()] = static_cast<unsigned char>(NextRandom(seed));
         Bytes out(rows.size());
         int bpl, w, h, size = -1;
-        ImgUtils_DecodeRasterImageFromJBIG5Data(bad.data(), int(bad.size()), &bpl, &w, &h, out.data(),
-                                                int(out.size()), &size);
+        ImgUtils_DecodeRasterImageFromJBIG5Data(bad.data(), int(bad.size()), &bpl, &w, &h, out.data(), int(out.size()),
+                                                &size);
         EXPECT_GE(size, 0);
     }
 }
@@ -273,8 +272,8 @@ TEST(RasterJbig, HugeDeclaredSizesAreRefused)
         Bytes bad = good;
         PutBE32(bad, c.at, c.value);
         int bpl = -1, w = -1, h = -1, size = -1;
-        EXPECT_FALSE(ImgUtils_DecodeRasterImageFromJBIG5Data(bad.data(), int(bad.size()), &bpl, &w, &h, nullptr, 0,
-                                                             &size))
+        EXPECT_FALSE(
+            ImgUtils_DecodeRasterImageFromJBIG5Data(bad.data(), int(bad.size()), &bpl, &w, &h, nullptr, 0, &size))
             << c.what;
         EXPECT_EQ(0, size) << c.what;
         EXPECT_EQ(0, w) << c.what;
@@ -405,16 +404,16 @@ TEST_F(RasterJbigOracle, VariableHeightPastTheCapIsRefused)
     const Bytes stream = ReadFile(jbg);
     ASSERT_GT(stream.size(), 20u);
     int bpl = -1, ww = -1, hh = -1, size = -1;
-    EXPECT_FALSE(ImgUtils_DecodeRasterImageFromJBIG5Data(stream.data(), int(stream.size()), &bpl, &ww, &hh, nullptr,
-                                                         0, &size));
+    EXPECT_FALSE(
+        ImgUtils_DecodeRasterImageFromJBIG5Data(stream.data(), int(stream.size()), &bpl, &ww, &hh, nullptr, 0, &size));
     EXPECT_EQ(0, size);
 
     // Declared outright, the same height is refused from the header alone.
     const std::string fixed = dir_.file("tall-fixed.jbg");
     ASSERT_TRUE(RunTool("'" + encoder_ + "' '" + pbm + "' '" + fixed + "'"));
     const Bytes fixedStream = ReadFile(fixed);
-    EXPECT_FALSE(ImgUtils_DecodeRasterImageFromJBIG5Data(fixedStream.data(), int(fixedStream.size()), &bpl, &ww,
-                                                         &hh, nullptr, 0, &size));
+    EXPECT_FALSE(ImgUtils_DecodeRasterImageFromJBIG5Data(fixedStream.data(), int(fixedStream.size()), &bpl, &ww, &hh,
+                                                         nullptr, 0, &size));
     EXPECT_EQ(0, size);
 }
 

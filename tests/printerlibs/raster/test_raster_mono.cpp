@@ -21,8 +21,8 @@ struct MonoResult {
 MonoResult ToMono(const Bytes &pixels, int w, int h, int stride, int format, int method)
 {
     MonoResult r;
-    unsigned char *p = ImgUtils_ConvertImagePixelsToMonoFormat(pixels.data(), w, h, stride, format, method, &r.size,
-                                                               &r.stride);
+    unsigned char *p =
+        ImgUtils_ConvertImagePixelsToMonoFormat(pixels.data(), w, h, stride, format, method, &r.size, &r.stride);
     r.null = p == nullptr;
     r.rows = Take(p, r.size);
     return r;
@@ -79,15 +79,15 @@ TEST(RasterDither, UniformGrays)
         unsigned char b0, b1;
     };
     const Case cases[] = {
-        {0, 0, 0xFF, 0xFF},   {0, 15, 0xFF, 0xFF},  // black: always a dot
-        {255, 0, 0x00, 0x00}, {255, 7, 0x00, 0x00}, // white: never
-        {128, 0, 0x55, 0x55}, {128, 1, 0xAA, 0xAA}, // mid gray: half of each tile
-        {1, 0, 0x7F, 0xFF},   {1, 1, 0xFF, 0xFF},   // only the table's 0 stays white
+        {0, 0, 0xFF, 0xFF},   {0, 15, 0xFF, 0xFF},                         // black: always a dot
+        {255, 0, 0x00, 0x00}, {255, 7, 0x00, 0x00},                        // white: never
+        {128, 0, 0x55, 0x55}, {128, 1, 0xAA, 0xAA},                        // mid gray: half of each tile
+        {1, 0, 0x7F, 0xFF},   {1, 1, 0xFF, 0xFF},                          // only the table's 0 stays white
         {254, 7, 0x00, 0x80}, {254, 15, 0x80, 0x00}, {254, 0, 0x00, 0x00}, // the two 254 entries
     };
     for (const Case &c : cases) {
-        const MonoResult r = GrayToMono(Bytes(256, static_cast<unsigned char>(c.gray)), 16, 16,
-                                        ImgUtilsMonoMethod_Dithering);
+        const MonoResult r =
+            GrayToMono(Bytes(256, static_cast<unsigned char>(c.gray)), 16, 16, ImgUtilsMonoMethod_Dithering);
         ASSERT_FALSE(r.null);
         ASSERT_EQ(2, r.stride);
         ASSERT_EQ(32, r.size);
@@ -146,8 +146,8 @@ TEST(RasterThreshold, UniformImages)
         unsigned char want;
     } cases[] = {{0, 0xFF}, {100, 0xFF}, {127, 0xFF}, {128, 0x00}, {200, 0x00}, {255, 0x00}};
     for (const auto &c : cases) {
-        const MonoResult r = GrayToMono(Bytes(10 * 3, static_cast<unsigned char>(c.gray)), 10, 3,
-                                        ImgUtilsMonoMethod_Thresholding);
+        const MonoResult r =
+            GrayToMono(Bytes(10 * 3, static_cast<unsigned char>(c.gray)), 10, 3, ImgUtilsMonoMethod_Thresholding);
         ASSERT_EQ(6, r.size);
         for (int y = 0; y < 3; ++y) {
             EXPECT_EQ(c.want, r.rows[y * 2]) << "gray " << c.gray;
@@ -184,13 +184,11 @@ TEST(RasterGray, Weights)
     const struct {
         unsigned char r, g, b, gray;
     } cases[] = {
-        {255, 0, 0, 76},      // 76.245
-        {0, 255, 0, 149},     // 149.685
-        {0, 0, 255, 29},      // 29.07
-        {255, 255, 255, 255}, // exactly 255, not 254
-        {128, 128, 128, 128},
-        {1, 1, 1, 1},
-        {10, 20, 30, 18},     // 18.15
+        {255, 0, 0, 76},                                      // 76.245
+        {0, 255, 0, 149},                                     // 149.685
+        {0, 0, 255, 29},                                      // 29.07
+        {255, 255, 255, 255},                                 // exactly 255, not 254
+        {128, 128, 128, 128}, {1, 1, 1, 1}, {10, 20, 30, 18}, // 18.15
         {0, 0, 0, 0},
     };
     for (const auto &c : cases) {
@@ -205,15 +203,15 @@ TEST(RasterGray, Weights)
 // The same colour in each channel order gives the same gray; alpha does not count.
 TEST(RasterGray, ChannelOrders)
 {
-    const unsigned char r = 200, g = 30, b = 90, a = 0; // transparent, counts with its colour
+    const unsigned char r = 200, g = 30, b = 90, a = 0;                  // transparent, counts with its colour
     const unsigned char want = (299 * 200 + 587 * 30 + 114 * 90) / 1000; // 87.67
     const struct {
         int format;
         Bytes pixel;
     } cases[] = {
-        {ImgUtilsPixelFormat_RGB888, {r, g, b}},          {ImgUtilsPixelFormat_BGR888, {b, g, r}},
-        {ImgUtilsPixelFormat_ARGB8888, {a, r, g, b}},     {ImgUtilsPixelFormat_RGBA8888, {r, g, b, a}},
-        {ImgUtilsPixelFormat_ABGR8888, {a, b, g, r}},     {ImgUtilsPixelFormat_BGRA8888, {b, g, r, a}},
+        {ImgUtilsPixelFormat_RGB888, {r, g, b}},      {ImgUtilsPixelFormat_BGR888, {b, g, r}},
+        {ImgUtilsPixelFormat_ARGB8888, {a, r, g, b}}, {ImgUtilsPixelFormat_RGBA8888, {r, g, b, a}},
+        {ImgUtilsPixelFormat_ABGR8888, {a, b, g, r}}, {ImgUtilsPixelFormat_BGRA8888, {b, g, r, a}},
         {ImgUtilsPixelFormat_Gray8, {want}},
     };
     for (const auto &c : cases) {
@@ -279,8 +277,8 @@ TEST(RasterPixels, Refusals)
         EXPECT_EQ(0, stride) << c.what;
         std::free(p);
     }
-    EXPECT_EQ(nullptr, ImgUtils_ConvertImagePixelsToMonoFormat(nullptr, 4, 4, 4, ImgUtilsPixelFormat_Gray8, 0,
-                                                               nullptr, nullptr));
+    EXPECT_EQ(nullptr, ImgUtils_ConvertImagePixelsToMonoFormat(nullptr, 4, 4, 4, ImgUtilsPixelFormat_Gray8, 0, nullptr,
+                                                               nullptr));
 }
 
 TEST(RasterPixels, ColourGoesThroughGray)
@@ -308,14 +306,11 @@ TEST(RasterBits, Overbound)
         bool value;
         Bytes want;
     } cases[] = {
-        {{0x00, 0x00}, 2, 10, 2, true, {0x00, 0x3F}},
-        {{0xFF, 0xFF}, 2, 10, 2, false, {0xFF, 0xC0}},
-        {{0xFF, 0xFF}, 2, 16, 2, false, {0xFF, 0xFF}},  // nothing past the row
-        {{0xFF, 0xFF}, 2, 40, 2, false, {0xFF, 0xFF}},  // first bit beyond the row
-        {{0x12, 0x34}, 2, 0, 2, false, {0x00, 0x00}},
-        {{0x00}, 1, 5, 3, true, {0x07, 0xFF, 0xFF}},
-        {{0xFF}, 1, 5, 3, false, {0xF8, 0x00, 0x00}},
-        {{0xAB}, 1, 12, 2, true, {0xAB, 0x0F}},
+        {{0x00, 0x00}, 2, 10, 2, true, {0x00, 0x3F}},  {{0xFF, 0xFF}, 2, 10, 2, false, {0xFF, 0xC0}},
+        {{0xFF, 0xFF}, 2, 16, 2, false, {0xFF, 0xFF}}, // nothing past the row
+        {{0xFF, 0xFF}, 2, 40, 2, false, {0xFF, 0xFF}}, // first bit beyond the row
+        {{0x12, 0x34}, 2, 0, 2, false, {0x00, 0x00}},  {{0x00}, 1, 5, 3, true, {0x07, 0xFF, 0xFF}},
+        {{0xFF}, 1, 5, 3, false, {0xF8, 0x00, 0x00}},  {{0xAB}, 1, 12, 2, true, {0xAB, 0x0F}},
     };
     for (const auto &c : cases) {
         unsigned char *p = c.wider == c.stride
@@ -406,8 +401,8 @@ TEST(RasterScale, RGBToMonoScaled)
     // One black pixel scaled to 3 x 3, dithered: black is always a dot.
     const Bytes black = {0, 0, 0};
     int size = 0, stride = 0;
-    unsigned char *p = ImgUtils_ConvertRGBPixelsDataToMonoFormat(black.data(), 1, 1, 3, 3,
-                                                                 ImgUtilsMonoMethod_Dithering, &size, &stride);
+    unsigned char *p = ImgUtils_ConvertRGBPixelsDataToMonoFormat(black.data(), 1, 1, 3, 3, ImgUtilsMonoMethod_Dithering,
+                                                                 &size, &stride);
     EXPECT_EQ(1, stride);
     EXPECT_EQ((Bytes{0xE0, 0xE0, 0xE0}), Take(p, size));
 
