@@ -17,6 +17,7 @@ constexpr double kMaxDPI = 2400.0;
 constexpr int kMaxImageSide = 16384;                     // images at most 16,384 dots a side
 constexpr std::int64_t kMaxPicturePixels = 16777216;     // a picture read from a file: 4096 x 4096
 constexpr std::int64_t kMaxPagePicturePixels = 33554432; // all pictures of one label file together
+constexpr std::int64_t kMaxTextImagePixels = 33554432;   // one text drawn at printer resolution
 constexpr int kMinFontSize = 1;                          // font sizes 1 .. 1,000
 constexpr int kMaxFontSize = 1000;
 constexpr int kMinScale = 1; // text scales 1 .. 10
@@ -68,6 +69,14 @@ inline bool imageSizeOk(std::int64_t w, std::int64_t h)
 inline bool pictureAreaOk(std::int64_t w, std::int64_t h)
 {
     return w > 0 && h > 0 && w * h <= kMaxPicturePixels;
+}
+
+// True when a text image of w x h dots may be drawn. Every side is capped already, but a few
+// bytes of form text can still ask for a font of 1,000 dots scaled ten times each way: hundreds
+// of megabytes for one text. A real label's text stays far below this.
+inline bool textImageAreaOk(std::int64_t w, std::int64_t h)
+{
+    return w > 0 && h > 0 && w * h <= kMaxTextImagePixels;
 }
 
 } // namespace DSCaps

@@ -91,6 +91,8 @@ QImage DSContentQPainterFontInterface::getTextImage(QString text, DSContentTextF
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const QFont font = textFont(fontOptions, o);
     const LineBlock b = layout(text, font, o);
+    if (!DSCaps::textImageAreaOk(b.width, b.height))
+        return QImage();
     QImage image(int(b.width), int(b.height), QImage::Format_Grayscale8);
     if (image.isNull())
         return image;

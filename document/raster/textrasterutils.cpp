@@ -149,7 +149,8 @@ QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lin
     const int height = int(size.height);
     const std::size_t bytes = std::size_t(width) * std::size_t(height);
     std::unique_ptr<uchar[]> buffer;
-    if (bytes > 0)
+    // Past the area budget nothing is drawn, as when memory runs out; positions still come back.
+    if (bytes > 0 && DSCaps::textImageAreaOk(width, height))
         buffer.reset(new (std::nothrow) uchar[bytes]);
     const uchar ink = o.inverse ? 255 : 0;
     if (buffer)

@@ -376,6 +376,8 @@ TEST_F(FormReader, HostileFormsLoadWithinTheCaps)
     const QString cases[] = {
         "A0,0,0,99999,1,-5,N,\"x\"\r\n",
         "A0,0,0,24,99,99,N,\"x\"\r\n",
+        // Found by fuzzing: a 1,000-dot font scaled 10 x 10 asked for about 650 MB for one text.
+        "A10,1,0,1000,10,10,N,\"WWWW\"\r\n",
         "AT0,0,99999999,99999999,99999,-99999,99999,15,1,0,1,C,C,\"x\"\r\n",
         "AT0,0,1,1,0,0,24,0,999,999,1,C,C,\"x\"\r\n",
         "B0,0,0,1,999,999,999999,N,\"1\"\r\n",

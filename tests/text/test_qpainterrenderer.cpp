@@ -112,6 +112,15 @@ TEST(TextQPainter, SizesFollowFontMetrics)
     EXPECT_TRUE(render(QString(), font(24), O()).isNull());
 }
 
+// The same area budget as the other back ends: past 33,554,432 dots nothing is drawn.
+TEST(TextQPainter, TextPastTheAreaBudgetIsNotDrawn)
+{
+    const DSContentTextFontOptions f = font(24);
+    EXPECT_TRUE(render(QStringLiteral("A"), f, opts({{&O::sizeWidth, 8193}, {&O::sizeHeight, 4096}})).isNull());
+    EXPECT_EQ(render(QStringLiteral("A"), f, opts({{&O::sizeWidth, 4096}, {&O::sizeHeight, 4096}})).size(),
+              QSize(4096, 4096));
+}
+
 TEST(TextQPainter, ColoursAndInverse)
 {
     const QImage plain = render(QStringLiteral("Hi"), font(32), opts({{&O::paddingLeft, 4}}));

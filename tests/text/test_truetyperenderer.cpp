@@ -208,6 +208,40 @@ TEST(TextTrueType, ImageSizesPerOption)
     EXPECT_EQ(r.getTextSize(QStringLiteral("A"), font(99999), O()).height(), lineHeight(1000));
 }
 
+// One text may take at most 33,554,432 dots (8192 x 4096): a few bytes of form text can otherwise
+// ask for a 1,000-dot font scaled ten times each way. Past the budget the size is still reported,
+// the characters' positions still come back, and nothing is drawn.
+TEST(TextTrueType, TextPastTheAreaBudgetIsNotDrawn)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        int size;
+        O options;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"font 1000 scaled 10 x 10", QStringLiteral("WWWW"), 1000, opts({{&O::scaleWidth, 10}, {&O::scaleHeight, 10}}),
+         false},
+        {"least size past the budget", QStringLiteral("A"), 24, opts({{&O::sizeWidth, 8193}, {&O::sizeHeight, 4096}}),
+         false},
+        {"least size within the budget", QStringLiteral("A"), 24, opts({{&O::sizeWidth, 4096}, {&O::sizeHeight, 4096}}),
+         true},
+    };
+    DSContentTrueTypeFontInterface r;
+    for (const Case &c : cases) {
+        const QSize size = r.getTextSize(c.text, font(c.size), c.options);
+        EXPECT_EQ(qint64(size.width()) * size.height() <= 33554432, c.drawn) << c.name;
+        QList<DSContentPosTextPair> positions;
+        const QImage image = render(c.text, c.size, c.options, &positions);
+        EXPECT_EQ(!image.isNull(), c.drawn) << c.name;
+        if (c.drawn) {
+            EXPECT_EQ(image.size(), size) << c.name;
+        }
+        EXPECT_EQ(positions.size(), c.text.size()) << c.name;
+    }
+}
+
 TEST(TextTrueType, Wrapping)
 {
     const int a = advance('A'), b = advance('B');
