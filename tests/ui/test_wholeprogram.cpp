@@ -315,7 +315,7 @@ TEST(WholeProgramDriven, StoresPrintsRecordsAndDeletesAForm)
     expectChecksPassed(lines);
     const QString report = lines.join('\n');
     const std::string received = run.emulator().receivedBytes();
-    EXPECT_EQ(lines.filter(QRegExp("^items ")), QStringList({"items 7", "items 7"})) << report.toStdString();
+    EXPECT_EQ(lines.filter(QRegExp("^items ")), QStringList({"items 8", "items 8"})) << report.toStdString();
 
     // Stored: the label's own command text is the form's text.
     EXPECT_TRUE(run.emulator().waitForLog("form \"SHOP\" stored"));

@@ -507,9 +507,8 @@ void scenarioStoredForms()
         });
         drawAt("Text", text.fx, text.fy);
     }
-    // Besides the texts, every kind whose form line the reader turns back into the same item (a
-    // barcode's frame is read as the height its bars and text need, which can be a dot more than
-    // drawn, so it is left out here).
+    // Besides the texts, every kind whose form line the reader turns back into the same item.
+    drawAt("Barcode", 0.3, 0.3);
     drawAt("Rectangle", 0.6, 0.1);
     drawAt("QRCode", 0.75, 0.4);
     answerer->filePaths << writePicture();
