@@ -97,11 +97,15 @@ std::int64_t LeastPixelBytes(const unsigned char *data, int size, std::int64_t w
 // reader will and says whether it gets through them.
 bool RadianceScanlinesEnd(const unsigned char *data, int size, std::int64_t w, std::int64_t h)
 {
-    // The pixels start after the blank line that ends the header and the resolution line.
+    // The pixels start after the line that ends the header and the resolution line. Like the
+    // reader, a header line that is empty or starts with a zero byte ends the header.
     std::int64_t at = 0;
-    while (at + 1 < size && !(data[at] == '\n' && data[at + 1] == '\n'))
+    for (bool last = false; !last;) {
+        last = at >= size || data[at] == '\n' || data[at] == 0;
+        while (at < size && data[at] != '\n')
+            ++at;
         ++at;
-    at += 2;
+    }
     while (at < size && data[at] != '\n')
         ++at;
     ++at;

@@ -186,10 +186,19 @@ TEST(RasterHostileImages, RadianceRunsThatNeverEndAreRefused)
                       0x0d, 0x8d, 0xbf, 0x8d, 0x00, 0x8d, 0x40, 0x8d, 0x80, 0x02, 0x02, 0x00, 0x0d, 0x8d, 0x80,
                       0x8d, 0x00, 0x8d, 0x80, 0x8d, 0x80, 0x02, 0x02, 0x00, 0x0d, 0x8d, 0x40, 0x8d, 0x00, 0x8d,
                       0xbf, 0x8d, 0x80, 0x02, 0x02, 0x00, 0x0d, 0x8d, 0x00, 0x00, 0x00, 0x8d, 0x80, 0x8d, 0x81});
+    // Found by fuzzing too: a header ended by a line that starts with a zero byte, as the reader
+    // takes it, rather than by an empty line; then a file that ends inside the second scanline.
+    Bytes zeroLineEnd = Text("#?RGBE\nFORMAT=32-bit_rle_rgbe\n");
+    zeroLineEnd.insert(zeroLineEnd.end(), {0, 0, 0x16, 0, '\n'});
+    const Bytes rows = Text("-Y 5 +X 13\n");
+    zeroLineEnd.insert(zeroLineEnd.end(), rows.begin(), rows.end());
+    zeroLineEnd.insert(zeroLineEnd.end(), {0x02, 0x02, 0x00, 0x0d, 0x8d, 0x80, 0x8d, 0x00, 0x8d, 0x00,
+                                           0x8d, 0x81, 0x02, 0x02, 0x00, 0x0d, 0x8d, 0xbf, 0x8d, 0x00});
     const RefusedCase cases[] = {
         {"run of length 0", coded(8, 1, zeroRun)},
         {"file ends inside a coded scanline", coded(8, 1, endsInside)},
         {"fuzzing finding", foundFile},
+        {"header ended by a line starting with a zero byte", zeroLineEnd},
     };
     for (const RefusedCase &c : cases)
         ExpectRefused(c);
