@@ -85,14 +85,15 @@ struct MovedEdges {
 };
 
 constexpr MovedEdges kMovedEdges[9] = {
-    {false, false, false, false}, {true, true, false, false}, // 1 top-left
-    {false, true, false, false},                              // 2 top
-    {false, true, true, false},                               // 3 top-right
-    {true, false, false, false},                              // 4 left
-    {false, false, true, false},                              // 5 right
-    {true, false, false, true},                               // 6 bottom-left
-    {false, false, false, true},                              // 7 bottom
-    {false, false, true, true},                               // 8 bottom-right
+    {false, false, false, false}, // 0 no handle
+    {true, true, false, false},   // 1 top-left
+    {false, true, false, false},  // 2 top
+    {false, true, true, false},   // 3 top-right
+    {true, false, false, false},  // 4 left
+    {false, false, true, false},  // 5 right
+    {true, false, false, true},   // 6 bottom-left
+    {false, false, false, true},  // 7 bottom
+    {false, false, true, true},   // 8 bottom-right
 };
 
 } // namespace
