@@ -1,5 +1,9 @@
 #include "document/dscontentsheetcellrendercache.h"
 
+#include <QtAlgorithms>
+
+#include <algorithm>
+
 namespace {
 
 constexpr quint32 kInk = 0xFF000000u; // opaque black, premultiplied
@@ -69,6 +73,50 @@ QImage DSContentSheetCellRenderCache::Rendering::toImage() const
             row[x] = (in[x >> 3] & (0x80u >> (x & 7))) ? kInk : 0u;
     }
     return out;
+}
+
+bool DSContentSheetCellRenderCache::Rendering::drawInk(QImage *target, const QPoint &pos) const
+{
+    if (!isInk() || target->format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!anyInk)
+        return true;
+    // The rows and bytes of ink that fall on the target.
+    const int stride = inkStride(size.width());
+    const int firstRow = std::max(0, -pos.y());
+    const int endRow = std::min(size.height(), target->height() - pos.y());
+    const int firstDot = std::max(0, -pos.x());
+    const int endDot = std::min(size.width(), target->width() - pos.x());
+    if (firstRow >= endRow || firstDot >= endDot)
+        return true;
+    const int firstByte = firstDot >> 3;
+    const int endByte = (endDot + 7) >> 3;
+    // bits() of an image a painter draws on does not copy it: the painter holds no reference.
+    uchar *dots = target->bits();
+    const qsizetype bytesPerLine = target->bytesPerLine();
+    for (int y = firstRow; y < endRow; ++y) {
+        const auto *in = reinterpret_cast<const uchar *>(ink.constData()) + std::size_t(y) * std::size_t(stride);
+        quint32 *row = nullptr; // found at the row's first ink, so rows without any are not touched
+        for (int b = firstByte; b < endByte; ++b) {
+            unsigned bits = in[b];
+            if (!bits)
+                continue;
+            if (!row)
+                row = reinterpret_cast<quint32 *>(dots + qsizetype(pos.y() + y) * bytesPerLine);
+            // Clip the byte's dots at the ends of the visible span.
+            const int base = b << 3;
+            if (base < firstDot)
+                bits &= 0xFFu >> (firstDot - base);
+            if (base + 8 > endDot)
+                bits &= (0xFFu << (base + 8 - endDot)) & 0xFFu;
+            while (bits) {
+                const int bit = 31 - int(qCountLeadingZeroBits(quint32(bits))); // 7: the byte's leftmost dot
+                row[pos.x() + base + 7 - bit] = kInk;
+                bits &= ~(1u << bit);
+            }
+        }
+    }
+    return true;
 }
 
 const DSContentSheetCellRenderCache::Entry *

@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -46,6 +47,15 @@ public:
         bool drawsAnything() const { return !image.isNull() || anyInk; }
         // The image the back end gave (QImage::Format_ARGB32_Premultiplied for ink).
         QImage toImage() const;
+        // Whether it is kept as ink, so that drawInk can draw it.
+        bool isInk() const { return image.isNull() && !isNull(); }
+        // Draws ink kept as bits with its top left at `pos` onto `target`
+        // (QImage::Format_ARGB32_Premultiplied), clipped to it: the dots QPainter::drawImage of
+        // toImage() gives in its default composition, since opaque ink replaces what lies below
+        // and transparent dots leave it. Only dots with ink are written, so pages of a fresh
+        // zeroed image that receive none are never touched. False, drawing nothing, when the
+        // rendering is not ink or the target has another format.
+        bool drawInk(QImage *target, const QPoint &pos) const;
     };
 
     // The image of `translatedText` through `part`'s back end with `drawOptions` (the part's

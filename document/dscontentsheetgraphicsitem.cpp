@@ -5,13 +5,13 @@
 #include "document/dscontentcontrollerpointgraphicsitem.h"
 #include "document/dsgeometryutils.h"
 #include "document/dssheetgridutils.h"
+#include "document/dszeroedimageutils.h"
 
 #include <QDebug>
 #include <QPainter>
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 
 namespace {
 
@@ -34,23 +34,6 @@ struct GeometryChangeAccess : DSContentRectGraphicsItem {
         (item->*prepareChange)();
     }
 };
-
-// A transparent W x H image (ARGB32 premultiplied) on memory handed out zeroed. A large table's
-// image runs to tens of megabytes, mostly transparent: clearing it would touch every page before
-// the first text is drawn, while drawing skips transparent dots, so fresh pages that receive no
-// ink are never touched at all.
-QImage transparentImage(int W, int H)
-{
-    if (W <= 0 || H <= 0)
-        return QImage();
-    const qsizetype bytesPerLine = qsizetype(W) * 4;
-    void *data = std::calloc(std::size_t(bytesPerLine) * std::size_t(H), 1);
-    if (!data)
-        return QImage();
-    return QImage(
-        static_cast<uchar *>(data), W, H, bytesPerLine, QImage::Format_ARGB32_Premultiplied,
-        [](void *dots) { std::free(dots); }, data);
-}
 
 QList<double> raisedTo(const QList<double> &sizes, const QList<double> &minima, bool *raised)
 {
@@ -440,39 +423,53 @@ DSContentSheetGraphicsItem::composedCellOf(const CellBox &box, const Rendering &
     return cell;
 }
 
-void DSContentSheetGraphicsItem::drawCell(QPainter *painter, const ComposedCell &cell, const Rendering &text,
-                                          bool withBackgrounds)
+bool DSContentSheetGraphicsItem::drawCell(QImage *image, QPainter *painter, const ComposedCell &cell,
+                                          const Rendering &text, bool withBackgrounds)
 {
     if (text.isNull())
-        return;
-    // fillRect with a solid brush is what drawRect without a pen draws, on a faster path.
-    if (withBackgrounds)
+        return true;
+    // Most cells have neither a background nor grey levels: their ink is written straight into
+    // the dots, and the painter is begun only for a cell that needs it.
+    const auto begun = [image, painter] {
+        if (painter->isActive() || painter->begin(image))
+            return true;
+        qDebug() << "DSContentSheetGraphicsItem.drawCell painter begin failed";
+        return false;
+    };
+    // A transparent background drawn over anything changes nothing. fillRect with a solid brush
+    // is what drawRect without a pen draws, on a faster path.
+    if (withBackgrounds && cell.background.alpha() != 0) {
+        if (!begun())
+            return false;
         painter->fillRect(QRect(cell.pos, cell.size), QBrush(cell.background, Qt::SolidPattern));
+    }
     // A rendering without ink is transparent throughout: drawing it over anything changes nothing.
-    if (text.drawsAnything())
-        painter->drawImage(cell.pos, text.toImage());
+    if (!text.drawsAnything() || text.drawInk(image, cell.pos))
+        return true;
+    if (!begun())
+        return false;
+    painter->drawImage(cell.pos, text.toImage());
+    return true;
 }
 
 QImage DSContentSheetGraphicsItem::composeCells(int W, int H, bool withBackgrounds, QVector<ComposedCell> *composed)
 {
-    QImage image = transparentImage(W, H);
+    QImage image = DSZeroedImageUtils_TransparentImage(W, H);
     if (image.isNull())
         return image;
     QPainter painter;
-    if (!painter.begin(&image)) {
-        qDebug() << "DSContentSheetGraphicsItem.getSheetTextImage painter begin failed";
-        return image;
-    }
     // One cell at a time: a large table never holds all its renderings at once.
     const QVector<CellBox> boxes = cellBoxes();
     for (const CellBox &box : boxes) {
         const Rendering text = fitCell(box.row, box.column, box.w, box.h);
         const ComposedCell cell = composedCellOf(box, text, withBackgrounds);
-        drawCell(&painter, cell, text, withBackgrounds);
+        if (!drawCell(&image, &painter, cell, text, withBackgrounds))
+            break;
         if (composed)
             composed->append(cell);
     }
-    painter.end();
+    if (painter.isActive())
+        painter.end();
     return image;
 }
 
@@ -557,15 +554,16 @@ bool DSContentSheetGraphicsItem::redrawChangedCells()
     QPainter painter;
     if (!painter.begin(&sheetTextImage))
         return false;
+    bool drawn = true;
     for (const Change &change : qAsConst(changes)) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(composedCells.at(change.index).rect(), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        drawCell(&painter, change.cell, change.text, true);
+        drawn = drawn && drawCell(&sheetTextImage, &painter, change.cell, change.text, true);
         composedCells[change.index] = change.cell;
     }
     painter.end();
-    return true;
+    return drawn;
 }
 
 QImage DSContentSheetGraphicsItem::cellImage(int row, int column)
@@ -586,7 +584,7 @@ QImage DSContentSheetGraphicsItem::itemToImage()
     const int H = DSCaps::mmToDots(itemSizeMM.height(), itemDPI.y);
     if (!DSCaps::imageSizeOk(W, H))
         return QImage();
-    QImage image = transparentImage(W, H);
+    QImage image = DSZeroedImageUtils_TransparentImage(W, H);
     if (image.isNull())
         return image;
     QPainter painter;

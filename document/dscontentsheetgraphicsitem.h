@@ -172,7 +172,10 @@ private:
     // Every cell's interior, rows top to bottom, and in each row the columns left to right.
     QVector<CellBox> cellBoxes();
     ComposedCell composedCellOf(const CellBox &box, const Rendering &text, bool withBackgrounds) const;
-    static void drawCell(QPainter *painter, const ComposedCell &cell, const Rendering &text, bool withBackgrounds);
+    // Draws a cell's background and text onto `image`, through `painter` (begun on `image` when
+    // first needed) where the text is not ink; false when the painter could not begin.
+    static bool drawCell(QImage *image, QPainter *painter, const ComposedCell &cell, const Rendering &text,
+                         bool withBackgrounds);
     // All cell texts on a transparent W x H image; what was drawn is appended to `composed`.
     QImage composeCells(int W, int H, bool withBackgrounds, QVector<ComposedCell> *composed);
     // Redraws in sheetTextImage the cells whose rendering or background changed since

@@ -19,7 +19,7 @@
 #include <QString>
 
 class DSPageGraphicsItem;
-class QDomDocument;
+class DSPageGraphicsItemUtils_XmlTree;
 class QGraphicsItem;
 
 // ---- XML label file ------------------------------------------------------------------------
@@ -32,12 +32,13 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
 // The file's items are added after the page's own.
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page, const QString &xml);
 // The two halves of the above, for a caller that empties the page only once the file is known
-// to load: every check, leaving the page untouched (true: the parsed file is in *doc); then the
-// page takes the parsed file, which cannot fail. Taking it uses the document up: each item's
-// elements are released once the item is built.
+// to load: every check, leaving the page untouched (true: the parsed file is in *tree); then the
+// page takes the parsed file, which cannot fail. Taking it uses the tree up: each item's texts
+// are released once the item is built.
 bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
-                                                    QDomDocument *doc);
-void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page, QDomDocument &doc);
+                                                    DSPageGraphicsItemUtils_XmlTree *tree);
+void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page,
+                                                         DSPageGraphicsItemUtils_XmlTree &tree);
 // Writes through a temporary file that replaces the old one only when every byte is written:
 // a failed save leaves the previous file as it was.
 bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, const QString &filePath,

@@ -42,7 +42,7 @@ void appendIdentityBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseG
     DSPageGraphicsItemUtils_AppendKeyValueMapElement(doc, e, QStringLiteral("itemProperties"), item->itemProperties);
 }
 
-void loadItem(const QDomElement &element, DSPageGraphicsItem *page)
+void loadItem(const DSPageGraphicsItemUtils_XmlElement &element, DSPageGraphicsItem *page)
 {
     const DSPageGraphicsItemUtils_ElementKeys e(element);
     const int type = DSPageGraphicsItemUtils_GetElementInt(e, QStringLiteral("itemType"), 0);
@@ -71,13 +71,21 @@ void loadItem(const QDomElement &element, DSPageGraphicsItem *page)
 // summed from the sizes their headers state before anything changes, so that a short file cannot
 // take gigabytes. Every picture element counts, even one the blocks would ignore as repeated.
 // A picture past the side cap is never decoded and costs nothing.
-bool picturesWithinBudget(const QDomElement &root, QString *message)
+bool picturesWithinBudget(const DSPageGraphicsItemUtils_XmlTree &tree, QString *message)
 {
     qint64 total = 0;
+    const DSPageGraphicsItemUtils_XmlElement root = tree.documentElement();
+    const int end = tree.node(root.index).end;
     for (const char *key : {"backgroundImage", "image"}) {
-        const QDomNodeList pictures = root.elementsByTagName(QLatin1String(key));
-        for (int i = 0; i < pictures.size(); ++i) {
-            const QSize size = DSPageGraphicsItemUtils_TextToImageSize(pictures.item(i).toElement().text());
+        const int id = tree.nameId(QLatin1String(key));
+        if (id == DSPageGraphicsItemUtils_XmlTree::kNoName)
+            continue;
+        // Every element so named below the root, in document order.
+        for (int i = root.index + 1; i < end; ++i) {
+            if (tree.node(i).name != id)
+                continue;
+            const QSize size =
+                DSPageGraphicsItemUtils_TextToImageSize(DSPageGraphicsItemUtils_XmlElement(&tree, i).text());
             if (!size.isValid() || !imageSizeOk(size.width(), size.height()))
                 continue;
             if (!pictureAreaOk(size.width(), size.height())) {
@@ -149,9 +157,9 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
 }
 
 bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
-                                                    QDomDocument *doc)
+                                                    DSPageGraphicsItemUtils_XmlTree *tree)
 {
-    QDomDocument parsed;
+    DSPageGraphicsItemUtils_XmlTree parsed;
     QString message;
     int line = 0;
     int column = 0;
@@ -159,14 +167,14 @@ bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *pa
         qDebug().noquote() << message + QString::asprintf(" line %d column %d", line, column);
         return false;
     }
-    const QDomElement root = parsed.documentElement();
-    if (root.tagName() != QLatin1String(page->metaObject()->className()))
+    const DSPageGraphicsItemUtils_XmlElement root = parsed.documentElement();
+    if (root.isNull() || root.tagName() != QLatin1String(page->metaObject()->className()))
         return false;
-    if (!picturesWithinBudget(root, &message)) {
+    if (!picturesWithinBudget(parsed, &message)) {
         qDebug().noquote() << message;
         return false;
     }
-    *doc = parsed;
+    *tree = std::move(parsed);
     return true;
 }
 
@@ -174,16 +182,17 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
 {
     // Everything that can fail happens before the first change to the page: a file that does not
     // load leaves the page exactly as it was.
-    QDomDocument doc;
-    if (!DSPageGraphicsItemUtils_ParsePageItemXmlString(page, xml, &doc))
+    DSPageGraphicsItemUtils_XmlTree tree;
+    if (!DSPageGraphicsItemUtils_ParsePageItemXmlString(page, xml, &tree))
         return false;
-    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page, doc);
+    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page, tree);
     return true;
 }
 
-void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page, QDomDocument &doc)
+void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page,
+                                                         DSPageGraphicsItemUtils_XmlTree &tree)
 {
-    const QDomElement root = doc.documentElement();
+    const DSPageGraphicsItemUtils_XmlElement root = tree.documentElement();
     const DSPageGraphicsItemUtils_ElementKeys keys(root);
 
     auto size = [&](const char *key, double def) {
@@ -221,15 +230,22 @@ void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *pag
     page->update();
 
     page->pageProperties = DSPageGraphicsItemUtils_GetElementMap(keys, QStringLiteral("pageProperties"));
-    page->variableInterfaceManager.loadFromDomElement(root);
+    // The variable interfaces read DOM: they get their one small block as DOM, found as they
+    // would find it in the whole document (the one element of its name, or none).
+    QDomDocument variables;
+    QDomElement variablesRoot = variables.createElement(root.tagName());
+    variables.appendChild(variablesRoot);
+    const DSPageGraphicsItemUtils_XmlElement vi = keys.element(QStringLiteral("variableInterface"));
+    if (!vi.isNull())
+        variablesRoot.appendChild(tree.toDomElement(vi, variables));
+    page->variableInterfaceManager.loadFromDomElement(variablesRoot);
 
-    // Each item's elements are released once the item is built, so that the memory of a large
+    // Each item's texts are released once the item is built, so that the memory of a large
     // file holds its parsed tree or its items, never both in full.
-    QDomElement items = keys.element(QStringLiteral("childItems"));
-    for (QDomNode n = items.firstChild(); !n.isNull(); n = items.firstChild()) {
-        if (n.isElement())
-            loadItem(n.toElement(), page);
-        items.removeChild(n);
+    const DSPageGraphicsItemUtils_XmlElement items = keys.element(QStringLiteral("childItems"));
+    for (auto item = items.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+        loadItem(item, page);
+        tree.releaseTexts(item);
     }
 }
 
@@ -284,13 +300,13 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, c
     QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(filePath);
     if (text.isEmpty())
         return false;
-    QDomDocument doc;
-    if (!DSPageGraphicsItemUtils_ParsePageItemXmlString(page, text, &doc))
+    DSPageGraphicsItemUtils_XmlTree tree;
+    if (!DSPageGraphicsItemUtils_ParsePageItemXmlString(page, text, &tree))
         return false;
     // The parsed tree holds every value: the text (twice the file's size) is not kept while
     // the items are built.
     text = QString();
-    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page, doc);
+    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page, tree);
     return true;
 }
 

@@ -13,9 +13,9 @@
 
 namespace {
 
-// Deeper than any label file (root, list, item, table part, cell, record, value). QDom frees
-// and searches its trees recursively, so a crafted deep nesting would otherwise overflow the
-// stack.
+// Deeper than any label file (root, list, item, table part, cell, record, value). A block
+// handed on as DOM is copied recursively, and QDom frees and searches its trees recursively, so
+// a crafted deep nesting would otherwise overflow the stack.
 constexpr int kMaxElementDepth = 64;
 
 const QString kEncodingAttribute = QStringLiteral("encoding");
@@ -113,26 +113,23 @@ QString translated(const char *text)
 
 } // namespace
 
-bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,
-                                              int *errorLine, int *errorColumn)
+bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
+                                              QString *errorMessage, int *errorLine, int *errorColumn)
 {
-    // An element being read: its text is collected until its end or its next child element.
+    // The text of each open element is collected until its end or its next child element.
     struct Open {
-        QDomElement element;
         QString text;
         bool hasChildElement = false;
         bool encoded = false;
     };
     QXmlStreamReader reader(xml);
-    QDomDocument result;
+    DSPageGraphicsItemUtils_XmlTree result;
     QVector<Open> open;
-    auto flushText = [&](Open &o, bool whitespaceCounts) {
-        if (o.text.isEmpty())
-            return;
-        // Whitespace between child elements is the writer's indentation; whitespace that is an
-        // element's whole value (a fill character of " ") is the value.
-        if (whitespaceCounts || !o.text.trimmed().isEmpty())
-            o.element.appendChild(result.createTextNode(o.text));
+    bool hasRoot = false;
+    auto flushIndentedText = [&](Open &o) {
+        // Whitespace between child elements is the writer's indentation.
+        if (!o.text.isEmpty() && !o.text.trimmed().isEmpty())
+            result.appendText(o.text);
         o.text.clear();
     };
     while (!reader.atEnd()) {
@@ -142,35 +139,38 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *
                 reader.raiseError(translated("Elements are nested too deeply."));
                 break;
             }
+            if (open.isEmpty()) {
+                // A second root is refused by the reader itself; its elements are not kept.
+                if (hasRoot)
+                    break;
+                hasRoot = true;
+            } else {
+                Open &parent = open.last();
+                flushIndentedText(parent);
+                parent.hasChildElement = true;
+            }
+            result.openElement(reader.qualifiedName());
             Open o;
-            o.element = result.createElement(reader.qualifiedName().toString());
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &a : attributes) {
                 if (a.qualifiedName() == kEncodingAttribute && a.value() == kEncodingUtf16Base64)
                     o.encoded = true;
-                else
-                    o.element.setAttribute(a.qualifiedName().toString(), a.value().toString());
-            }
-            if (open.isEmpty()) {
-                result.appendChild(o.element);
-            } else {
-                Open &parent = open.last();
-                flushText(parent, false);
-                parent.hasChildElement = true;
-                parent.element.appendChild(o.element);
             }
             open.append(o);
             break;
         }
         case QXmlStreamReader::EndElement: {
+            if (open.isEmpty())
+                break;
             Open &o = open.last();
             if (o.hasChildElement) {
-                flushText(o, false);
+                flushIndentedText(o);
             } else {
-                if (o.encoded)
-                    o.text = decodeUtf16Base64(o.text);
-                flushText(o, true);
+                // Whitespace that is an element's whole value (a fill character of " ") is the
+                // value.
+                result.setLeafText(o.encoded ? decodeUtf16Base64(o.text) : o.text);
             }
+            result.closeElement();
             open.removeLast();
             break;
         }
@@ -198,6 +198,19 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *
             *errorColumn = int(reader.columnNumber());
         return false;
     }
+    *tree = std::move(result);
+    return true;
+}
+
+bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,
+                                              int *errorLine, int *errorColumn)
+{
+    DSPageGraphicsItemUtils_XmlTree tree;
+    if (!DSPageGraphicsItemUtils_ParseXmlDocument(xml, &tree, errorMessage, errorLine, errorColumn))
+        return false;
+    QDomDocument result;
+    if (!tree.isEmpty())
+        result.appendChild(tree.toDomElement(tree.documentElement(), result));
     *doc = result;
     return true;
 }
@@ -266,51 +279,55 @@ void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomEle
     parent.appendChild(e);
 }
 
-DSPageGraphicsItemUtils_ElementKeys::DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner) : owner(owner)
+DSPageGraphicsItemUtils_ElementKeys::DSPageGraphicsItemUtils_ElementKeys(
+    const DSPageGraphicsItemUtils_XmlElement &owner)
+    : owner(owner)
 {
-    index(QString());
+    index(DSPageGraphicsItemUtils_XmlTree::kNoName);
 }
 
 DSPageGraphicsItemUtils_ElementKeys DSPageGraphicsItemUtils_ElementKeys::outside(const QString &unsearched) const
 {
-    DSPageGraphicsItemUtils_ElementKeys keys(QDomElement{});
+    DSPageGraphicsItemUtils_ElementKeys keys(DSPageGraphicsItemUtils_XmlElement{});
     keys.owner = owner;
-    keys.index(unsearched);
+    keys.index(owner.isNull() ? DSPageGraphicsItemUtils_XmlTree::kNoName : owner.tree->nameId(unsearched));
     return keys;
 }
 
-void DSPageGraphicsItemUtils_ElementKeys::index(const QString &unsearched)
+void DSPageGraphicsItemUtils_ElementKeys::index(int unsearched)
 {
     if (owner.isNull())
         return;
-    // Descendants in document order, the owner itself excluded.
-    QDomElement e = owner.firstChildElement();
-    while (!e.isNull()) {
-        const QString name = e.tagName();
-        Entry &entry = entries[name];
-        if (entry.count++ == 0)
-            entry.first = e;
-        QDomElement next = name == unsearched ? QDomElement() : e.firstChildElement();
-        if (next.isNull()) {
-            QDomElement up = e;
-            while (up != owner && up.nextSiblingElement().isNull())
-                up = up.parentNode().toElement();
-            next = up == owner ? QDomElement() : up.nextSiblingElement();
+    // The owner's descendants follow it in document order; an unsearched element's own
+    // descendants are skipped whole.
+    const DSPageGraphicsItemUtils_XmlTree &tree = *owner.tree;
+    const int end = tree.node(owner.index).end;
+    for (int i = owner.index + 1; i < end;) {
+        const auto &node = tree.node(i);
+        if (node.name < 0) {
+            ++i;
+            continue;
         }
-        e = next;
+        Entry &entry = entries[node.name];
+        if (entry.count++ == 0)
+            entry.first = i;
+        i = node.name == unsearched ? node.end : i + 1;
     }
 }
 
-QDomElement DSPageGraphicsItemUtils_ElementKeys::element(const QString &key) const
+DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_ElementKeys::element(const QString &key) const
 {
-    const auto it = entries.constFind(key);
-    return it != entries.constEnd() && it->count == 1 ? it->first : QDomElement();
+    if (owner.isNull())
+        return {};
+    const auto it = entries.constFind(owner.tree->nameId(key));
+    return it != entries.constEnd() && it->count == 1 ? DSPageGraphicsItemUtils_XmlElement(owner.tree, it->first)
+                                                      : DSPageGraphicsItemUtils_XmlElement();
 }
 
 QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                 const QString &defaultValue)
 {
-    const QDomElement e = keys.element(key);
+    const DSPageGraphicsItemUtils_XmlElement e = keys.element(key);
     return e.isNull() ? defaultValue : e.text();
 }
 
@@ -318,8 +335,8 @@ QMap<QString, QString> DSPageGraphicsItemUtils_GetElementMap(const DSPageGraphic
                                                              const QString &name)
 {
     QMap<QString, QString> map;
-    const QDomElement m = keys.element(name);
-    for (QDomElement e = m.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+    const DSPageGraphicsItemUtils_XmlElement m = keys.element(name);
+    for (auto e = m.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         map.insert(e.tagName(), e.text());
     return map;
 }
@@ -353,7 +370,7 @@ QString DSPageGraphicsItemUtils_ImageToText(const QImage &image)
 double DSPageGraphicsItemUtils_GetElementReal(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                               double defaultValue, double lo, double hi)
 {
-    const QDomElement e = keys.element(key);
+    const DSPageGraphicsItemUtils_XmlElement e = keys.element(key);
     double v = defaultValue;
     if (!e.isNull()) {
         bool ok = false;
@@ -370,7 +387,7 @@ double DSPageGraphicsItemUtils_GetElementReal(const DSPageGraphicsItemUtils_Elem
 int DSPageGraphicsItemUtils_GetElementInt(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                           int defaultValue)
 {
-    const QDomElement e = keys.element(key);
+    const DSPageGraphicsItemUtils_XmlElement e = keys.element(key);
     if (e.isNull())
         return defaultValue;
     bool ok = false;

@@ -4,6 +4,8 @@
 // The element level of the label file, shared by the frame and the item blocks: parsing that
 // keeps every character of a value, the value encodings, and the single-match look-up.
 
+#include "document/dspagegraphicsitemutils_xmltree.h"
+
 #include <QColor>
 #include <QDomDocument>
 #include <QDomElement>
@@ -16,8 +18,12 @@
 // whitespace only (a fill character or text of " " must reload as " "); whitespace between
 // child elements is indentation and is dropped. Values marked by
 // DSPageGraphicsItemUtils_EncodeDocumentValues come back decoded. A document type declaration is
-// refused: a label file never has one, and refusing it rules out entity expansion. False with
-// the parser's message and position on any error.
+// refused: a label file never has one, and refusing it rules out entity expansion. Attributes
+// carry nothing in a label file and are not kept. False with the parser's message and position
+// on any error.
+bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
+                                              QString *errorMessage, int *errorLine, int *errorColumn);
+// The same, as DOM.
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,
                                               int *errorLine, int *errorColumn);
 
@@ -42,9 +48,9 @@ void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomEle
 class DSPageGraphicsItemUtils_ElementKeys
 {
 public:
-    explicit DSPageGraphicsItemUtils_ElementKeys(const QDomElement &owner);
+    explicit DSPageGraphicsItemUtils_ElementKeys(const DSPageGraphicsItemUtils_XmlElement &owner);
     // The single element named key below the owner; null for none or several.
-    QDomElement element(const QString &key) const;
+    DSPageGraphicsItemUtils_XmlElement element(const QString &key) const;
     // The same owner's keys, not searched below an element named unsearched (that element itself
     // is still a key): for a block whose keys share their names with those of a list beside it.
     DSPageGraphicsItemUtils_ElementKeys outside(const QString &unsearched) const;
@@ -52,12 +58,12 @@ public:
 private:
     struct Entry {
         int count = 0;
-        QDomElement first;
+        int first = -1;
     };
-    void index(const QString &unsearched);
+    void index(int unsearched);
 
-    QDomElement owner;
-    QHash<QString, Entry> entries;
+    DSPageGraphicsItemUtils_XmlElement owner;
+    QHash<int, Entry> entries; // by name id
 };
 
 QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,

@@ -29,9 +29,9 @@ void writeLines(QDomDocument &doc, QDomElement &e, const char *listName, const c
 QList<double> readLines(const DSPageGraphicsItemUtils_ElementKeys &e, const char *listName, const char *key)
 {
     QList<double> lines;
-    const QDomElement list = e.element(QLatin1String(listName));
-    for (QDomElement line = list.firstChildElement(); !line.isNull() && lines.size() < kMaxGridLines;
-         line = line.nextSiblingElement())
+    const DSPageGraphicsItemUtils_XmlElement list = e.element(QLatin1String(listName));
+    for (DSPageGraphicsItemUtils_XmlElement line = list.firstChildElement();
+         !line.isNull() && lines.size() < kMaxGridLines; line = line.nextSiblingElement())
         lines.append(DSPageGraphicsItemUtils_GetElementReal(DSPageGraphicsItemUtils_ElementKeys(line),
                                                             QLatin1String(key), 0.0, kMinPosMM, kMaxPosMM));
     return lines;
@@ -39,8 +39,8 @@ QList<double> readLines(const DSPageGraphicsItemUtils_ElementKeys &e, const char
 
 void readCells(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentSheetGraphicsItem *table)
 {
-    const QDomElement list = e.element(QStringLiteral("cells"));
-    for (QDomElement element = list.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+    const DSPageGraphicsItemUtils_XmlElement list = e.element(QStringLiteral("cells"));
+    for (auto element = list.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         const DSPageGraphicsItemUtils_ElementKeys cell(element);
         const int row = DSPageGraphicsItemUtils_GetElementInt(cell, QStringLiteral("row"), 0);
         const int column = DSPageGraphicsItemUtils_GetElementInt(cell, QStringLiteral("column"), 0);

@@ -11,6 +11,7 @@
 #include "document/dscontentbasegraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
+#include "document/dspagegraphicsitemutils_xmltree.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
 #include "document/dspagewidget.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QDomDocument>
 #include <QGraphicsScene>
 #include <QPixmap>
 #include <QSaveFile>
@@ -219,15 +219,15 @@ void MainWindow::openLabel()
     // Read, parsed and checked once, before the page is emptied: a file that cannot be opened
     // leaves the current label as it is.
     QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(path);
-    QDomDocument doc;
-    if (text.isEmpty() || !DSPageGraphicsItemUtils_ParsePageItemXmlString(item, text, &doc)) {
+    DSPageGraphicsItemUtils_XmlTree tree;
+    if (text.isEmpty() || !DSPageGraphicsItemUtils_ParsePageItemXmlString(item, text, &tree)) {
         showInformation(this, QStringLiteral("information"), QStringLiteral("Open Failed"));
         return;
     }
     // The parsed tree holds every value; the text is not kept while the items are built.
     text = QString();
     ClearPageItem(item, page->pageScene);
-    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(item, doc);
+    DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(item, tree);
     if (item->variableInterfaceManager.variableInterfaceType != 1) {
         item->variableInterfaceManager.variableInterfaceType = 1;
         UpdatePageChildItemsTextInterface(item->childItems());

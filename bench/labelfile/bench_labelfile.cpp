@@ -18,8 +18,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -179,21 +180,48 @@ void BM_OpenTable(benchmark::State &state)
 }
 BENCHMARK(BM_OpenTable)->ArgName("rows")->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
-long peakResidentKB()
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when it cannot be read.
+long statusKB(const char *field)
 {
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
 }
 
-// The peak memory of opening a file of rectangles, in multiples of the file's size. Meaningful
-// only when this benchmark runs alone in its process (--benchmark_filter=BM_OpenMemory), since the
-// peak is the process's.
+// The memory a piece of work takes at its peak above what the process holds when it starts.
+// Making a heavy file's text costs more than opening it, so the process's lifetime peak would
+// hide the opening: the freed memory is handed back and the peak reset (clear_refs 5) first.
+// Where the peak cannot be reset the figure is the growth past the earlier peak, as getrusage
+// would give.
+class PeakGrowth
+{
+public:
+    PeakGrowth()
+    {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        base_ = reset ? statusKB("VmRSS") : statusKB("VmHWM");
+    }
+    double bytes() const { return double(std::max(0L, statusKB("VmHWM") - base_)) * 1024.0; }
+
+private:
+    long base_ = 0;
+};
+
+// The peak memory of opening a file of rectangles, in multiples of the file's size.
 void BM_OpenMemory(benchmark::State &state)
 {
     const LabelFile file(BenchPages_RectangleLabelFileText(int(state.range(0))));
     ShownScene shown;
-    const long before = peakResidentKB();
+    const PeakGrowth peak;
     for (auto _ : state) {
         auto *page = new DSPageGraphicsItem();
         shown.scene.addItem(page);
@@ -203,7 +231,7 @@ void BM_OpenMemory(benchmark::State &state)
         delete page;
         state.ResumeTiming();
     }
-    const double grown = double(peakResidentKB() - before) * 1024.0;
+    const double grown = peak.bytes();
     state.counters["fileMB"] = double(file.size()) / 1e6;
     state.counters["peakMB"] = grown / 1e6;
     state.counters["perFileByte"] = grown / double(file.size());
@@ -219,9 +247,7 @@ QString aboutBytes(QString (*make)(int), qint64 bytes)
 }
 
 // Opening a heavy file once, with its time and the peak memory it takes in multiples of the
-// file. As with BM_OpenMemory, the peak is the process's: run one case alone
-// (--benchmark_filter=BM_OpenHeavy/<case>) for its memory figure. A refused file counts as
-// done; `loaded` tells which.
+// file (see PeakGrowth). A refused file counts as done; `loaded` tells which.
 void openHeavyBench(benchmark::State &state, const QString &text)
 {
     const LabelFile file(text);
@@ -230,7 +256,7 @@ void openHeavyBench(benchmark::State &state, const QString &text)
         return;
     }
     ShownScene shown;
-    const long before = peakResidentKB();
+    const PeakGrowth peak;
     bool loaded = false;
     for (auto _ : state) {
         auto *page = new DSPageGraphicsItem();
@@ -240,7 +266,7 @@ void openHeavyBench(benchmark::State &state, const QString &text)
         delete page;
         state.ResumeTiming();
     }
-    const double grown = double(peakResidentKB() - before) * 1024.0;
+    const double grown = peak.bytes();
     state.counters["fileMB"] = double(file.size()) / 1e6;
     state.counters["peakMB"] = grown / 1e6;
     state.counters["perFileByte"] = grown / double(file.size());

@@ -358,6 +358,38 @@ TEST(LabelFileFrame, ReaderRules)
     EXPECT_EQ(target.childItems().size(), 3);
 }
 
+TEST(LabelFileFrame, ValuesWithMarkupInsideReadAsTheirTextInDocumentOrder)
+{
+    // A value that holds elements reads as all its text; only whitespace between elements is
+    // indentation.
+    const struct {
+        const char *name;
+        QString pageName;
+        QString expected;
+    } cases[] = {
+        {"mixed", QStringLiteral("a<b>x</b> c<i/>d"), QStringLiteral("ax cd")},
+        {"indented", QStringLiteral("\n  <b>x</b>\n  <b> </b>\n"), QStringLiteral("x ")},
+        {"nested", QStringLiteral("<b><c>1</c>2</b><b>3</b>"), QStringLiteral("123")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DSPageGraphicsItem page;
+        ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(
+            &page, wrap(QStringLiteral("<pageName>") + c.pageName + QStringLiteral("</pageName>"))));
+        EXPECT_EQ(page.pageName, c.expected);
+    }
+
+    // Many distinct element names: every one is found again.
+    QMap<QString, QString> properties;
+    for (int i = 0; i < 500; ++i)
+        properties.insert(QStringLiteral("key%1").arg(i), QString::number(i));
+    auto many = makeDefaultPage();
+    many->pageProperties = properties;
+    DSPageGraphicsItem back;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&back, saveString(many.get())));
+    EXPECT_EQ(back.pageProperties, properties);
+}
+
 struct MalformedCase {
     const char *name;
     QString text;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 namespace {
 
 using Cache = DSContentSheetCellRenderCache;
@@ -169,4 +171,119 @@ TEST(TableCellRenderCache, MeasuringKeepsTheSizeAlone)
     // The entry has no image to give, so asking for the image renders it.
     EXPECT_EQ(cache.render(0, 0, Cache::Measure, part, "ABC", part.drawOptions), image);
     EXPECT_EQ(cache.renderCount(), 2u);
+}
+
+TEST(TableCellRenderCache, InkDrawsTheDotsThePainterDraws)
+{
+    // A table writes ink renderings straight into its image; the result must be what drawing the
+    // rendering's image with a painter gives, over any content, at any place, clipped alike.
+    struct Text {
+        const char *what;
+        int fontKind;
+        QString text;
+        void (*options)(DSContentTextDrawOptions &);
+        int w;
+        int h;
+    };
+    const Text texts[] = {
+        {"bitmap, centred", DSContentTextInterface::FontKindBitmap, "AB", [](DSContentTextDrawOptions &) {}, 77, 41},
+        {"bitmap, left top",
+         DSContentTextInterface::FontKindBitmap,
+         "Ag",
+         [](DSContentTextDrawOptions &o) { o.textAlignment = DSContentTextAlignment::Left | DSContentTextAlignment::Top; },
+         64, 40},
+        {"bitmap, right bottom, scaled",
+         DSContentTextInterface::FontKindBitmap,
+         "W1",
+         [](DSContentTextDrawOptions &o) {
+             o.textAlignment = DSContentTextAlignment::Right | DSContentTextAlignment::Bottom;
+             o.scaleWidth = 2;
+             o.scaleHeight = 3;
+         },
+         90, 90},
+        {"bitmap, inverse", DSContentTextInterface::FontKindBitmap, "AB",
+         [](DSContentTextDrawOptions &o) { o.inverse = true; }, 61, 33},
+        {"bitmap, wider than its box", DSContentTextInterface::FontKindBitmap, "ABCDEFGH",
+         [](DSContentTextDrawOptions &) {}, 20, 10},
+        {"bitmap, bold and underlined", DSContentTextInterface::FontKindBitmap, "xy",
+         [](DSContentTextDrawOptions &o) {
+             o.bold = true;
+             o.underline = 2;
+         },
+         50, 40},
+        {"bitmap, empty", DSContentTextInterface::FontKindBitmap, "", [](DSContentTextDrawOptions &) {}, 30, 30},
+        {"TrueType", DSContentTextInterface::FontKindTrueType, "Ab", [](DSContentTextDrawOptions &) {}, 75, 45},
+        {"TrueType, justified", DSContentTextInterface::FontKindTrueType, "A b",
+         [](DSContentTextDrawOptions &o) { o.textAlignment = DSContentTextAlignment::Justify; }, 99, 40},
+        {"installed font (grey levels)", DSContentTextInterface::FontKindQPainter, "Ab",
+         [](DSContentTextDrawOptions &) {}, 70, 40},
+    };
+    // What lies under the text: nothing, an opaque fill, a translucent fill, earlier ink.
+    struct Under {
+        const char *what;
+        void (*paint)(QImage &);
+    };
+    const Under unders[] = {
+        {"transparent", [](QImage &) {}},
+        {"opaque fill", [](QImage &image) { image.fill(QColor(Qt::yellow)); }},
+        {"translucent fill", [](QImage &image) { image.fill(QColor(0, 0, 255, 100)); }},
+        {"earlier ink",
+         [](QImage &image) {
+             QPainter painter(&image);
+             painter.fillRect(QRect(5, 5, 40, 3), QColor(Qt::black));
+             painter.fillRect(QRect(60, 0, 7, 70), QColor(Qt::black));
+         }},
+    };
+    const QSize targetSize(100, 70);
+    for (const Text &text : texts) {
+        DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+        part.fontKind = text.fontKind;
+        text.options(part.drawOptions);
+        Cache cache;
+        const Cache::Rendering rendering = cache.renderFit(0, 0, part, text.text, boxOf(part, text.w, text.h));
+        ASSERT_FALSE(rendering.isNull()) << text.what;
+        // Ink is what the fast path takes; the rest goes through the painter.
+        EXPECT_EQ(rendering.isInk(), text.fontKind != DSContentTextInterface::FontKindQPainter) << text.what;
+        const QImage image = rendering.toImage();
+        // Inside, across every edge and corner, and wholly outside.
+        const QPoint places[] = {{3, 2},
+                                 {-5, 4},
+                                 {4, -7},
+                                 {targetSize.width() - text.w / 2, 9},
+                                 {11, targetSize.height() - text.h / 2},
+                                 {-3, -3},
+                                 {targetSize.width() - 5, targetSize.height() - 5},
+                                 {-image.width(), 0},
+                                 {targetSize.width(), targetSize.height()}};
+        for (const Under &under : unders) {
+            for (const QPoint &at : places) {
+                SCOPED_TRACE(testing::Message() << text.what << ", over " << under.what << ", at " << at.x() << ", "
+                                                << at.y());
+                QImage expected(targetSize, QImage::Format_ARGB32_Premultiplied);
+                expected.fill(Qt::transparent);
+                under.paint(expected);
+                QImage drawn = expected.copy();
+                {
+                    QPainter painter(&expected);
+                    painter.drawImage(at, image);
+                }
+                EXPECT_EQ(rendering.drawInk(&drawn, at), rendering.isInk());
+                if (!rendering.isInk()) {
+                    QPainter painter(&drawn);
+                    painter.drawImage(at, image);
+                }
+                EXPECT_EQ(drawn, expected);
+            }
+        }
+    }
+
+    // Another target format is left to the painter.
+    DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+    Cache cache;
+    const Cache::Rendering rendering = cache.renderFit(0, 0, part, "A", boxOf(part, 40, 40));
+    QImage other(40, 40, QImage::Format_RGB32);
+    other.fill(Qt::white);
+    const QImage before = other.copy();
+    EXPECT_FALSE(rendering.drawInk(&other, QPoint(0, 0)));
+    EXPECT_EQ(other, before);
 }

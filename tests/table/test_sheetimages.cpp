@@ -281,3 +281,73 @@ TEST_F(TableTest, ScreenImageAlwaysMatchesAFullComposition)
     check("while another holds the image");
     EXPECT_EQ(held, heldCopy);
 }
+
+TEST_F(TableTest, ComposedImageIsEachCellPaintedInTurn)
+{
+    // The table writes ink straight into its image and paints the rest; the result must be what
+    // painting every cell's rendering in turn gives, for every kind of rendering, with texts that
+    // reach over their neighbours and past the table's edge, and with backgrounds under them.
+    // 60 x 30 mm, rules at 10, 20 (rows) and 20, 40 (columns): interiors start at dots 8, 84, 164
+    // down (1, 10.5 and 20.5 mm) and 8, 164, 324 across (1, 20.5 and 40.5 mm).
+    DSContentSheetGraphicsItem *table = makeTable(0, 0, 60, 30, {10, 20}, {20, 40});
+    const int tops[] = {8, 84, 164};
+    const int lefts[] = {8, 164, 324};
+    struct Cell {
+        int row;
+        int column;
+        int fontKind;
+        const char *text;
+        void (*options)(DSContentTextDrawOptions &);
+    };
+    const auto none = [](DSContentTextDrawOptions &) {};
+    const Cell cases[] = {
+        {0, 0, DSContentTextInterface::FontKindBitmap, "Bitmap", none},
+        {0, 1, DSContentTextInterface::FontKindTrueType, "TrueType", none},
+        {0, 2, DSContentTextInterface::FontKindQPainter, "Installed", none},
+        {1, 0, DSContentTextInterface::FontKindBitmap, "INVERSE", [](DSContentTextDrawOptions &o) { o.inverse = true; }},
+        {1, 1, DSContentTextInterface::FontKindBitmap, "tall",
+         [](DSContentTextDrawOptions &o) {
+             o.scaleHeight = 8; // reaches down over row 2 and past the table's bottom
+             o.textAlignment = DSContentTextAlignment::Left | DSContentTextAlignment::Top;
+         }},
+        {1, 2, DSContentTextInterface::FontKindBitmap, "WIDER THAN THE TABLE",
+         [](DSContentTextDrawOptions &o) { o.textAlignment = DSContentTextAlignment::Right; }},
+        {2, 0, DSContentTextInterface::FontKindTrueType, "Left",
+         [](DSContentTextDrawOptions &o) { o.textAlignment = DSContentTextAlignment::Left | DSContentTextAlignment::Bottom; }},
+        {2, 1, DSContentTextInterface::FontKindBitmap, "x", none},
+    };
+    for (const Cell &cell : cases) {
+        DSContentTextInterface part = table->cellTextInterface(cell.row, cell.column);
+        part.fontKind = cell.fontKind;
+        part.text = QString::fromLatin1(cell.text);
+        cell.options(part.drawOptions);
+        table->cells.insert(DSContentSheetGraphicsItem::cellKey(cell.row, cell.column), part);
+    }
+    table->cellBackgroundColors.insert("2,1", QColor(Qt::yellow));        // under the tall text
+    table->cellBackgroundColors.insert("2,2", QColor(255, 0, 0, 90));     // translucent
+    table->cellBackgroundColors.insert("0,2", QColor(Qt::cyan));          // under grey levels
+    table->updateSheetTextImage(); // no sizing pass: the texts keep overflowing
+
+    const auto painted = [&](bool withBackgrounds) {
+        QImage image(table->sheetTextImage.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                const QImage text = table->cellImage(r, c);
+                const QPoint at(lefts[c], tops[r]);
+                const QString key = DSContentSheetGraphicsItem::cellKey(r, c);
+                if (withBackgrounds && table->cellBackgroundColors.contains(key))
+                    painter.fillRect(QRect(at, text.size()), table->cellBackgroundColors.value(key));
+                painter.drawImage(at, text);
+            }
+        }
+        return image;
+    };
+    ASSERT_EQ(table->sheetTextImage.size(), QSize(480, 240));
+    // The cases do reach past their cells and the image.
+    EXPECT_GT(table->cellImage(1, 1).height() + 84, 240);
+    EXPECT_GT(table->cellImage(1, 2).width() + 324, 480);
+    EXPECT_EQ(table->sheetTextImage, painted(true));
+    EXPECT_EQ(table->getSheetTextImage(false), painted(false));
+}

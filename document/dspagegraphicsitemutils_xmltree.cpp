@@ -1,0 +1,173 @@
+#include "document/dspagegraphicsitemutils_xmltree.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QHash>
+
+const QString &DSPageGraphicsItemUtils_XmlElement::tagName() const
+{
+    return tree->name(tree->node(index).name);
+}
+
+int DSPageGraphicsItemUtils_XmlElement::nameId() const
+{
+    return tree ? tree->node(index).name : DSPageGraphicsItemUtils_XmlTree::kNoName;
+}
+
+QString DSPageGraphicsItemUtils_XmlElement::text() const
+{
+    if (!tree)
+        return QString();
+    const auto &self = tree->node(index);
+    if (self.end == index + 1)
+        return self.text;
+    // Descendants follow in document order, so their texts concatenate in reading order; an
+    // element with child elements holds no text of its own.
+    QString out;
+    for (int i = index + 1; i < self.end; ++i)
+        out += tree->node(i).text;
+    return out;
+}
+
+DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_XmlElement::firstChildElement() const
+{
+    if (!tree)
+        return {};
+    const int end = tree->node(index).end;
+    int i = index + 1 < end ? index + 1 : -1;
+    while (i >= 0 && tree->node(i).name < 0)
+        i = tree->node(i).next;
+    return i >= 0 ? DSPageGraphicsItemUtils_XmlElement(tree, i) : DSPageGraphicsItemUtils_XmlElement();
+}
+
+DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_XmlElement::nextSiblingElement() const
+{
+    if (!tree)
+        return {};
+    int i = tree->node(index).next;
+    while (i >= 0 && tree->node(i).name < 0)
+        i = tree->node(i).next;
+    return i >= 0 ? DSPageGraphicsItemUtils_XmlElement(tree, i) : DSPageGraphicsItemUtils_XmlElement();
+}
+
+DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_XmlTree::documentElement() const
+{
+    return nodes.isEmpty() ? DSPageGraphicsItemUtils_XmlElement() : DSPageGraphicsItemUtils_XmlElement(this, 0);
+}
+
+int DSPageGraphicsItemUtils_XmlTree::nameId(const QString &name) const
+{
+    if (nameSlots.isEmpty())
+        return kNoName;
+    const int mask = nameSlots.size() - 1;
+    for (uint h = qHash(name);; ++h) {
+        const int id = nameSlots.at(int(h) & mask);
+        if (id < 0)
+            return kNoName;
+        if (names.at(id) == name)
+            return id;
+    }
+}
+
+int DSPageGraphicsItemUtils_XmlTree::internName(const QStringRef &name)
+{
+    // Kept at most half full, so a probe always ends at an empty slot.
+    if ((names.size() + 1) * 2 > nameSlots.size()) {
+        const int size = nameSlots.isEmpty() ? 64 : nameSlots.size() * 2;
+        nameSlots = QVector<int>(size, -1);
+        for (int id = 0; id < names.size(); ++id) {
+            uint h = qHash(names.at(id));
+            while (nameSlots.at(int(h) & (size - 1)) >= 0)
+                ++h;
+            nameSlots[int(h) & (size - 1)] = id;
+        }
+    }
+    const int mask = nameSlots.size() - 1;
+    for (uint h = qHash(name);; ++h) {
+        int &slot = nameSlots[int(h) & mask];
+        if (slot < 0) {
+            slot = names.size();
+            names.append(name.toString());
+            return slot;
+        }
+        if (names.at(slot) == name)
+            return slot;
+    }
+}
+
+void DSPageGraphicsItemUtils_XmlTree::appendNode(Node node)
+{
+    const int index = nodes.size();
+    node.end = index + 1;
+    if (!open.isEmpty()) {
+        int &last = lastChild.last();
+        if (last >= 0)
+            nodes[last].next = index;
+        last = index;
+    }
+    nodes.append(std::move(node));
+}
+
+void DSPageGraphicsItemUtils_XmlTree::openElement(const QStringRef &name)
+{
+    Node node;
+    node.name = internName(name);
+    const int index = nodes.size();
+    appendNode(std::move(node));
+    open.append(index);
+    lastChild.append(-1);
+}
+
+void DSPageGraphicsItemUtils_XmlTree::appendText(const QString &text)
+{
+    Node node;
+    node.text = text;
+    appendNode(std::move(node));
+}
+
+void DSPageGraphicsItemUtils_XmlTree::setLeafText(const QString &text)
+{
+    nodes[open.last()].text = text;
+}
+
+void DSPageGraphicsItemUtils_XmlTree::closeElement()
+{
+    nodes[open.last()].end = nodes.size();
+    open.removeLast();
+    lastChild.removeLast();
+}
+
+void DSPageGraphicsItemUtils_XmlTree::clear()
+{
+    *this = DSPageGraphicsItemUtils_XmlTree();
+}
+
+void DSPageGraphicsItemUtils_XmlTree::releaseTexts(const DSPageGraphicsItemUtils_XmlElement &element)
+{
+    if (element.tree != this)
+        return;
+    const int end = nodes.at(element.index).end;
+    for (int i = element.index; i < end; ++i)
+        nodes[i].text = QString();
+}
+
+QDomElement DSPageGraphicsItemUtils_XmlTree::toDomElement(const DSPageGraphicsItemUtils_XmlElement &element,
+                                                          QDomDocument &doc) const
+{
+    if (element.tree != this)
+        return QDomElement();
+    QDomElement out = doc.createElement(element.tagName());
+    const Node &self = nodes.at(element.index);
+    if (self.end == element.index + 1) {
+        if (!self.text.isEmpty())
+            out.appendChild(doc.createTextNode(self.text));
+        return out;
+    }
+    for (int i = element.index + 1; i >= 0; i = nodes.at(i).next) {
+        if (nodes.at(i).name < 0)
+            out.appendChild(doc.createTextNode(nodes.at(i).text));
+        else
+            out.appendChild(toDomElement(DSPageGraphicsItemUtils_XmlElement(this, i), doc));
+    }
+    return out;
+}
