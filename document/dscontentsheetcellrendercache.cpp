@@ -1,5 +1,7 @@
 #include "document/dscontentsheetcellrendercache.h"
 
+#include "document/dscaps.h"
+
 #include <QtAlgorithms>
 
 #include <algorithm>
@@ -144,17 +146,22 @@ DSContentSheetCellRenderCache::renderAndKeep(const Slot &key, Kept kept, const D
     Rendering rendering;
     rendering.size = image.size();
     rendering.id = image.isNull() ? 0 : ++lastId;
-    if (kept == SizeOnly || kept == WholeImage || !packInk(image, &rendering.ink, &rendering.anyInk))
+    if (kept == WholeImage || !packInk(image, &rendering.ink, &rendering.anyInk))
         rendering.image = image;
+    keep(key, kept, part, translatedText, drawOptions, rendering);
+    return rendering;
+}
 
+void DSContentSheetCellRenderCache::keep(const Slot &key, Kept kept, const DSContentTextInterface &part,
+                                         const QString &translatedText, const DSContentTextDrawOptions &drawOptions,
+                                         const Rendering &rendering)
+{
     Entry entry;
     entry.kept = kept;
     entry.rendering = rendering;
-    if (kept == SizeOnly)
-        entry.rendering.image = QImage();
     const qint64 size = entry.heldBytes();
     if (size > kBudgetBytes)
-        return rendering;
+        return;
     if (bytes + size > kBudgetBytes)
         clear();
     entry.fontKind = part.fontKind;
@@ -163,7 +170,6 @@ DSContentSheetCellRenderCache::renderAndKeep(const Slot &key, Kept kept, const D
     entry.drawOptions = drawOptions;
     entries.insert(key, entry);
     bytes += size;
-    return rendering;
 }
 
 QImage DSContentSheetCellRenderCache::render(int row, int column, Purpose purpose, const DSContentTextInterface &part,
@@ -193,7 +199,14 @@ QSize DSContentSheetCellRenderCache::measure(int row, int column, const DSConten
     const Slot key{row, column, Measure};
     if (const Entry *entry = current(key, part, translatedText, drawOptions))
         return entry->rendering.size;
-    return renderAndKeep(key, SizeOnly, part, translatedText, drawOptions).size;
+    // The back ends lay the text out without drawing it: sizing a large table would otherwise
+    // draw every cell twice. Each gives a null image exactly where the area is past the cap.
+    const QSize size = part.getTextSize(translatedText, part.fontOptions, drawOptions);
+    ++renders;
+    Rendering rendering;
+    rendering.size = DSCaps::textImageAreaOk(size.width(), size.height()) ? size : QSize(0, 0);
+    keep(key, SizeOnly, part, translatedText, drawOptions, rendering);
+    return rendering.size;
 }
 
 void DSContentSheetCellRenderCache::prune(int rows, int columns)

@@ -66,8 +66,8 @@ public:
     // as many bytes as its whole image at printer resolution.
     Rendering renderFit(int row, int column, const DSContentTextInterface &part, const QString &translatedText,
                         const DSContentTextDrawOptions &drawOptions);
-    // The size of the image for the Measure purpose. Only the size is kept: sizing a table
-    // needs no dots.
+    // The size of the image for the Measure purpose, laid out by the back end without drawing
+    // (counted as a rendering). Only the size is kept: sizing a table needs no dots.
     QSize measure(int row, int column, const DSContentTextInterface &part, const QString &translatedText,
                   const DSContentTextDrawOptions &drawOptions);
 
@@ -75,7 +75,8 @@ public:
     void prune(int rows, int columns);
     void clear();
 
-    // Renderings made through the back ends since construction (entries reused not counted).
+    // Renderings and measurements made through the back ends since construction (entries reused
+    // not counted).
     quint64 renderCount() const { return renders; }
     // Bytes of the images (or their ink) held.
     qint64 heldBytes() const { return bytes; }
@@ -120,6 +121,9 @@ private:
     // Renders through the back end, keeping what `kept` says when it fits the budget.
     Rendering renderAndKeep(const Slot &key, Kept kept, const DSContentTextInterface &part,
                             const QString &translatedText, const DSContentTextDrawOptions &drawOptions);
+    // Keeps the rendering as the slot's entry when it fits the budget.
+    void keep(const Slot &key, Kept kept, const DSContentTextInterface &part, const QString &translatedText,
+              const DSContentTextDrawOptions &drawOptions, const Rendering &rendering);
 
     QHash<Slot, Entry> entries;
     quint64 renders = 0;

@@ -117,7 +117,8 @@ public:
     void updateItem() override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
-    // Cell renderings made through the text back ends so far (reused renderings not counted).
+    // Cell renderings and measurements made through the text back ends so far (reused ones not
+    // counted).
     quint64 cellRenderCount() const { return renderCache.renderCount(); }
 
 signals:

@@ -173,6 +173,56 @@ TEST(TableCellRenderCache, MeasuringKeepsTheSizeAlone)
     EXPECT_EQ(cache.renderCount(), 2u);
 }
 
+TEST(TableCellRenderCache, MeasuredSizeIsTheRenderedImagesSize)
+{
+    // Measuring lays the text out without drawing it; the size must be the image's, and 0 x 0
+    // wherever the back end gives no image.
+    struct Row {
+        const char *what;
+        int fontKind;
+        QString text;
+        void (*options)(DSContentTextInterface &);
+    };
+    const auto none = [](DSContentTextInterface &) {};
+    const Row rows[] = {
+        {"bitmap", DSContentTextInterface::FontKindBitmap, "AB", none},
+        {"bitmap, two lines, spaced and scaled", DSContentTextInterface::FontKindBitmap, "A\nBCD",
+         [](DSContentTextInterface &p) {
+             p.drawOptions.charSpacing = 3;
+             p.drawOptions.lineSpacing = 5;
+             p.drawOptions.scaleWidth = 2;
+         }},
+        {"bitmap, empty with paddings", DSContentTextInterface::FontKindBitmap, "", none},
+        {"bitmap, empty without paddings", DSContentTextInterface::FontKindBitmap, "",
+         [](DSContentTextInterface &p) {
+             p.drawOptions.paddingLeft = 0;
+             p.drawOptions.paddingRight = 0;
+         }},
+        {"bitmap, past the area cap", DSContentTextInterface::FontKindBitmap, QString(200, QLatin1Char('W')),
+         [](DSContentTextInterface &p) {
+             p.fontOptions.fontSize = 1000;
+             p.drawOptions.scaleWidth = 10;
+             p.drawOptions.scaleHeight = 10;
+         }},
+        {"TrueType, wrapped", DSContentTextInterface::FontKindTrueType, "wrap these words",
+         [](DSContentTextInterface &p) {
+             p.drawOptions.lineWrapMode = 1;
+             p.drawOptions.lineWrapWidth = 60;
+         }},
+        {"installed font", DSContentTextInterface::FontKindQPainter, "Ab", none},
+        {"no font kind", DSContentTextInterface::FontKindNone, "AB", none},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+        part.fontKind = row.fontKind;
+        row.options(part);
+        const QImage image = part.getTextImage(row.text, part.fontOptions, part.drawOptions);
+        Cache cache;
+        EXPECT_EQ(cache.measure(0, 0, part, row.text, part.drawOptions), image.isNull() ? QSize(0, 0) : image.size());
+    }
+}
+
 TEST(TableCellRenderCache, InkDrawsTheDotsThePainterDraws)
 {
     // A table writes ink renderings straight into its image; the result must be what drawing the
