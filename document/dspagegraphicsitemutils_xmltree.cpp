@@ -52,7 +52,7 @@ DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_XmlElement::nextSibli
 
 DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_XmlTree::documentElement() const
 {
-    return nodes.isEmpty() ? DSPageGraphicsItemUtils_XmlElement() : DSPageGraphicsItemUtils_XmlElement(this, 0);
+    return nodes.empty() ? DSPageGraphicsItemUtils_XmlElement() : DSPageGraphicsItemUtils_XmlElement(this, 0);
 }
 
 int DSPageGraphicsItemUtils_XmlTree::nameId(const QString &name) const
@@ -97,22 +97,22 @@ int DSPageGraphicsItemUtils_XmlTree::internName(const QStringRef &name)
 
 void DSPageGraphicsItemUtils_XmlTree::appendNode(Node node)
 {
-    const int index = nodes.size();
+    const int index = int(nodes.size());
     node.end = index + 1;
     if (!open.isEmpty()) {
         int &last = lastChild.last();
         if (last >= 0)
-            nodes[last].next = index;
+            nodes[size_t(last)].next = index;
         last = index;
     }
-    nodes.append(std::move(node));
+    nodes.push_back(std::move(node));
 }
 
 void DSPageGraphicsItemUtils_XmlTree::openElement(const QStringRef &name)
 {
     Node node;
     node.name = internName(name);
-    const int index = nodes.size();
+    const int index = int(nodes.size());
     appendNode(std::move(node));
     open.append(index);
     lastChild.append(-1);
@@ -127,12 +127,12 @@ void DSPageGraphicsItemUtils_XmlTree::appendText(const QString &text)
 
 void DSPageGraphicsItemUtils_XmlTree::setLeafText(const QString &text)
 {
-    nodes[open.last()].text = text;
+    nodes[size_t(open.last())].text = text;
 }
 
 void DSPageGraphicsItemUtils_XmlTree::closeElement()
 {
-    nodes[open.last()].end = nodes.size();
+    nodes[size_t(open.last())].end = int(nodes.size());
     open.removeLast();
     lastChild.removeLast();
 }
@@ -146,9 +146,9 @@ void DSPageGraphicsItemUtils_XmlTree::releaseTexts(const DSPageGraphicsItemUtils
 {
     if (element.tree != this)
         return;
-    const int end = nodes.at(element.index).end;
+    const int end = node(element.index).end;
     for (int i = element.index; i < end; ++i)
-        nodes[i].text = QString();
+        nodes[size_t(i)].text = QString();
 }
 
 QDomElement DSPageGraphicsItemUtils_XmlTree::toDomElement(const DSPageGraphicsItemUtils_XmlElement &element,
@@ -157,15 +157,15 @@ QDomElement DSPageGraphicsItemUtils_XmlTree::toDomElement(const DSPageGraphicsIt
     if (element.tree != this)
         return QDomElement();
     QDomElement out = doc.createElement(element.tagName());
-    const Node &self = nodes.at(element.index);
+    const Node &self = node(element.index);
     if (self.end == element.index + 1) {
         if (!self.text.isEmpty())
             out.appendChild(doc.createTextNode(self.text));
         return out;
     }
-    for (int i = element.index + 1; i >= 0; i = nodes.at(i).next) {
-        if (nodes.at(i).name < 0)
-            out.appendChild(doc.createTextNode(nodes.at(i).text));
+    for (int i = element.index + 1; i >= 0; i = node(i).next) {
+        if (node(i).name < 0)
+            out.appendChild(doc.createTextNode(node(i).text));
         else
             out.appendChild(toDomElement(DSPageGraphicsItemUtils_XmlElement(this, i), doc));
     }

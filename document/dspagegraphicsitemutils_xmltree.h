@@ -10,6 +10,8 @@
 #include <QStringRef>
 #include <QVector>
 
+#include <vector>
+
 class QDomDocument;
 class QDomElement;
 class DSPageGraphicsItemUtils_XmlTree;
@@ -50,13 +52,13 @@ public:
     };
     static constexpr int kNoName = -1;
 
-    bool isEmpty() const { return nodes.isEmpty(); }
+    bool isEmpty() const { return nodes.empty(); }
     DSPageGraphicsItemUtils_XmlElement documentElement() const;
 
     // The name's id, or kNoName when no element of the tree bears it.
     int nameId(const QString &name) const;
     const QString &name(int id) const { return names.at(id); }
-    const Node &node(int index) const { return nodes.at(index); }
+    const Node &node(int index) const { return nodes[size_t(index)]; }
 
     // Building, in document order: open an element (a child of the innermost open one), add text
     // nodes to the open one, close it.
@@ -78,7 +80,7 @@ private:
     int internName(const QStringRef &name);
     void appendNode(Node node);
 
-    QVector<Node> nodes;
+    std::vector<Node> nodes; // moved, not copied, as it grows
     QVector<QString> names;
     // Open addressing over names: a name read from the stream is looked up without first
     // becoming a QString of its own.
