@@ -94,8 +94,10 @@ void FormsInPrinterDialog::doQueryFormContent(const QString &formName)
 
 QString FormsInPrinterDialog::currentSendableForm()
 {
+    // Only a form the user chose: a list that takes the keyboard focus makes its first row current
+    // without selecting it, and "Delete" asks nothing before the form is gone.
     QListWidgetItem *item = ui->listWidget->currentItem();
-    if (!item)
+    if (!item || !item->isSelected())
         return QString();
     // The names come from the printer's reply: one holding a quote or a line break would turn
     // the rest of it into a command of its own.

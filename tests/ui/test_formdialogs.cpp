@@ -228,9 +228,15 @@ TEST_F(FormsDialogTest, ListsDeletesAndShowsTheMemory)
     EXPECT_EQ(listTexts(list), QStringList({"A", "B"}));
     EXPECT_EQ(memory->text(), "Form used 28 bytes, free 524260 bytes.");
 
-    // Nothing selected: nothing sent.
+    // Nothing chosen: nothing sent. The first row made current by the keyboard focus alone (as
+    // the list does when it takes the focus) is no choice either.
     const size_t before = receivedAfterOpening().size();
     dialog->on_btnDelete_clicked();
+    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(list->currentItem()->text(), "A");
+    dialog->on_btnDelete_clicked();
+    dialog->on_btnSave_clicked();
+    dialog->on_btnOK_clicked();
     EXPECT_TRUE(dialog->isEnabled());
     QTest::qWait(200);
     EXPECT_EQ(receivedAfterOpening().size(), before);

@@ -1210,11 +1210,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Spara formulär i skrivaren</translation>
+        <translation>Lagra formulär i skrivaren</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Spara som</translation>
+        <translation>Lagra som</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1230,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Spara</translation>
+        <translation>Lagra</translation>
     </message>
 </context>
 <context>
