@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QSet>
 #include <QUuid>
 
 #include <chrono>
@@ -109,12 +108,10 @@ void DSContentBaseGraphicsItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     const QPointF to = event->scenePos();
     if (QGraphicsScene *s = scene()) {
         const QList<QGraphicsItem *> selected = s->selectedItems();
-        QSet<const QGraphicsItem *> selectedSet;
-        selectedSet.reserve(selected.size());
-        for (const QGraphicsItem *item : selected)
-            selectedSet.insert(item);
         for (QGraphicsItem *item : selected) {
-            if (item->parentItem() && selectedSet.contains(item->parentItem()))
+            // A selected parent moves it already. Asked of the parent: a set of the selection,
+            // built anew for every move, cost a large group more than the move itself.
+            if (item->parentItem() && item->parentItem()->isSelected())
                 continue;
             if (item->flags() & QGraphicsItem::ItemIsMovable)
                 item->setPos(item->pos() + stepInParent(item, from, to));

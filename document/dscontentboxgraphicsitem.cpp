@@ -56,7 +56,7 @@ QPainterPath DSContentBoxGraphicsItem::shape() const
     const int t = DSGeometryUtils_TruncToInt(borderThicknessMM() / 25.4 * itemDPI.x * itemScale.x);
     int e = 0;
     int top = 0;
-    const int state = controllerBox->state;
+    const int state = controllerBoxState();
     if (state >= 1 && state <= 3) {
         e = controllerBoxMargin;
         top = controllerVisible[ControllerRotate] ? -e - controllerLineLength : -e;

@@ -33,9 +33,7 @@ double clampPosMM(double v)
 DSContentLineGraphicsItem::DSContentLineGraphicsItem(QGraphicsItem *parent) : DSContentRectGraphicsItem(nullptr)
 {
     itemType = ItemTypeLine;
-    // The rectangle item's constructor has already built the handles; running the whole
-    // initControl again would build a second, orphaned set. Only the line's own part is left.
-    initEndPointControls();
+    // The end handles are set up when the handles are built (initControl).
     setParentItem(parent);
 }
 

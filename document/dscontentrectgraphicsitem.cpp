@@ -125,52 +125,96 @@ DSContentRectGraphicsItem::DSContentRectGraphicsItem(QGraphicsItem *parent)
     itemType = ItemTypeRect;
     rectColor = QColor(Qt::transparent);
     std::fill(std::begin(controllerVisible), std::end(controllerVisible), true);
-    initControl();
+    std::copy(std::begin(kControllerKinds), std::end(kControllerKinds), std::begin(controllerKinds));
+    initControlMetrics();
     setParentItem(parent);
 }
 
 DSContentRectGraphicsItem::~DSContentRectGraphicsItem() = default;
 
+void DSContentRectGraphicsItem::initControlMetrics()
+{
+    // Sized for the screen when the item is made, built or not: the sizes hold for the item's
+    // lifetime, and the item's bounds and shape use them.
+    const double p = screenPhysicalDpi();
+    const int m = DSGeometryUtils_TruncToInt(p / 25.4 * 0.5) + 1;
+    const int n = DSGeometryUtils_TruncToInt(p / 25.4 * 7) + 1;
+    controllerBoxMargin = m;
+    controllerPointSize = n;
+    controllerLineWidth = n / 5;
+    controllerLineLength = 2 * n;
+}
+
+DSContentControllerBoxGraphicsItem *DSContentRectGraphicsItem::ensureControl()
+{
+    if (!controllerBox)
+        initControl();
+    return controllerBox;
+}
+
+int DSContentRectGraphicsItem::controllerBoxState() const
+{
+    return controllerBox ? controllerBox->state : int(DSContentControllerBoxGraphicsItem::StateHidden);
+}
+
+void DSContentRectGraphicsItem::setControllerKind(DSContentControllerPointID id, int kind)
+{
+    controllerKinds[id] = qint8(kind);
+    if (controllerPoints[id]) {
+        controllerPoints[id]->kind = kind;
+        controllerPoints[id]->update();
+    }
+}
+
 void DSContentRectGraphicsItem::initControl()
 {
-    prepareGeometryChange();
     // The item sees its handles' events before they do. Not through installSceneEventFilter: Qt 5
     // walks the scene's whole filter list for every item it removes, so with twenty filters an
     // item, closing a label took time in the square of its items. Child filtering asks only the
     // ancestors of the item that gets the event.
     setFiltersChildEvents(true);
-    controllerBox = new DSContentControllerBoxGraphicsItem(this);
+    // Built without a parent and hidden, then given to the item: the frame and its children enter
+    // the scene once, already hidden.
+    controllerBox = new DSContentControllerBoxGraphicsItem();
     controllerBox->aboutToShow = &DSContentRectGraphicsItem::placeStaleControl;
     controllerBox->state = DSContentControllerBoxGraphicsItem::StateHidden;
+    controllerBox->setVisible(false);
     controllerLine = new DSContentControllerLineGraphicsItem(controllerBox);
     for (int i = 0; i < ControllerPointCount; ++i)
         controllerPoints[i] = new DSContentControllerPointGraphicsItem(controllerBox);
 
-    controllerBox->setVisible(false);
     for (int i = 0; i < ControllerPointCount; ++i)
-        controllerPoints[i]->kind = kControllerKinds[i];
+        controllerPoints[i]->kind = controllerKinds[i];
 
     controllerBox->setCursor(Qt::SizeAllCursor);
     controllerPoints[ControllerRotate]->setCursor(rotationCursor());
     for (int i = 1; i < ControllerPointCount; ++i)
         controllerPoints[i]->setCursor(controllerCursorShape(i));
 
-    const double p = screenPhysicalDpi();
-    const int m = DSGeometryUtils_TruncToInt(p / 25.4 * 0.5) + 1;
-    const int n = DSGeometryUtils_TruncToInt(p / 25.4 * 7) + 1;
-    controllerBoxMargin = m;
-    controllerBox->margin = m;
-    controllerPointSize = n;
-    controllerLineWidth = n / 5;
-    controllerLineLength = 2 * n;
+    const int n = controllerPointSize;
+    controllerBox->margin = controllerBoxMargin;
     controllerLine->setSize(controllerLineWidth, controllerLineLength);
     for (int i = 0; i < ControllerPointCount; ++i)
         controllerPoints[i]->setSize(n, n);
+    controllerBox->setParentItem(this);
+    // Below the item's other children, where it stood when every item built it first: a table's
+    // rules and their handles stay above the table's own handles.
+    for (QGraphicsItem *child : childItems()) {
+        if (child != controllerBox && child->zValue() == controllerBox->zValue()) {
+            controllerBox->stackBefore(child);
+            break;
+        }
+    }
+    // New handles are visible: the switches set meanwhile reach them here.
+    controllerVisibleApplied = (1u << ControllerPointCount) - 1;
     updateControl();
 }
 
 void DSContentRectGraphicsItem::updateControl()
 {
+    // Nothing built, nothing to bring up to date: building reads the current switches and geometry.
+    if (!controllerBox)
+        return;
     // Qt's setVisible costs even when nothing changes, and a zoom change runs this for every item:
     // only switches that changed since the last pass reach the handles.
     for (int i = 0; i < ControllerPointCount; ++i) {
@@ -196,7 +240,7 @@ void DSContentRectGraphicsItem::updateControl()
 void DSContentRectGraphicsItem::placeStaleControl(QGraphicsItem *owner)
 {
     auto *item = static_cast<DSContentRectGraphicsItem *>(owner);
-    if (item->controlPlacementStale)
+    if (item->controllerBox && item->controlPlacementStale)
         item->placeControl();
 }
 
@@ -248,8 +292,10 @@ void DSContentRectGraphicsItem::setControllerBoxMargin(int margin)
         return;
     prepareGeometryChange();
     controllerBoxMargin = margin;
-    controllerBox->margin = margin;
-    controllerBox->update();
+    if (controllerBox) {
+        controllerBox->margin = margin;
+        controllerBox->update();
+    }
     updateControl();
 }
 
@@ -333,7 +379,7 @@ QRectF DSContentRectGraphicsItem::boundingRect() const
 {
     const double w = itemSizePixel.width();
     const double h = itemSizePixel.height();
-    if (controllerBox->state == DSContentControllerBoxGraphicsItem::StateHidden)
+    if (controllerBoxState() == DSContentControllerBoxGraphicsItem::StateHidden)
         return QRectF(0, 0, w, h);
     const double m = controllerBoxMargin;
     const double n = controllerPointSize;
@@ -347,7 +393,7 @@ QPainterPath DSContentRectGraphicsItem::shape() const
     const double w = itemSizePixel.width();
     const double h = itemSizePixel.height();
     QPainterPath path;
-    if (controllerBox->state == DSContentControllerBoxGraphicsItem::StateHidden) {
+    if (controllerBoxState() == DSContentControllerBoxGraphicsItem::StateHidden) {
         path.addRect(QRectF(0, 0, w, h));
         return path;
     }
@@ -472,17 +518,22 @@ void DSContentRectGraphicsItem::updateControlUnlessHeld()
         updateControl();
 }
 
+void DSContentRectGraphicsItem::setControllerBoxState(int state)
+{
+    // A frame never built is hidden already; hiding it must not build it.
+    if (!controllerBox && state == DSContentControllerBoxGraphicsItem::StateHidden)
+        return;
+    ensureControl();
+    prepareGeometryChange();
+    controllerBox->state = state;
+    controllerBox->setVisible(state != DSContentControllerBoxGraphicsItem::StateHidden);
+    controllerBox->update();
+}
+
 void DSContentRectGraphicsItem::onItemSelectChanged()
 {
-    prepareGeometryChange();
-    if (isSelected()) {
-        controllerBox->state = DSContentControllerBoxGraphicsItem::StateSelected;
-        controllerBox->setVisible(true);
-    } else {
-        controllerBox->state = DSContentControllerBoxGraphicsItem::StateHidden;
-        controllerBox->setVisible(false);
-    }
-    controllerBox->update();
+    setControllerBoxState(isSelected() ? DSContentControllerBoxGraphicsItem::StateSelected
+                                       : DSContentControllerBoxGraphicsItem::StateHidden);
 }
 
 void DSContentRectGraphicsItem::onItemSceneChange()
@@ -498,30 +549,21 @@ void DSContentRectGraphicsItem::onItemSceneChanged()
         placeStaleControl(this);
         return;
     }
-    prepareGeometryChange();
-    controllerBox->state = DSContentControllerBoxGraphicsItem::StateHidden;
-    controllerBox->setVisible(false);
-    controllerBox->update();
+    setControllerBoxState(DSContentControllerBoxGraphicsItem::StateHidden);
 }
 
 void DSContentRectGraphicsItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
 {
-    if (controllerBox->state != DSContentControllerBoxGraphicsItem::StateHidden)
+    if (controllerBoxState() != DSContentControllerBoxGraphicsItem::StateHidden)
         return;
-    prepareGeometryChange();
-    controllerBox->state = DSContentControllerBoxGraphicsItem::StateHover;
-    controllerBox->setVisible(true);
-    controllerBox->update();
+    setControllerBoxState(DSContentControllerBoxGraphicsItem::StateHover);
 }
 
 void DSContentRectGraphicsItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
 {
-    if (controllerBox->state != DSContentControllerBoxGraphicsItem::StateHover)
+    if (controllerBoxState() != DSContentControllerBoxGraphicsItem::StateHover)
         return;
-    prepareGeometryChange();
-    controllerBox->state = DSContentControllerBoxGraphicsItem::StateHidden;
-    controllerBox->setVisible(false);
-    controllerBox->update();
+    setControllerBoxState(DSContentControllerBoxGraphicsItem::StateHidden);
 }
 
 void DSContentRectGraphicsItem::onItemControllerReleased(DSContentControllerPointID id)

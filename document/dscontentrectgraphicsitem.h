@@ -39,7 +39,10 @@ enum DSContentControllerPointID {
 
 // The filled rectangle item and base of every concrete content item. It keeps the pixel mirrors
 // in step with the millimetre geometry and owns the editing furniture: a selection frame, a
-// rotation stalk and nineteen point handles, whose drags it turns into geometry changes.
+// rotation stalk and nineteen point handles, whose drags it turns into geometry changes. The
+// furniture is built the first time the frame is to show (or code asks for it through
+// ensureControl): a label of thousands of items that are never selected or hovered then carries
+// no handles at all, and loading or closing it pays for none.
 class DSContentRectGraphicsItem : public DSContentBaseRectGraphicsItem
 {
     Q_OBJECT
@@ -51,6 +54,7 @@ public:
     explicit DSContentRectGraphicsItem(QGraphicsItem *parent = nullptr);
     ~DSContentRectGraphicsItem() override;
 
+    // Null until ensureControl has built them.
     DSContentControllerBoxGraphicsItem *controllerBox = nullptr;
     DSContentControllerLineGraphicsItem *controllerLine = nullptr;
     DSContentControllerPointGraphicsItem *controllerPoints[ControllerPointCount] = {};
@@ -62,6 +66,17 @@ public:
     double controllerPressContentRect[4] = {0, 0, 0, 0};
     QColor rectColor = QColor(Qt::transparent);
     bool controllerVisible[ControllerPointCount];
+
+    // Builds the frame, stalk and handles if they do not exist yet (hidden, placed, with every
+    // switch, size, kind and cursor already set) and returns the frame.
+    DSContentControllerBoxGraphicsItem *ensureControl();
+    // The frame's state; StateHidden while the frame is not built.
+    int controllerBoxState() const;
+    // Shows the frame in a state (building it first) or hides it; hiding a frame never built
+    // builds nothing.
+    void setControllerBoxState(int state);
+    // The glyph kind of one handle, kept for handles not built yet.
+    void setControllerKind(DSContentControllerPointID id, int kind);
 
     void setRectColor(const QColor &color);
     void setRectProperties(double x, double y, double w, double h, const QColor &color);
@@ -122,6 +137,8 @@ protected:
     virtual void onNewItemGeometryByItemController(QPointF pos, QSizeF size, DSContentControllerPointID id);
     virtual void onNewContentGeometry(QPointF pos, QSizeF size);
     virtual void onNewContentGeometryByContentController(QPointF pos, QSizeF size, DSContentControllerPointID id);
+    // Builds the furniture; called once, by ensureControl. Subclasses that change handles
+    // override it and call it first.
     virtual void initControl();
     virtual void updateControl();
 
@@ -130,6 +147,7 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    void initControlMetrics();
     void followResolutionAndZoom();
     void placeControl();
     static void placeStaleControl(QGraphicsItem *owner);
@@ -145,6 +163,7 @@ private:
     bool controlPlacementStale = false;
     // The switches the handles last received, one bit per handle id; new handles are visible.
     quint32 controllerVisibleApplied = (1u << ControllerPointCount) - 1;
+    qint8 controllerKinds[ControllerPointCount];
 };
 
 #endif

@@ -24,17 +24,6 @@ constexpr int kVerticalRuleHandleKind = 6;
 // not be laid out again on every pass.
 constexpr double kSizeTolerance = 1e-9;
 
-// The rules are plain rectangle items; their frame state decides their bounding rectangle, so
-// the scene must hear of a change before it happens. prepareGeometryChange is protected; a
-// class derived from the item may name it, and call it through a member pointer.
-struct GeometryChangeAccess : DSContentRectGraphicsItem {
-    static void prepare(QGraphicsItem *item)
-    {
-        void (QGraphicsItem::*prepareChange)() = &GeometryChangeAccess::prepareGeometryChange;
-        (item->*prepareChange)();
-    }
-};
-
 QList<double> raisedTo(const QList<double> &sizes, const QList<double> &minima, bool *raised)
 {
     QList<double> result = sizes;
@@ -159,8 +148,7 @@ DSContentRectGraphicsItem *DSContentSheetGraphicsItem::makeLineItem(bool horizon
     item->setContentResizeControllerVisible(false, false, false, false, false, false, false, false);
     item->setContentMoveControllerVisible(false);
     item->setItemMoveControllerVisible(true);
-    item->controllerPoints[ControllerItemMove]->kind = horizontal ? kHorizontalRuleHandleKind : kVerticalRuleHandleKind;
-    item->controllerPoints[ControllerItemMove]->update();
+    item->setControllerKind(ControllerItemMove, horizontal ? kHorizontalRuleHandleKind : kVerticalRuleHandleKind);
 
     // A horizontal rule keeps x at the left edge of a zero-wide range and its whole bar within
     // the height; a vertical one the other way round.
@@ -245,13 +233,8 @@ void DSContentSheetGraphicsItem::updateLineControllerVisibility()
                                                              : DSContentControllerBoxGraphicsItem::StateHidden;
     const auto apply = [wanted](const QList<DSContentRectGraphicsItem *> &items) {
         for (DSContentRectGraphicsItem *item : items) {
-            DSContentControllerBoxGraphicsItem *frame = item->controllerBox;
-            if (frame->state == wanted)
-                continue;
-            GeometryChangeAccess::prepare(item);
-            frame->state = wanted;
-            frame->setVisible(wanted >= 1 && wanted <= 3);
-            frame->update();
+            if (item->controllerBoxState() != wanted)
+                item->setControllerBoxState(wanted);
         }
     };
     apply(horizontalLineItems);

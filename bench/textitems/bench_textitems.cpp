@@ -25,8 +25,9 @@ QString text200()
     return t.left(200);
 }
 
-QPointF handleCentre(const DSContentRectGraphicsItem *item, int id)
+QPointF handleCentre(DSContentRectGraphicsItem *item, int id)
 {
+    item->ensureControl();
     const DSContentControllerPointGraphicsItem *p = item->controllerPoints[id];
     return p->mapToScene(QPointF(p->width / 2, p->height / 2));
 }

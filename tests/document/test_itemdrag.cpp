@@ -63,8 +63,9 @@ protected:
         return item;
     }
 
-    static QPointF handleCentre(const RecordingRectItem *item, int id)
+    static QPointF handleCentre(RecordingRectItem *item, int id)
     {
+        item->ensureControl();
         const DSContentControllerPointGraphicsItem *p = item->controllerPoints[id];
         return p->mapToScene(QPointF(p->width / 2, p->height / 2));
     }

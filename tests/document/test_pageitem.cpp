@@ -3,13 +3,17 @@
 
 #include "scenemouse.h"
 
+#include "document/dscontentcontrollerboxgraphicsitem.h"
+#include "document/dscontentlinegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 
 #include <gtest/gtest.h>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -123,6 +127,46 @@ TEST(PageItem, ZoomAndResolutionReachTheRectangularItems)
     EXPECT_EQ(b->itemDPI.y, 600.0);
     EXPECT_NEAR(b->pos().y(), 10 / 25.4 * 600 * 2, 1e-9);
     EXPECT_EQ(b->itemSizeMM, QSizeF(4, 4));
+}
+
+// Items build their handles only once a frame shows; a page of items in every stage (never
+// shown, selected, hovered and left, built and rescaled, a table whose rules never showed theirs)
+// leaves its scene whole when deleted.
+TEST(PageItem, DeletedInItsSceneWhateverHandlesItsItemsBuilt)
+{
+    QGraphicsScene scene;
+    auto *page = new DSPageGraphicsItem();
+    scene.addItem(page);
+    setDefaults(*page);
+    DSContentRectGraphicsItem *never = addRect(*page, QPointF(1, 1), QSizeF(5, 5));
+    DSContentRectGraphicsItem *selected = addRect(*page, QPointF(8, 1), QSizeF(5, 5));
+    DSContentRectGraphicsItem *hovered = addRect(*page, QPointF(15, 1), QSizeF(5, 5));
+    auto *line = new DSContentLineGraphicsItem(page);
+    line->setLineProperties(1, 10, 20, 10, 1, QColor(Qt::black));
+    auto *table = new DSContentSheetGraphicsItem(page);
+    table->setItemScale(page->pageScale, page->pageScale);
+    table->setItemDPI(page->widthDPI, page->heightDPI);
+    table->setRectProperties(1, 15, 30, 10, QColor(Qt::black));
+    table->setHorizontalLines({5});
+    table->setVerticalLines({10, 20});
+
+    selected->setSelected(true);
+    line->setSelected(true);
+    QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+    scene.sendEvent(hovered, &enter);
+    QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+    scene.sendEvent(hovered, &leave);
+    page->setPageScale(2.0);
+    EXPECT_EQ(never->controllerBox, nullptr);
+    EXPECT_EQ(table->controllerBox, nullptr);
+    EXPECT_EQ(table->horizontalLineItems.at(0)->controllerBox, nullptr);
+    ASSERT_NE(hovered->controllerBox, nullptr);
+    EXPECT_FALSE(hovered->controllerBox->isVisible());
+
+    QSignalSpy selectionChanged(&scene, &QGraphicsScene::selectionChanged);
+    delete page;
+    EXPECT_TRUE(scene.items().isEmpty());
+    EXPECT_TRUE(scene.selectedItems().isEmpty());
 }
 
 TEST(PageItem, NonFiniteZoomOrResolutionIsIgnored)

@@ -86,6 +86,7 @@ TEST_F(RectItemHandles, SizesFollowTheScreenResolution)
         EXPECT_EQ(item->controllerPointSize, row.point) << row.dpi;
         EXPECT_EQ(item->controllerLineWidth, row.point / 5) << row.dpi;
         EXPECT_EQ(item->controllerLineLength, 2 * row.point) << row.dpi;
+        item->ensureControl();
         EXPECT_EQ(item->controllerBox->margin, row.margin);
         EXPECT_EQ(item->controllerPoints[7]->width, row.point);
         EXPECT_EQ(item->controllerLine->width, row.point / 5);
@@ -105,6 +106,9 @@ TEST_F(RectItemHandles, SizesAreFixedForTheItemsLifetime)
     item->setItemScale(3, 3);
     item->updateControl();
     EXPECT_EQ(item->controllerPointSize, 27);
+    // Handles built after the change still take the item's sizes.
+    item->ensureControl();
+    EXPECT_EQ(item->controllerLine->width, 5);
     EXPECT_EQ(item->controllerPoints[0]->width, 27);
 }
 
@@ -113,6 +117,7 @@ TEST_F(RectItemHandles, PlacementAtNinetySixDpi)
     auto item = makeItem();
     item->setContentPosMM(QPointF(10, 5));
     item->setContentSizeMM(QSizeF(30, 20));
+    item->ensureControl();
 
     EXPECT_EQ(item->controllerBox->pos(), QPointF(-2, -2));
     EXPECT_EQ(item->controllerBox->width, 104);
@@ -142,6 +147,7 @@ TEST_F(RectItemHandles, HandlesFollowZoomAndResolution)
     }; // k: scene pixels per millimetre
     const Row rows[] = {{25.4, 2, 2}, {50.8, 1, 2}, {50.8, 0.5, 1}, {25.4, 1, 1}};
     auto item = makeItem();
+    item->ensureControl();
     item->setContentPosMM(QPointF(10, 5));
     item->setContentSizeMM(QSizeF(30, 20));
     for (const Row &row : rows) {
@@ -173,15 +179,20 @@ TEST_F(RectItemHandles, HandlesZoomedWhileTheFrameIsHiddenAreInPlaceWhenItShows)
         {"hovered", nullptr,
          [](QGraphicsScene &scene, RecordingRectItem *item) { hover(scene, item, QEvent::GraphicsSceneHoverEnter); }},
         {"frame shown from outside", nullptr,
-         [](QGraphicsScene &, RecordingRectItem *item) { item->controllerBox->setVisible(true); }},
+         [](QGraphicsScene &, RecordingRectItem *item) { item->ensureControl()->setVisible(true); }},
         {"item shown again under the pointer",
          [](QGraphicsScene &scene, RecordingRectItem *item) {
              hover(scene, item, QEvent::GraphicsSceneHoverEnter);
              item->setVisible(false);
          },
          [](QGraphicsScene &, RecordingRectItem *item) { item->setVisible(true); }},
-        {"taken out of the scene", nullptr,
+        {"taken out of the scene", [](QGraphicsScene &, RecordingRectItem *item) { item->ensureControl(); },
          [](QGraphicsScene &scene, RecordingRectItem *item) { scene.removeItem(item); }},
+        {"built out of the scene", nullptr,
+         [](QGraphicsScene &scene, RecordingRectItem *item) {
+             scene.removeItem(item);
+             item->ensureControl();
+         }},
     };
     for (const Row &row : rows) {
         QGraphicsScene scene;
@@ -211,6 +222,7 @@ TEST_F(RectItemHandles, HandlesZoomedWhileTheFrameIsHiddenAreInPlaceWhenItShows)
 TEST_F(RectItemHandles, KindsAndCursorsFollowTheIdTable)
 {
     auto item = makeItem();
+    item->ensureControl();
     struct Row {
         int id;
         int kind;
@@ -236,6 +248,7 @@ TEST_F(RectItemHandles, KindsAndCursorsFollowTheIdTable)
 TEST_F(RectItemHandles, RotationCursorIsTwoArcsOnATransparentGround)
 {
     auto item = makeItem();
+    item->ensureControl();
     const QCursor cursor = item->controllerPoints[ControllerRotate]->cursor();
     EXPECT_EQ(cursor.hotSpot(), QPoint(12, 12));
     const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -300,11 +313,15 @@ TEST_F(RectItemHandles, FrameStatesFollowHoverAndSelection)
     QGraphicsScene scene;
     auto item = makeItem();
     scene.addItem(item.get());
-    DSContentControllerBoxGraphicsItem *box = item->controllerBox;
-    EXPECT_EQ(box->state, 0);
-    EXPECT_FALSE(box->isVisible());
+    // Nothing is built until the frame first shows; hiding a frame never built builds nothing.
+    EXPECT_EQ(item->controllerBoxState(), 0);
+    item->setSelected(false);
+    hover(scene, item.get(), QEvent::GraphicsSceneHoverLeave);
+    EXPECT_EQ(item->controllerBox, nullptr);
 
     hover(scene, item.get(), QEvent::GraphicsSceneHoverEnter);
+    DSContentControllerBoxGraphicsItem *box = item->controllerBox;
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->state, 1);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(item->controllerPoints[ControllerItemTop]->isVisible());

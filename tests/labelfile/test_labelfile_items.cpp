@@ -123,8 +123,8 @@ TEST(LabelFileItems, EveryKindWritesTheGoldenFile)
     EXPECT_EQ(saveString(&loaded).toUtf8(), golden);
 }
 
-// The reader places each item's handles once, after its last value: they stand where handles
-// placed anew from the item's final geometry stand.
+// The reader builds no handles; built afterwards, they stand where handles placed anew from the
+// item's final geometry stand.
 TEST(LabelFileItems, LoadedItemsHaveTheirHandlesInPlace)
 {
     const QByteArray golden = readFile(QStringLiteral(VORNIDEX_TEST_DATA_DIR "/everykind.xml"));
@@ -132,7 +132,8 @@ TEST(LabelFileItems, LoadedItemsHaveTheirHandlesInPlace)
     ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&loaded, QString::fromUtf8(golden)));
     const QList<DSContentRectGraphicsItem *> items = childrenOfType<DSContentRectGraphicsItem>(&loaded);
     ASSERT_FALSE(items.isEmpty());
-    const auto handleGeometry = [](const DSContentRectGraphicsItem *item) {
+    const auto handleGeometry = [](DSContentRectGraphicsItem *item) {
+        item->ensureControl();
         QVector<QRectF> out;
         out.append(QRectF(item->controllerBox->pos(), item->controllerBox->boundingRect().size()));
         out.append(QRectF(item->controllerLine->pos(), item->controllerLine->boundingRect().size()));
@@ -142,6 +143,7 @@ TEST(LabelFileItems, LoadedItemsHaveTheirHandlesInPlace)
     };
     for (DSContentRectGraphicsItem *item : items) {
         SCOPED_TRACE(item->itemType);
+        EXPECT_EQ(item->controllerBox, nullptr);
         const QVector<QRectF> asLoaded = handleGeometry(item);
         // A changed margin places every handle anew from the item's geometry.
         const int margin = item->controllerBoxMargin;

@@ -46,7 +46,7 @@ TEST_F(BoxItem, Construction)
     EXPECT_EQ(box->borderThickness, 1.0);
     EXPECT_FALSE(box->interiorSelectable);
     EXPECT_EQ(box->rectColor, QColor(Qt::transparent));
-    EXPECT_EQ(box->childItems().size(), 1);
+    EXPECT_TRUE(box->childItems().isEmpty()); // handles are built when first shown
 }
 
 TEST_F(BoxItem, PrintImageBandsArePixelExact)

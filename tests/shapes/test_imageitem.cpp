@@ -63,7 +63,7 @@ TEST_F(ImageItem, Construction)
     EXPECT_STREQ(item->metaObject()->className(), "DSContentImageGraphicsItem");
     EXPECT_EQ(item->parentItem(), page);
     EXPECT_TRUE(item->image.isNull());
-    EXPECT_EQ(item->childItems().size(), 1);
+    EXPECT_TRUE(item->childItems().isEmpty()); // handles are built when first shown
 }
 
 TEST_F(ImageItem, PictureIsKeptPremultiplied)

@@ -89,6 +89,9 @@ TEST_F(LineItem, Construction)
         {ControllerItemTopLeft, 3, Qt::SizeFDiagCursor}, {ControllerItemTop, 2, Qt::SizeVerCursor},
         {ControllerItemMove, 8, Qt::SizeAllCursor},
     };
+    // Built on first need, through the line's own set-up.
+    EXPECT_EQ(line->controllerBox, nullptr);
+    line->ensureControl();
     for (const Row &row : rows) {
         EXPECT_EQ(line->controllerPoints[row.id]->kind, row.kind) << row.id;
         EXPECT_EQ(line->controllerPoints[row.id]->cursor().shape(), row.cursor) << row.id;

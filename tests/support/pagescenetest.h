@@ -52,9 +52,10 @@ protected:
         item->updateItem();
     }
 
-    // The scene position of a handle's centre.
-    static QPointF handleCentre(const DSContentRectGraphicsItem *item, int id)
+    // The scene position of a handle's centre; builds the item's handles if need be.
+    static QPointF handleCentre(DSContentRectGraphicsItem *item, int id)
     {
+        item->ensureControl();
         const DSContentControllerPointGraphicsItem *point = item->controllerPoints[id];
         return point->mapToScene(QPointF(point->width / 2, point->height / 2));
     }

@@ -70,7 +70,8 @@ protected:
 
     static bool lineHandleShown(const DSContentRectGraphicsItem *line)
     {
-        return line->controllerBox->isVisible() && line->controllerPoints[ControllerItemMove]->isVisible()
+        return line->controllerBox && line->controllerBox->isVisible()
+               && line->controllerPoints[ControllerItemMove]->isVisible()
                && line->controllerBox->state == DSContentControllerBoxGraphicsItem::StateSelected;
     }
 };

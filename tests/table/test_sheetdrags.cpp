@@ -104,7 +104,7 @@ TEST_F(TableTest, WithoutSelectionALineCannotBeGrabbed)
     DSContentSheetGraphicsItem *table = makeTable(10, 10, 40, 20, {10}, {});
     table->interiorSelectable = true; // as the main window puts tables on the canvas
     DSContentRectGraphicsItem *row = table->horizontalLineItems.at(0);
-    EXPECT_FALSE(row->controllerBox->isVisible());
+    EXPECT_EQ(row->controllerBoxState(), DSContentControllerBoxGraphicsItem::StateHidden);
     SceneMouse mouse(&scene);
     // A press on the line's bar reaches the table beneath, and the drag moves the whole table.
     const QPointF at = scenePointMM(table, 5, 10);

@@ -41,7 +41,7 @@ TEST_F(TableTest, Construction)
     EXPECT_EQ(table->currentRow, -1);
     EXPECT_EQ(table->currentColumn, -1);
     EXPECT_FALSE(table->itemUpdateEnabled);
-    EXPECT_EQ(table->childItems().size(), 1); // the handle frame; no grid lines yet
+    EXPECT_TRUE(table->childItems().isEmpty()); // no grid lines yet; handles are built when first shown
 
     // The own text part: font size 24, scales 1, everything else zero or empty.
     EXPECT_TRUE(table->text.isEmpty());
@@ -94,6 +94,8 @@ TEST_F(TableTest, GridLinesAreRuleItemsOfTheTable)
         EXPECT_FALSE(line->acceptHoverEvents());
         for (int id = 0; id < ControllerPointCount; ++id)
             EXPECT_EQ(line->controllerVisible[id], id == ControllerItemMove) << "handle " << id;
+        // The rule's handles are built after its kind was set: they must carry it.
+        line->ensureControl();
         EXPECT_EQ(line->controllerPoints[ControllerItemMove]->kind, e.handleKind);
         EXPECT_EQ(line->itemAlignToParentRangeMM, e.range);
         EXPECT_EQ(line->itemAlignToParentFlag, e.flag);
@@ -262,8 +264,8 @@ TEST_F(TableTest, LineHandlesShowWhileTheTableIsSelected)
                 if (lineHandleShown(line) != shown)
                     return false;
                 if (!shown
-                    && (line->controllerBox->isVisible()
-                        || line->controllerBox->state != DSContentControllerBoxGraphicsItem::StateHidden))
+                    && ((line->controllerBox && line->controllerBox->isVisible())
+                        || line->controllerBoxState() != DSContentControllerBoxGraphicsItem::StateHidden))
                     return false;
             }
         }
@@ -272,6 +274,15 @@ TEST_F(TableTest, LineHandlesShowWhileTheTableIsSelected)
     EXPECT_TRUE(allShown(false));
     table->setSelected(true);
     EXPECT_TRUE(allShown(true));
+    // The table's frame, built at this first selection, lies beneath its rules as a frame built
+    // with the table did: the handle of the rule made last, on top of the table's own move handle
+    // in the middle, is what a press there reaches.
+    ASSERT_NE(table->controllerBox, nullptr);
+    EXPECT_EQ(table->childItems().first(), static_cast<QGraphicsItem *>(table->controllerBox));
+    const DSContentRectGraphicsItem *column = table->verticalLineItems.at(0);
+    const QPointF middle = scenePointMM(table, 20, 10);
+    EXPECT_TRUE(table->controllerPoints[ControllerItemMove]->sceneBoundingRect().contains(middle));
+    EXPECT_EQ(scene.itemAt(middle, QTransform()), column->controllerPoints[ControllerItemMove]);
     table->addRow(15); // a line made while selected shows its handle at once
     EXPECT_TRUE(allShown(true));
     table->lineControllerEnabled = false;
