@@ -38,19 +38,29 @@ bool packInk(const QImage &image, QByteArray *ink, bool *anyInk)
     const int w = image.width();
     const int h = image.height();
     const int stride = inkStride(w);
-    QByteArray bits(stride * h, '\0');
+    QByteArray bits(stride * h, Qt::Uninitialized); // every byte is written below
     bool any = false;
     for (int y = 0; y < h; ++y) {
         const auto *row = reinterpret_cast<const quint32 *>(image.constScanLine(y));
         auto *out = reinterpret_cast<uchar *>(bits.data()) + std::size_t(y) * std::size_t(stride);
-        for (int x = 0; x < w; ++x) {
-            const quint32 dot = row[x];
-            if (dot == kInk) {
-                out[x >> 3] |= uchar(0x80u >> (x & 7));
-                any = true;
-            } else if (dot != 0) {
-                return false;
+        // Eight dots a byte; a cell's rendering is mostly transparent, so a group of eight clear
+        // dots is settled by one test.
+        for (int x0 = 0; x0 < w; x0 += 8) {
+            const quint32 *dots = row + x0;
+            const int n = std::min(8, w - x0);
+            if (n == 8 && (dots[0] | dots[1] | dots[2] | dots[3] | dots[4] | dots[5] | dots[6] | dots[7]) == 0) {
+                out[x0 >> 3] = 0;
+                continue;
             }
+            unsigned byte = 0;
+            for (int k = 0; k < n; ++k) {
+                if (dots[k] == kInk)
+                    byte |= 0x80u >> k;
+                else if (dots[k] != 0)
+                    return false;
+            }
+            out[x0 >> 3] = uchar(byte);
+            any = any || byte != 0;
         }
     }
     *ink = bits;

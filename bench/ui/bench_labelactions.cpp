@@ -1,12 +1,18 @@
 // Open and save of a label with 200 items of every kind through the window's actions (file
-// dialogs answered by the benchmark), and one refresh of the command-text window on it.
+// dialogs answered by the benchmark), one refresh of the command-text window on it, and the
+// clearing of a page of 200, 2,000 and 20,000 rectangles that New and Open do before they fill it.
 
 #include "bench/labelfile/benchpages.h"
+#include "bench/support/benchpage.h"
 #include "ui/mainwindow.h"
+#include "ui/mainwindow_canvas.h"
 #include "ui/showcmddialog.h"
 
 #include "app/userinteraction.h"
+#include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
+#include "document/dspagegraphicsscene.h"
+#include "document/dspagegraphicsview.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,5 +83,29 @@ void BM_RefreshCommandWindow200Items(benchmark::State &state)
         f.window.refreshShowCmdDialog();
 }
 BENCHMARK(BM_RefreshCommandWindow200Items)->Unit(benchmark::kMillisecond);
+
+// The page stays in its scene, shown by an 800 x 560 view; its items leave it one by one.
+void BM_ClearPageInScene(benchmark::State &state)
+{
+    DSPageGraphicsScene scene;
+    DSPageGraphicsView view(&scene);
+    view.resize(800, 560);
+    DSPageGraphicsItem *page = BenchPage_AddDefaultPage(&scene);
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i) {
+            auto *item = new DSContentRectGraphicsItem(page);
+            item->setItemScale(page->pageScale, page->pageScale);
+            item->setItemDPI(page->widthDPI, page->heightDPI);
+            item->setRectProperties((i % 20) * 9.0, (i / 20) * 4.0, 8, 3, QColor(Qt::black));
+            item->itemUpdateEnabled = true;
+        }
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        ClearPageItem(page, &scene);
+    }
+}
+BENCHMARK(BM_ClearPageInScene)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

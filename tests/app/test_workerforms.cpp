@@ -44,7 +44,9 @@ TEST_P(WorkerLabelSizeTest, AsksOnlyForALabelWiderThanThePrintableArea)
     ASSERT_TRUE(waitFor(last));
     EXPECT_EQ(afterOpening(), GetParam().written ? (QStringList{"Sending...", "Send To Printer Success"})
                                                  : (QStringList{"User canceled because label size over range"}));
-    EXPECT_EQ(receivedAfterOpening(), GetParam().written ? "\r\nN\r\nP1\r\n" : "");
+    const std::string expected = GetParam().written ? "\r\nN\r\nP1\r\n" : "";
+    ASSERT_TRUE(waitForReceivedAfterOpening(expected.size()));
+    EXPECT_EQ(receivedAfterOpening(), expected);
     if (!GetParam().asked) {
         EXPECT_TRUE(interaction.messages.isEmpty());
         return;
@@ -89,8 +91,10 @@ TEST_F(WorkerFormTest, StoresOnlyWhatFitsTheFreeMemory)
     emit controller->doStoreForm(port, "F", body, CheckBeforeWrite());
     ASSERT_TRUE(waitFor("onStoreFormFinished:true", 15000, from));
     EXPECT_EQ(eventsFrom(from), (QStringList{"Sending...", "Send To Printer Success", "onStoreFormFinished:true"}));
-    EXPECT_EQ(receivedAfterOpening(), "\r\nUM\r\n\r\nUM\r\n\r\n\nN\r\nFK\"F\"\r\nFS\"F\"\r\n" + body.toStdString()
-                                          + "\r\n\r\n\r\nFE\r\nFR\"F\"\r\n");
+    const std::string expected =
+        "\r\nUM\r\n\r\nUM\r\n\r\n\nN\r\nFK\"F\"\r\nFS\"F\"\r\n" + body.toStdString() + "\r\n\r\n\r\nFE\r\nFR\"F\"\r\n";
+    ASSERT_TRUE(waitForReceivedAfterOpening(expected.size()));
+    EXPECT_EQ(receivedAfterOpening(), expected);
     EXPECT_TRUE(emulator.waitForLog("form \"F\" stored"));
 }
 
@@ -130,6 +134,7 @@ TEST_P(WorkerMultiStoreTest, StoresInNameOrderAndStopsAtTheFirstFailure)
     emit controller->doStoreMultiForms(port, forms, checks);
     ASSERT_TRUE(waitFor("onStoreMultiFormsFinished"));
     EXPECT_EQ(afterOpening(), GetParam().expected);
+    ASSERT_TRUE(waitForReceivedAfterOpening(GetParam().written.size()));
     EXPECT_EQ(receivedAfterOpening(), GetParam().written);
 }
 

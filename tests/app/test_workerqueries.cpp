@@ -114,7 +114,7 @@ TEST_F(WorkerTextTest, TestPrintOfTheDefaultLabelReachesThePrinterByteForByte)
                                  "TDY4-MN-DD\r\nTTH:M:S\r\n"
                                  "D6\r\nS4\r\nI0\r\nZT\r\nQ240,50\r\nq384\r\nj0\r\nR0,0\r\n"
                                  "\r\nP1\r\n";
-    ASSERT_TRUE(emulator.waitForReceived(5 + expected.size()));
+    ASSERT_TRUE(waitForReceivedAfterOpening(expected.size()));
     EXPECT_EQ(Hex_Text(receivedAfterOpening()), Hex_Text(expected));
     EXPECT_TRUE(interaction.messages.isEmpty());
 }
@@ -127,7 +127,7 @@ TEST_F(WorkerTextTest, BytesAndGbkTextArriveUnchanged)
     ASSERT_TRUE(waitFor("Send To Printer Success"));
     // U+4E2D is D6 D0 in GBK.
     const std::string expected = std::string("\r\nN\r\n\x00\xFF", 7) + "A1,1,0,24,1,1,N,\"\xD6\xD0\"\r\n";
-    ASSERT_TRUE(emulator.waitForReceived(5 + expected.size()));
+    ASSERT_TRUE(waitForReceivedAfterOpening(expected.size()));
     EXPECT_EQ(Hex_Text(receivedAfterOpening()), Hex_Text(expected));
 }
 
@@ -137,7 +137,9 @@ TEST_F(WorkerTextTest, PrintFormWaitsForThePrinterBeforeAndAfter)
     emit controller->doPrintForm(port, "\r\nN\r\nP1\r\n", 1000);
     ASSERT_TRUE(waitFor("Send To Printer Success"));
     EXPECT_EQ(events.mid(events.indexOf("Sending...")), (QStringList{"Sending...", "Send To Printer Success"}));
-    EXPECT_EQ(receivedAfterOpening(), "\r\nVI\r\n\r\nN\r\nP1\r\n\r\nVI\r\n");
+    const std::string expected = "\r\nVI\r\n\r\nN\r\nP1\r\n\r\nVI\r\n";
+    ASSERT_TRUE(waitForReceivedAfterOpening(expected.size()));
+    EXPECT_EQ(receivedAfterOpening(), expected);
 }
 
 TEST_F(WorkerTextTest, PrintFormStopsWhenThePrinterDoesNotAnswer)

@@ -93,12 +93,20 @@ void WorkerFixture::store(const QString &name, const QString &body)
         (QStringList{"Sending...", "Send To Printer Success", "onStoreFormFinished:true"}));
 }
 
+namespace {
+const std::string kOpening("\x10\x05\xFF\x01\x02", 5);
+}
+
+bool WorkerFixture::waitForReceivedAfterOpening(size_t count) const
+{
+    return emulator.waitForReceived(kOpening.size() + count);
+}
+
 std::string WorkerFixture::receivedAfterOpening() const
 {
     const std::string all = emulator.receivedBytes();
-    const std::string opening("\x10\x05\xFF\x01\x02", 5);
-    const size_t at = all.find(opening);
-    return at == std::string::npos ? all : all.substr(at + opening.size());
+    const size_t at = all.find(kOpening);
+    return at == std::string::npos ? all : all.substr(at + kOpening.size());
 }
 
 void WorkerFixture::record(Worker *worker)

@@ -47,6 +47,9 @@ protected:
     void store(const QString &name, const QString &body);
     // The bytes the emulator received after the opening request.
     std::string receivedAfterOpening() const;
+    // Waits until the emulator has received `count` bytes after the opening request: the work
+    // thread reports a write done once the port took it, which can be before the emulator read it.
+    bool waitForReceivedAfterOpening(size_t count) const;
 
     EmulatorProcess emulator;
     std::unique_ptr<NZSyncMessageBoxUtils> box;
