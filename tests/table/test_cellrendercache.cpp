@@ -237,14 +237,12 @@ TEST(TableCellRenderCache, InkDrawsTheDotsThePainterDraws)
     };
     const Text texts[] = {
         {"bitmap, centred", DSContentTextInterface::FontKindBitmap, "AB", [](DSContentTextDrawOptions &) {}, 77, 41},
-        {"bitmap, left top",
-         DSContentTextInterface::FontKindBitmap,
-         "Ag",
-         [](DSContentTextDrawOptions &o) { o.textAlignment = DSContentTextAlignment::Left | DSContentTextAlignment::Top; },
+        {"bitmap, left top", DSContentTextInterface::FontKindBitmap, "Ag",
+         [](DSContentTextDrawOptions &o) {
+             o.textAlignment = DSContentTextAlignment::Left | DSContentTextAlignment::Top;
+         },
          64, 40},
-        {"bitmap, right bottom, scaled",
-         DSContentTextInterface::FontKindBitmap,
-         "W1",
+        {"bitmap, right bottom, scaled", DSContentTextInterface::FontKindBitmap, "W1",
          [](DSContentTextDrawOptions &o) {
              o.textAlignment = DSContentTextAlignment::Right | DSContentTextAlignment::Bottom;
              o.scaleWidth = 2;
@@ -307,8 +305,8 @@ TEST(TableCellRenderCache, InkDrawsTheDotsThePainterDraws)
                                  {targetSize.width(), targetSize.height()}};
         for (const Under &under : unders) {
             for (const QPoint &at : places) {
-                SCOPED_TRACE(testing::Message() << text.what << ", over " << under.what << ", at " << at.x() << ", "
-                                                << at.y());
+                SCOPED_TRACE(testing::Message()
+                             << text.what << ", over " << under.what << ", at " << at.x() << ", " << at.y());
                 QImage expected(targetSize, QImage::Format_ARGB32_Premultiplied);
                 expected.fill(Qt::transparent);
                 under.paint(expected);

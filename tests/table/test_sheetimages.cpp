@@ -304,7 +304,8 @@ TEST_F(TableTest, ComposedImageIsEachCellPaintedInTurn)
         {0, 0, DSContentTextInterface::FontKindBitmap, "Bitmap", none},
         {0, 1, DSContentTextInterface::FontKindTrueType, "TrueType", none},
         {0, 2, DSContentTextInterface::FontKindQPainter, "Installed", none},
-        {1, 0, DSContentTextInterface::FontKindBitmap, "INVERSE", [](DSContentTextDrawOptions &o) { o.inverse = true; }},
+        {1, 0, DSContentTextInterface::FontKindBitmap, "INVERSE",
+         [](DSContentTextDrawOptions &o) { o.inverse = true; }},
         {1, 1, DSContentTextInterface::FontKindBitmap, "tall",
          [](DSContentTextDrawOptions &o) {
              o.scaleHeight = 8; // reaches down over row 2 and past the table's bottom
@@ -313,7 +314,9 @@ TEST_F(TableTest, ComposedImageIsEachCellPaintedInTurn)
         {1, 2, DSContentTextInterface::FontKindBitmap, "WIDER THAN THE TABLE",
          [](DSContentTextDrawOptions &o) { o.textAlignment = DSContentTextAlignment::Right; }},
         {2, 0, DSContentTextInterface::FontKindTrueType, "Left",
-         [](DSContentTextDrawOptions &o) { o.textAlignment = DSContentTextAlignment::Left | DSContentTextAlignment::Bottom; }},
+         [](DSContentTextDrawOptions &o) {
+             o.textAlignment = DSContentTextAlignment::Left | DSContentTextAlignment::Bottom;
+         }},
         {2, 1, DSContentTextInterface::FontKindBitmap, "x", none},
     };
     for (const Cell &cell : cases) {
@@ -323,10 +326,10 @@ TEST_F(TableTest, ComposedImageIsEachCellPaintedInTurn)
         cell.options(part.drawOptions);
         table->cells.insert(DSContentSheetGraphicsItem::cellKey(cell.row, cell.column), part);
     }
-    table->cellBackgroundColors.insert("2,1", QColor(Qt::yellow));        // under the tall text
-    table->cellBackgroundColors.insert("2,2", QColor(255, 0, 0, 90));     // translucent
-    table->cellBackgroundColors.insert("0,2", QColor(Qt::cyan));          // under grey levels
-    table->updateSheetTextImage(); // no sizing pass: the texts keep overflowing
+    table->cellBackgroundColors.insert("2,1", QColor(Qt::yellow));    // under the tall text
+    table->cellBackgroundColors.insert("2,2", QColor(255, 0, 0, 90)); // translucent
+    table->cellBackgroundColors.insert("0,2", QColor(Qt::cyan));      // under grey levels
+    table->updateSheetTextImage();                                    // no sizing pass: the texts keep overflowing
 
     const auto painted = [&](bool withBackgrounds) {
         QImage image(table->sheetTextImage.size(), QImage::Format_ARGB32_Premultiplied);
