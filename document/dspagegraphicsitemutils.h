@@ -37,6 +37,10 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
 // are released once the item is built.
 bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
                                                     DSPageGraphicsItemUtils_XmlTree *tree);
+// The same checks on a file, read straight from its bytes; false also when it cannot be read or
+// holds no text.
+bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page, const QString &filePath,
+                                                  DSPageGraphicsItemUtils_XmlTree *tree);
 void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page,
                                                          DSPageGraphicsItemUtils_XmlTree &tree);
 // Writes through a temporary file that replaces the old one only when every byte is written:

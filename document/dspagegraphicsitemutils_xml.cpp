@@ -156,8 +156,27 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
     return doc.toString(1);
 }
 
-bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
-                                                    DSPageGraphicsItemUtils_XmlTree *tree)
+namespace {
+
+// The checks of a parsed file before the page changes: its root is the page's class and its
+// pictures keep within their budget.
+bool acceptParsedPage(const DSPageGraphicsItem *page, DSPageGraphicsItemUtils_XmlTree &parsed,
+                      DSPageGraphicsItemUtils_XmlTree *tree)
+{
+    const DSPageGraphicsItemUtils_XmlElement root = parsed.documentElement();
+    if (root.isNull() || root.tagName() != QLatin1String(page->metaObject()->className()))
+        return false;
+    QString message;
+    if (!picturesWithinBudget(parsed, &message)) {
+        qDebug().noquote() << message;
+        return false;
+    }
+    *tree = std::move(parsed);
+    return true;
+}
+
+template <typename Source>
+bool parsePage(const DSPageGraphicsItem *page, const Source &xml, DSPageGraphicsItemUtils_XmlTree *tree)
 {
     DSPageGraphicsItemUtils_XmlTree parsed;
     QString message;
@@ -167,15 +186,37 @@ bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *pa
         qDebug().noquote() << message + QString::asprintf(" line %d column %d", line, column);
         return false;
     }
-    const DSPageGraphicsItemUtils_XmlElement root = parsed.documentElement();
-    if (root.isNull() || root.tagName() != QLatin1String(page->metaObject()->className()))
+    return acceptParsedPage(page, parsed, tree);
+}
+
+// The file's bytes without the byte-order mark; empty when it cannot be read.
+QByteArray readFileBytes(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(kByteOrderMark))
+        bytes.remove(0, 3);
+    return bytes;
+}
+
+} // namespace
+
+bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
+                                                    DSPageGraphicsItemUtils_XmlTree *tree)
+{
+    return parsePage(page, xml, tree);
+}
+
+bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page, const QString &filePath,
+                                                  DSPageGraphicsItemUtils_XmlTree *tree)
+{
+    const QByteArray bytes = readFileBytes(filePath);
+    // As the file's text: a file that decodes to no text at all is no label.
+    if (bytes.isEmpty() || bytes.at(0) == '\0')
         return false;
-    if (!picturesWithinBudget(parsed, &message)) {
-        qDebug().noquote() << message;
-        return false;
-    }
-    *tree = std::move(parsed);
-    return true;
+    return parsePage(page, bytes, tree);
 }
 
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page, const QString &xml)
@@ -286,26 +327,14 @@ bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, con
 
 QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith(kByteOrderMark))
-        bytes.remove(0, 3);
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(readFileBytes(filePath));
 }
 
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath)
 {
-    QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(filePath);
-    if (text.isEmpty())
-        return false;
     DSPageGraphicsItemUtils_XmlTree tree;
-    if (!DSPageGraphicsItemUtils_ParsePageItemXmlString(page, text, &tree))
+    if (!DSPageGraphicsItemUtils_ParsePageItemXmlFile(page, filePath, &tree))
         return false;
-    // The parsed tree holds every value: the text (twice the file's size) is not kept while
-    // the items are built.
-    text = QString();
     DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page, tree);
     return true;
 }

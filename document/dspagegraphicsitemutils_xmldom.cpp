@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QSet>
+#include <QTextCodec>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -113,8 +114,14 @@ QString translated(const char *text)
 
 } // namespace
 
-bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
-                                              QString *errorMessage, int *errorLine, int *errorColumn)
+namespace {
+
+enum class ReadOutcome { Parsed, Failed, ForeignEncoding };
+
+// The parse itself, on a reader set up by the caller. With `utf8Only`, a declaration naming another
+// encoding than UTF-8 stops the reading (the caller then reads the text as it always has).
+ReadOutcome readTree(QXmlStreamReader &reader, bool utf8Only, int expectedNodes, DSPageGraphicsItemUtils_XmlTree *tree,
+                     QString *errorMessage, int *errorLine, int *errorColumn)
 {
     // The text of each open element is collected until its end or its next child element.
     struct Open {
@@ -122,8 +129,8 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphics
         bool hasChildElement = false;
         bool encoded = false;
     };
-    QXmlStreamReader reader(xml);
     DSPageGraphicsItemUtils_XmlTree result;
+    result.reserve(expectedNodes);
     QVector<Open> open;
     bool hasRoot = false;
     auto flushIndentedText = [&](Open &o) {
@@ -134,6 +141,11 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphics
     };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (utf8Only && !reader.documentEncoding().isEmpty()
+                && QTextCodec::codecForName(reader.documentEncoding().toLatin1()) != QTextCodec::codecForMib(106))
+                return ReadOutcome::ForeignEncoding;
+            break;
         case QXmlStreamReader::StartElement: {
             if (open.size() >= kMaxElementDepth) {
                 reader.raiseError(translated("Elements are nested too deeply."));
@@ -196,10 +208,90 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphics
             *errorLine = int(reader.lineNumber());
         if (errorColumn)
             *errorColumn = int(reader.columnNumber());
-        return false;
+        return ReadOutcome::Failed;
     }
     *tree = std::move(result);
+    return ReadOutcome::Parsed;
+}
+
+// Whether the bytes are UTF-8 as the standard defines it (shortest forms, no surrogates, nothing
+// past U+10FFFF) without a zero byte: exactly the bytes that QString::fromUtf8 takes whole and
+// unchanged, and that the XML reader decodes to the same characters. Counts the '<' on the way.
+bool isCleanUtf8(const QByteArray &bytes, int *lessThans)
+{
+    int tags = 0;
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const auto *end = p + bytes.size();
+    while (p < end) {
+        const uchar c = *p;
+        if (c >= 0x01 && c < 0x80) {
+            tags += c == '<';
+            ++p;
+            continue;
+        }
+        int follow = 0;
+        uint least = 0;
+        uint code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            follow = 1;
+            least = 0x80;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            follow = 2;
+            least = 0x800;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            follow = 3;
+            least = 0x10000;
+            code = c & 0x07;
+        } else {
+            return false; // zero, a continuation byte, an overlong lead or past U+10FFFF
+        }
+        if (end - p <= follow)
+            return false;
+        for (int k = 1; k <= follow; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[k] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += follow + 1;
+    }
+    *lessThans = tags;
     return true;
+}
+
+} // namespace
+
+bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
+                                              QString *errorMessage, int *errorLine, int *errorColumn)
+{
+    QXmlStreamReader reader(xml);
+    return readTree(reader, false, 0, tree, errorMessage, errorLine, errorColumn) == ReadOutcome::Parsed;
+}
+
+bool DSPageGraphicsItemUtils_ParseXmlDocument(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree,
+                                              QString *errorMessage, int *errorLine, int *errorColumn)
+{
+    // Read straight from the bytes, a block at a time, the whole file is never held as text (twice
+    // its size) nor encoded back to bytes (as a reader made from text does). Only clean UTF-8 goes
+    // this way; anything else, and any file that does not parse, is read from its decoded text, so
+    // that every file gives the tree and the message it always gave.
+    int lessThans = 0;
+    if (isCleanUtf8(utf8, &lessThans)) {
+        QBuffer buffer;
+        buffer.setData(utf8);
+        if (buffer.open(QIODevice::ReadOnly)) {
+            QXmlStreamReader reader(&buffer);
+            // An element opens and closes with a '<' each (or one, when empty): the nodes are
+            // about half the '<', and the tree is sized once instead of growing by copies.
+            if (readTree(reader, true, lessThans / 2 + 1, tree, nullptr, nullptr, nullptr) == ReadOutcome::Parsed)
+                return true;
+        }
+    }
+    return DSPageGraphicsItemUtils_ParseXmlDocument(QString::fromUtf8(utf8), tree, errorMessage, errorLine,
+                                                    errorColumn);
 }
 
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,

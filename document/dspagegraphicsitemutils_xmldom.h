@@ -23,6 +23,10 @@
 // on any error.
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn);
+// The same, for a file's bytes (UTF-8 without a byte-order mark): the result and the message are
+// those of the text QString::fromUtf8 makes of them.
+bool DSPageGraphicsItemUtils_ParseXmlDocument(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree,
+                                              QString *errorMessage, int *errorLine, int *errorColumn);
 // The same, as DOM.
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,
                                               int *errorLine, int *errorColumn);

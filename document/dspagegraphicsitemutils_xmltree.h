@@ -10,6 +10,7 @@
 #include <QStringRef>
 #include <QVector>
 
+#include <algorithm>
 #include <vector>
 
 class QDomDocument;
@@ -68,6 +69,8 @@ public:
     void closeElement();
     int openDepth() const { return open.size(); }
     void clear();
+    // Room for this many nodes, so that a tree of known size is not grown by copying.
+    void reserve(int nodeCount) { nodes.reserve(size_t(std::max(0, nodeCount))); }
 
     // Frees the texts below and of an element that has been read, so that a large file holds its
     // tree or what was built from it, never both in full.

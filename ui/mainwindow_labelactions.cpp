@@ -218,14 +218,11 @@ void MainWindow::openLabel()
     DSPageGraphicsItem *item = page->pageItem;
     // Read, parsed and checked once, before the page is emptied: a file that cannot be opened
     // leaves the current label as it is.
-    QString text = DSPageGraphicsItemUtils_ReadPageItemXmlFile(path);
     DSPageGraphicsItemUtils_XmlTree tree;
-    if (text.isEmpty() || !DSPageGraphicsItemUtils_ParsePageItemXmlString(item, text, &tree)) {
+    if (!DSPageGraphicsItemUtils_ParsePageItemXmlFile(item, path, &tree)) {
         showInformation(this, QStringLiteral("information"), QStringLiteral("Open Failed"));
         return;
     }
-    // The parsed tree holds every value; the text is not kept while the items are built.
-    text = QString();
     ClearPageItem(item, page->pageScene);
     DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(item, tree);
     if (item->variableInterfaceManager.variableInterfaceType != 1) {

@@ -292,6 +292,66 @@ TEST(LabelFileFrame, ReadingFilesDropsTheByteOrderMarkAndFailsOnMissingOrEmptyFi
     EXPECT_TRUE(DSPageGraphicsItemUtils_ReadPageItemXmlFile(dir.filePath(QStringLiteral("none.xml"))).isEmpty());
 }
 
+// A file is read straight from its bytes when they are plain UTF-8; every file, plain or not,
+// must load exactly as its text decoded by QString::fromUtf8 loads (the page's name and values
+// carry what was read), or fail as that text fails.
+TEST(LabelFileFrame, FileBytesLoadAsTheirDecodedText)
+{
+    const QByteArray head("<DSPageGraphicsItem><pageName>");
+    const QByteArray tail("</pageName><widthMM>61</widthMM></DSPageGraphicsItem>");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"plain", head + "N\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8F\xB7" + tail},
+        {"declared UTF-8", "<?xml version=\"1.0\" encoding=\"utf8\"?>" + head + "\xC3\xA9" + tail},
+        {"declared Latin-1, its bytes UTF-8",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + head + "\xC3\xA9" + tail},
+        {"declared unknown encoding", "<?xml version=\"1.0\" encoding=\"x-none\"?>" + head + "a" + tail},
+        {"invalid byte", head + "a\xFFb" + tail},
+        {"overlong form", head + "a\xC0\xAFb" + tail},
+        {"encoded surrogate", head + "a\xED\xA0\x80b" + tail},
+        {"cut sequence after the root", head + "a" + tail + "\xE2\x82"},
+        {"zero byte after the root", head + "a" + tail + QByteArray(1, '\0') + "junk"},
+        {"zero byte inside", head + "a" + QByteArray(1, '\0') + "b" + tail},
+        {"UTF-16 little endian", QByteArray("<\0D\0/\0>\0", 8)},
+        {"short", "<a"},
+        {"indented, line ends and a CR", head + "x\r\ny\rz" + tail + "\n\n"},
+        {"not well-formed", head + "a</pageName>"},
+        {"another root", "<Other/>"},
+    };
+    QTemporaryDir dir;
+    int i = 0;
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::number(i++) + QStringLiteral(".xml"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        DSPageGraphicsItem fromText;
+        const bool textLoads = DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&fromText, QString::fromUtf8(c.bytes));
+        DSPageGraphicsItem fromFile;
+        EXPECT_EQ(DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(&fromFile, path), textLoads) << c.what;
+        EXPECT_EQ(fromFile.pageName, fromText.pageName) << c.what;
+        EXPECT_EQ(fromFile.widthMM, fromText.widthMM) << c.what;
+        DSPageGraphicsItemUtils_XmlTree tree;
+        EXPECT_EQ(DSPageGraphicsItemUtils_ParsePageItemXmlFile(&fromFile, path, &tree), textLoads) << c.what;
+    }
+    // The bytes reader takes a whole saved label as the text reader does.
+    auto page = makeDefaultPage();
+    addRect(page.get(), 5.0, 10.0, 10.0, 4.0)->itemName = QStringLiteral("R\u00e9");
+    page->pageName = QStringLiteral("\u6807\u7b7e \U0001F3F7");
+    const QString path = dir.filePath(QStringLiteral("saved.xml"));
+    ASSERT_TRUE(DSPageGraphicsItemUtils_SavePageItemToXmlFile(page.get(), path));
+    DSPageGraphicsItem fromFile;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(&fromFile, path));
+    DSPageGraphicsItem fromText;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&fromText,
+                                                                  DSPageGraphicsItemUtils_ReadPageItemXmlFile(path)));
+    EXPECT_EQ(saveString(&fromFile), saveString(&fromText));
+    EXPECT_EQ(fromFile.pageName, page->pageName);
+}
+
 TEST(LabelFileFrame, ReaderRules)
 {
     // Root only: every default.
