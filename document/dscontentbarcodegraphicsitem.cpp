@@ -12,18 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 int clampedBarWidth(int dots)
 {
     return DSCaps::clamp(dots, DSCaps::kMinBarWidth, DSCaps::kMaxBarWidth);
-}
-
-void freeBarcodeBlock(void *block)
-{
-    std::free(block);
 }
 
 } // namespace
@@ -109,18 +104,22 @@ QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
     if (translated.isEmpty())
         return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(DSRenderedItemUtils_CappedDots(itemDPI.x / 2.54), H);
 
+    // The bars straight into the item's own pixel format: one row drawn, then copied down.
     const QByteArray data = translated.toLocal8Bit();
-    int w = 0;
-    int h = 0;
-    // The encoder refuses a type outside 0..10 itself, so a code from a label file never
-    // reaches its function tables.
-    unsigned char *block = NZBarcodeUtils_GetBarcodeRGBData(barcodeType, barcodeNarrowBarDots, barcodeWideBarDots, H,
-                                                            data.constData(), &w, &h);
-    if (block) {
-        QImage bars(block, w, h, 3 * w, QImage::Format_RGB888, &freeBarcodeBlock, block);
-        if (!bars.isNull())
+    unsigned char row[NZBARCODE_ROW_BYTES] = {};
+    const int dots = NZBarcodeUtils_GetBarcodeRow(barcodeType, barcodeNarrowBarDots, data.constData(), row);
+    const int rows = std::min(H, DSCaps::kMaxImageSide);
+    if (dots > 0 && rows > 0) {
+        QImage bars(dots, rows, QImage::Format_ARGB32_Premultiplied);
+        if (!bars.isNull()) {
+            auto *first = reinterpret_cast<QRgb *>(bars.scanLine(0));
+            for (int x = 0; x < dots; ++x)
+                first[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 0xFF000000u : 0xFFFFFFFFu;
+            const size_t rowBytes = size_t(dots) * sizeof(QRgb);
+            for (int y = 1; y < rows; ++y)
+                std::memcpy(bars.scanLine(y), first, rowBytes);
             return bars;
-        std::free(block);
+        }
     }
 
     // As wide as the text it could not encode, so the operator sees what is wrong. A text that
@@ -143,6 +142,12 @@ void DSContentBarcodeGraphicsItem::updateImage()
     if (withText)
         text = getAlignedTextImage(translatedText(), bars.width(), 0,
                                    DSContentTextAlignment::Justify | DSContentTextAlignment::Top);
+    if (!withText && bars.format() == QImage::Format_ARGB32_Premultiplied) {
+        // The encoded bars are opaque and already in the image's format: they are the image.
+        barcodeImage = bars;
+        resizeMMByContent();
+        return;
+    }
     // Bars of the capped height plus one text line can pass the cap: the line is cut instead.
     const qint64 height = qint64(bars.height()) + qint64(text.height());
     QImage image;

@@ -116,6 +116,12 @@ unsigned char *NZBarcodeUtils_GetBarcodeRGBData(int type, int moduleWidth, int w
     return block;
 }
 
+int NZBarcodeUtils_GetBarcodeRow(int type, int moduleWidth, const char *text, unsigned char *row)
+{
+    const int dots = encodeRow(type, moduleWidth, text, row);
+    return dots > 0 ? dots : 0;
+}
+
 int NZBarcodeUtils_GetBarcodeWidthDots(int type, int moduleWidth, int wideWidth, const char *text)
 {
     unsigned char row[NZBARCODE_ROW_BYTES] = {};

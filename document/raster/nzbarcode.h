@@ -46,6 +46,11 @@ unsigned char *NZBarcodeUtils_GetBarcodeRGBData(int type, int moduleWidth, int w
 // The width in dots the same call would give, or 0 on failure.
 int NZBarcodeUtils_GetBarcodeWidthDots(int type, int moduleWidth, int wideWidth, const char *text);
 
+// The same symbol as one bit row (NZBARCODE_ROW_BYTES bytes, cleared by the caller; bit 7 of byte
+// 0 is dot 0, a set bit a bar), for a caller that draws the rows itself. Returns the width in
+// dots, or 0 where NZBarcodeUtils_GetBarcodeRGBData returns null for its type, text and module.
+int NZBarcodeUtils_GetBarcodeRow(int type, int moduleWidth, const char *text, unsigned char *row);
+
 // Writes count elements (at most 8) of elementWidth dots each from the most significant bit of
 // pattern: set for a 1, cleared for a 0. Never writes at or beyond dot 1000 and stops there.
 // Returns the end dot.

@@ -4,9 +4,12 @@
 
 #include "codeitemsfixture.h"
 
+#include "document/raster/nzbarcode.h"
+
 #include <QSignalSpy>
 
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +102,15 @@ TEST_F(BarcodeItem, ImageSizeFollowsModuleCountNarrowBarAndHeight)
         const QSize expected(row.modules * row.narrow, barDots(row.heightMM, row.dpi));
         EXPECT_EQ(item->barcodeImage.size(), expected);
         EXPECT_EQ(item->barcodeImage.format(), QImage::Format_ARGB32_Premultiplied);
+        // Every dot is the encoder's: opaque black for a bar, opaque white for a space.
+        int w = 0;
+        int h = 0;
+        unsigned char *rgb =
+            NZBarcodeUtils_GetBarcodeRGBData(row.type, row.narrow, 3, expected.height(), row.text, &w, &h);
+        ASSERT_NE(rgb, nullptr);
+        EXPECT_EQ(item->barcodeImage,
+                  QImage(rgb, w, h, 3 * w, QImage::Format_RGB888).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        std::free(rgb);
         EXPECT_NEAR(item->contentSizeMM.width(), expected.width() / row.dpi * 25.4, 1e-9);
         EXPECT_NEAR(item->contentSizeMM.height(), expected.height() / row.dpi * 25.4, 1e-9);
         // A new item grows to its content.
