@@ -11,20 +11,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-// The encoder's block (0x00 dark, 0xFF light) as a one-bit image whose light entry is
-// transparent; null when the image can't be made.
+// The encoder's block (0x00 dark, 0xFF light) as a one-bit image: entry 0 light and transparent,
+// entry 1 dark, as a threshold conversion numbers them; null when the image can't be made.
 QImage symbolImage(const unsigned char *block, int side)
 {
-    const QImage grey(block, side, side, side, QImage::Format_Grayscale8);
-    QImage mono = grey.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-    if (mono.isNull() || mono.colorCount() < 2)
+    QImage mono(side, side, QImage::Format_Mono);
+    if (mono.isNull())
         return QImage();
-    for (int i = 0; i < mono.colorCount(); ++i) {
-        if (qGray(mono.color(i)) >= 128)
-            mono.setColor(i, qRgba(0, 0, 0, 0));
+    mono.setColorCount(2);
+    mono.setColor(0, qRgba(0, 0, 0, 0));
+    mono.setColor(1, qRgb(0, 0, 0));
+    for (int y = 0; y < side; ++y) {
+        const unsigned char *dots = block + size_t(y) * size_t(side);
+        uchar *bits = mono.scanLine(y);
+        std::memset(bits, 0, size_t(mono.bytesPerLine()));
+        for (int x = 0; x < side; ++x) {
+            if (dots[x] < 128)
+                bits[x >> 3] |= uchar(0x80 >> (x & 7));
+        }
     }
     return mono;
 }

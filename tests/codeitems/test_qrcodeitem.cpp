@@ -4,6 +4,8 @@
 
 #include "codeitemsfixture.h"
 
+#include "document/raster/qrhelper.h"
+
 #include <QSignalSpy>
 
 #include <climits>
@@ -75,6 +77,20 @@ TEST_F(QRCodeItem, SymbolSizePerVersionLevelAndModuleSize)
         DSContentQRCodeGraphicsItem *item = makeQRCode(row.text, row.version, row.level, row.unit);
         const int side = row.modules * row.unit;
         EXPECT_EQ(item->qrcodeImage.size(), QSize(side, side));
+        // Dot for dot the encoder's symbol through a threshold conversion to one bit, its light
+        // entry made transparent.
+        int encodedSide = 0;
+        const QByteArray data = QString(row.text).toUtf8();
+        unsigned char *block = qrhelper_encode(data.constData(), row.version, row.level, row.unit, &encodedSide);
+        ASSERT_NE(block, nullptr);
+        QImage expected = QImage(block, encodedSide, encodedSide, encodedSide, QImage::Format_Grayscale8)
+                              .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+        qrhelper_free(block);
+        for (int i = 0; i < expected.colorCount(); ++i) {
+            if (qGray(expected.color(i)) >= 128)
+                expected.setColor(i, qRgba(0, 0, 0, 0));
+        }
+        EXPECT_EQ(item->qrcodeImage, expected);
         EXPECT_NEAR(item->contentSizeMM.width(), side / 203.0 * 25.4, 1e-9);
         EXPECT_NEAR(item->contentSizeMM.height(), side / 203.0 * 25.4, 1e-9);
         EXPECT_NEAR(item->itemSizeMM.width(), item->contentSizeMM.width(), 1e-9);
