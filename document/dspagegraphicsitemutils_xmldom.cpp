@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -400,20 +401,23 @@ void DSPageGraphicsItemUtils_ElementKeys::index(int unsearched)
             ++i;
             continue;
         }
-        Entry &entry = entries[node.name];
-        if (entry.count++ == 0)
-            entry.first = i;
+        keys.append(Key{node.name, i});
         i = node.name == unsearched ? node.end : i + 1;
     }
+    std::sort(keys.begin(), keys.end());
 }
 
 DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_ElementKeys::element(const QString &key) const
 {
     if (owner.isNull())
         return {};
-    const auto it = entries.constFind(owner.tree->nameId(key));
-    return it != entries.constEnd() && it->count == 1 ? DSPageGraphicsItemUtils_XmlElement(owner.tree, it->first)
-                                                      : DSPageGraphicsItemUtils_XmlElement();
+    const int id = owner.tree->nameId(key);
+    if (id == DSPageGraphicsItemUtils_XmlTree::kNoName)
+        return {};
+    const auto byName = [](const Key &a, const Key &b) { return a.name < b.name; };
+    const auto range = std::equal_range(keys.begin(), keys.end(), Key{id, 0}, byName);
+    return range.second - range.first == 1 ? DSPageGraphicsItemUtils_XmlElement(owner.tree, range.first->index)
+                                           : DSPageGraphicsItemUtils_XmlElement();
 }
 
 QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,

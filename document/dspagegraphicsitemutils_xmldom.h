@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QVarLengthArray>
 #include <QString>
 
 // Parses a label file. Unlike QDomDocument::setContent it keeps an element's text also when it is
@@ -60,14 +61,16 @@ public:
     DSPageGraphicsItemUtils_ElementKeys outside(const QString &unsearched) const;
 
 private:
-    struct Entry {
-        int count = 0;
-        int first = -1;
+    struct Key {
+        int name;  // name id
+        int index; // node index
+        bool operator<(const Key &other) const { return name != other.name ? name < other.name : index < other.index; }
     };
     void index(int unsearched);
 
     DSPageGraphicsItemUtils_XmlElement owner;
-    QHash<int, Entry> entries; // by name id
+    // Sorted by name: an item's few dozen keys sit in one small array, searched by halving.
+    QVarLengthArray<Key, 48> keys;
 };
 
 QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,

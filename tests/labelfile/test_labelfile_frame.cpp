@@ -308,9 +308,18 @@ TEST(LabelFileFrame, FileBytesLoadAsTheirDecodedText)
         {"declared Latin-1, its bytes UTF-8",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + head + "\xC3\xA9" + tail},
         {"declared unknown encoding", "<?xml version=\"1.0\" encoding=\"x-none\"?>" + head + "a" + tail},
-        {"invalid byte", head + "a\xFFb" + tail},
-        {"overlong form", head + "a\xC0\xAFb" + tail},
-        {"encoded surrogate", head + "a\xED\xA0\x80b" + tail},
+        {"invalid byte", head
+                             + "a\xFF"
+                               "b"
+                             + tail},
+        {"overlong form", head
+                              + "a\xC0\xAF"
+                                "b"
+                              + tail},
+        {"encoded surrogate", head
+                                  + "a\xED\xA0\x80"
+                                    "b"
+                                  + tail},
         {"cut sequence after the root", head + "a" + tail + "\xE2\x82"},
         {"zero byte after the root", head + "a" + tail + QByteArray(1, '\0') + "junk"},
         {"zero byte inside", head + "a" + QByteArray(1, '\0') + "b" + tail},
