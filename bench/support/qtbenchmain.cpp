@@ -1,5 +1,8 @@
 // Google Benchmark entry for benchmarks that need a QApplication (items, scenes). Without a
-// platform chosen they run offscreen, so that they need no display.
+// platform chosen they run offscreen, so that they need no display. Their heap is the program's
+// (huge pages where the system gives them on request), so that they measure what a user meets.
+
+#include "document/dshugepageutils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +10,7 @@
 
 int main(int argc, char **argv)
 {
+    DSHugePageUtils_RestartWithHugePageHeap(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
