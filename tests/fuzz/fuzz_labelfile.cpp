@@ -1,10 +1,13 @@
 // The label file reader on any text: load, save, reload. What a loaded page saves must load
 // again into a page that saves the same text, or a file would change each time it is opened.
+// And the same bytes read as a file is read (straight from its bytes where they are plain UTF-8)
+// must give the tree, or the message and position, that their decoded text gives.
 
 #include "fuzzsupport.h"
 
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
 
 #include <QRegularExpression>
 
@@ -29,6 +32,48 @@ bool sameDocument(const QString &a, const QString &b)
     return !x.hasNext() && !y.hasNext();
 }
 
+bool sameTree(const DSPageGraphicsItemUtils_XmlTree &a, const DSPageGraphicsItemUtils_XmlTree &b)
+{
+    const DSPageGraphicsItemUtils_XmlElement ra = a.documentElement();
+    const DSPageGraphicsItemUtils_XmlElement rb = b.documentElement();
+    if (ra.isNull() || rb.isNull())
+        return ra.isNull() && rb.isNull();
+    const int end = a.node(0).end;
+    if (b.node(0).end != end)
+        return false;
+    for (int i = 0; i < end; ++i) {
+        const auto &x = a.node(i);
+        const auto &y = b.node(i);
+        if (x.next != y.next || x.end != y.end || x.text != y.text || (x.name < 0) != (y.name < 0))
+            return false;
+        if (x.name >= 0 && a.name(x.name) != b.name(y.name))
+            return false;
+    }
+    return true;
+}
+
+void checkBytesReader(const QByteArray &bytes)
+{
+    DSPageGraphicsItemUtils_XmlTree fromBytes;
+    DSPageGraphicsItemUtils_XmlTree fromText;
+    QString bytesMessage;
+    QString textMessage;
+    int bytesLine = 0;
+    int bytesColumn = 0;
+    int textLine = 0;
+    int textColumn = 0;
+    const bool bytesRead =
+        DSPageGraphicsItemUtils_ParseXmlDocument(bytes, &fromBytes, &bytesMessage, &bytesLine, &bytesColumn);
+    const bool textRead = DSPageGraphicsItemUtils_ParseXmlDocument(QString::fromUtf8(bytes), &fromText, &textMessage,
+                                                                   &textLine, &textColumn);
+    FUZZ_CHECK(bytesRead == textRead);
+    if (bytesRead) {
+        FUZZ_CHECK(sameTree(fromBytes, fromText));
+    } else {
+        FUZZ_CHECK(bytesMessage == textMessage && bytesLine == textLine && bytesColumn == textColumn);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -39,6 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    checkBytesReader(QByteArray(reinterpret_cast<const char *>(data), int(size)));
     const QString xml = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     DSPageGraphicsItem page;
     if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&page, xml))
