@@ -395,16 +395,51 @@ void DSPageGraphicsItemUtils_ElementKeys::index(int unsearched)
     // descendants are skipped whole.
     const DSPageGraphicsItemUtils_XmlTree &tree = *owner.tree;
     const int end = tree.node(owner.index).end;
-    for (int i = owner.index + 1; i < end;) {
-        const auto &node = tree.node(i);
-        if (node.name < 0) {
-            ++i;
-            continue;
+    auto forEachKey = [&](auto &&take) {
+        for (int i = owner.index + 1; i < end;) {
+            const auto &node = tree.node(i);
+            if (node.name < 0) {
+                ++i;
+                continue;
+            }
+            take(node.name, i);
+            i = node.name == unsearched ? node.end : i + 1;
         }
-        keys.append(Key{node.name, i});
-        i = node.name == unsearched ? node.end : i + 1;
+    };
+    int keys = 0;
+    forEachKey([&](int, int) { ++keys; });
+    int size = keySlots.capacity();
+    while (size < 2 * keys)
+        size *= 2;
+    keySlots.resize(size);
+    const uint mask = uint(size - 1);
+    forEachKey([&](int name, int i) {
+        for (uint h = uint(name) * 2654435761u;; ++h) {
+            Slot &slot = keySlots[int(h & mask)];
+            if (slot.name < 0) {
+                slot.name = name;
+                slot.first = i;
+            }
+            if (slot.name == name) {
+                ++slot.count;
+                return;
+            }
+        }
+    });
+}
+
+const DSPageGraphicsItemUtils_ElementKeys::Slot *DSPageGraphicsItemUtils_ElementKeys::find(int name) const
+{
+    if (keySlots.isEmpty())
+        return nullptr;
+    const uint mask = uint(keySlots.size() - 1);
+    for (uint h = uint(name) * 2654435761u;; ++h) {
+        const Slot &slot = keySlots[int(h & mask)];
+        if (slot.name == name)
+            return &slot;
+        if (slot.name < 0)
+            return nullptr;
     }
-    std::sort(keys.begin(), keys.end());
 }
 
 DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_ElementKeys::element(const QString &key) const
@@ -414,10 +449,9 @@ DSPageGraphicsItemUtils_XmlElement DSPageGraphicsItemUtils_ElementKeys::element(
     const int id = owner.tree->nameId(key);
     if (id == DSPageGraphicsItemUtils_XmlTree::kNoName)
         return {};
-    const auto byName = [](const Key &a, const Key &b) { return a.name < b.name; };
-    const auto range = std::equal_range(keys.begin(), keys.end(), Key{id, 0}, byName);
-    return range.second - range.first == 1 ? DSPageGraphicsItemUtils_XmlElement(owner.tree, range.first->index)
-                                           : DSPageGraphicsItemUtils_XmlElement();
+    const Slot *slot = find(id);
+    return slot && slot->count == 1 ? DSPageGraphicsItemUtils_XmlElement(owner.tree, slot->first)
+                                    : DSPageGraphicsItemUtils_XmlElement();
 }
 
 QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,

@@ -61,16 +61,18 @@ public:
     DSPageGraphicsItemUtils_ElementKeys outside(const QString &unsearched) const;
 
 private:
-    struct Key {
-        int name;  // name id
-        int index; // node index
-        bool operator<(const Key &other) const { return name != other.name ? name < other.name : index < other.index; }
+    struct Slot {
+        int name = -1; // name id, -1 for a free slot
+        int count = 0;
+        int first = -1; // node index of the first element so named
     };
     void index(int unsearched);
+    const Slot *find(int name) const;
 
     DSPageGraphicsItemUtils_XmlElement owner;
-    // Sorted by name: an item's few dozen keys sit in one small array, searched by halving.
-    QVarLengthArray<Key, 48> keys;
+    // Open addressing by name id, at most half full: an item's few dozen keys fit the inline room,
+    // a table's thousands take one allocation.
+    QVarLengthArray<Slot, 128> keySlots;
 };
 
 QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
