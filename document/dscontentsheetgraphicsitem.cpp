@@ -206,7 +206,12 @@ void DSContentSheetGraphicsItem::setRowHeights(QList<double> heights)
     if (heights.size() > kMaxLinesEachWay + 1)
         heights.erase(heights.begin() + kMaxLinesEachWay + 1, heights.end());
     const double t = borderThicknessMM();
-    setItemSizeMM(QSizeF(itemSizeMM.width(), DSSheetGridUtils_ExtentForBandSizes(heights, t)));
+    const double extent = DSSheetGridUtils_ExtentForBandSizes(heights, t);
+    // Never past the size cap: at an absurd resolution a cell's text is metres long, and a table
+    // grown to it could not be written so that it reads back. Such a table keeps its bands.
+    if (!(extent <= DSCaps::kMaxSizeMM))
+        return;
+    setItemSizeMM(QSizeF(itemSizeMM.width(), extent));
     setHorizontalLines(DSSheetGridUtils_PositionsForBandSizes(heights, t));
     // The sizing pass sets rows and columns in turn and composes once, after both.
     if (!sheetImageHeld)
@@ -220,7 +225,12 @@ void DSContentSheetGraphicsItem::setColumnWidths(QList<double> widths)
     if (widths.size() > kMaxLinesEachWay + 1)
         widths.erase(widths.begin() + kMaxLinesEachWay + 1, widths.end());
     const double t = borderThicknessMM();
-    setItemSizeMM(QSizeF(DSSheetGridUtils_ExtentForBandSizes(widths, t), itemSizeMM.height()));
+    const double extent = DSSheetGridUtils_ExtentForBandSizes(widths, t);
+    // Never past the size cap: at an absurd resolution a cell's text is metres long, and a table
+    // grown to it could not be written so that it reads back. Such a table keeps its bands.
+    if (!(extent <= DSCaps::kMaxSizeMM))
+        return;
+    setItemSizeMM(QSizeF(extent, itemSizeMM.height()));
     setVerticalLines(DSSheetGridUtils_PositionsForBandSizes(widths, t));
     // The sizing pass sets rows and columns in turn and composes once, after both.
     if (!sheetImageHeld)

@@ -4,6 +4,8 @@
 #include "everykind.h"
 #include "labelfiletestutil.h"
 
+#include "document/dscaps.h"
+
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
 #include "document/dscontentcontrollerboxgraphicsitem.h"
@@ -556,6 +558,30 @@ TEST(LabelFileItems, TableBlockRules)
 
 // A table's own text part (which nothing shows) has the same key names as each cell's; it is read
 // from outside the cells, so that it survives saving once the table has cells.
+// Found by fuzzing: at one dot per inch a line of text is metres wide, and fitting the columns to
+// it made the table wider than a label file can hold, so it read back narrower than it was saved.
+TEST(LabelFileItems, TableTextsNeverWidenItPastTheSizeCap)
+{
+    const QString file = QStringLiteral(
+        "<DSPageGraphicsItem><widthDPI>1</widthDPI><heightDPI>1</heightDPI><childItems><Item>"
+        "<itemType>10</itemType><itemSizeMMwidth>100</itemSizeMMwidth><itemSizeMMheight>100</itemSizeMMheight>"
+        "<verticalLines><verticalLine><xPos>50</xPos></verticalLine></verticalLines>"
+        "<horizontalLines><horizontalLine><yPos>50</yPos></horizontalLine></horizontalLines>"
+        "<cells><cell><row>0</row><column>0</column>"
+        "<text>\"0123456789012345678901234567890123456789\"</text></cell></cells>"
+        "</Item></childItems></DSPageGraphicsItem>");
+    DSPageGraphicsItem page;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&page, file));
+    auto *table = childrenOfType<DSContentSheetGraphicsItem>(&page).value(0);
+    ASSERT_TRUE(table);
+    EXPECT_LE(table->itemSizeMM.width(), DSCaps::kMaxSizeMM);
+    EXPECT_LE(table->itemSizeMM.height(), DSCaps::kMaxSizeMM);
+    const QString first = saveString(&page);
+    DSPageGraphicsItem again;
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&again, first));
+    EXPECT_EQ(saveString(&again), first);
+}
+
 TEST(LabelFileItems, TableOwnTextPartIsReadBesideItsCells)
 {
     const QString body = QStringLiteral(
