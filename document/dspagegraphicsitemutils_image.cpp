@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QTransform>
 #include <QTextCodec>
 
 #include <climits>
@@ -113,16 +114,25 @@ QImage DSPageGraphicsItemUtils_SavePageItemChildsToImageSpecifyBackground(DSPage
     QPainter painter(&image);
     if (!backgroundImage.isNull())
         painter.drawImage(QRectF(0, 0, w, h), backgroundImage, QRectF(backgroundImage.rect()));
+    // Every item's image is as large as the item in dots; one whose place lies wholly off the page
+    // would draw nothing, and is not made: an item within the caps can be a gigabyte to draw.
+    const QRectF pageArea = QRectF(0, 0, w, h).adjusted(-2, -2, 2, 2);
     for (QGraphicsItem *entry : items) {
         auto *item = dynamic_cast<DSContentBaseRectGraphicsItem *>(entry);
         if (!item)
+            continue;
+        QTransform place;
+        place.translate(item->itemPosMM.x() / 25.4 * item->itemDPI.x, item->itemPosMM.y() / 25.4 * item->itemDPI.y);
+        place.rotate(item->rotation());
+        const QRectF footprint = place.mapRect(QRectF(0, 0, DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x),
+                                                      DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y)));
+        if (!footprint.isEmpty() && !footprint.intersects(pageArea))
             continue;
         const QImage itemImage = item->itemToImage();
         if (itemImage.isNull())
             continue;
         painter.save();
-        painter.translate(item->itemPosMM.x() / 25.4 * item->itemDPI.x, item->itemPosMM.y() / 25.4 * item->itemDPI.y);
-        painter.rotate(item->rotation());
+        painter.setTransform(place, true);
         painter.drawImage(QPointF(0, 0), itemImage);
         painter.restore();
     }

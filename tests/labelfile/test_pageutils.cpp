@@ -141,6 +141,57 @@ TEST(PageUtils, PageImagesAtPrinterResolution)
     EXPECT_TRUE(DSPageGraphicsItemUtils_SavePageItemToImage(page.get()).isNull());
 }
 
+// An item that counts how often its printer image is made.
+class CountingItem : public DSContentRectGraphicsItem
+{
+public:
+    using DSContentRectGraphicsItem::DSContentRectGraphicsItem;
+    QImage itemToImage() override
+    {
+        ++made;
+        return DSContentRectGraphicsItem::itemToImage();
+    }
+    int made = 0;
+};
+
+// Found by fuzzing: a 4.8 KB label file placed a table with borders 813 mm thick below its page,
+// and drawing the page made the table's whole image first (2 GB, five seconds). An item whose
+// place lies wholly off the page draws nothing, and its image is not made.
+TEST(PageUtils, ItemsWhollyOffThePageAreNotDrawn)
+{
+    const struct {
+        const char *what;
+        QPointF pos; // mm, one dot a millimetre
+        QSizeF size;
+        double rotation;
+        int made;
+    } cases[] = {
+        {"on the page", {5, 5}, {4, 2}, 0, 1},
+        {"right of it", {30, 2}, {4, 2}, 0, 0},
+        {"below it", {2, 15}, {4, 2}, 0, 0},
+        {"left of it", {-10, 2}, {4, 2}, 0, 0},
+        {"across its left edge", {-2, 2}, {4, 2}, 0, 1},
+        {"left of it, turned half round", {-3, 5}, {4, 2}, 180, 0},
+        {"right of it unturned, turned half round onto it", {24, 5}, {6, 2}, 180, 1},
+        {"right of it unturned, turned a quarter onto it", {21, 2}, {10, 3}, 90, 1},
+    };
+    for (const auto &c : cases) {
+        auto page = makeDefaultPage();
+        page->widthMM = 20;
+        page->heightMM = 10;
+        page->setPageDPI(25.4, 25.4);
+        auto *item = new CountingItem(page.get());
+        item->setItemDPI(25.4, 25.4);
+        item->setItemPosMM(c.pos);
+        item->setItemSizeMM(c.size);
+        item->setRotation(c.rotation);
+        item->setRectColor(QColor(Qt::black));
+        const QImage image = DSPageGraphicsItemUtils_SavePageItemToImage(page.get());
+        ASSERT_EQ(image.size(), QSize(20, 10)) << c.what;
+        EXPECT_EQ(item->made, c.made) << c.what;
+    }
+}
+
 TEST(PageUtils, DefaultItemNames)
 {
     struct Case {
