@@ -18,17 +18,6 @@
 
 namespace {
 
-void addItems(DSPageGraphicsItem *page, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        auto *item = new DSContentRectGraphicsItem(page);
-        item->setItemScale(page->pageScale, page->pageScale);
-        item->setItemDPI(page->widthDPI, page->heightDPI);
-        item->setRectProperties((i % 20) * 9.0, (i / 20) * 4.0, 8, 3, QColor(Qt::black));
-        item->itemUpdateEnabled = true;
-    }
-}
-
 bool sendMouse(QGraphicsScene *scene, QEvent::Type type, QPointF pos, QPointF last, Qt::MouseButton button,
                Qt::MouseButtons buttons)
 {
@@ -50,7 +39,7 @@ struct Canvas {
     {
         view.resize(800, 560);
         page = BenchPage_AddDefaultPage(&scene);
-        addItems(page, count);
+        BenchPage_AddRectangles(page, count);
         QCoreApplication::processEvents();
     }
 
@@ -107,7 +96,7 @@ void BM_DeletePageInScene(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         DSPageGraphicsItem *page = BenchPage_AddDefaultPage(&scene);
-        addItems(page, int(state.range(0)));
+        BenchPage_AddRectangles(page, int(state.range(0)));
         QCoreApplication::processEvents();
         state.ResumeTiming();
         delete page;

@@ -5,6 +5,7 @@
 // (DSPageGraphicsItemUtils_SetDefaultPage: 203 dpi, zoom 1, EPL variables, the three printer
 // settings) at the size a benchmark needs.
 
+#include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
 
@@ -30,6 +31,18 @@ inline DSPageGraphicsItem *BenchPage_AddDefaultPage(QGraphicsScene *scene, doubl
     DSPageGraphicsItem *page = BenchPage_MakeDefaultPage(widthMM, heightMM).release();
     scene->addItem(page);
     return page;
+}
+
+// `count` black 8 x 3 mm rectangles on the page, twenty a row, ready to draw.
+inline void BenchPage_AddRectangles(DSPageGraphicsItem *page, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto *item = new DSContentRectGraphicsItem(page);
+        item->setItemScale(page->pageScale, page->pageScale);
+        item->setItemDPI(page->widthDPI, page->heightDPI);
+        item->setRectProperties((i % 20) * 9.0, (i / 20) * 4.0, 8, 3, QColor(Qt::black));
+        item->itemUpdateEnabled = true;
+    }
 }
 
 #endif

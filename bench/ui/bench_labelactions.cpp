@@ -9,7 +9,6 @@
 #include "ui/showcmddialog.h"
 
 #include "app/userinteraction.h"
-#include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
@@ -94,13 +93,7 @@ void BM_ClearPageInScene(benchmark::State &state)
     const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < count; ++i) {
-            auto *item = new DSContentRectGraphicsItem(page);
-            item->setItemScale(page->pageScale, page->pageScale);
-            item->setItemDPI(page->widthDPI, page->heightDPI);
-            item->setRectProperties((i % 20) * 9.0, (i / 20) * 4.0, 8, 3, QColor(Qt::black));
-            item->itemUpdateEnabled = true;
-        }
+        BenchPage_AddRectangles(page, count);
         QCoreApplication::processEvents();
         state.ResumeTiming();
         ClearPageItem(page, &scene);
