@@ -1,6 +1,7 @@
 #include "document/dspagegraphicsitemutils_xmldom.h"
 
 #include "document/dscaps.h"
+#include "document/dspagegraphicsitemutils_xmlscan.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,14 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// Deeper than any label file (root, list, item, table part, cell, record, value). A block
-// handed on as DOM is copied recursively, and QDom frees and searches its trees recursively, so
-// a crafted deep nesting would otherwise overflow the stack.
-constexpr int kMaxElementDepth = 64;
-
-const QString kEncodingAttribute = QStringLiteral("encoding");
-const QString kEncodingUtf16Base64 = QStringLiteral("utf16le-base64");
 
 // Characters that XML 1.0 can carry in text: tab, line feed, carriage return (the serialiser
 // writes it as a character reference), U+0020..U+D7FF, U+E000..U+FFFD and paired surrogates.
@@ -56,16 +49,6 @@ QString encodeUtf16Base64(const QString &text)
         raw.append(char(ch.unicode() >> 8));
     }
     return QString::fromLatin1(raw.toBase64());
-}
-
-QString decodeUtf16Base64(const QString &text)
-{
-    const QByteArray raw = QByteArray::fromBase64(text.trimmed().toLatin1());
-    QString out;
-    out.reserve(raw.size() / 2);
-    for (int i = 0; i + 1 < raw.size(); i += 2)
-        out.append(QChar(ushort(uchar(raw.at(i)) | (uchar(raw.at(i + 1)) << 8))));
-    return out;
 }
 
 // Whether our own reader accepts name as an element name, so that what the writer lets pass
@@ -124,22 +107,8 @@ enum class ReadOutcome { Parsed, Failed, ForeignEncoding };
 ReadOutcome readTree(QXmlStreamReader &reader, bool utf8Only, int expectedNodes, DSPageGraphicsItemUtils_XmlTree *tree,
                      QString *errorMessage, int *errorLine, int *errorColumn)
 {
-    // The text of each open element is collected until its end or its next child element.
-    struct Open {
-        QString text;
-        bool hasChildElement = false;
-        bool encoded = false;
-    };
-    DSPageGraphicsItemUtils_XmlTree result;
-    result.reserve(expectedNodes);
-    QVector<Open> open;
-    bool hasRoot = false;
-    auto flushIndentedText = [&](Open &o) {
-        // Whitespace between child elements is the writer's indentation.
-        if (!o.text.isEmpty() && !o.text.trimmed().isEmpty())
-            result.appendText(o.text);
-        o.text.clear();
-    };
+    using Builder = DSPageGraphicsItemUtils_XmlTreeBuilder;
+    Builder builder(expectedNodes);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartDocument:
@@ -148,49 +117,22 @@ ReadOutcome readTree(QXmlStreamReader &reader, bool utf8Only, int expectedNodes,
                 return ReadOutcome::ForeignEncoding;
             break;
         case QXmlStreamReader::StartElement: {
-            if (open.size() >= kMaxElementDepth) {
-                reader.raiseError(translated("Elements are nested too deeply."));
-                break;
-            }
-            if (open.isEmpty()) {
-                // A second root is refused by the reader itself; its elements are not kept.
-                if (hasRoot)
-                    break;
-                hasRoot = true;
-            } else {
-                Open &parent = open.last();
-                flushIndentedText(parent);
-                parent.hasChildElement = true;
-            }
-            result.openElement(reader.qualifiedName());
-            Open o;
+            bool encoded = false;
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &a : attributes) {
-                if (a.qualifiedName() == kEncodingAttribute && a.value() == kEncodingUtf16Base64)
-                    o.encoded = true;
+                if (a.qualifiedName() == kDSPageGraphicsItemUtils_EncodingAttribute
+                    && a.value() == kDSPageGraphicsItemUtils_EncodingUtf16Base64)
+                    encoded = true;
             }
-            open.append(o);
+            if (builder.startElement(reader.qualifiedName(), encoded) == Builder::Start::TooDeep)
+                reader.raiseError(translated("Elements are nested too deeply."));
             break;
         }
-        case QXmlStreamReader::EndElement: {
-            if (open.isEmpty())
-                break;
-            Open &o = open.last();
-            if (o.hasChildElement) {
-                flushIndentedText(o);
-            } else {
-                // Whitespace that is an element's whole value (a fill character of " ") is the
-                // value.
-                result.setLeafText(o.encoded ? decodeUtf16Base64(o.text) : o.text);
-            }
-            result.closeElement();
-            open.removeLast();
+        case QXmlStreamReader::EndElement:
+            builder.endElement();
             break;
-        }
         case QXmlStreamReader::Characters:
-            // Text outside the root element carries nothing.
-            if (!open.isEmpty())
-                open.last().text += reader.text();
+            builder.characters(reader.text());
             break;
         case QXmlStreamReader::DTD:
             reader.raiseError(translated("A label file has no document type declaration."));
@@ -211,7 +153,7 @@ ReadOutcome readTree(QXmlStreamReader &reader, bool utf8Only, int expectedNodes,
             *errorColumn = int(reader.columnNumber());
         return ReadOutcome::Failed;
     }
-    *tree = std::move(result);
+    *tree = builder.take();
     return ReadOutcome::Parsed;
 }
 
@@ -275,10 +217,14 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphics
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn)
 {
-    // Read straight from the bytes, a block at a time, the whole file is never held as text (twice
-    // its size) nor encoded back to bytes (as a reader made from text does). Only clean UTF-8 goes
-    // this way; anything else, and any file that does not parse, is read from its decoded text, so
-    // that every file gives the tree and the message it always gave.
+    // The files the program writes are read by our own scanner, which leaves every other file,
+    // and every error, to Qt's reader. That reads straight from the bytes, a block at a time, so
+    // the whole file is never held as text (twice its size) nor encoded back to bytes (as a reader
+    // made from text does). Only clean UTF-8 goes this way; anything else, and any file that does
+    // not parse, is read from its decoded text, so that every file gives the tree and the message
+    // it always gave.
+    if (DSPageGraphicsItemUtils_ScanPlainXml(utf8, tree))
+        return true;
     int lessThans = 0;
     if (isCleanUtf8(utf8, &lessThans)) {
         QBuffer buffer;
@@ -350,7 +296,7 @@ bool DSPageGraphicsItemUtils_EncodeDocumentValues(QDomDocument &doc, QString *er
         while (!e.firstChild().isNull())
             e.removeChild(e.firstChild());
         e.appendChild(doc.createTextNode(encodeUtf16Base64(text)));
-        e.setAttribute(kEncodingAttribute, kEncodingUtf16Base64);
+        e.setAttribute(kDSPageGraphicsItemUtils_EncodingAttribute, kDSPageGraphicsItemUtils_EncodingUtf16Base64);
     }
     return true;
 }

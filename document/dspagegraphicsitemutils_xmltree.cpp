@@ -2,7 +2,31 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QHash>
+
+namespace {
+
+// FNV-1a over the UTF-16 code units, so that a name gives the same hash as a QString, a reference
+// into a reader's text or Latin-1 bytes.
+template <typename Name>
+uint nameHash(const Name &name)
+{
+    uint h = 2166136261u;
+    for (int i = 0; i < name.size(); ++i)
+        h = (h ^ name.at(i).unicode()) * 16777619u;
+    return h;
+}
+
+QString nameText(const QStringRef &name)
+{
+    return name.toString();
+}
+
+QString nameText(QLatin1String name)
+{
+    return QString(name);
+}
+
+} // namespace
 
 const QString &DSPageGraphicsItemUtils_XmlElement::tagName() const
 {
@@ -60,7 +84,7 @@ int DSPageGraphicsItemUtils_XmlTree::nameId(const QString &name) const
     if (nameSlots.isEmpty())
         return kNoName;
     const int mask = nameSlots.size() - 1;
-    for (uint h = qHash(name);; ++h) {
+    for (uint h = nameHash(name);; ++h) {
         const int id = nameSlots.at(int(h) & mask);
         if (id < 0)
             return kNoName;
@@ -69,25 +93,26 @@ int DSPageGraphicsItemUtils_XmlTree::nameId(const QString &name) const
     }
 }
 
-int DSPageGraphicsItemUtils_XmlTree::internName(const QStringRef &name)
+template <typename Name>
+int DSPageGraphicsItemUtils_XmlTree::internName(const Name &name)
 {
     // Kept at most half full, so a probe always ends at an empty slot.
     if ((names.size() + 1) * 2 > nameSlots.size()) {
         const int size = nameSlots.isEmpty() ? 64 : nameSlots.size() * 2;
         nameSlots = QVector<int>(size, -1);
         for (int id = 0; id < names.size(); ++id) {
-            uint h = qHash(names.at(id));
+            uint h = nameHash(names.at(id));
             while (nameSlots.at(int(h) & (size - 1)) >= 0)
                 ++h;
             nameSlots[int(h) & (size - 1)] = id;
         }
     }
     const int mask = nameSlots.size() - 1;
-    for (uint h = qHash(name);; ++h) {
+    for (uint h = nameHash(name);; ++h) {
         int &slot = nameSlots[int(h) & mask];
         if (slot < 0) {
             slot = names.size();
-            names.append(name.toString());
+            names.append(nameText(name));
             return slot;
         }
         if (names.at(slot) == name)
@@ -110,8 +135,18 @@ void DSPageGraphicsItemUtils_XmlTree::appendNode(Node node)
 
 void DSPageGraphicsItemUtils_XmlTree::openElement(const QStringRef &name)
 {
+    openNamedElement(internName(name));
+}
+
+void DSPageGraphicsItemUtils_XmlTree::openElement(QLatin1String name)
+{
+    openNamedElement(internName(name));
+}
+
+void DSPageGraphicsItemUtils_XmlTree::openNamedElement(int name)
+{
     Node node;
-    node.name = internName(name);
+    node.name = name;
     const int index = int(nodes.size());
     appendNode(std::move(node));
     open.append(index);

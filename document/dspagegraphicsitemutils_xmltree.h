@@ -64,6 +64,7 @@ public:
     // Building, in document order: open an element (a child of the innermost open one), add text
     // nodes to the open one, close it.
     void openElement(const QStringRef &name);
+    void openElement(QLatin1String name);
     void appendText(const QString &text);
     void setLeafText(const QString &text);
     void closeElement();
@@ -80,13 +81,15 @@ public:
     QDomElement toDomElement(const DSPageGraphicsItemUtils_XmlElement &element, QDomDocument &doc) const;
 
 private:
-    int internName(const QStringRef &name);
+    template <typename Name>
+    int internName(const Name &name);
+    void openNamedElement(int name);
     void appendNode(Node node);
 
     std::vector<Node> nodes; // moved, not copied, as it grows
     QVector<QString> names;
     // Open addressing over names: a name read from the stream is looked up without first
-    // becoming a QString of its own.
+    // becoming a QString of its own. The hash is our own, the same for a name however it is held.
     QVector<int> nameSlots;
     QVector<int> open;      // the open elements, innermost last
     QVector<int> lastChild; // per open element, its last child so far (-1 none)

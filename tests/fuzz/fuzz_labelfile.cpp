@@ -8,6 +8,7 @@
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
+#include "tests/support/xmltreetext.h"
 
 #include <QRegularExpression>
 
@@ -32,26 +33,6 @@ bool sameDocument(const QString &a, const QString &b)
     return !x.hasNext() && !y.hasNext();
 }
 
-bool sameTree(const DSPageGraphicsItemUtils_XmlTree &a, const DSPageGraphicsItemUtils_XmlTree &b)
-{
-    const DSPageGraphicsItemUtils_XmlElement ra = a.documentElement();
-    const DSPageGraphicsItemUtils_XmlElement rb = b.documentElement();
-    if (ra.isNull() || rb.isNull())
-        return ra.isNull() && rb.isNull();
-    const int end = a.node(0).end;
-    if (b.node(0).end != end)
-        return false;
-    for (int i = 0; i < end; ++i) {
-        const auto &x = a.node(i);
-        const auto &y = b.node(i);
-        if (x.next != y.next || x.end != y.end || x.text != y.text || (x.name < 0) != (y.name < 0))
-            return false;
-        if (x.name >= 0 && a.name(x.name) != b.name(y.name))
-            return false;
-    }
-    return true;
-}
-
 void checkBytesReader(const QByteArray &bytes)
 {
     DSPageGraphicsItemUtils_XmlTree fromBytes;
@@ -68,7 +49,7 @@ void checkBytesReader(const QByteArray &bytes)
                                                                    &textLine, &textColumn);
     FUZZ_CHECK(bytesRead == textRead);
     if (bytesRead) {
-        FUZZ_CHECK(sameTree(fromBytes, fromText));
+        FUZZ_CHECK(XmlTreeText(fromBytes) == XmlTreeText(fromText));
     } else {
         FUZZ_CHECK(bytesMessage == textMessage && bytesLine == textLine && bytesColumn == textColumn);
     }

@@ -2,8 +2,10 @@
 // and what a damaged or hostile file does.
 
 #include "labelfiletestutil.h"
+#include "xmltreetext.h"
 
 #include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/dspagegraphicsitemutils_xmlscan.h"
 #include "document/nzlogtimeutils.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +361,108 @@ TEST(LabelFileFrame, FileBytesLoadAsTheirDecodedText)
                                                                   DSPageGraphicsItemUtils_ReadPageItemXmlFile(path)));
     EXPECT_EQ(saveString(&fromFile), saveString(&fromText));
     EXPECT_EQ(fromFile.pageName, page->pageName);
+}
+
+// The program's own files are read by a scanner of our own, every other file by Qt's reader. The
+// scanner must take the files the program writes, give exactly the tree Qt's reader gives, and
+// leave every file it is not sure of to Qt's reader, errors above all, so that their messages
+// stay Qt's.
+TEST(LabelFileFrame, ScannerReadsPlainFilesAsQtsReaderDoes)
+{
+    auto page = makeDefaultPage();
+    addRect(page.get(), 5.0, 10.0, 10.0, 4.0)->itemName = QStringLiteral("a\x01<&>\r\n\u6807 \U0001F3F7");
+    page->pageName = QStringLiteral(" ");
+    const QByteArray saved = saveString(page.get()).toUtf8();
+    ASSERT_TRUE(saved.contains("encoding=\"utf16le-base64\""));
+    const QByteArray nested = QByteArray("<r>").repeated(64) + QByteArray("</r>").repeated(64);
+    const QByteArray tooDeep = QByteArray("<r>").repeated(65) + QByteArray("</r>").repeated(65);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool scanned;
+    } cases[] = {
+        // Taken by the scanner.
+        {"saved label, a value encoded", saved, true},
+        {"label of every kind", readFile(QStringLiteral(VORNIDEX_TEST_DATA_DIR "/everykind.xml")), true},
+        {"declaration, quotes and standalone", "<?xml version='1.0' encoding='utf-8' standalone='no' ?><r/>\n", true},
+        {"no declaration, root only", "<r/>", true},
+        {"references", "<r><a>&lt;&gt;&amp;&apos;&quot;&#65;&#x1F3F7;&#13;&#x9;x&#10;&#xFEFF;&#65279;</a></r>", true},
+        {"whitespace values, indentation", "<r>\n <a> </a>\n\t<b>\n</b>\n <c/></r>\n\n", true},
+        {"text among elements", "<r> t <a>1</a> u&amp;v </r>", true},
+        {"no-break space among elements", "<r>\xC2\xA0<a>1</a>\xE3\x80\x80</r>", true},
+        {"attributes", "<r a = \"1\" b='2\"'><v encoding=\"utf16le-base64\">QQBCAA==</v><w encoding='x'>Q</w></r >",
+         true},
+        {"brackets in text", "<r>]]</r>", true},
+        {"C1 control and U+FFFD", "<r>\xC2\x85\xEF\xBF\xBD</r>", true},
+        {"U+FEFF in texts", "<r><a>\xEF\xBB\xBF</a><b>&amp;\xEF\xBB\xBF\xEF\xBB\xBFx</b></r>", true},
+        {"64 levels deep", nested, true},
+        // Left to Qt's reader, which takes them.
+        {"comment", "<r><!-- c --><a>1</a></r>", false},
+        {"processing instruction", "<r><?pi x?></r>", false},
+        {"CDATA", "<r><![CDATA[<x>]]></r>", false},
+        {"carriage return", "<r>a\r\nb</r>", false},
+        {"byte-order mark", "\xEF\xBB\xBF<r/>", false},
+        {"declared Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xC3\xA9</r>", false},
+        {"name beyond ASCII", "<\xC3\xA9/>", false},
+        {"namespace declaration", "<r xmlns=\"urn:x\"/>", false},
+        {"attribute with a tab", "<r a=\"1\t2\"/>", false},
+        {"attribute with a reference", "<r a=\"&amp;\"/>", false},
+        // Left to Qt's reader, which refuses them with its message.
+        {"second root", "<r/><s/>", false},
+        {"text before the root", "x<r/>", false},
+        {"text after the root", "<r/>x", false},
+        {"unclosed", "<r><a>", false},
+        {"mismatched end", "<r></s>", false},
+        {"empty", "", false},
+        {"whitespace only", " \n", false},
+        {"declaration not first", " <?xml version=\"1.0\"?><r/>", false},
+        {"declaration without space", "<?xml version=\"1.0\"encoding=\"UTF-8\"?><r/>", false},
+        {"version 2.0", "<?xml version=\"2.0\"?><r/>", false},
+        {"undeclared prefix", "<p:r/>", false},
+        {"unknown entity", "<r>&foo;</r>", false},
+        {"reference to zero", "<r>&#0;</r>", false},
+        {"reference to a surrogate", "<r>&#xD800;</r>", false},
+        {"reference past U+10FFFF", "<r>&#x110000;</r>", false},
+        {"reference without ';'", "<r>&#65</r>", false},
+        {"upper-case X", "<r>&#X41;</r>", false},
+        {"]]> in text", "<r>a]]>b</r>", false},
+        {"control character", "<r>\x01</r>", false},
+        {"U+FFFE", "<r>\xEF\xBF\xBE</r>", false},
+        {"invalid byte", "<r>\xFF</r>", false},
+        {"attributes without space", "<r a=\"1\"b=\"2\"/>", false},
+        {"attribute twice", "<r a=\"1\" a=\"2\"/>", false},
+        {"'<' in an attribute", "<r a=\"<\"/>", false},
+        {"attribute unquoted", "<r a=1/>", false},
+        {"65 levels deep", tooDeep, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        DSPageGraphicsItemUtils_XmlTree scanned;
+        EXPECT_EQ(DSPageGraphicsItemUtils_ScanPlainXml(c.bytes, &scanned), c.scanned);
+        DSPageGraphicsItemUtils_XmlTree byQt;
+        QString message;
+        int line = 0;
+        int column = 0;
+        const bool qtReads =
+            DSPageGraphicsItemUtils_ParseXmlDocument(QString::fromUtf8(c.bytes), &byQt, &message, &line, &column);
+        if (c.scanned) {
+            EXPECT_TRUE(qtReads);
+            EXPECT_EQ(XmlTreeText(scanned), XmlTreeText(byQt));
+        } else {
+            EXPECT_TRUE(scanned.isEmpty());
+        }
+        // Whichever reads it, a file's bytes give its text's tree or its text's message.
+        DSPageGraphicsItemUtils_XmlTree fromBytes;
+        QString bytesMessage;
+        int bytesLine = 0;
+        int bytesColumn = 0;
+        EXPECT_EQ(
+            DSPageGraphicsItemUtils_ParseXmlDocument(c.bytes, &fromBytes, &bytesMessage, &bytesLine, &bytesColumn),
+            qtReads);
+        EXPECT_EQ(XmlTreeText(fromBytes), XmlTreeText(byQt));
+        EXPECT_EQ(bytesMessage, message);
+        EXPECT_EQ(QPoint(bytesLine, bytesColumn), QPoint(line, column));
+    }
 }
 
 TEST(LabelFileFrame, ReaderRules)

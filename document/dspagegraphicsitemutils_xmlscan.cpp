@@ -1,0 +1,386 @@
+#include "document/dspagegraphicsitemutils_xmlscan.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
+
+const QLatin1String kDSPageGraphicsItemUtils_EncodingAttribute("encoding");
+const QLatin1String kDSPageGraphicsItemUtils_EncodingUtf16Base64("utf16le-base64");
+
+namespace {
+
+QString decodeUtf16Base64(const QString &text)
+{
+    const QByteArray raw = QByteArray::fromBase64(text.trimmed().toLatin1());
+    QString out;
+    out.reserve(raw.size() / 2);
+    for (int i = 0; i + 1 < raw.size(); i += 2)
+        out.append(QChar(ushort(uchar(raw.at(i)) | (uchar(raw.at(i + 1)) << 8))));
+    return out;
+}
+
+} // namespace
+
+DSPageGraphicsItemUtils_XmlTreeBuilder::DSPageGraphicsItemUtils_XmlTreeBuilder(int expectedNodes)
+{
+    tree.reserve(expectedNodes);
+}
+
+void DSPageGraphicsItemUtils_XmlTreeBuilder::flushIndentedText(Open &o)
+{
+    if (!o.text.isEmpty() && !o.text.trimmed().isEmpty())
+        tree.appendText(o.text);
+    o.text.clear();
+}
+
+void DSPageGraphicsItemUtils_XmlTreeBuilder::endElement()
+{
+    if (open.isEmpty())
+        return;
+    Open &o = open.last();
+    if (o.hasChildElement)
+        flushIndentedText(o);
+    else
+        tree.setLeafText(o.encoded ? decodeUtf16Base64(o.text) : o.text);
+    tree.closeElement();
+    open.removeLast();
+}
+
+namespace {
+
+// Text as it stands in the file. QString::fromUtf8 drops a byte-order mark at the start of what
+// it decodes; in a text it is a character (U+FEFF) and stays.
+QString decodeText(const uchar *start, const uchar *end)
+{
+    QString marks;
+    while (end - start >= 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF) {
+        marks += QChar(0xFEFF);
+        start += 3;
+    }
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(start), int(end - start));
+    return marks.isEmpty() ? text : marks + text;
+}
+
+bool isNameStart(uchar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool isNameChar(uchar c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool isSpace(uchar c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// A character XML can carry: tab, line feed, U+0020..U+D7FF, U+E000..U+FFFD, U+10000..U+10FFFF.
+// Carriage returns are left to the full reader, which turns line ends into line feeds.
+bool isPlainChar(uint c)
+{
+    return c == 0x9 || c == 0xA || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+class Scanner
+{
+public:
+    explicit Scanner(const QByteArray &bytes)
+        : p(reinterpret_cast<const uchar *>(bytes.constData())),
+          end(p + bytes.size())
+    {
+    }
+
+    bool atEnd() const { return p == end; }
+    uchar peek() const { return *p; }
+
+    bool skip(char c)
+    {
+        if (p == end || *p != uchar(c))
+            return false;
+        ++p;
+        return true;
+    }
+
+    bool startsWith(const char *text) const
+    {
+        const size_t n = std::strlen(text);
+        return size_t(end - p) >= n && std::memcmp(p, text, n) == 0;
+    }
+
+    bool skip(const char *text)
+    {
+        if (!startsWith(text))
+            return false;
+        p += std::strlen(text);
+        return true;
+    }
+
+    bool skipSpace()
+    {
+        const uchar *start = p;
+        while (p < end && isSpace(*p))
+            ++p;
+        return p != start;
+    }
+
+    // A name of ASCII letters, digits and "_-.", not beginning with the reserved "xml"; empty
+    // for anything else (a colon, a letter beyond ASCII), which the full reader judges.
+    QLatin1String name()
+    {
+        const uchar *start = p;
+        if (p == end || !isNameStart(*p))
+            return QLatin1String();
+        while (p < end && isNameChar(*p))
+            ++p;
+        const int n = int(p - start);
+        if (n >= 3 && (start[0] | 0x20) == 'x' && (start[1] | 0x20) == 'm' && (start[2] | 0x20) == 'l')
+            return QLatin1String();
+        return QLatin1String(reinterpret_cast<const char *>(start), n);
+    }
+
+    // A character of text or of an attribute value, checked as UTF-8 and as a character XML
+    // carries; false at the end or for anything else.
+    bool skipChar()
+    {
+        const uchar c = *p;
+        if (c < 0x80) {
+            if (!isPlainChar(c))
+                return false;
+            ++p;
+            return true;
+        }
+        int follow = 0;
+        uint least = 0;
+        uint code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            follow = 1;
+            least = 0x80;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            follow = 2;
+            least = 0x800;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            follow = 3;
+            least = 0x10000;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= follow)
+            return false;
+        for (int k = 1; k <= follow; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[k] & 0x3F);
+        }
+        if (code < least || !isPlainChar(code))
+            return false;
+        p += follow + 1;
+        return true;
+    }
+
+    // A quoted value of a declaration or an attribute. Values with a reference, a tab or a line
+    // end (which the full reader normalises), or a '<' or '>', are left to the full reader.
+    bool quoted(QLatin1String *value)
+    {
+        if (p == end || (*p != '"' && *p != '\''))
+            return false;
+        const uchar quote = *p++;
+        const uchar *start = p;
+        while (p < end && *p != quote) {
+            if (*p == '&' || *p == '<' || *p == '>' || *p == '\t' || *p == '\n' || !skipChar())
+                return false;
+        }
+        if (p == end)
+            return false;
+        *value = QLatin1String(reinterpret_cast<const char *>(start), int(p - start));
+        ++p;
+        return true;
+    }
+
+    // name S? '=' S? quoted value
+    bool pseudoAttribute(const char *name, QLatin1String *value)
+    {
+        if (!skip(name))
+            return false;
+        skipSpace();
+        if (!skip('='))
+            return false;
+        skipSpace();
+        return quoted(value);
+    }
+
+    // The XML declaration, if the file has one: version 1.0, an encoding of UTF-8 if any, and
+    // standalone if any, in that order. A declaration of another encoding is the full reader's.
+    bool declaration()
+    {
+        if (!skip("<?xml"))
+            return true;
+        QLatin1String value;
+        if (!skipSpace() || !pseudoAttribute("version", &value) || value != QLatin1String("1.0"))
+            return false;
+        bool spaced = skipSpace();
+        if (spaced && startsWith("encoding")) {
+            if (!pseudoAttribute("encoding", &value) || value.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+                return false;
+            spaced = skipSpace();
+        }
+        if (spaced && startsWith("standalone")) {
+            if (!pseudoAttribute("standalone", &value)
+                || (value != QLatin1String("yes") && value != QLatin1String("no")))
+                return false;
+            skipSpace();
+        }
+        return skip("?>");
+    }
+
+    // A reference after its '&': a predefined entity or a character reference.
+    bool reference(QString *text)
+    {
+        static const struct {
+            const char *name;
+            char c;
+        } predefined[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
+        for (const auto &entity : predefined) {
+            if (skip(entity.name)) {
+                *text = QString(QLatin1Char(entity.c));
+                return true;
+            }
+        }
+        if (!skip('#'))
+            return false;
+        const bool hex = skip('x');
+        uint code = 0;
+        int digits = 0;
+        for (; p < end && *p != ';'; ++p, ++digits) {
+            const uchar c = *p;
+            uint d = 0;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+                d = (c | 0x20) - 'a' + 10;
+            else
+                return false;
+            code = code * (hex ? 16 : 10) + d;
+            if (code > 0x10FFFF)
+                return false;
+        }
+        // Carriage returns by reference are kept as they stand; the full reader keeps them too.
+        if (digits == 0 || !skip(';') || !(isPlainChar(code) || code == 0xD))
+            return false;
+        // Not by QString::fromUcs4, which takes U+FEFF for a byte-order mark and drops it.
+        if (QChar::requiresSurrogates(code)) {
+            const QChar pair[] = {QChar(QChar::highSurrogate(code)), QChar(QChar::lowSurrogate(code))};
+            *text = QString(pair, 2);
+        } else {
+            *text = QString(QChar(ushort(code)));
+        }
+        return true;
+    }
+
+    const uchar *p;
+    const uchar *end;
+};
+
+} // namespace
+
+bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree)
+{
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        return false;
+    Scanner s(utf8);
+    if (!s.declaration())
+        return false;
+    // An element opens and closes with a '<' each (or one, when empty): the nodes are about half
+    // the '<', and the tree is sized once instead of growing by copies.
+    DSPageGraphicsItemUtils_XmlTreeBuilder builder(int(std::count(utf8.begin(), utf8.end(), '<') / 2 + 1));
+    // The names of the open elements, pointing into the bytes.
+    QVarLengthArray<QLatin1String, DSPageGraphicsItemUtils_XmlTreeBuilder::kMaxElementDepth> open;
+    bool hadRoot = false;
+    while (!s.atEnd()) {
+        if (s.peek() != '<') {
+            if (open.isEmpty()) {
+                // Outside the root only whitespace.
+                if (!s.skipSpace())
+                    return false;
+                continue;
+            }
+            if (s.peek() == '&') {
+                ++s.p;
+                QString text;
+                if (!s.reference(&text))
+                    return false;
+                builder.characters(text);
+                continue;
+            }
+            const uchar *start = s.p;
+            while (!s.atEnd() && s.peek() != '<' && s.peek() != '&') {
+                // "]]>" may not stand in text.
+                if (s.peek() == '>' && s.p - start >= 2 && s.p[-1] == ']' && s.p[-2] == ']')
+                    return false;
+                if (!s.skipChar())
+                    return false;
+            }
+            builder.characters(decodeText(start, s.p));
+            continue;
+        }
+        ++s.p;
+        if (s.skip('/')) {
+            if (open.isEmpty() || s.name() != open.last())
+                return false;
+            s.skipSpace();
+            if (!s.skip('>'))
+                return false;
+            builder.endElement();
+            open.removeLast();
+            continue;
+        }
+        const QLatin1String name = s.name();
+        if (name.isEmpty())
+            return false;
+        QVarLengthArray<QLatin1String, 4> attributes;
+        bool encoded = false;
+        bool empty = false;
+        for (;;) {
+            const bool spaced = s.skipSpace();
+            if (s.skip('>'))
+                break;
+            if (s.skip("/>")) {
+                empty = true;
+                break;
+            }
+            const QLatin1String attribute = s.name();
+            if (!spaced || attribute.isEmpty()
+                || std::find(attributes.begin(), attributes.end(), attribute) != attributes.end())
+                return false;
+            attributes.append(attribute);
+            QLatin1String value;
+            s.skipSpace();
+            if (!s.skip('='))
+                return false;
+            s.skipSpace();
+            if (!s.quoted(&value))
+                return false;
+            if (attribute == kDSPageGraphicsItemUtils_EncodingAttribute
+                && value == kDSPageGraphicsItemUtils_EncodingUtf16Base64)
+                encoded = true;
+        }
+        // A second root, or nesting too deep, is an error.
+        if (builder.startElement(name, encoded) != DSPageGraphicsItemUtils_XmlTreeBuilder::Start::Opened)
+            return false;
+        hadRoot = true;
+        if (empty)
+            builder.endElement();
+        else
+            open.append(name);
+    }
+    if (!hadRoot || !open.isEmpty())
+        return false;
+    *tree = builder.take();
+    return true;
+}

@@ -1,0 +1,89 @@
+#ifndef DSPAGEGRAPHICSITEMUTILS_XMLSCAN_H
+#define DSPAGEGRAPHICSITEMUTILS_XMLSCAN_H
+
+// Reading a label file into its tree: the rules by which a reader's elements and texts become the
+// tree, and a scanner of our own for the plain files the program writes.
+
+#include "document/dspagegraphicsitemutils_xmltree.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QString>
+#include <QVector>
+
+// The mark of a value written as Base64 of its UTF-16 (little endian) code units, for texts that
+// XML cannot carry.
+extern const QLatin1String kDSPageGraphicsItemUtils_EncodingAttribute;
+extern const QLatin1String kDSPageGraphicsItemUtils_EncodingUtf16Base64;
+
+// Builds the tree from a reader's elements and texts, in document order. Whitespace between child
+// elements is the writer's indentation and is dropped; an element without child elements keeps
+// its whole text, whitespace included (a fill character of " "), decoded when it was marked.
+class DSPageGraphicsItemUtils_XmlTreeBuilder
+{
+public:
+    // Deeper than any label file (root, list, item, table part, cell, record, value). A block
+    // handed on as DOM is copied recursively, and QDom frees and searches its trees recursively,
+    // so a crafted deep nesting would otherwise overflow the stack.
+    static constexpr int kMaxElementDepth = 64;
+
+    explicit DSPageGraphicsItemUtils_XmlTreeBuilder(int expectedNodes);
+
+    enum class Start { Opened, SecondRoot, TooDeep };
+    // A reader refuses a second root itself; its elements are not kept.
+    template <typename Name>
+    Start startElement(const Name &name, bool encoded)
+    {
+        if (open.size() >= kMaxElementDepth)
+            return Start::TooDeep;
+        if (open.isEmpty()) {
+            if (hasRoot)
+                return Start::SecondRoot;
+            hasRoot = true;
+        } else {
+            Open &parent = open.last();
+            flushIndentedText(parent);
+            parent.hasChildElement = true;
+        }
+        tree.openElement(name);
+        Open o;
+        o.encoded = encoded;
+        open.append(o);
+        return Start::Opened;
+    }
+    // Text outside the root element carries nothing.
+    template <typename Text>
+    void characters(const Text &text)
+    {
+        if (!open.isEmpty())
+            open.last().text += text;
+    }
+    void endElement();
+    int depth() const { return open.size(); }
+    DSPageGraphicsItemUtils_XmlTree take() { return std::move(tree); }
+
+private:
+    // The text of each open element is collected until its end or its next child element.
+    struct Open {
+        QString text;
+        bool hasChildElement = false;
+        bool encoded = false;
+    };
+    void flushIndentedText(Open &o);
+
+    DSPageGraphicsItemUtils_XmlTree tree;
+    QVector<Open> open;
+    bool hasRoot = false;
+};
+
+// Reads a file's bytes into its tree without Qt's XML reader, for the files the program itself
+// writes: valid UTF-8 without control characters, carriage returns, a byte-order mark or the
+// non-characters U+FFFE and U+FFFF; element and attribute names of ASCII letters, digits and
+// "_-."; the predefined entities and character references; the value-encoding attribute. True
+// with the tree when the file is such a file and well formed. False, with the tree untouched,
+// for anything else (a comment, a processing instruction, a document type, CDATA, a name with a
+// colon or beyond ASCII, an error of any kind), which Qt's reader then reads, with its messages.
+// Where it is true, the tree is the one Qt's reader gives.
+bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree);
+
+#endif
