@@ -62,19 +62,52 @@ QString decodeText(const uchar *start, const uchar *end)
     return marks.isEmpty() ? text : marks + text;
 }
 
+// What each byte is to the scanner, looked up once a byte.
+enum ByteClass : uchar {
+    kOther = 0,     // a byte that needs a closer look: a control character, '<', '&', '>', ']', beyond ASCII
+    kSpace = 1,     // white space the scanner takes: space, tab, line feed
+    kText = 2,      // any other ASCII character that stands in text as it is
+    kNameStart = 4, // may begin a name
+    kNameChar = 8,  // may continue a name
+};
+
+struct ByteClasses {
+    uchar of[256] = {};
+    constexpr ByteClasses()
+    {
+        for (int c = 0x20; c < 0x7F; ++c)
+            of[c] = kText;
+        of[int(' ')] = kSpace;
+        of[int('\t')] = kSpace;
+        of[int('\n')] = kSpace;
+        of[0x7F] = kText;
+        for (const char c : {'<', '&', '>', ']'})
+            of[int(c)] = kOther;
+        for (int c = 0; c < 256; ++c) {
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+            const bool more = (c >= '0' && c <= '9') || c == '-' || c == '.';
+            if (letter)
+                of[c] |= kNameStart | kNameChar;
+            if (more)
+                of[c] |= kNameChar;
+        }
+    }
+};
+constexpr ByteClasses kByteClasses;
+
 bool isNameStart(uchar c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return kByteClasses.of[c] & kNameStart;
 }
 
 bool isNameChar(uchar c)
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return kByteClasses.of[c] & kNameChar;
 }
 
 bool isSpace(uchar c)
 {
-    return c == ' ' || c == '\t' || c == '\n';
+    return kByteClasses.of[c] == kSpace;
 }
 
 // A character XML can carry: tab, line feed, U+0020..U+D7FF, U+E000..U+FFFD, U+10000..U+10FFFF.
@@ -319,14 +352,27 @@ bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphics
                 continue;
             }
             const uchar *start = s.p;
-            while (!s.atEnd() && s.peek() != '<' && s.peek() != '&') {
+            bool spaceOnly = true;
+            while (!s.atEnd()) {
+                const uchar kind = kByteClasses.of[s.peek()];
+                if (kind & (kSpace | kText)) {
+                    spaceOnly = spaceOnly && kind == kSpace;
+                    ++s.p;
+                    continue;
+                }
+                if (s.peek() == '<' || s.peek() == '&')
+                    break;
                 // "]]>" may not stand in text.
                 if (s.peek() == '>' && s.p - start >= 2 && s.p[-1] == ']' && s.p[-2] == ']')
                     return false;
                 if (!s.skipChar())
                     return false;
+                spaceOnly = false;
             }
-            builder.characters(decodeText(start, s.p));
+            // White space up to the next tag, between child elements, is indentation that the
+            // builder would drop: it is not decoded at all.
+            if (!(spaceOnly && !s.atEnd() && s.peek() == '<' && builder.dropsIndentation()))
+                builder.characters(decodeText(start, s.p));
             continue;
         }
         ++s.p;

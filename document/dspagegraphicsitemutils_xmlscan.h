@@ -59,7 +59,12 @@ public:
             open.last().text += text;
     }
     void endElement();
-    int depth() const { return open.size(); }
+    // Whether white space that came now, up to the next tag, would be dropped as indentation: the
+    // open element has a child element and no text since it.
+    bool dropsIndentation() const
+    {
+        return !open.isEmpty() && open.last().hasChildElement && open.last().text.isEmpty();
+    }
     DSPageGraphicsItemUtils_XmlTree take() { return std::move(tree); }
 
 private:

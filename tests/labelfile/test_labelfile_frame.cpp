@@ -389,6 +389,7 @@ TEST(LabelFileFrame, ScannerReadsPlainFilesAsQtsReaderDoes)
         {"references", "<r><a>&lt;&gt;&amp;&apos;&quot;&#65;&#x1F3F7;&#13;&#x9;x&#10;&#xFEFF;&#65279;</a></r>", true},
         {"whitespace values, indentation", "<r>\n <a> </a>\n\t<b>\n</b>\n <c/></r>\n\n", true},
         {"text among elements", "<r> t <a>1</a> u&amp;v </r>", true},
+        {"white space after text, up to a tag", "<r><a/>&amp;  <b/>x\n <c/>\n</r>", true},
         {"no-break space among elements", "<r>\xC2\xA0<a>1</a>\xE3\x80\x80</r>", true},
         {"attributes", "<r a = \"1\" b='2\"'><v encoding=\"utf16le-base64\">QQBCAA==</v><w encoding='x'>Q</w></r >",
          true},
