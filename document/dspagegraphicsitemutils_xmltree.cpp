@@ -6,13 +6,20 @@
 namespace {
 
 // FNV-1a over the UTF-16 code units, so that a name gives the same hash as a QString, a reference
-// into a reader's text or Latin-1 bytes.
+// into a reader's text or Latin-1 bytes. Mixed at the end, so that the slot (the low bits) depends
+// on every bit of every character: names that differ only in high bits would otherwise share
+// one probe chain.
 template <typename Name>
 uint nameHash(const Name &name)
 {
     uint h = 2166136261u;
     for (int i = 0; i < name.size(); ++i)
         h = (h ^ name.at(i).unicode()) * 16777619u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
     return h;
 }
 
