@@ -172,34 +172,11 @@ bool isCleanUtf8(const QByteArray &bytes, int *lessThans)
             ++p;
             continue;
         }
-        int follow = 0;
-        uint least = 0;
         uint code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            follow = 1;
-            least = 0x80;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            follow = 2;
-            least = 0x800;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            follow = 3;
-            least = 0x10000;
-            code = c & 0x07;
-        } else {
-            return false; // zero, a continuation byte, an overlong lead or past U+10FFFF
-        }
-        if (end - p <= follow)
+        const int length = DSPageGraphicsItemUtils_DecodeUtf8(p, end, &code);
+        if (length == 0 || code == 0)
             return false;
-        for (int k = 1; k <= follow; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[k] & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += follow + 1;
+        p += length;
     }
     *lessThans = tags;
     return true;

@@ -22,6 +22,46 @@ QString decodeUtf16Base64(const QString &text)
 
 } // namespace
 
+int DSPageGraphicsItemUtils_DecodeUtf8(const uchar *p, const uchar *end, uint *code)
+{
+    if (p >= end)
+        return 0;
+    const uchar c = *p;
+    if (c < 0x80) {
+        *code = c;
+        return 1;
+    }
+    int follow = 0;
+    uint least = 0;
+    uint decoded = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        follow = 1;
+        least = 0x80;
+        decoded = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        follow = 2;
+        least = 0x800;
+        decoded = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        follow = 3;
+        least = 0x10000;
+        decoded = c & 0x07;
+    } else {
+        return 0; // a continuation byte, an overlong lead or past U+10FFFF
+    }
+    if (end - p <= follow)
+        return 0;
+    for (int k = 1; k <= follow; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+        decoded = (decoded << 6) | (p[k] & 0x3F);
+    }
+    if (decoded < least || decoded > 0x10FFFF || (decoded >= 0xD800 && decoded <= 0xDFFF))
+        return 0;
+    *code = decoded;
+    return follow + 1;
+}
+
 DSPageGraphicsItemUtils_XmlTreeBuilder::DSPageGraphicsItemUtils_XmlTreeBuilder(int expectedNodes)
 {
     tree.reserve(expectedNodes);
@@ -179,41 +219,11 @@ public:
     // carries; false at the end or for anything else.
     bool skipChar()
     {
-        const uchar c = *p;
-        if (c < 0x80) {
-            if (!isPlainChar(c))
-                return false;
-            ++p;
-            return true;
-        }
-        int follow = 0;
-        uint least = 0;
         uint code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            follow = 1;
-            least = 0x80;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            follow = 2;
-            least = 0x800;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            follow = 3;
-            least = 0x10000;
-            code = c & 0x07;
-        } else {
+        const int length = DSPageGraphicsItemUtils_DecodeUtf8(p, end, &code);
+        if (length == 0 || !isPlainChar(code))
             return false;
-        }
-        if (end - p <= follow)
-            return false;
-        for (int k = 1; k <= follow; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[k] & 0x3F);
-        }
-        if (code < least || !isPlainChar(code))
-            return false;
-        p += follow + 1;
+        p += length;
         return true;
     }
 

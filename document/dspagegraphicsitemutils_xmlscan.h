@@ -81,6 +81,11 @@ private:
     bool hasRoot = false;
 };
 
+// The character a UTF-8 sequence at p encodes, as the standard defines it (the shortest form, no
+// surrogates, nothing past U+10FFFF), and its length in bytes; 0 where the bytes at p are no such
+// sequence or p is at the end.
+int DSPageGraphicsItemUtils_DecodeUtf8(const uchar *p, const uchar *end, uint *code);
+
 // Reads a file's bytes into its tree without Qt's XML reader, for the files the program itself
 // writes: valid UTF-8 without control characters, carriage returns, a byte-order mark or the
 // non-characters U+FFFE and U+FFFF; element and attribute names of ASCII letters, digits and
