@@ -1,5 +1,6 @@
 #include "document/dspagegraphicsitemutils_xmlscan.h"
 
+#include <QTextCodec>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -89,17 +90,13 @@ void DSPageGraphicsItemUtils_XmlTreeBuilder::endElement()
 
 namespace {
 
-// Text as it stands in the file. QString::fromUtf8 drops a byte-order mark at the start of what
-// it decodes; in a text it is a character (U+FEFF) and stays.
+// Text as it stands in the file. A byte-order mark is a character (U+FEFF) inside a text; a
+// decoder left to itself would take one at the start of what it decodes for a mark and drop it.
 QString decodeText(const uchar *start, const uchar *end)
 {
-    QString marks;
-    while (end - start >= 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF) {
-        marks += QChar(0xFEFF);
-        start += 3;
-    }
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(start), int(end - start));
-    return marks.isEmpty() ? text : marks + text;
+    static QTextCodec *const utf8 = QTextCodec::codecForMib(106);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return utf8->toUnicode(reinterpret_cast<const char *>(start), int(end - start), &state);
 }
 
 // What each byte is to the scanner, looked up once a byte.
@@ -115,12 +112,11 @@ struct ByteClasses {
     uchar of[256] = {};
     constexpr ByteClasses()
     {
-        for (int c = 0x20; c < 0x7F; ++c)
+        for (int c = 0x20; c <= 0x7F; ++c)
             of[c] = kText;
         of[int(' ')] = kSpace;
         of[int('\t')] = kSpace;
         of[int('\n')] = kSpace;
-        of[0x7F] = kText;
         for (const char c : {'<', '&', '>', ']'})
             of[int(c)] = kOther;
         for (int c = 0; c < 256; ++c) {
@@ -344,7 +340,6 @@ bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphics
     DSPageGraphicsItemUtils_XmlTreeBuilder builder(int(std::count(utf8.begin(), utf8.end(), '<') / 2 + 1));
     // The names of the open elements, pointing into the bytes.
     QVarLengthArray<QLatin1String, DSPageGraphicsItemUtils_XmlTreeBuilder::kMaxElementDepth> open;
-    bool hadRoot = false;
     while (!s.atEnd()) {
         if (s.peek() != '<') {
             if (open.isEmpty()) {
@@ -429,13 +424,12 @@ bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphics
         // A second root, or nesting too deep, is an error.
         if (builder.startElement(name, encoded) != DSPageGraphicsItemUtils_XmlTreeBuilder::Start::Opened)
             return false;
-        hadRoot = true;
         if (empty)
             builder.endElement();
         else
             open.append(name);
     }
-    if (!hadRoot || !open.isEmpty())
+    if (!builder.complete())
         return false;
     *tree = builder.take();
     return true;

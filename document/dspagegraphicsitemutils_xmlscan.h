@@ -65,6 +65,8 @@ public:
     {
         return !open.isEmpty() && open.last().hasChildElement && open.last().text.isEmpty();
     }
+    // Whether a root element was read and closed, and nothing is open.
+    bool complete() const { return hasRoot && open.isEmpty(); }
     DSPageGraphicsItemUtils_XmlTree take() { return std::move(tree); }
 
 private:
