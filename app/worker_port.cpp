@@ -298,7 +298,7 @@ void Worker::handleReport(const PrinterStatusReportBytes &report)
 {
     const unsigned char *b = report.bytes;
     switch (report.kind()) {
-    case 0: {
+    case StatusReportKind_PrinterStatus: {
         AutoReplyModePrinterStatus copy;
         copy.headDegree = b[1];
         copy.printerStatus = static_cast<uint16_t>((b[2] << 8) | b[3]);
@@ -314,7 +314,7 @@ void Worker::handleReport(const PrinterStatusReportBytes &report)
         emit onStatusAutoReplied(copy);
         break;
     }
-    case 1: {
+    case StatusReportKind_PrintableArea: {
         std::unique_lock<std::mutex> lock(statusMutex);
         status.dotsPerMM = b[3];
         status.printableWidthMM = b[4];
@@ -322,19 +322,19 @@ void Worker::handleReport(const PrinterStatusReportBytes &report)
         status.printableAreaReceived = true;
         break;
     }
-    case 2: {
+    case StatusReportKind_PagePrinted: {
         const uint32_t ticket = static_cast<uint32_t>(b[1]) | (static_cast<uint32_t>(b[2]) << 8)
                                 | (static_cast<uint32_t>(b[3]) << 16) | (static_cast<uint32_t>(b[4]) << 24);
         emit onPagePrinted(ticket);
         break;
     }
-    case 3: {
+    case StatusReportKind_Value: {
         std::unique_lock<std::mutex> lock(statusMutex);
         status.kind3Value = (static_cast<uint32_t>(b[1]) << 24) | (static_cast<uint32_t>(b[2]) << 16)
                             | (static_cast<uint32_t>(b[3]) << 8) | static_cast<uint32_t>(b[4]);
         break;
     }
-    case 4: {
+    case StatusReportKind_Adjustment: {
         std::unique_lock<std::mutex> lock(statusMutex);
         status.tearPaperPositionAdjustment = b[1];
         status.printPositionAdjustment = b[2];

@@ -3,6 +3,7 @@
 
 #include "app/nzsyncmessageboxutils.h"
 #include "document/dspagegraphicsitemutils.h"
+#include "printerlibs/nzio.h"
 #include "printerlibs/nzwaitbudget.h"
 #include "printerlibs/printerlibs_basic.h"
 
@@ -81,7 +82,7 @@ void Worker::clearReplyBuffer()
 int Worker::ReadUntilByte(unsigned char *buf, unsigned int maxLen, unsigned int timeoutMs, unsigned char terminator)
 {
     if (!handle.load())
-        return -1;
+        return NZIOResult_PortError;
     NZWaitBudget budget(timeoutMs);
     unsigned stored = 0;
     std::unique_lock<std::mutex> lock(rxMutex);

@@ -29,7 +29,20 @@ constexpr unsigned kWorkThreadMinimumProtocolVersion = 2;
 // eight zero.
 constexpr unsigned char kStatusReportStart = 'S';
 constexpr int kStatusReportSize = 8;
-constexpr unsigned kStatusReportHighestKind = 4;
+// The kind byte of a status report; kinds above the last are not reports.
+enum StatusReportKind : unsigned {
+    // Head degree, printer status, protocol version.
+    StatusReportKind_PrinterStatus = 0,
+    // Dots per millimetre and the printable width and height.
+    StatusReportKind_PrintableArea = 1,
+    // The ticket number of a printed page.
+    StatusReportKind_PagePrinted = 2,
+    // A 32-bit value the printer sends; kept, not used.
+    StatusReportKind_Value = 3,
+    // Tear-paper and print position adjustments.
+    StatusReportKind_Adjustment = 4,
+};
+constexpr unsigned kStatusReportHighestKind = StatusReportKind_Adjustment;
 
 // Largest write handed to the port at once. A long form goes out in pieces, so that a printer
 // that stops reading, or a port closed at shut-down, ends the write within its time-out.

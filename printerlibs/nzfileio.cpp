@@ -29,7 +29,7 @@ void NZFileIO::BaseClose()
 int NZFileIO::BaseWrite(const unsigned char *data, unsigned length, unsigned)
 {
     if (!stream)
-        return -1;
+        return NZIOResult_PortError;
     if (length > INT_MAX)
         length = INT_MAX;
     return static_cast<int>(fwrite(data, 1, length, stream));

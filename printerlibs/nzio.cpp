@@ -67,14 +67,14 @@ void NZIO::FlushBuffer() {}
 int NZIO::BaseWrite(const unsigned char *, unsigned, unsigned)
 {
     if (!IsOpened())
-        return -1;
-    return IsWritable() ? -2 : -1;
+        return NZIOResult_PortError;
+    return IsWritable() ? NZIOResult_ShortWrite : NZIOResult_PortError;
 }
 
 int NZIO::Write(const unsigned char *data, unsigned length, unsigned timeoutMs)
 {
     if (!IsOpened() || !IsWritable())
-        return -1;
+        return NZIOResult_PortError;
     int r = BaseWrite(data, length, timeoutMs);
     if (r > 0)
         RaiseWritedEvent(data, static_cast<unsigned>(r));
@@ -84,14 +84,14 @@ int NZIO::Write(const unsigned char *data, unsigned length, unsigned timeoutMs)
 int NZIO::BaseReadCancelable(unsigned char *, unsigned, unsigned, const std::atomic<bool> &)
 {
     if (IsOpened() && IsReadable())
-        return -3;
-    return -1;
+        return NZIOResult_ReadError;
+    return NZIOResult_PortError;
 }
 
 int NZIO::ReadCancelable(unsigned char *buffer, unsigned length, unsigned timeoutMs, const std::atomic<bool> &cancel)
 {
     if (!IsOpened() || !IsReadable())
-        return -1;
+        return NZIOResult_PortError;
     int r = BaseReadCancelable(buffer, length, timeoutMs, cancel);
     if (r > 0)
         RaiseReadedEvent(buffer, static_cast<unsigned>(r));
@@ -112,7 +112,7 @@ int NZIO::Read(unsigned char *buffer, unsigned length, unsigned timeoutMs)
 int NZIO::ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs, unsigned char terminator)
 {
     if (!IsOpened() || !IsReadable())
-        return -1;
+        return NZIOResult_PortError;
     NZWaitBudget budget(timeoutMs);
     unsigned n = 0;
     unsigned char *p = buffer;
@@ -137,7 +137,7 @@ int NZIO::ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeou
                          unsigned patternLength, bool *found)
 {
     if (!IsOpened() || !IsReadable())
-        return -1;
+        return NZIOResult_PortError;
     NZWaitBudget budget(timeoutMs);
     unsigned n = 0;
     unsigned matched = 0;
@@ -166,7 +166,7 @@ int NZIO::ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeou
 int NZIO::ReadUntilLength(unsigned char *buffer, unsigned length, unsigned timeoutMs)
 {
     if (!IsOpened() || !IsReadable())
-        return -1;
+        return NZIOResult_PortError;
     NZWaitBudget budget(timeoutMs);
     unsigned n = 0;
     for (;;) {
@@ -176,7 +176,7 @@ int NZIO::ReadUntilLength(unsigned char *buffer, unsigned length, unsigned timeo
             return static_cast<int>(n);
         int r = BaseRead(buffer + n, length - n, timeoutMs);
         if (r < 0)
-            return -3;
+            return NZIOResult_ReadError;
         n += static_cast<unsigned>(r);
     }
 }
@@ -184,7 +184,7 @@ int NZIO::ReadUntilLength(unsigned char *buffer, unsigned length, unsigned timeo
 int NZIO::WriteUntilLength(const unsigned char *data, unsigned length, unsigned timeoutMs)
 {
     if (!IsOpened() || !IsWritable())
-        return -1;
+        return NZIOResult_PortError;
     NZWaitBudget budget(timeoutMs);
     unsigned sent = 0;
     for (;;) {
@@ -193,7 +193,7 @@ int NZIO::WriteUntilLength(const unsigned char *data, unsigned length, unsigned 
         if (budget.Exceeded())
             return static_cast<int>(sent);
         if (!IsOpened() || !IsWritable())
-            return -1;
+            return NZIOResult_PortError;
         int r = BaseWrite(data + sent, length - sent, timeoutMs);
         if (r > 0) {
             RaiseWritedEvent(data + sent, static_cast<unsigned>(r));
@@ -207,34 +207,34 @@ int NZIO::WriteUntilLength(const unsigned char *data, unsigned length, unsigned 
 int NZIO::QueryOneByteStatus(const unsigned char *command, unsigned length, unsigned timeoutMs)
 {
     if (!IsOpened() || !IsWritable() || !IsReadable())
-        return -1;
+        return NZIOResult_PortError;
     SkipAvailable();
     NZWaitBudget budget(timeoutMs);
     for (;;) {
         if (!IsOpened())
-            return -1;
+            return NZIOResult_PortError;
         if (budget.Exceeded())
-            return -4;
+            return NZIOResult_Timeout;
         if (!IsOpened() || !IsWritable())
-            return -1;
+            return NZIOResult_PortError;
         int r = BaseWrite(command, length, timeoutMs);
         if (r > 0) {
             RaiseWritedEvent(command, static_cast<unsigned>(r));
             if (static_cast<unsigned>(r) != length)
-                return -2;
+                return NZIOResult_ShortWrite;
         } else if (r < 0) {
             return r;
         } else if (length != 0) {
-            return -2;
+            return NZIOResult_ShortWrite;
         }
         unsigned char byte = 0;
         int b = BaseRead(&byte, 1, 1000);
         if (b < 0)
-            return -3;
+            return NZIOResult_ReadError;
         if (b == 1)
             return byte;
         if (b > 1)
-            return -3;
+            return NZIOResult_ReadError;
     }
 }
 
@@ -242,13 +242,13 @@ int NZIO::QueryResponse(const unsigned char *command, unsigned length, unsigned 
                         unsigned timeoutMs)
 {
     if (!IsOpened() || !IsWritable() || !IsReadable())
-        return -1;
+        return NZIOResult_PortError;
     SkipAvailable();
     int r = NZIO::Write(command, length, timeoutMs);
     if (r < 0)
         return r;
     if (static_cast<unsigned>(r) != length)
-        return -2;
+        return NZIOResult_ShortWrite;
     return NZIO::ReadUntilLength(response, responseLength, timeoutMs);
 }
 

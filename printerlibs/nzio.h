@@ -8,9 +8,19 @@
 #include <mutex>
 #include <wchar.h>
 
-// Transfer results: n >= 0 bytes; -1 not open / not readable / not writable / connection lost;
-// -2 a query command not written whole, or no write path; -3 read failure or no read path;
-// -4 time-out of QueryOneByteStatus.
+// Transfer results: n >= 0 is a count of bytes, a negative value one of these. The flat API in
+// printerlibs.h returns them as the same int values.
+enum NZIOResult : int {
+    // Not open, not readable or not writable, no transport, socket error, connection lost.
+    NZIOResult_PortError = -1,
+    // A query command not written whole, or a transport without a write path.
+    NZIOResult_ShortWrite = -2,
+    // A read failure, or a transport without a read path.
+    NZIOResult_ReadError = -3,
+    // The time of QueryOneByteStatus (or of a print-result wait) ran out.
+    NZIOResult_Timeout = -4,
+};
+
 class NZIO
 {
 public:

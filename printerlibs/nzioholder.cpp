@@ -58,12 +58,12 @@ void NZIOHolder::SleepMs(unsigned ms)
 
 int NZIOHolder::BaseWrite(const unsigned char *data, unsigned length, unsigned timeoutMs)
 {
-    return io ? io->BaseWrite(data, length, timeoutMs) : -1;
+    return io ? io->BaseWrite(data, length, timeoutMs) : NZIOResult_PortError;
 }
 
 int NZIOHolder::BaseRead(unsigned char *buffer, unsigned length, unsigned timeoutMs)
 {
-    return io ? io->BaseRead(buffer, length, timeoutMs) : -1;
+    return io ? io->BaseRead(buffer, length, timeoutMs) : NZIOResult_PortError;
 }
 
 void NZIOHolder::SkipAvailable()
@@ -80,44 +80,45 @@ void NZIOHolder::FlushBuffer()
 
 int NZIOHolder::Write(const unsigned char *data, unsigned length, unsigned timeoutMs)
 {
-    return io ? io->NZIO::Write(data, length, timeoutMs) : -1;
+    return io ? io->NZIO::Write(data, length, timeoutMs) : NZIOResult_PortError;
 }
 
 int NZIOHolder::Read(unsigned char *buffer, unsigned length, unsigned timeoutMs)
 {
-    return io ? io->BaseRead(buffer, length, timeoutMs) : -1;
+    return io ? io->BaseRead(buffer, length, timeoutMs) : NZIOResult_PortError;
 }
 
 int NZIOHolder::ReadUntilByte(unsigned char *buffer, unsigned length, unsigned timeoutMs, unsigned char terminator)
 {
-    return io ? io->NZIO::ReadUntilByte(buffer, length, timeoutMs, terminator) : -1;
+    return io ? io->NZIO::ReadUntilByte(buffer, length, timeoutMs, terminator) : NZIOResult_PortError;
 }
 
 int NZIOHolder::ReadUntilBytes(unsigned char *buffer, unsigned length, unsigned timeoutMs, const unsigned char *pattern,
                                unsigned patternLength, bool *found)
 {
-    return io ? io->NZIO::ReadUntilBytes(buffer, length, timeoutMs, pattern, patternLength, found) : -1;
+    return io ? io->NZIO::ReadUntilBytes(buffer, length, timeoutMs, pattern, patternLength, found)
+              : NZIOResult_PortError;
 }
 
 int NZIOHolder::ReadUntilLength(unsigned char *buffer, unsigned length, unsigned timeoutMs)
 {
-    return io ? io->NZIO::ReadUntilLength(buffer, length, timeoutMs) : -1;
+    return io ? io->NZIO::ReadUntilLength(buffer, length, timeoutMs) : NZIOResult_PortError;
 }
 
 int NZIOHolder::WriteUntilLength(const unsigned char *data, unsigned length, unsigned timeoutMs)
 {
-    return io ? io->NZIO::WriteUntilLength(data, length, timeoutMs) : -1;
+    return io ? io->NZIO::WriteUntilLength(data, length, timeoutMs) : NZIOResult_PortError;
 }
 
 int NZIOHolder::QueryOneByteStatus(const unsigned char *command, unsigned length, unsigned timeoutMs)
 {
-    return io ? io->QueryOneByteStatus(command, length, timeoutMs) : -1;
+    return io ? io->QueryOneByteStatus(command, length, timeoutMs) : NZIOResult_PortError;
 }
 
 int NZIOHolder::QueryResponse(const unsigned char *command, unsigned length, unsigned char *response,
                               unsigned responseLength, unsigned timeoutMs)
 {
-    return io ? io->NZIO::QueryResponse(command, length, response, responseLength, timeoutMs) : -1;
+    return io ? io->NZIO::QueryResponse(command, length, response, responseLength, timeoutMs) : NZIOResult_PortError;
 }
 
 void NZIOHolder::SetReadedEvent(DataEventCallback callback, void *user)

@@ -54,12 +54,12 @@ void NZMemoryIO::BaseClose()
 int NZMemoryIO::BaseWrite(const unsigned char *data, unsigned count, unsigned)
 {
     if (!buffer)
-        return -1;
+        return NZIOResult_PortError;
     // Compared as room left, so that a huge count cannot wrap past the check.
     if (count > capacity - length)
-        return -1;
+        return NZIOResult_PortError;
     if (count > INT_MAX)
-        return -1;
+        return NZIOResult_PortError;
     if (count > 0)
         memcpy(buffer + length, data, count);
     length += count;

@@ -129,7 +129,7 @@ int NZSocketIO_linux::SendResult(long r)
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
             return 0;
         printf("socket send error: %d\n", errno);
-        return -1;
+        return NZIOResult_PortError;
     }
     return static_cast<int>(r);
 }

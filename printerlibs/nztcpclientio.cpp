@@ -42,25 +42,25 @@ bool NZTcpClientIO::Open(const char *remoteIp)
 
 int NZTcpClientIO::socket_send(const unsigned char *, unsigned)
 {
-    return -1;
+    return NZIOResult_PortError;
 }
 
 int NZTcpClientIO::socket_recv(unsigned char *, unsigned)
 {
-    return -1;
+    return NZIOResult_PortError;
 }
 
 int NZTcpClientIO::BaseWrite(const unsigned char *data, unsigned length, unsigned timeoutMs)
 {
     if (!setsockopt_sndtimeo(timeoutMs))
-        return -1;
+        return NZIOResult_PortError;
     return socket_send(data, length);
 }
 
 int NZTcpClientIO::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned, const std::atomic<bool> &)
 {
     if (!setsockopt_rcvtimeo(kReadWaitMs))
-        return -1;
+        return NZIOResult_PortError;
     return socket_recv(buffer, length);
 }
 

@@ -56,14 +56,14 @@ int NZTcpClientIO_linux::socket_recv(unsigned char *buffer, unsigned length)
     if (r == 0) {
         printf("socket recv 0. connection closed. we return -1.\r");
         fflush(stdout);
-        return -1;
+        return NZIOResult_PortError;
     }
     if (r > 0)
         return static_cast<int>(r);
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
         return 0;
     printf("socket recv error: %d\n", errno);
-    return -1;
+    return NZIOResult_PortError;
 }
 
 bool NZTcpClientIO_linux::setsockopt_keepalive(bool on)

@@ -116,11 +116,11 @@ void NZThreadIO::SetReadPacketSize(unsigned size)
 int NZThreadIO::BaseRead(unsigned char *buffer, unsigned length, unsigned timeoutMs)
 {
     if (!IsOpened())
-        return -1;
+        return NZIOResult_PortError;
     if (!IsReaderRunning() || !ring)
-        return -1;
+        return NZIOResult_PortError;
     if (!IsReadable())
-        return -1;
+        return NZIOResult_PortError;
     NZWaitBudget budget(timeoutMs);
     const unsigned capacity = ring->capacity;
     unsigned read = ring->readIndex.load(std::memory_order_relaxed);

@@ -69,25 +69,25 @@ bool NZUdpClientIO::OpenNonThreadW(const wchar_t *localIp, unsigned short localP
 
 int NZUdpClientIO::socket_sendto(const unsigned char *, unsigned, unsigned, unsigned short)
 {
-    return -1;
+    return NZIOResult_PortError;
 }
 
 int NZUdpClientIO::socket_recvfrom(unsigned char *, unsigned, unsigned *, unsigned short *)
 {
-    return -1;
+    return NZIOResult_PortError;
 }
 
 int NZUdpClientIO::BaseWrite(const unsigned char *data, unsigned length, unsigned timeoutMs)
 {
     if (!setsockopt_sndtimeo(timeoutMs))
-        return -1;
+        return NZIOResult_PortError;
     return socket_sendto(data, length, remoteIp, remotePort);
 }
 
 int NZUdpClientIO::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned, const std::atomic<bool> &)
 {
     if (!setsockopt_rcvtimeo(kReadWaitMs))
-        return -1;
+        return NZIOResult_PortError;
     return socket_recvfrom(buffer, length, nullptr, nullptr);
 }
 

@@ -426,9 +426,9 @@ int Pos_Write(void *handle, const void *data, int length, int timeoutMs)
 {
     HandleRef h(handle);
     if (!h.Valid())
-        return -1;
+        return NZIOResult_PortError;
     if (length < 0 || (!data && length > 0))
-        return -1;
+        return NZIOResult_PortError;
     return h->currentIO->NZIO::Write(static_cast<const unsigned char *>(data), static_cast<unsigned>(length),
                                      static_cast<unsigned>(timeoutMs));
 }
@@ -437,9 +437,9 @@ int Pos_Read(void *handle, void *buffer, int length, int timeoutMs)
 {
     HandleRef h(handle);
     if (!h.Valid())
-        return -1;
+        return NZIOResult_PortError;
     if (length < 0 || (!buffer && length > 0))
-        return -1;
+        return NZIOResult_PortError;
     return h->currentIO->BaseRead(static_cast<unsigned char *>(buffer), static_cast<unsigned>(length),
                                   static_cast<unsigned>(timeoutMs));
 }
@@ -448,9 +448,9 @@ int Pos_ReadUntilByte(void *handle, void *buffer, int length, unsigned timeoutMs
 {
     HandleRef h(handle);
     if (!h.Valid())
-        return -1;
+        return NZIOResult_PortError;
     if (length < 0 || (!buffer && length > 0))
-        return -1;
+        return NZIOResult_PortError;
     return h->currentIO->NZIO::ReadUntilByte(static_cast<unsigned char *>(buffer), static_cast<unsigned>(length),
                                              timeoutMs, terminator);
 }

@@ -1,5 +1,6 @@
 // ESC/POS status and print-result queries.
 #include "printerlibs/handleref_p.h"
+#include "printerlibs/nzio.h"
 #include "printerlibs/nzwaitbudget.h"
 #include "printerlibs/printerlibs.h"
 
@@ -58,7 +59,7 @@ int Pos_QueryPrinterBufferEmpty(void *handle, unsigned timeoutMs)
     static const unsigned char request[] = {0x1D, 0x72, 0x01};
     PLHandleRef h(handle);
     if (!h.Valid() || !h->posPrinter.GetIO())
-        return -1;
+        return NZIOResult_PortError;
     const int r = h->posPrinter.QueryOneByteStatus(request, sizeof(request), timeoutMs);
     return r < 0 ? r : 0;
 }
@@ -68,16 +69,16 @@ int Pos_QueryPrinterStatus(void *handle, unsigned timeoutMs)
     static const unsigned char request[] = {0x10, 0x04, 0x01, 0x10, 0x04, 0x02, 0x10, 0x04, 0x03, 0x10, 0x04, 0x04};
     PLHandleRef h(handle);
     if (!h.Valid())
-        return -1;
+        return NZIOResult_PortError;
     NZIO *io = h->posPrinter.GetIO();
     if (!io || !io->IsOpened() || !io->IsWritable() || !io->IsReadable())
-        return -1;
+        return NZIOResult_PortError;
     io->SkipAvailable();
     if (io->NZIO::Write(request, sizeof(request), timeoutMs) != static_cast<int>(sizeof(request)))
-        return -1;
+        return NZIOResult_PortError;
     unsigned char reply[4] = {0, 0, 0, 0};
     if (io->NZIO::ReadUntilLength(reply, 4, timeoutMs) != 4)
-        return -1;
+        return NZIOResult_PortError;
     return static_cast<int>(static_cast<uint32_t>(reply[0]) | (static_cast<uint32_t>(reply[1]) << 8)
                             | (static_cast<uint32_t>(reply[2]) << 16) | (static_cast<uint32_t>(reply[3]) << 24));
 }
@@ -86,11 +87,11 @@ int Pos_QueryPrintResult(void *handle, unsigned timeoutMs)
 {
     PLHandleRef h(handle);
     if (!h.Valid())
-        return -1;
+        return NZIOResult_PortError;
     const uint32_t sequence = ++h->printResultSeq % 10;
     NZIO *io = h->posPrinter.GetIO();
     if (!PortUsable(io))
-        return -1;
+        return NZIOResult_PortError;
     io->SkipAvailable();
     const unsigned char request[] = {0x1D, 0x28, 0x48, 0x06, 0x00, 0x30, 0x30, static_cast<unsigned char>(sequence),
                                      0x00, 0x00, 0x00};
@@ -98,27 +99,27 @@ int Pos_QueryPrintResult(void *handle, unsigned timeoutMs)
     if (r < 0)
         return r;
     if (r != static_cast<int>(sizeof(request)))
-        return -2;
+        return NZIOResult_ShortWrite;
     // Whole seconds of the library's monotonic clock, so a clock change cannot end the wait.
     NZWaitBudget budget(timeoutMs);
     for (;;) {
         if (!PortUsable(io))
-            return -1;
+            return NZIOResult_PortError;
         if (budget.Exceeded())
-            return -4;
+            return NZIOResult_Timeout;
         unsigned char byte = 0;
         const int got = io->BaseRead(&byte, 1, 1000);
         if (got < 0)
-            return -3;
+            return NZIOResult_ReadError;
         if (got == 0) {
             // Nothing within the second: ask whether the printer is still on line.
             if (!io->IsOpened() || !io->IsWritable())
-                return -1;
+                return NZIOResult_PortError;
             r = io->NZIO::Write(kRealTimeStatus, sizeof(kRealTimeStatus), timeoutMs);
             if (r < 0)
                 return r;
             if (r != static_cast<int>(sizeof(kRealTimeStatus)))
-                return -2;
+                return NZIOResult_ShortWrite;
             continue;
         }
         if (byte == kTicketReply) {

@@ -61,10 +61,10 @@ int SelectIOBase_linux::BaseWrite(const unsigned char *data, unsigned length, un
 {
     int descriptor = fd.load();
     if (descriptor == -1)
-        return -1;
+        return NZIOResult_PortError;
     int ready = WaitFor(descriptor, POLLOUT, timeoutMs);
     if (ready < 0)
-        return -1;
+        return NZIOResult_PortError;
     if (ready == 0)
         return 0;
     if (length > static_cast<unsigned>(INT_MAX))
@@ -79,11 +79,11 @@ int SelectIOBase_linux::BaseReadCancelable(unsigned char *buffer, unsigned lengt
 {
     int descriptor = fd.load();
     if (descriptor == -1)
-        return -1;
+        return NZIOResult_PortError;
     short revents = 0;
     int ready = WaitFor(descriptor, POLLIN, kReadWaitMs, &revents);
     if (ready < 0)
-        return -1;
+        return NZIOResult_PortError;
     if (ready == 0)
         return 0;
     ssize_t r = read(descriptor, buffer, length);
@@ -92,7 +92,7 @@ int SelectIOBase_linux::BaseReadCancelable(unsigned char *buffer, unsigned lengt
     // A hung-up terminal (an unplugged USB serial adapter) reports end of file for ever instead
     // of an error; treat it as the read failure it is, so the port closes itself.
     if (r == 0 && (revents & (POLLHUP | POLLERR)))
-        return -1;
+        return NZIOResult_PortError;
     return static_cast<int>(r);
 }
 
