@@ -301,6 +301,44 @@ TEST(PrinterEmulator, FaultSwitchesShapeTheReplies)
     }
 }
 
+TEST(PrinterEmulator, FloodStreamsFillerIntoTheReplyAndCountsItInTheLog)
+{
+    struct Row {
+        std::vector<std::string> arguments;
+        std::string reply;     // what the host reads first
+        std::string countedAs; // the log's event line for the filler
+        std::string listed;    // the bytes the log lists one by one
+    };
+    const Row rows[] = {
+        {{"--flood-replies", "5"}, "0XXXXX\r\n", "flood: 5 filler bytes sent, done", "0\r\n"},
+        {{"--flood-replies", "2097152"},
+         "0" + std::string(2097152, 'X') + "\r\n",
+         "flood: 2097152 filler bytes sent, done",
+         "0\r\n"},
+        // Without end: the host reads as much as it likes; the terminator never comes.
+        {{"--flood-replies", "endless"}, "0" + std::string(3 * 1048576, 'X'), "flood: 3145728 filler bytes sent", "0"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.arguments.back());
+        Emulator emulator(row.arguments);
+        ASSERT_TRUE(emulator.started);
+        emulator.process.send("\r\nUF\r\n");
+        EXPECT_TRUE(emulator.process.receive(row.reply.size()) == row.reply);
+        EXPECT_TRUE(emulator.process.waitForLog(row.countedAs));
+        EXPECT_EQ(emulator.process.stop(), 0);
+        // The filler is counted, not listed byte by byte.
+        EXPECT_EQ(Hex_Text(emulator.process.sentBytes()), Hex_Text(row.listed));
+    }
+}
+
+TEST(PrinterEmulator, StoredFormsAtStartUpAreListed)
+{
+    Emulator emulator({"--stored-forms", "3"});
+    ASSERT_TRUE(emulator.started);
+    EXPECT_EQ(emulator.askLines("\r\nUF\r\n", 4), "3\r\nF1\r\nF2\r\nF3\r\n");
+    EXPECT_EQ(emulator.ask("\r\nFI\"F2\"\r\n", '\0'), std::string(1, '\0'));
+}
+
 TEST(PrinterEmulator, HostClosingThePortOrTheEmulatorDisconnecting)
 {
     // A reply still queued when the host closes the port never reaches the next host.
@@ -360,6 +398,7 @@ TEST(PrinterEmulator, HelpListsEverySwitch)
                                "--dots-per-mm",
                                "--printable-area",
                                "--memory-bytes",
+                               "--stored-forms",
                                "--clear-guard",
                                "--record-chunk",
                                "--frozen-clock",
@@ -374,6 +413,7 @@ TEST(PrinterEmulator, HelpListsEverySwitch)
                                "--wrong-parameter",
                                "--truncate-replies",
                                "--overlong-replies",
+                               "--flood-replies",
                                "--delay-ms",
                                "--drop-reply",
                                "--disconnect-in-reply",

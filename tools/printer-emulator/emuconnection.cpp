@@ -13,6 +13,9 @@ namespace {
 // After the half reply of a disconnect fault, the connection stays open this long so that the
 // host reads those bytes before the hang-up (closing at once would discard them with it).
 constexpr long long kDisconnectGraceUs = 200000;
+// Filler is written from one block and counted in the log once a MiB.
+constexpr size_t kFillerBlock = 65536;
+constexpr long long kFillerLogStep = 1024 * 1024;
 
 } // namespace
 
@@ -58,7 +61,7 @@ void EmuConnection::enqueue(const std::vector<EmuSegment> &segments)
     long long due = queue.empty() ? now : std::max(now, queue.back().dueUs);
     for (const EmuSegment &s : segments) {
         due += static_cast<long long>(s.delayMs) * 1000;
-        queue.push_back(Pending{due, s.bytes, 0, s.disconnectAfter});
+        queue.push_back(Pending{due, s.bytes, 0, s.disconnectAfter, s.fillerBytes, 0});
     }
 }
 
@@ -94,7 +97,13 @@ bool EmuConnection::flush(long long nowUs)
         return nowUs < closeAtUs;
     while (!queue.empty() && queue.front().dueUs <= nowUs) {
         Pending &head = queue.front();
-        if (head.written < head.bytes.size()) {
+        if (head.fillerBytes != 0) {
+            bool done = false;
+            if (!flushFiller(head, done))
+                return false;
+            if (!done)
+                return true;
+        } else if (head.written < head.bytes.size()) {
             const char *data = head.bytes.data() + head.written;
             size_t size = head.bytes.size() - head.written;
             ssize_t n = socket ? ::send(descriptor, data, size, MSG_NOSIGNAL) : ::write(descriptor, data, size);
@@ -117,6 +126,36 @@ bool EmuConnection::flush(long long nowUs)
             closeAtUs = nowUs + kDisconnectGraceUs;
             return true;
         }
+    }
+    return true;
+}
+
+bool EmuConnection::flushFiller(Pending &head, bool &done)
+{
+    static const std::string block(kFillerBlock, 'X');
+    // A host that reads as fast as this writes must not keep the loop from its other work.
+    for (int blocks = 0; blocks < 16; ++blocks) {
+        long long left =
+            head.fillerBytes < 0 ? static_cast<long long>(kFillerBlock) : head.fillerBytes - head.fillerSent;
+        if (left <= 0) {
+            log.event(name, "flood: " + std::to_string(head.fillerSent) + " filler bytes sent, done");
+            done = true;
+            return true;
+        }
+        size_t size = static_cast<size_t>(std::min(left, static_cast<long long>(kFillerBlock)));
+        ssize_t n =
+            socket ? ::send(descriptor, block.data(), size, MSG_NOSIGNAL) : ::write(descriptor, block.data(), size);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+                return true;
+            log.event(name, "write failed");
+            return false;
+        }
+        long long before = head.fillerSent;
+        head.fillerSent += n;
+        if (head.fillerSent / kFillerLogStep != before / kFillerLogStep)
+            log.event(name, "flood: " + std::to_string(head.fillerSent / kFillerLogStep * kFillerLogStep)
+                                + " filler bytes sent");
     }
     return true;
 }

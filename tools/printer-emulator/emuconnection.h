@@ -41,7 +41,12 @@ private:
         std::string bytes;
         size_t written;
         bool disconnectAfter;
+        long long fillerBytes; // a filler write: bytes 'X' still to stream (-1: without end)
+        long long fillerSent;
     };
+
+    // Streams what it can of a filler write; false on a write error.
+    bool flushFiller(Pending &head, bool &done);
 
     void enqueue(const std::vector<EmuSegment> &segments);
 

@@ -73,6 +73,17 @@ std::vector<EmuSegment> EmuFaults::renderReply(const EmuReply &reply, std::strin
     }
     case EmuReplyKind::Text: {
         std::string body = reply.text;
+        if (options.floodBytes != 0) {
+            // The filler goes before a line's carriage return, as with --overlong-replies.
+            size_t at =
+                (reply.terminator == '\n' && !body.empty() && body.back() == '\r') ? body.size() - 1 : body.size();
+            segments.push_back({0, body.substr(0, at), false, 0});
+            segments.push_back({0, std::string(), false, options.floodBytes});
+            if (options.floodBytes > 0)
+                segments.push_back({0, body.substr(at) + reply.terminator, false, 0});
+            notes += options.floodBytes > 0 ? " flooded" : " flooded without end";
+            break;
+        }
         if (options.overlongBytes > 0) {
             // The filler goes before a line's carriage return, so the reply still ends in CR LF.
             size_t at =

@@ -76,6 +76,16 @@ const OptionRow kOptions[] = {
          o.memoryBytes = value;
          return true;
      }},
+    {"--stored-forms", "N",
+     "the printer starts with N empty forms stored, named F1, F2, ... in that order, 0 to 1000000 "
+     "(default 0)",
+     [](EmuOptions &o, const char *v) {
+         long value = 0;
+         if (!ParseLong(v, 0, 1000000, value))
+             return false;
+         o.storedForms = value;
+         return true;
+     }},
     {"--clear-guard", "N", "parameter that the clear print record command (0x7D) must carry (default 0x55AA55AA)",
      [](EmuOptions &o, const char *v) {
          if (!v || !*v)
@@ -170,6 +180,25 @@ const OptionRow kOptions[] = {
      "fault: N filler bytes 'X' before the terminator of every text reply, "
      "N more data bytes in every reply packet",
      [](EmuOptions &o, const char *v) { return SetInt(v, 1, 4 * 1024 * 1024, o.overlongBytes); }},
+    {"--flood-replies", "N|endless",
+     "fault: N filler bytes 'X' (or, with endless, filler without end) streamed before the "
+     "terminator of every text reply; they are not kept in memory, and the log counts them "
+     "in an event line each MiB instead of listing them",
+     [](EmuOptions &o, const char *v) {
+         if (v && std::strcmp(v, "endless") == 0) {
+             o.floodBytes = -1;
+             return true;
+         }
+         if (!v || !*v)
+             return false;
+         errno = 0;
+         char *end = nullptr;
+         long long value = std::strtoll(v, &end, 10);
+         if (errno != 0 || *end != '\0' || value < 1)
+             return false;
+         o.floodBytes = value;
+         return true;
+     }},
     {"--delay-ms", "N", "fault: hold every reply back by N ms before it is sent",
      [](EmuOptions &o, const char *v) { return SetInt(v, 0, 3600000, o.delayMs); }},
     {"--drop-reply", "K", "fault: never send the K-th reply (counted from 1 over the whole run)",

@@ -19,6 +19,7 @@ struct EmuOptions {
     int printableWidthMm = 48;
     int printableHeightMm = 150;
     long memoryBytes = 524288; // form memory
+    long storedForms = 0;      // empty forms stored at start-up, named F1, F2, ...
     uint32_t clearGuard = 0x55AA55AAu;
     int recordChunk = 256; // data bytes per print record chunk reply
     bool frozenClock = false;
@@ -37,6 +38,7 @@ struct EmuOptions {
     bool wrongParameter = false;
     bool truncateReplies = false;
     int overlongBytes = 0;
+    long long floodBytes = 0; // filler streamed into every text reply; -1 without end
     int delayMs = 0;
     int dropReply = 0;         // 1-based; 0 = none
     int disconnectInReply = 0; // 1-based; 0 = none

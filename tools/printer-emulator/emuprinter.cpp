@@ -80,6 +80,11 @@ EmuPrinter::EmuPrinter(const EmuOptions &options, EmuFaults &faults, EmuLog &log
       log(log),
       clock(options.frozenClock)
 {
+    for (long i = 1; i <= options.storedForms; ++i) {
+        Form form;
+        form.name = "F" + std::to_string(i);
+        forms.push_back(form);
+    }
 }
 
 void EmuPrinter::event(EmuReplyTarget &target, const std::string &text)

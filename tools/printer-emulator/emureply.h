@@ -17,11 +17,13 @@ struct EmuReply {
     EmuPacket packet;               // Packet: command, parameter and data of the reply
 };
 
-// One write: sent `delayMs` after the previous write of the same connection.
+// One write: sent `delayMs` after the previous write of the same connection. A filler write
+// has no bytes of its own: it streams `fillerBytes` bytes 'X' (-1: without end).
 struct EmuSegment {
     int delayMs = 0;
     std::string bytes;
     bool disconnectAfter = false;
+    long long fillerBytes = 0;
 };
 
 // Where the printer sends replies and reports: the connection the request came from.
