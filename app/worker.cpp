@@ -29,6 +29,12 @@ WorkerPrinterStatus Worker::printerStatusSnapshot()
     return status;
 }
 
+int Worker::heldReplyBytes()
+{
+    std::unique_lock<std::mutex> lock(rxMutex);
+    return rxBuffer.size();
+}
+
 qint64 Worker::monotonicMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())

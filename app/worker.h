@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class NZIOProtoPackage;
 class NZSyncMessageBoxUtils;
@@ -55,6 +56,8 @@ public:
     // Copies of what the receive path collected (for the status bar and tests).
     WorkerPrinterStatus printerStatusSnapshot();
     bool isPortOpen() const { return handle.load() != nullptr; }
+    // Reply bytes received and not yet read by a query.
+    int heldReplyBytes();
 
     // Writes text in the printer codec; true when every byte was written.
     bool WriteString(const QString &text, int timeoutMs);
@@ -148,6 +151,14 @@ private:
     // Every byte written or nothing: partial writes continue until the time-out.
     bool WriteAll(const QByteArray &bytes, int timeoutMs);
     void clearReplyBuffer();
+    // Whether got bytes read at offset hold a whole reply: its terminator came. A reply that filled
+    // the room it was given without it, or lost bytes past the receive cap, is a failure whose
+    // reason replyFault then gives.
+    bool ReplyWhole(const std::vector<unsigned char> &buffer, size_t offset, int got, unsigned maxLen,
+                    unsigned char terminator);
+    void noteReplyTooLong(size_t bytes);
+    // The failure text of a query, followed by the reason when one is known.
+    QString queryFailed(const QString &failureText) const;
     bool QueryPrintRecord(QString &out);
     bool ClearPrintRecord();
     // The prompts of a stored form's variables and counters, in form order (empty when its text
@@ -184,8 +195,13 @@ private:
     // Set while the reply reader waits on rxArrived: the receive path wakes it only then.
     bool replyReaderWaiting = false;
     QByteArray rxBuffer;
+    // Set when reply bytes were dropped at the receive cap since the last query began.
+    bool rxDropped = false;
     StatusReportAssembler assembler;
     std::atomic<bool> drainSdkRing{true};
+
+    // Why the last query failed, when it is more than a missing reply (work thread only).
+    QString replyFault;
 
     QString codecName = QStringLiteral("GBK");
     std::atomic<NZSyncMessageBoxUtils *> syncMessageBox{nullptr};

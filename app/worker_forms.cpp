@@ -42,7 +42,7 @@ bool Worker::StoreForm(const QString &name, const QString &body, int &code, QStr
     const QByteArray frame = StoreFormToByteArray(name, body);
     const QStringList parts = QueryMemoryInformation().trimmed().split(QLatin1Char(','));
     if (parts.size() < 4) {
-        message = tr("Query Memory Information Failed");
+        message = queryFailed(tr("Query Memory Information Failed"));
         return false;
     }
     bool number = false;
@@ -117,7 +117,7 @@ QString Worker::QueryFormContent(const QString &formName)
     std::vector<unsigned char> reply(kWorkThreadFormContentBytes, 0);
     const int got = ReadUntilByte(reply.data(), kWorkThreadFormContentBytes - 1,
                                   static_cast<unsigned>(std::max(waits.longTimeoutMs, 0)), 0);
-    if (got <= 0 || reply[static_cast<size_t>(got) - 1] != 0)
+    if (!ReplyWhole(reply, 0, got, kWorkThreadFormContentBytes - 1, 0))
         return QString();
     return printerBytesToString(QByteArray(reinterpret_cast<const char *>(reply.data()), got - 1));
 }
@@ -127,7 +127,8 @@ void Worker::doQueryFormContent(const NZIOPortConfiguration &port, const QString
     if (doOpenPortIfNotOpened(port) && formNameSendable(formName)) {
         emit onMessage(tr("Querying..."));
         const QString reply = QueryFormContent(formName);
-        emit onMessage(reply.isEmpty() ? tr("Query Form Content Failed") : tr("Query Form Content Success"));
+        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Form Content Failed"))
+                                       : tr("Query Form Content Success"));
         if (!reply.isEmpty())
             emit onQueryFormContentSucceed(formName, reply);
     }

@@ -125,6 +125,7 @@ bool Worker::OpenPortAndExplain(const sNZIOPortConfiguration &port, QString *rea
         std::unique_lock<std::mutex> lock(rxMutex);
         assembler.clear();
         rxBuffer.clear();
+        rxDropped = false;
     }
     portLost.store(false);
     portState.store(PortOpening);
@@ -278,6 +279,11 @@ void Worker::onBytesReaded(const unsigned char *data, unsigned length)
         std::unique_lock<std::mutex> lock(rxMutex);
         const int before = rxBuffer.size();
         assembler.feed(data, length, monotonicMs(), rxBuffer, reports);
+        // Status reports are still taken from a stream past the cap; its reply bytes are not.
+        if (rxBuffer.size() > int(kWorkThreadReplyCapBytes)) {
+            rxBuffer.truncate(int(kWorkThreadReplyCapBytes));
+            rxDropped = true;
+        }
         if (replyReaderWaiting && (rxBuffer.size() != before || assembler.heldCount() > 0))
             rxArrived.notify_all();
     }

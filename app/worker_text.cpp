@@ -31,15 +31,6 @@ QByteArray UpToFirstNul(const std::vector<unsigned char> &buffer)
     return QByteArray(data, static_cast<int>(::strnlen(data, buffer.size())));
 }
 
-// A reply counts when its terminator came, or when it filled the room it was given; one cut
-// short by the time-out or a lost port is not taken as a whole reply.
-bool ReplyComplete(const std::vector<unsigned char> &buffer, size_t offset, int got, unsigned maxLen,
-                   unsigned char terminator)
-{
-    return got > 0
-           && (buffer[offset + static_cast<size_t>(got) - 1] == terminator || static_cast<unsigned>(got) == maxLen);
-}
-
 } // namespace
 
 bool Worker::WriteAll(const QByteArray &bytes, int timeoutMs)
@@ -74,9 +65,40 @@ QString Worker::printerBytesToString(const QByteArray &bytes) const
 
 void Worker::clearReplyBuffer()
 {
+    replyFault.clear();
     std::unique_lock<std::mutex> lock(rxMutex);
     rxBuffer.clear();
+    rxDropped = false;
     assembler.clear();
+}
+
+bool Worker::ReplyWhole(const std::vector<unsigned char> &buffer, size_t offset, int got, unsigned maxLen,
+                        unsigned char terminator)
+{
+    bool dropped = false;
+    {
+        std::unique_lock<std::mutex> lock(rxMutex);
+        dropped = rxDropped;
+    }
+    // A reply cut short by the time-out or a lost port is no whole reply either, but needs no
+    // reason beyond the failure.
+    if (got > 0 && !dropped && buffer[offset + static_cast<size_t>(got) - 1] == terminator)
+        return true;
+    if (dropped)
+        noteReplyTooLong(kWorkThreadReplyCapBytes);
+    else if (got > 0 && static_cast<unsigned>(got) == maxLen)
+        noteReplyTooLong(offset + maxLen);
+    return false;
+}
+
+void Worker::noteReplyTooLong(size_t bytes)
+{
+    replyFault = tr("the printer's reply is longer than %1 bytes").arg(bytes);
+}
+
+QString Worker::queryFailed(const QString &failureText) const
+{
+    return replyFault.isEmpty() ? failureText : failureText + QStringLiteral(": ") + replyFault;
 }
 
 int Worker::ReadUntilByte(unsigned char *buf, unsigned int maxLen, unsigned int timeoutMs, unsigned char terminator)
@@ -134,7 +156,7 @@ QString Worker::QueryLine(const QString &command, unsigned bufferBytes)
         return QString();
     std::vector<unsigned char> reply(bufferBytes, 0);
     const int got = ReadUntilByte(reply.data(), bufferBytes - 1, ClampTimeout(waits.shortTimeoutMs), '\n');
-    if (!ReplyComplete(reply, 0, got, bufferBytes - 1, '\n'))
+    if (!ReplyWhole(reply, 0, got, bufferBytes - 1, '\n'))
         return QString();
     return printerBytesToString(UpToFirstNul(reply));
 }
@@ -161,30 +183,36 @@ bool Worker::QueryVariablesAndCounters(QString &out)
         return false;
     std::vector<unsigned char> reply(kWorkThreadListReplyBytes, 0);
     const int got = ReadUntilByte(reply.data(), kWorkThreadListReplyBytes - 1, ClampTimeout(waits.shortTimeoutMs), 0);
-    if (!ReplyComplete(reply, 0, got, kWorkThreadListReplyBytes - 1, 0))
+    if (!ReplyWhole(reply, 0, got, kWorkThreadListReplyBytes - 1, 0))
         return false;
     out = printerBytesToString(UpToFirstNul(reply));
     return true;
 }
 
+// The count line, then up to that many lines, all within the receive cap: a list that does not
+// fit fails whole rather than being cut at an arbitrary name.
 QString Worker::QueryListInformation(const QString &command)
 {
     clearReplyBuffer();
     if (!WriteString(command, waits.writeTimeoutMs))
         return QString();
-    const unsigned limit = kWorkThreadListReplyBytes - 1;
-    std::vector<unsigned char> reply(kWorkThreadListReplyBytes, 0);
+    const unsigned limit = kWorkThreadReplyCapBytes;
+    std::vector<unsigned char> reply(limit + 1, 0);
     const unsigned timeout = ClampTimeout(waits.shortTimeoutMs);
     int got = ReadUntilByte(reply.data(), limit, timeout, '\n');
-    if (!ReplyComplete(reply, 0, got, limit, '\n'))
+    if (!ReplyWhole(reply, 0, got, limit, '\n'))
         return QString();
     unsigned used = static_cast<unsigned>(got);
     const long lines = std::strtol(reinterpret_cast<const char *>(reply.data()), nullptr, 10);
-    for (long i = 0; i < lines && used < limit; ++i) {
+    for (long i = 0; i < lines; ++i) {
+        if (used == limit) {
+            noteReplyTooLong(limit);
+            return QString();
+        }
         got = ReadUntilByte(reply.data() + used, limit - used, timeout, '\n');
         if (got <= 0)
             break;
-        if (!ReplyComplete(reply, used, got, limit - used, '\n'))
+        if (!ReplyWhole(reply, used, got, limit - used, '\n'))
             return QString();
         used += static_cast<unsigned>(got);
     }
@@ -280,7 +308,7 @@ void Worker::doQueryActiveForm(const NZIOPortConfiguration &port)
     if (doOpenPortIfNotOpened(port)) {
         emit onMessage(tr("Querying..."));
         const QString reply = QueryActiveFormName();
-        emit onMessage(reply.isEmpty() ? tr("Query Active Form Failed") : tr("Query Active Form Success"));
+        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Active Form Failed")) : tr("Query Active Form Success"));
         if (!reply.isEmpty())
             emit onQueryActiveFormSucceed(reply);
     }
@@ -293,7 +321,7 @@ void Worker::doQueryVariables(const NZIOPortConfiguration &port)
         emit onMessage(tr("Querying..."));
         QString reply;
         const bool ok = QueryVariablesAndCounters(reply);
-        emit onMessage(ok ? tr("Query Variables Success") : tr("Query Variables Failed"));
+        emit onMessage(ok ? tr("Query Variables Success") : queryFailed(tr("Query Variables Failed")));
         if (ok)
             emit onQueryVariablesSucceed(reply);
     }
@@ -305,7 +333,8 @@ void Worker::doQueryFormInformation(const NZIOPortConfiguration &port)
     if (doOpenPortIfNotOpened(port)) {
         emit onMessage(tr("Querying..."));
         const QString reply = QueryListInformation(QStringLiteral("\r\nUF\r\n"));
-        emit onMessage(reply.isEmpty() ? tr("Query Form Information Failed") : tr("Query Form Information Success"));
+        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Form Information Failed"))
+                                       : tr("Query Form Information Success"));
         if (!reply.isEmpty())
             emit onQueryFormInformationSucceed(reply);
     }
@@ -317,7 +346,7 @@ void Worker::doQueryMemoryInformation(const NZIOPortConfiguration &port)
     if (doOpenPortIfNotOpened(port)) {
         emit onMessage(tr("Querying..."));
         const QString reply = QueryMemoryInformation();
-        emit onMessage(reply.isEmpty() ? tr("Query Memory Information Failed")
+        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Memory Information Failed"))
                                        : tr("Query Memory Information Success"));
         if (!reply.isEmpty())
             emit onQueryMemoryInformationSucceed(reply);
@@ -330,12 +359,12 @@ void Worker::doMultiQuery_MemoryInformation_FormInformation(const NZIOPortConfig
     if (doOpenPortIfNotOpened(port)) {
         emit onMessage(tr("Querying..."));
         const QString memory = QueryMemoryInformation();
-        emit onMessage(memory.isEmpty() ? tr("Query Memory Information Failed")
+        emit onMessage(memory.isEmpty() ? queryFailed(tr("Query Memory Information Failed"))
                                         : tr("Query Memory Information Success"));
         if (!memory.isEmpty()) {
             emit onQueryMemoryInformationSucceed(memory);
             const QString forms = QueryListInformation(QStringLiteral("\r\nUF\r\n"));
-            emit onMessage(forms.isEmpty() ? tr("Query Form Information Failed")
+            emit onMessage(forms.isEmpty() ? queryFailed(tr("Query Form Information Failed"))
                                            : tr("Query Form Information Success"));
             if (!forms.isEmpty())
                 emit onQueryFormInformationSucceed(forms);
@@ -349,7 +378,8 @@ void Worker::doQueryTimeInformation(const NZIOPortConfiguration &port)
     if (doOpenPortIfNotOpened(port)) {
         emit onMessage(tr("Querying..."));
         const QString reply = QueryTimeInformation();
-        emit onMessage(reply.isEmpty() ? tr("Query Time Information Failed") : tr("Query Time Information Success"));
+        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Time Information Failed"))
+                                       : tr("Query Time Information Success"));
         if (!reply.isEmpty())
             emit onQueryTimeInformationSucceed(reply);
     }

@@ -50,10 +50,15 @@ constexpr int kWorkThreadWriteChunkBytes = 4096;
 // Longest single wait of the reply reader on an empty buffer before it looks at the port again.
 constexpr int kWorkThreadReplyWaitSliceMs = 100;
 
-// Reply buffers of the text queries (one byte stays for the terminating NUL).
+// Reply buffers of the text queries (one byte stays for the terminating NUL). A reply that fills
+// its buffer before its terminator came is longer than any the printer may give: the query fails.
 constexpr unsigned kWorkThreadShortReplyBytes = 100;
 constexpr unsigned kWorkThreadListReplyBytes = 4096;
 constexpr unsigned kWorkThreadFormContentBytes = 1048576;
+// The most the receive path keeps of a printer's replies, and the most the form list may take:
+// twice the longest reply the printer may give (a stored form). What comes past it is dropped as it comes,
+// so a printer that sends without end costs no more memory than this.
+constexpr unsigned kWorkThreadReplyCapBytes = 2 * kWorkThreadFormContentBytes;
 
 // Waits of the work thread. The defaults are the shipped values; tests shorten them.
 struct WorkerWaits {

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 const int kFormLines = 10000;
@@ -104,5 +106,50 @@ void BM_IdleWaitCpu(benchmark::State &state)
     state.counters["cpu_percent_of_one_core"] = wall > 0 ? 100.0 * cpu / wall : 0.0;
 }
 BENCHMARK(BM_IdleWaitCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+long MaxRssMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// "Retrieve Forms" from a printer that floods its replies (Arg 0: without end, else that many
+// MiB of filler before the list's last line end) or holds 100,000 forms (Arg -1), then 3 s more
+// of whatever it still sends. The peak memory is the process's: run one case a process
+// (--benchmark_filter=BM_FormListReply/0$).
+void BM_FormListReply(benchmark::State &state)
+{
+    const long long mib = state.range(0);
+    WorkerBench bench;
+    std::vector<std::string> arguments = {"--stored-forms", "100000"};
+    if (mib >= 0)
+        arguments = {"--flood-replies", mib == 0 ? std::string("endless") : std::to_string(mib * 1048576)};
+    if (!bench.start(arguments)) {
+        state.SkipWithError("emulator did not start");
+        return;
+    }
+    QString outcome;
+    int replyChars = 0;
+    bool finished = false;
+    Worker *worker = bench.controller->worker;
+    QObject::connect(worker, &Worker::onMessage, bench.controller.get(), [&](const QString &text) { outcome = text; });
+    QObject::connect(worker, &Worker::onQueryFormInformationSucceed, bench.controller.get(),
+                     [&](const QString &reply) { replyChars = reply.size(); });
+    QObject::connect(worker, &Worker::onQueryFormInformationFinished, bench.controller.get(), [&] { finished = true; });
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const double start = WallSeconds();
+        emit bench.controller->doQueryFormInformation(bench.port);
+        WaitUntil([&] { return finished; }, 120);
+        seconds = WallSeconds() - start;
+    }
+    WaitUntil([] { return false; }, 3);
+    state.SetLabel(outcome.toStdString());
+    state.counters["query_s"] = seconds;
+    state.counters["reply_chars"] = replyChars;
+    state.counters["maxrss_MiB_after_3s_more"] = double(MaxRssMiB());
+}
+BENCHMARK(BM_FormListReply)->Arg(-1)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "document/dspagegraphicsitemutils.h"
 #include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 
+#include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -90,6 +92,82 @@ TEST_P(WorkerQueryTest, StoredFormsAreListedReadBackAndSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, WorkerQueryTest, ::testing::Values("", "--inject-reports"));
+
+struct FloodRow {
+    const char *flood; // --flood-replies
+    void (*request)(WorkController &controller, const NZIOPortConfiguration &port);
+    const char *finished;
+    const char *outcome;
+    bool watchWhatFollows; // the stream goes on without end after the query
+};
+
+void PrintTo(const FloodRow &row, std::ostream *out)
+{
+    *out << row.flood << ' ' << row.finished;
+}
+
+const FloodRow kFloodRows[] = {
+    {"104857600", [](WorkController &c, const NZIOPortConfiguration &p) { emit c.doQueryFormInformation(p); },
+     "onQueryFormInformationFinished",
+     "Query Form Information Failed: the printer's reply is longer than 2097152 bytes", false},
+    {"endless", [](WorkController &c, const NZIOPortConfiguration &p) { emit c.doQueryFormInformation(p); },
+     "onQueryFormInformationFinished",
+     "Query Form Information Failed: the printer's reply is longer than 2097152 bytes", true},
+    {"endless", [](WorkController &c, const NZIOPortConfiguration &p) { emit c.doQueryFormContent(p, "F1"); },
+     "onQueryFormContentFinished", "Query Form Content Failed: the printer's reply is longer than 1048575 bytes",
+     false},
+    {"4096", [](WorkController &c, const NZIOPortConfiguration &p) { emit c.doQueryVariables(p); },
+     "onQueryVariablesFinished", "Query Variables Failed: the printer's reply is longer than 4095 bytes", false},
+    {"100", [](WorkController &c, const NZIOPortConfiguration &p) { emit c.doQueryActiveForm(p); },
+     "onQueryActiveFormFinished", "Query Active Form Failed: the printer's reply is longer than 99 bytes", false},
+};
+
+class WorkerFloodTest : public WorkerFixture, public ::testing::WithParamInterface<FloodRow>
+{
+};
+
+TEST_P(WorkerFloodTest, RepliesPastTheirRoomFailWithTheReason)
+{
+    const FloodRow &row = GetParam();
+    start({"--stored-forms", "1", "--flood-replies", row.flood});
+    EXPECT_EQ(run([&] { row.request(*controller, port); }, row.finished),
+              (QStringList{"Querying...", row.outcome, row.finished}));
+    if (row.watchWhatFollows) {
+        // What comes after the query gave up is dropped as it comes, not kept.
+        ASSERT_TRUE(emulator.waitForLog("flood: 6291456 filler bytes sent"));
+        EXPECT_LE(controller->worker->heldReplyBytes(), 2097152);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, WorkerFloodTest, ::testing::ValuesIn(kFloodRows));
+
+class WorkerFormListTest : public WorkerFixture
+{
+};
+
+TEST_F(WorkerFormListTest, AListOfAHundredThousandFormsIsReadWhole)
+{
+    start({"--stored-forms", "100000"});
+    QString list = QStringLiteral("100000\r\n");
+    for (int i = 1; i <= 100000; ++i)
+        list += QStringLiteral("F%1\r\n").arg(i);
+    const QStringList got =
+        run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished");
+    ASSERT_EQ(got.size(), 4);
+    EXPECT_EQ(got.at(1), "Query Form Information Success");
+    // Compared whole but not printed whole: a megabyte.
+    EXPECT_TRUE(got.at(2) == "onQueryFormInformationSucceed:" + list) << got.at(2).right(40).toStdString();
+}
+
+TEST_F(WorkerFormListTest, AListPastTheCapFailsWithTheReason)
+{
+    // 250,000 names take 2,138,903 bytes with the count line.
+    start({"--stored-forms", "250000"});
+    EXPECT_EQ(
+        run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished"),
+        (QStringList{"Querying...", "Query Form Information Failed: the printer's reply is longer than 2097152 bytes",
+                     "onQueryFormInformationFinished"}));
+}
 
 class WorkerTextTest : public WorkerFixture
 {

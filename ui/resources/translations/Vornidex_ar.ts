@@ -1240,6 +1240,10 @@
         <translation>اسم النموذج مرفوض</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>رد الطابعة أطول من %1 بايت</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>فشل الاستعلام عن معلومات الذاكرة</translation>
     </message>

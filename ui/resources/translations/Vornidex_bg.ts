@@ -1240,6 +1240,10 @@
         <translation>Отхвърлено име на формуляр</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>отговорът на принтера е по-дълъг от %1 байта</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Неуспешно запитване за паметта</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>Název formuláře byl odmítnut</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>odpověď tiskárny je delší než %1 bajtů</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Načtení informací o paměti se nezdařilo</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>Formularnavnet blev afvist</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>printerens svar er længere end %1 byte</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Forespørgsel på hukommelsesoplysninger mislykkedes</translation>
     </message>

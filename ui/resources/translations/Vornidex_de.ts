@@ -1240,6 +1240,10 @@
         <translation>Formularname abgelehnt</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>die Antwort des Druckers ist länger als %1 Byte</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Abfrage der Speicherinformationen fehlgeschlagen</translation>
     </message>

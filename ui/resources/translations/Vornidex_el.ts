@@ -1240,6 +1240,10 @@
         <translation>Το όνομα φόρμας απορρίφθηκε</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>η απάντηση του εκτυπωτή είναι μεγαλύτερη από %1 byte</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Αποτυχία ανάγνωσης πληροφοριών μνήμης</translation>
     </message>

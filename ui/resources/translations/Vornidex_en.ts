@@ -921,6 +921,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>Nombre de formulario rechazado</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>la respuesta de la impresora supera los %1 bytes</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Error al consultar la información de memoria</translation>
     </message>

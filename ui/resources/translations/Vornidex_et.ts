@@ -1240,6 +1240,10 @@
         <translation>Vormi nimi lükati tagasi</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>printeri vastus on pikem kui %1 baiti</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Mäluteabe päring nurjus</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>Lomakkeen nimi hylättiin</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>tulostimen vastaus on pidempi kuin %1 tavua</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Muistitietojen kysely epäonnistui</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>Nom de formulaire refusé</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>la réponse de l’imprimante dépasse %1 octets</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Échec de la lecture des informations mémoire</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>Űrlapnév elutasítva</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>a nyomtató válasza hosszabb %1 bájtnál</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>A memóriaadatok lekérdezése nem sikerült</translation>
     </message>

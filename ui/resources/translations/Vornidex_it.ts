@@ -1240,6 +1240,10 @@
         <translation>Nome modulo rifiutato</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>la risposta della stampante supera i %1 byte</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Lettura informazioni memoria non riuscita</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>フォーム名は使用できません</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>プリンターの応答が %1 バイトを超えています</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>メモリ情報の取得に失敗しました</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>양식 이름을 사용할 수 없습니다</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>프린터 응답이 %1바이트보다 깁니다</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>메모리 정보 조회 실패</translation>
     </message>

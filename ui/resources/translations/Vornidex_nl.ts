@@ -1240,6 +1240,10 @@
         <translation>Formuliernaam geweigerd</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>het antwoord van de printer is langer dan %1 bytes</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Opvragen van geheugeninformatie mislukt</translation>
     </message>

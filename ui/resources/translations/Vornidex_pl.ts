@@ -1240,6 +1240,10 @@
         <translation>Odrzucono nazwę formularza</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>odpowiedź drukarki jest dłuższa niż %1 bajtów</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Nie udało się odczytać informacji o pamięci</translation>
     </message>

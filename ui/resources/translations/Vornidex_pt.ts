@@ -1240,6 +1240,10 @@
         <translation>Nome de formulário recusado</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>a resposta da impressora excede %1 bytes</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Falha ao consultar as informações de memória</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>Numele formularului a fost refuzat</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>răspunsul imprimantei depășește %1 de octeți</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Interogarea informațiilor despre memorie a eșuat</translation>
     </message>

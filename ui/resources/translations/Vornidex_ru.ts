@@ -1240,6 +1240,10 @@
         <translation>Недопустимое имя формы</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>ответ принтера длиннее %1 байт</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Не удалось запросить сведения о памяти</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>Ime obrazca je zavrnjeno</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>odgovor tiskalnika je daljši od %1 bajtov</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Poizvedba po podatkih o pomnilniku ni uspela</translation>
     </message>

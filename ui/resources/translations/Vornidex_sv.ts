@@ -1240,6 +1240,10 @@
         <translation>Formulärnamnet avvisades</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>skrivarens svar är längre än %1 byte</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Det gick inte att hämta minnesinformation</translation>
     </message>

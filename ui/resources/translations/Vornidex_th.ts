@@ -1240,6 +1240,10 @@
         <translation>ใช้ชื่อฟอร์มนี้ไม่ได้</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>คำตอบของเครื่องพิมพ์ยาวเกิน %1 ไบต์</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>สอบถามข้อมูลหน่วยความจำไม่สำเร็จ</translation>
     </message>

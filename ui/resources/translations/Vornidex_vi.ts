@@ -1240,6 +1240,10 @@
         <translation>Tên biểu mẫu bị từ chối</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>phản hồi của máy in dài hơn %1 byte</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>Truy vấn thông tin bộ nhớ thất bại</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>表单名称被拒绝</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>打印机的回复超过 %1 字节</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>查询内存信息失败</translation>
     </message>

@@ -1240,6 +1240,10 @@
         <translation>表單名稱被拒絕</translation>
     </message>
     <message>
+        <source>the printer&apos;s reply is longer than %1 bytes</source>
+        <translation>印表機的回覆超過 %1 位元組</translation>
+    </message>
+    <message>
         <source>Query Memory Information Failed</source>
         <translation>查詢記憶體資訊失敗</translation>
     </message>
