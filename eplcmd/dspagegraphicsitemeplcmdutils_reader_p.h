@@ -13,11 +13,11 @@
 
 class DSPageGraphicsItem;
 
-// A picture line's data: the image the picture item takes (null when the data does not decode),
-// or why the line is refused.
+// A picture line's data: the picture one bit a dot (QImage::Format_Mono, 1 for ink; null when
+// the data does not decode), or why the line is refused (empty when it is not).
 struct EPLReadPicture {
-    QImage image;
-    const char *refusal = nullptr;
+    QImage bits;
+    QString refusal;
 };
 
 struct EPLReadState {
@@ -35,7 +35,7 @@ struct EPLReadState {
     QString pendingFont;
     QMap<int, QString> pendingPieces;
 
-    // The pictures decoded ahead, by the index of their picture line.
+    // Every picture, decoded or refused ahead, by the index of its picture line.
     QHash<int, EPLReadPicture> decodedPictures;
 
     // One entry for every item line that was refused (too large, or data that does not match).
@@ -48,11 +48,13 @@ using EPLReadLine = void (*)(EPLReadState &state, const QStringList &f, const QS
 // The reader of a line's kind; null for a line that counts for nothing.
 EPLReadLine EPLRead_ReaderOf(const QStringList &f);
 
-// A picture from its data line and the byte count its picture line gives.
-EPLReadPicture EPLRead_DecodePicture(const QString &dataLine, int byteCount);
-// Decodes every picture of state.lines into state.decodedPictures, on all cores, when there are
-// several.
+// Checks every picture of state.lines against its byte count and the picture caps, in form
+// order, and decodes those within them side by side: state.decodedPictures gets an entry for
+// each picture line.
 void EPLRead_DecodePicturesAhead(EPLReadState &state);
+// The picture as the picture item keeps it: premultiplied ARGB, transparent where the bit is 0
+// and black where it is 1; null for a null picture.
+QImage EPLRead_PictureImage(const QImage &bits);
 
 void EPLRead_Rectangle(EPLReadState &state, const QStringList &f, const QString &line);
 void EPLRead_Line(EPLReadState &state, const QStringList &f, const QString &line);

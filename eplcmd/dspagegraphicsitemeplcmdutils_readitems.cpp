@@ -124,10 +124,9 @@ void FitBarsToFrame(EPLReadState &state, DSContentBarcodeGraphicsItem *item, int
     item->setItemSizeMM(QSizeF(item->itemSizeMM.width(), SizeMM(state.frameHeight, dpi)));
 }
 
-void Skip(EPLReadState &state, const QString &line, const char *why)
+void Skip(EPLReadState &state, int index, const QString &line, const QString &why)
 {
-    state.skipped.append(
-        QStringLiteral("line %1 (%2): %3").arg(QString::number(state.index + 1), line.left(40), QLatin1String(why)));
+    state.skipped.append(QStringLiteral("line %1 (%2): %3").arg(QString::number(index + 1), line.left(40), why));
 }
 
 } // namespace
@@ -172,18 +171,17 @@ void EPLRead_Picture(EPLReadState &state, const QStringList &f, const QString &l
         return;
     const int pictureLine = state.index;
     ++state.index; // the data line is the picture's, whatever it holds
-    const EPLReadPicture picture = state.decodedPictures.contains(pictureLine)
-                                       ? state.decodedPictures.take(pictureLine)
-                                       : EPLRead_DecodePicture(state.lines.at(state.index), Number(f.at(4)));
-    if (picture.refusal) {
-        Skip(state, line, picture.refusal);
+    const EPLReadPicture picture = state.decodedPictures.take(pictureLine);
+    if (!picture.refusal.isEmpty()) {
+        Skip(state, pictureLine, line, picture.refusal);
         return;
     }
+    const QImage image = EPLRead_PictureImage(picture.bits);
     auto *item = NewItem<DSContentImageGraphicsItem>(state, DSContentBaseGraphicsItem::ItemTypeImage);
     const double dpi = state.page->widthDPI;
     item->setItemPosMM(QPointF(PosMM(FirstNumber(f, 5), dpi), PosMM(Number(f.at(1)), dpi)));
-    item->setItemSizeMM(QSizeF(SizeMM(picture.image.width(), dpi), SizeMM(picture.image.height(), dpi)));
-    item->setImage(picture.image);
+    item->setItemSizeMM(QSizeF(SizeMM(image.width(), dpi), SizeMM(image.height(), dpi)));
+    item->setImage(image);
 }
 
 void EPLRead_GraphicTextPiece(EPLReadState &state, const QStringList &f, const QString &)

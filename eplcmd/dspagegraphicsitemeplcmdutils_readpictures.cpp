@@ -1,7 +1,8 @@
-// The pictures of a form read back: checked against their byte count and the size cap, decoded
-// from JBIG, and made ready for the picture item. Decoding is most of the time a form with
-// pictures takes to read, so a form of several pictures decodes them side by side before its lines
-// are read in order.
+// The pictures of a form read back. Before any line is read, every picture line is checked in
+// form order against its byte count and the picture caps of outside input: the side cap, the
+// pixels of one picture and the pixels of all pictures of the form together, all taken from the
+// size the stream's header states. The pictures within the caps are then decoded side by side,
+// each held one bit a dot; a picture becomes the item's 32-bit image only when its line is read.
 
 #include "eplcmd/dspagegraphicsitemeplcmdutils_p.h"
 #include "eplcmd/dspagegraphicsitemeplcmdutils_reader_p.h"
@@ -19,8 +20,9 @@
 namespace {
 
 // The width and height a T.85 stream announces, before any line is decoded. False when the data
-// is shorter than its header.
-bool AnnouncedSize(const QByteArray &jbig, quint32 *width, quint32 *height, bool *variableHeight)
+// is shorter than its header. A stream of variable height may end early but never grows past
+// the height it announced, so the announced size bounds the picture either way.
+bool AnnouncedSize(const QByteArray &jbig, quint32 *width, quint32 *height)
 {
     if (jbig.size() < 20)
         return false;
@@ -30,11 +32,35 @@ bool AnnouncedSize(const QByteArray &jbig, quint32 *width, quint32 *height, bool
     };
     *width = be32(4);
     *height = be32(8);
-    *variableHeight = (p[19] & 0x20) != 0;
     return true;
 }
 
 constexpr quint32 kInk = 0xFF000000u;
+
+// The stream as rows of one bit a dot, most significant bit first, 1 for ink: at most the
+// announced size, whose bytes the caller has bounded. Null when it does not decode whole or
+// turns out larger than announced.
+QImage DecodeBits(const QByteArray &jbig, quint32 announcedWidth, quint32 announcedHeight)
+{
+    const qint64 capacity = qint64((announcedWidth + 7) / 8) * announcedHeight;
+    if (capacity <= 0)
+        return QImage();
+    QByteArray rows(int(capacity), Qt::Uninitialized);
+    int stride = 0, width = 0, height = 0, stored = 0;
+    if (!ImgUtils_DecodeRasterImageFromJBIG5Data(reinterpret_cast<const unsigned char *>(jbig.constData()), jbig.size(),
+                                                 &stride, &width, &height,
+                                                 reinterpret_cast<unsigned char *>(rows.data()), rows.size(), &stored)
+        || width <= 0 || height <= 0 || quint32(width) > announcedWidth || quint32(height) > announcedHeight
+        || stride != (width + 7) / 8 || qint64(stride) * height > rows.size())
+        return QImage();
+    QImage bits(width, height, QImage::Format_Mono);
+    if (bits.isNull())
+        return QImage();
+    bits.setColorTable({0u, kInk});
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bits.scanLine(y), rows.constData() + qint64(y) * stride, size_t(stride));
+    return bits;
+}
 
 // The eight pixels of each byte of dots, most significant bit first: a picture is written a byte
 // of dots at a time rather than a dot at a time.
@@ -52,99 +78,119 @@ const std::array<ExpandedByte, 256> &ExpandedBytes()
     return table;
 }
 
-// The stream as the picture item keeps it: premultiplied ARGB, transparent where the bit is 0 and
-// black where it is 1; null when it does not decode. Written straight from the bits, as Qt's
-// conversion from a one-bit image costs several times as much. The buffer is sized from the
-// header the caller has checked, so the stream is decoded once; only a stream whose height is
-// announced late is decoded a first time to learn its size.
-QImage DecodePicture(const QByteArray &jbig, quint32 announcedWidth, quint32 announcedHeight, bool variableHeight)
-{
-    const auto *data = reinterpret_cast<const unsigned char *>(jbig.constData());
-    int stride = 0, width = 0, height = 0, needed = 0;
-    if (variableHeight || !DSCaps::imageSizeOk(announcedWidth, announcedHeight)) {
-        ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &width, &height, nullptr, 0, &needed);
-    } else {
-        needed = int((announcedWidth + 7) / 8 * announcedHeight);
-    }
-    if (needed <= 0)
-        return QImage();
-    QByteArray rows(needed, Qt::Uninitialized);
-    if (!ImgUtils_DecodeRasterImageFromJBIG5Data(data, jbig.size(), &stride, &width, &height,
-                                                 reinterpret_cast<unsigned char *>(rows.data()), rows.size(), &needed)
-        || !DSCaps::imageSizeOk(width, height) || qint64(stride) * height > rows.size() || qint64(stride) * 8 < width)
-        return QImage();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return QImage();
-    const ExpandedByte *expanded = ExpandedBytes().data();
-    const int wholeBytes = width / 8;
-    for (int y = 0; y < height; ++y) {
-        const auto *bits = reinterpret_cast<const unsigned char *>(rows.constData()) + qint64(y) * stride;
-        auto *out = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int b = 0; b < wholeBytes; ++b)
-            std::memcpy(out + 8 * b, expanded[bits[b]].data(), sizeof(ExpandedByte));
-        for (int x = wholeBytes * 8; x < width; ++x)
-            out[x] = (bits[x >> 3] >> (7 - (x & 7)) & 1) ? kInk : 0u;
-    }
-    return image;
-}
+// A form's picture line and its data line as the reader will meet them.
+struct PictureLine {
+    int index;
+    int byteCount;
+};
 
-} // namespace
-
-EPLReadPicture EPLRead_DecodePicture(const QString &dataLine, int byteCount)
+// The picture lines in form order: a data line is never read as a command.
+std::vector<PictureLine> PictureLines(const QStringList &lines)
 {
-    EPLReadPicture picture;
-    const QByteArray jbig = QByteArray::fromBase64(dataLine.trimmed().toLatin1());
-    if (jbig.size() != byteCount) {
-        picture.refusal = "the picture data does not match its byte count";
-        return picture;
-    }
-    quint32 width = 0, height = 0;
-    bool variableHeight = false;
-    if (!AnnouncedSize(jbig, &width, &height, &variableHeight))
-        return picture;
-    if (width > quint32(DSCaps::kMaxImageSide) || (!variableHeight && height > quint32(DSCaps::kMaxImageSide))) {
-        picture.refusal = "the picture is larger than 16384 dots a side";
-        return picture;
-    }
-    picture.image = DecodePicture(jbig, width, height, variableHeight);
-    return picture;
-}
-
-void EPLRead_DecodePicturesAhead(EPLReadState &state)
-{
-    // The picture lines as the reader will meet them: a data line is never read as a command.
-    std::vector<int> pictureLines;
-    for (int i = 0; i + 1 < state.lines.size(); ++i) {
-        const QString line = state.lines.at(i).trimmed();
+    std::vector<PictureLine> found;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
         const QStringList f = line.split(QLatin1Char(','));
         const EPLReadLine read = EPLRead_ReaderOf(f);
         if (read == EPLRead_Picture)
-            pictureLines.push_back(i);
+            found.push_back({i, EPLLabel_ReadNumber(f.at(4))});
         if (read == EPLRead_Picture || read == EPLRead_GraphicTextPiece)
             ++i;
     }
-    if (pictureLines.size() < 2)
+    return found;
+}
+
+// One thread a core at most: each holds only its own picture's bits, which the caps keep to
+// 2 MiB, and all pictures of a form together to 4 MiB.
+unsigned DecodeThreads(std::size_t pictures)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return unsigned(std::min<std::size_t>(cores, pictures));
+}
+
+} // namespace
+
+QImage EPLRead_PictureImage(const QImage &bits)
+{
+    // Written straight from the bits: Qt's conversion from a one-bit image costs several times
+    // as much.
+    if (bits.isNull() || bits.format() != QImage::Format_Mono)
+        return QImage();
+    QImage image(bits.width(), bits.height(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return QImage();
+    const ExpandedByte *expanded = ExpandedBytes().data();
+    const int width = bits.width();
+    const int wholeBytes = width / 8;
+    for (int y = 0; y < bits.height(); ++y) {
+        const uchar *row = bits.constScanLine(y);
+        auto *out = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int b = 0; b < wholeBytes; ++b)
+            std::memcpy(out + 8 * b, expanded[row[b]].data(), sizeof(ExpandedByte));
+        for (int x = wholeBytes * 8; x < width; ++x)
+            out[x] = (row[x >> 3] >> (7 - (x & 7)) & 1) ? kInk : 0u;
+    }
+    return image;
+}
+
+void EPLRead_DecodePicturesAhead(EPLReadState &state)
+{
+    const std::vector<PictureLine> pictureLines = PictureLines(state.lines);
+    if (pictureLines.empty())
         return;
 
-    std::vector<EPLReadPicture> decoded(pictureLines.size());
+    // Checked in form order, so that the pictures within the form's cap are the first ones.
+    struct Pending {
+        int index;
+        QByteArray jbig;
+        quint32 width;
+        quint32 height;
+    };
+    std::vector<Pending> pending;
+    qint64 formPixels = 0;
+    for (const PictureLine &picture : pictureLines) {
+        EPLReadPicture &result = state.decodedPictures[picture.index];
+        const QByteArray jbig = QByteArray::fromBase64(state.lines.at(picture.index + 1).trimmed().toLatin1());
+        if (jbig.size() != picture.byteCount) {
+            result.refusal = QStringLiteral("the picture data does not match its byte count");
+            continue;
+        }
+        quint32 width = 0, height = 0;
+        if (!AnnouncedSize(jbig, &width, &height))
+            continue; // data that does not decode: an empty picture
+        if (!DSCaps::imageSizeOk(width, height)) {
+            result.refusal = QStringLiteral("the picture is larger than %1 dots a side").arg(DSCaps::kMaxImageSide);
+            continue;
+        }
+        if (!DSCaps::pictureAreaOk(width, height)) {
+            result.refusal = QStringLiteral("the picture has more than %1 pixels").arg(DSCaps::kMaxPicturePixels);
+            continue;
+        }
+        if (formPixels + qint64(width) * height > DSCaps::kMaxPagePicturePixels) {
+            result.refusal = QStringLiteral("the pictures of the form have more than %1 pixels together")
+                                 .arg(DSCaps::kMaxPagePicturePixels);
+            continue;
+        }
+        formPixels += qint64(width) * height;
+        pending.push_back({picture.index, jbig, width, height});
+    }
+    if (pending.empty())
+        return;
+
+    std::vector<QImage> decoded(pending.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t k = next++; k < pictureLines.size(); k = next++) {
-            const int i = pictureLines[k];
-            const QStringList f = state.lines.at(i).trimmed().split(QLatin1Char(','));
-            decoded[k] = EPLRead_DecodePicture(state.lines.at(i + 1), EPLLabel_ReadNumber(f.at(4)));
-        }
+        for (std::size_t k = next++; k < pending.size(); k = next++)
+            decoded[k] = DecodeBits(pending[k].jbig, pending[k].width, pending[k].height);
     };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < std::min(cores, pictureLines.size()); ++t)
+    for (unsigned t = 1; t < DecodeThreads(pending.size()); ++t)
         helpers.emplace_back(work);
     work();
     for (std::thread &helper : helpers)
         helper.join();
-    for (std::size_t k = 0; k < pictureLines.size(); ++k)
-        state.decodedPictures.insert(pictureLines[k], decoded[k]);
+    for (std::size_t k = 0; k < pending.size(); ++k)
+        state.decodedPictures[pending[k].index].bits = decoded[k];
 }

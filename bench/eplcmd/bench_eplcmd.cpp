@@ -18,6 +18,8 @@
 #include "eplcmd/dspagegraphicsitemeplcmdutils_p.h"
 #include "printerlibs/imgutils.h"
 
+#include "blankjbig.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -314,5 +316,28 @@ void BM_ReadForm_NearOneMiB(benchmark::State &state)
     state.counters["maxrss_after_MiB"] = double(MaxRssKiB()) / 1024.0;
 }
 BENCHMARK(BM_ReadForm_NearOneMiB)->Unit(benchmark::kMillisecond);
+
+// A form of state.range(0) pictures that each state 16384 x 16384 dots in a few hundred bytes.
+// The peak memory is the process's: run one case a process (--benchmark_filter=.../8$).
+void BM_ReadForm_HugePictures(benchmark::State &state)
+{
+    const QByteArray jbig = BlankJbigPicture(16384, 16384);
+    QString form;
+    for (int i = 0; i < state.range(0); ++i)
+        form += QStringLiteral("GRAPH%1,0,16384,16384,%2\r\n").arg(i).arg(jbig.size())
+                + QString::fromLatin1(jbig.toBase64()) + QStringLiteral("\r\n");
+    const long rssBefore = MaxRssKiB();
+    for (auto _ : state) {
+        DSPageGraphicsItem page;
+        DSPageGraphicsItemUtils_SetDefaultPage(&page);
+        QStringList skipped;
+        DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(&page, form, &skipped);
+        benchmark::DoNotOptimize(skipped);
+    }
+    state.counters["form_bytes"] = double(form.size());
+    state.counters["maxrss_before_MiB"] = double(rssBefore) / 1024.0;
+    state.counters["maxrss_after_MiB"] = double(MaxRssKiB()) / 1024.0;
+}
+BENCHMARK(BM_ReadForm_HugePictures)->Arg(1)->Arg(8)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -15,7 +15,11 @@
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 
+#include "blankjbig.h"
+
 #include <QByteArray>
+
+#include <sys/resource.h>
 
 #include <iterator>
 
@@ -336,6 +340,80 @@ TEST_F(FormReader, PicturesDecodeOrAreSkippedWithAReason)
     EXPECT_EQ(qAlpha(back.pixel(2, 1)), 0);
     // The mismatched line's data line was not read as a rectangle.
     EXPECT_TRUE(items<DSContentRectGraphicsItem>().size() == 1); // the picture itself
+}
+
+// A picture line and its data line for a stream, its byte count stated right.
+QString PictureLines(int x, const QByteArray &jbig)
+{
+    return QStringLiteral("GRAPH%1,0,1,1,%2\r\n%3\r\n")
+        .arg(x)
+        .arg(jbig.size())
+        .arg(QString::fromLatin1(jbig.toBase64()));
+}
+
+long PeakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(FormReader, PicturesPastThePixelCapsAreSkippedAndNamed)
+{
+    // A few hundred bytes each that state 16384 x 16384 dots: a gigabyte apiece once drawn.
+    const QByteArray huge = BlankJbigPicture(16384, 16384);
+    for (const int count : {1, 8, 40}) {
+        SCOPED_TRACE(count);
+        page = std::make_unique<DSPageGraphicsItem>();
+        DSPageGraphicsItemUtils_SetDefaultPage(page.get());
+        QString form;
+        QStringList expected;
+        for (int i = 0; i < count; ++i) {
+            form += PictureLines(i, huge);
+            expected << QStringLiteral("line %1 (GRAPH%2,0,1,1,%3): the picture has more than 16777216 pixels")
+                            .arg(2 * i + 1)
+                            .arg(i)
+                            .arg(huge.size());
+        }
+        QStringList skipped;
+        EXPECT_FALSE(read(form, &skipped));
+        EXPECT_EQ(skipped, expected);
+        EXPECT_TRUE(items<DSContentImageGraphicsItem>().isEmpty());
+        // Generous: the whole test process, far below what one such picture drawn would take.
+        EXPECT_LT(PeakResidentKiB(), 1024L * 1024);
+    }
+}
+
+TEST_F(FormReader, PicturesWithinThePixelCapsAreKeptInFormOrder)
+{
+    // 16384 x 1024 is exactly one picture's cap; two of them exactly the form's.
+    const QByteArray atCap = BlankJbigPicture(16384, 1024);
+    const QByteArray overCap = BlankJbigPicture(4097, 4096);
+    const QByteArray small = BlankJbigPicture(8, 8);
+    QByteArray mismatched = small;
+    mismatched.chop(1);
+    const QString form =
+        PictureLines(0, atCap) + PictureLines(1, overCap) + PictureLines(2, atCap) + PictureLines(3, small)
+        + QStringLiteral("GRAPH4,0,1,1,%1\r\n%2\r\n").arg(small.size()).arg(QString::fromLatin1(mismatched.toBase64()));
+    QStringList skipped;
+    EXPECT_FALSE(read(form, &skipped));
+    EXPECT_EQ(
+        skipped,
+        (QStringList{
+            QStringLiteral("line 3 (GRAPH1,0,1,1,%1): the picture has more than 16777216 pixels").arg(overCap.size()),
+            QStringLiteral("line 7 (GRAPH3,0,1,1,%1): the pictures of the form have more than 33554432 pixels "
+                           "together")
+                .arg(small.size()),
+            QStringLiteral("line 9 (GRAPH4,0,1,1,%1): the picture data does not match its byte count")
+                .arg(small.size())}));
+    const QList<DSContentImageGraphicsItem *> pictures = items<DSContentImageGraphicsItem>();
+    ASSERT_EQ(pictures.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(pictures[i]->itemPosMM.x(), mm(2 * i), 1e-9);
+        EXPECT_EQ(pictures[i]->image.size(), QSize(16384, 1024));
+        EXPECT_EQ(pictures[i]->image.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(pictures[i]->image.pixel(16383, 1023), 0u);
+    }
 }
 
 TEST_F(FormReader, PicturesComeBackDotForDot)
