@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QTranslator>
 
@@ -137,6 +138,26 @@ void TranslationUtils::LoadTranslation(const QString &language, const QString &f
     const QString path =
         QFileInfo(QDir(translationDirectory), baseName + QLatin1Char('_') + chosen + QLatin1String(".qm"))
             .absoluteFilePath();
-    // A failed load empties the translator, so the English source texts show.
-    translator->load(path);
+    // A failed load empties the translator, so the English source texts show; Qt's texts then
+    // stay English too rather than mix in a language the program has no texts for.
+    const bool loaded = translator->load(path);
+    loadQtTranslation(loaded ? chosen : QString());
+}
+
+void TranslationUtils::loadQtTranslation(const QString &language)
+{
+    if (!qtTranslator)
+        return;
+    if (language.isEmpty()) {
+        qtTranslator->load(QString()); // empties it
+        return;
+    }
+    // Current Qt releases ship "qtbase_<language>"; a few languages have only the older
+    // catalogue "qt_<language>". The locale's own fallbacks find "pt_BR" for "pt".
+    const QString directory = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QLocale locale(language);
+    for (const char *catalogue : {"qtbase", "qt"}) {
+        if (qtTranslator->load(locale, QLatin1String(catalogue), QStringLiteral("_"), directory))
+            return;
+    }
 }

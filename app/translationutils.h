@@ -2,7 +2,7 @@
 #define TRANSLATIONUTILS_H
 
 // The interface language: the program's language table, which compiled translation files exist,
-// and which one to load into the one translator of the application.
+// and which one to load into the program's translator and, for Qt's own texts, into Qt's.
 
 #include <QList>
 #include <QLocale>
@@ -27,6 +27,9 @@ public:
     QString translationDirectory;
     QStringList availableTranslations;
     QTranslator *translator = nullptr;
+    // Qt's own texts (file dialogs, standard buttons, shortcut names) in the same language, from
+    // the translations Qt is installed with.
+    QTranslator *qtTranslator = nullptr;
 
     // Rebuilds the language table with the display names in the translator's current language.
     void RefreshTranslationInfoList();
@@ -42,9 +45,14 @@ public:
                                                                        const QString &baseName);
 
     // An empty language follows the system locale. A language without a file leaves the
-    // translator empty, so the interface shows its English source texts.
+    // translator empty, so the interface shows its English source texts; the same holds for
+    // Qt's translator and Qt's texts.
     void LoadTranslation(const QString &language, const QString &fallback);
     QString GetDefaultTranslationBySystemLocale(const QString &fallback) const;
+
+private:
+    // An empty language empties Qt's translator.
+    void loadQtTranslation(const QString &language);
 };
 
 #endif

@@ -19,6 +19,10 @@ packages=(
   fonts-wqy-microhei unifont xfonts-wqy xfonts-base
   # action icons of the main window
   adwaita-icon-theme
+  # Qt's own texts (file dialogs, standard buttons, key names) in the interface language
+  qttranslations5-l10n
+  # interface fonts for Thai and Japanese, which otherwise fall back to bitmap or Chinese glyphs
+  fonts-thai-tlwg fonts-ipafont
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zbar-tools jbigkit-bin zint imagemagick python3 python3-xlwt python3-xlrd

@@ -49,8 +49,13 @@ void ProgramEntry_StartUp()
         nzioPort.nPortType = NZIOPortType_UsbAutoSelect;
 
     pTranslator = new QTranslator();
+    // Qt's own texts go with the program's translator and are installed before it, so that
+    // where both know a text the program's own translation is found first.
+    auto *qtTranslator = new QTranslator(pTranslator);
+    QCoreApplication::installTranslator(qtTranslator);
     QCoreApplication::installTranslator(pTranslator);
     gTranslationUtils.translator = pTranslator;
+    gTranslationUtils.qtTranslator = qtTranslator;
     gTranslationUtils.translationDirectory = QLatin1String(kTranslationDirectory);
     gTranslationUtils.baseName = QLatin1String(kTranslationBaseName);
     gTranslationUtils.availableTranslations = TranslationUtils::TranslationUtils_EnumerateAppTranslationsToList(

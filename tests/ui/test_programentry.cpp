@@ -12,8 +12,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -118,6 +124,76 @@ TEST_F(ProgramEntryTest, LanguageActionSavesAndSwitches)
     EXPECT_EQ(pAppSettings->value("/Language/UILanguage").toString(), QString());
     EXPECT_EQ(pMainWindow->actionExit->text(), "Exit");
     ProgramEntry_ShutDown();
+}
+
+// Qt's own texts as the user meets them: the file dialog, the standard buttons of a message box
+// and the names of shortcut keys.
+struct QtTexts {
+    QString lookIn;
+    QString save;
+    QString discard;
+    QString cancel;
+    QString shortcut;
+};
+
+QtTexts currentQtTexts()
+{
+    QtTexts texts;
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (auto *label = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel")))
+        texts.lookIn = label->text();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    texts.save = box.button(QMessageBox::Save)->text();
+    texts.discard = box.button(QMessageBox::Discard)->text();
+    texts.cancel = box.button(QMessageBox::Cancel)->text();
+    texts.shortcut = QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText);
+    return texts;
+}
+
+void switchLanguage(const QString &shortName)
+{
+    for (QAction *action : pMainWindow->languageActions) {
+        if (action->property("translationShortName").toString() == shortName)
+            action->trigger();
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Qt's own translation follows the program's language: loaded at start, switched with the
+// Language menu, and dropped for a language Qt has no texts for, so nothing of the previous
+// language lingers.
+TEST_F(ProgramEntryTest, QtOwnTextsFollowTheLanguage)
+{
+    const struct {
+        const char *language;
+        QtTexts texts;
+    } cases[] = {
+        {"de", {"Suchen in:", "Speichern", "Verwerfen", "Abbrechen", "Strg+N"}},
+        {"fr", {"Voir dans :", "Enregistrer", "Ne pas tenir compte", "Annuler", "Ctrl+N"}},
+        {"th", {"Look in:", "Save", "Discard", "Cancel", "Ctrl+N"}}, // Qt has no Thai texts
+        {"de", {"Suchen in:", "Speichern", "Verwerfen", "Abbrechen", "Strg+N"}},
+        {"en", {"Look in:", "Save", "Discard", "Cancel", "Ctrl+N"}},
+    };
+    writeSettings({{"/Language/UILanguage", "de"}});
+    ProgramEntry_StartUp();
+    bool first = true;
+    for (const auto &c : cases) {
+        if (!first)
+            switchLanguage(QString::fromLatin1(c.language));
+        first = false;
+        const QtTexts texts = currentQtTexts();
+        EXPECT_EQ(texts.lookIn, c.texts.lookIn) << c.language;
+        EXPECT_EQ(texts.save, c.texts.save) << c.language;
+        EXPECT_EQ(texts.discard, c.texts.discard) << c.language;
+        EXPECT_EQ(texts.cancel, c.texts.cancel) << c.language;
+        EXPECT_EQ(texts.shortcut, c.texts.shortcut) << c.language;
+    }
+    ProgramEntry_ShutDown();
+    // Shut-down removes Qt's translator together with the program's.
+    EXPECT_EQ(currentQtTexts().cancel, "Cancel");
 }
 
 } // namespace

@@ -75,10 +75,12 @@ TEST(LocaleProbe, Print)
     if (qEnvironmentVariableIsEmpty(kProbeVariable))
         GTEST_SKIP() << "runs only as a child of ResolvesTheSystemLocale";
     QTranslator translator;
+    QTranslator qtTranslator;
     TranslationUtils utils = programTranslations(&translator);
+    utils.qtTranslator = &qtTranslator;
     utils.LoadTranslation(QString(), "en");
-    std::printf("RESOLVED:%s\nLOADED:%s\n", qPrintable(utils.GetDefaultTranslationBySystemLocale("en")),
-                qPrintable(translator.filePath()));
+    std::printf("RESOLVED:%s\nLOADED:%s\nQT:%s\n", qPrintable(utils.GetDefaultTranslationBySystemLocale("en")),
+                qPrintable(translator.filePath()), qPrintable(qtTranslator.filePath()));
 }
 
 QMap<QString, QString> probe(const char *locale)
@@ -94,7 +96,7 @@ QMap<QString, QString> probe(const char *locale)
     QMap<QString, QString> result;
     for (const QString &line : QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n')) {
         const int colon = line.indexOf(':');
-        if (colon > 0 && (line.startsWith("RESOLVED") || line.startsWith("LOADED")))
+        if (colon > 0 && (line.startsWith("RESOLVED") || line.startsWith("LOADED") || line.startsWith("QT")))
             result.insert(line.left(colon), line.mid(colon + 1));
     }
     return result;
@@ -102,21 +104,35 @@ QMap<QString, QString> probe(const char *locale)
 
 TEST(Translations, ResolvesTheSystemLocale)
 {
+    // Qt's own catalogue for the language, or none where Qt has no texts for it.
     const struct {
         const char *locale;
         const char *resolved;
+        const char *qtCatalogue;
     } cases[] = {
-        {"zh_CN.UTF-8", "zh_CN"},                        // Chinese in China
-        {"zh_TW.UTF-8", "zh_TW"}, {"zh_SG.UTF-8", "en"}, // no row for Singapore; bare Chinese has no file
-        {"sk_SK.UTF-8", "en"},                           // Slovak is in the table but has no file
-        {"en_GB.UTF-8", "en"},    {"ja_JP.UTF-8", "ja"},
-        {"ar_EG.UTF-8", "ar"}, // no row for Egypt: the bare language's row
+        {"zh_CN.UTF-8", "zh_CN", "qtbase_zh_CN"}, // Chinese in China
+        {"zh_TW.UTF-8", "zh_TW", "qtbase_zh_TW"},
+        {"zh_SG.UTF-8", "en", "qtbase_en"}, // no row for Singapore; bare Chinese has no file
+        {"sk_SK.UTF-8", "en", "qtbase_en"}, // Slovak is in the table but has no file
+        {"en_GB.UTF-8", "en", "qtbase_en"},
+        {"ja_JP.UTF-8", "ja", "qtbase_ja"},
+        {"ar_EG.UTF-8", "ar", "qtbase_ar"}, // no row for Egypt: the bare language's row
+        {"de_DE.UTF-8", "de", "qtbase_de"},
+        {"pt_PT.UTF-8", "pt", "qtbase_pt_BR"}, // the only Portuguese Qt has
+        {"sv_SE.UTF-8", "sv", "qt_sv"},        // only the older catalogue
+        {"th_TH.UTF-8", "th", ""},
     };
     for (const auto &c : cases) {
         const QMap<QString, QString> result = probe(c.locale);
         EXPECT_EQ(result.value("RESOLVED"), c.resolved) << c.locale;
         EXPECT_TRUE(result.value("LOADED").endsWith(QStringLiteral("/Vornidex_%1.qm").arg(c.resolved)))
             << c.locale << ": " << result.value("LOADED").toStdString();
+        const QString qt = result.value("QT");
+        if (*c.qtCatalogue)
+            EXPECT_TRUE(qt.endsWith(QStringLiteral("/%1.qm").arg(c.qtCatalogue)))
+                << c.locale << ": " << qt.toStdString();
+        else
+            EXPECT_EQ(qt, QString()) << c.locale;
     }
 }
 
