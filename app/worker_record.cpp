@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -81,9 +82,12 @@ bool Worker::QueryPrintRecord(QString &out)
         if (size == 0)
             return true;
         if (size > kPacketMaxRecordBytes) {
-            emit onMessage(tr("The printer reports a print record of %1 bytes, more than %2 bytes can be read")
-                               .arg(size)
-                               .arg(kPacketMaxRecordBytes));
+            // A count past INT_MAX, which no printer holds, is named as INT_MAX: still more than
+            // can be read.
+            const int count = size > uint32_t(INT_MAX) ? INT_MAX : int(size);
+            emit onMessage(
+                tr("The printer reports a print record of %n bytes; at most %1 bytes can be read.", nullptr, count)
+                    .arg(kPacketMaxRecordBytes));
             return false;
         }
         QByteArray record(static_cast<int>(size), '\0');

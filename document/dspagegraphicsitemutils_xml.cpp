@@ -27,11 +27,6 @@ QString newUuidText()
     return QUuid::createUuid().toString();
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("DSPageGraphicsItemUtils", text);
-}
-
 void appendIdentityBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseGraphicsItem *item)
 {
     DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemType"),
@@ -89,7 +84,9 @@ bool picturesWithinBudget(const DSPageGraphicsItemUtils_XmlTree &tree, QString *
             if (!size.isValid() || !imageSizeOk(size.width(), size.height()))
                 continue;
             if (!pictureAreaOk(size.width(), size.height())) {
-                *message = translated("A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.")
+                *message = QCoreApplication::translate(
+                               "DSPageGraphicsItemUtils",
+                               "A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.")
                                .arg(size.width())
                                .arg(size.height())
                                .arg(kMaxPicturePixels);
@@ -97,7 +94,9 @@ bool picturesWithinBudget(const DSPageGraphicsItemUtils_XmlTree &tree, QString *
             }
             total += qint64(size.width()) * size.height();
             if (total > kMaxPagePicturePixels) {
-                *message = translated("The pictures of this label have more than the %1 pixels one label may have.")
+                *message = QCoreApplication::translate(
+                               "DSPageGraphicsItemUtils",
+                               "The pictures of this label have more than the %1 pixels one label may have.")
                                .arg(kMaxPagePicturePixels);
                 return false;
             }
@@ -308,18 +307,21 @@ bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, con
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         if (errorMessage)
-            *errorMessage = translated("Cannot open \"%1\" for writing: %2").arg(filePath, file.errorString());
+            *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils", "Cannot open \"%1\" for writing: %2")
+                                .arg(filePath, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
         if (errorMessage)
-            *errorMessage = translated("Cannot write \"%1\": %2").arg(filePath, file.errorString());
+            *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils", "Cannot write \"%1\": %2")
+                                .arg(filePath, file.errorString());
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
         if (errorMessage)
-            *errorMessage = translated("Cannot write \"%1\": %2").arg(filePath, file.errorString());
+            *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils", "Cannot write \"%1\": %2")
+                                .arg(filePath, file.errorString());
         return false;
     }
     return true;

@@ -91,11 +91,6 @@ QVector<QDomElement> allElements(const QDomDocument &doc)
     return out;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("DSPageGraphicsItemUtils", text);
-}
-
 } // namespace
 
 namespace {
@@ -125,7 +120,8 @@ ReadOutcome readTree(QXmlStreamReader &reader, bool utf8Only, int expectedNodes,
                     encoded = true;
             }
             if (builder.startElement(reader.qualifiedName(), encoded) == Builder::Start::TooDeep)
-                reader.raiseError(translated("Elements are nested too deeply."));
+                reader.raiseError(
+                    QCoreApplication::translate("DSPageGraphicsItemUtils", "Elements are nested too deeply."));
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -135,10 +131,11 @@ ReadOutcome readTree(QXmlStreamReader &reader, bool utf8Only, int expectedNodes,
             builder.characters(reader.text());
             break;
         case QXmlStreamReader::DTD:
-            reader.raiseError(translated("A label file has no document type declaration."));
+            reader.raiseError(QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                                          "A label file has no document type declaration."));
             break;
         case QXmlStreamReader::EntityReference:
-            reader.raiseError(translated("Unknown entity reference."));
+            reader.raiseError(QCoreApplication::translate("DSPageGraphicsItemUtils", "Unknown entity reference."));
             break;
         default:
             break;
@@ -236,7 +233,9 @@ namespace {
 void setBadNameMessage(const QString &name, QString *errorMessage)
 {
     if (errorMessage)
-        *errorMessage = translated("The key \"%1\" is not a valid XML name; the label was not saved.").arg(name);
+        *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                                    "The key \"%1\" is not a valid XML name; the label was not saved.")
+                            .arg(name);
 }
 
 } // namespace

@@ -25,8 +25,11 @@ void DialogValueUtils_SelectText(QComboBox *box, const QString &text)
 
 void DialogValueUtils_FillRotations(QComboBox *box)
 {
+    // In a right-to-left window a leading left-to-right mark keeps the number before its unit
+    // ("90°", not "°90").
+    const QString lead = box->isRightToLeft() ? QString(QChar(0x200E)) : QString();
     for (int degrees = 0; degrees < 360; degrees += 90)
-        box->addItem(QString::number(degrees) + QChar(0x00B0));
+        box->addItem(lead + QString::number(degrees) + QChar(0x00B0));
 }
 
 void DialogValueUtils_SelectRotation(QComboBox *box, int degrees)

@@ -16,7 +16,7 @@ QString DialogValueUtils_FormatMM(double value);
 double DialogValueUtils_ToDouble(const QString &text);
 // Selects the first row whose text equals `text` exactly; no change when there is none.
 void DialogValueUtils_SelectText(QComboBox *box, const QString &text);
-// Fills a rotation list "0°", "90°", "180°", "270°".
+// Fills a rotation list "0°", "90°", "180°", "270°", kept left to right in a right-to-left window.
 void DialogValueUtils_FillRotations(QComboBox *box);
 // Rotation row for whole degrees (degrees / 90 truncated), and degrees for the selected row: a
 // rotation outside 0..359 selects no row, which reads back as -90.

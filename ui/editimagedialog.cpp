@@ -61,8 +61,7 @@ void EditImageDialog::updateConvertedImage()
         return;
     if (w > kMaxSide || h > kMaxSide) {
         UserInteraction::instance()->message(this, QMessageBox::Warning, tr("warning"),
-                                             tr("Image size can't exceed")
-                                                 + QString::asprintf(" %dx%d", kMaxSide, kMaxSide));
+                                             tr("Image size can't exceed %1x%2").arg(kMaxSide).arg(kMaxSide));
         return;
     }
     QImage image = originalImage.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);

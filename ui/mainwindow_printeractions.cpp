@@ -20,9 +20,11 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTextCodec>
+#include <QTranslator>
 
 namespace {
 
@@ -35,6 +37,13 @@ CheckBeforeWrite labelSizeCheck(const DSPageGraphicsItem *page)
     check.dpiX = page->widthDPI;
     check.dpiY = page->heightDPI;
     return check;
+}
+
+// Names listed the way the interface language lists them ("a, b and c", "a, b und c", "a、b、c").
+QString listOfNames(const QStringList &names)
+{
+    const QString language = pTranslator ? pTranslator->language() : QString();
+    return QLocale(language.isEmpty() ? QStringLiteral("en") : language).createSeparatedList(names);
 }
 
 void showInformation(QWidget *parent, const QString &title, const QString &text)
@@ -278,10 +287,9 @@ void MainWindow::onStoreMultiFormsFinished()
             missing.append(name);
     }
     UserInteraction::instance()->message(this, QMessageBox::Warning, tr("warning"),
-                                         tr("Storing the forms stopped at a failure.") + QLatin1Char('\n')
-                                             + tr("Stored: %1").arg(multiStoreStored.join(QStringLiteral(", ")))
-                                             + QLatin1Char('\n')
-                                             + tr("Not stored: %1").arg(missing.join(QStringLiteral(", "))));
+                                         tr("Storing the forms stopped at the first failure.") + QLatin1Char('\n')
+                                             + tr("Stored: %1").arg(listOfNames(multiStoreStored)) + QLatin1Char('\n')
+                                             + tr("Not stored: %1").arg(listOfNames(missing)));
 }
 
 void MainWindow::onQueryPrintRecordFinished(bool result, const QString &recordString)

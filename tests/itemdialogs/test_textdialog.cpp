@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +188,30 @@ TEST_F(TextDialogTest, OkRefusesAnInvalidExpressionAndKeepsTheText)
     EditTextDialog cancelled;
     cancelled.findChild<QPushButton *>("btnCancel")->click();
     EXPECT_FALSE(cancelled.accepted);
+}
+
+// In a right-to-left interface the angles keep their digits before the degree sign, and the
+// rows still read back as the same rotations.
+TEST_F(TextDialogTest, AnglesStayLeftToRightInARightToLeftWindow)
+{
+    const struct {
+        Qt::LayoutDirection direction;
+        const char *lead;
+    } cases[] = {{Qt::RightToLeft, "\u200E"}, {Qt::LeftToRight, ""}};
+    for (const auto &c : cases) {
+        QGuiApplication::setLayoutDirection(c.direction);
+        EditTextDialog dialog;
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        auto *box = dialog.findChild<QComboBox *>("comboBoxRotation");
+        ASSERT_NE(box, nullptr);
+        QStringList rows;
+        for (int i = 0; i < box->count(); ++i)
+            rows.append(box->itemText(i));
+        const QString lead = QString::fromUtf8(c.lead);
+        EXPECT_EQ(rows, QStringList({lead + "0°", lead + "90°", lead + "180°", lead + "270°"})) << c.lead;
+        put(dialog, {0, 0, 1, 1, 0, "", 24, 0, 0x11, false, false, 0, 180, "\"a\""});
+        EXPECT_EQ(get(dialog).rotation, 180);
+    }
 }
 
 } // namespace

@@ -233,7 +233,7 @@ TEST_F(PrinterActionsTest, MultiStoreStoppedPartWaySaysWhatIsInThePrinter)
         << interaction.messages[0].text.toStdString();
     EXPECT_EQ(interaction.messages[0].buttonTexts, (QStringList{"Cancel", "Continue"}));
     EXPECT_EQ(interaction.shownTexts()[1],
-              "warning|Storing the forms stopped at a failure.\nStored: a\nNot stored: b, c");
+              "warning|Storing the forms stopped at the first failure.\nStored: a\nNot stored: b and c");
     ASSERT_TRUE(waitForReceived("FS\"a\""));
     const std::string received = receivedAfterOpening();
     EXPECT_EQ(received.find("FS\"c\""), std::string::npos);

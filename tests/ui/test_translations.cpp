@@ -247,6 +247,15 @@ const struct {
     {"hu", "QObject", "Thai"},
     {"fi", "QObject", "Thai"},
     {"sv", "", "Information"},
+    {"it", "MainWindow", "File"},
+    // Default names of the label's items.
+    {"de", "QObject", "Text"},
+    {"de", "QObject", "Barcode"},
+    {"cs", "QObject", "Text"},
+    {"ro", "QObject", "Text"},
+    {"sv", "QObject", "Text"},
+    {"fr", "QObject", "Image"},
+    {"nl", "QObject", "Object"},
 };
 
 bool mayEqualSource(const QString &language, const QString &context, const QString &source)
@@ -379,11 +388,119 @@ TEST(Translations, EveryCompiledFileTranslatesKeyTexts)
         for (const auto &key : keys) {
             const QString text = translator.translate(key.context, key.source);
             EXPECT_FALSE(text.isEmpty()) << language.toStdString() << " " << key.context << " " << key.source;
-            EXPECT_NE(text, QLatin1String(key.source)) << language.toStdString() << " " << key.context;
+            if (!mayEqualSource(language, key.context, key.source)) {
+                EXPECT_NE(text, QLatin1String(key.source)) << language.toStdString() << " " << key.context;
+            }
         }
         const char *direction = language == QLatin1String("ar") ? "RTL" : "LTR";
         EXPECT_EQ(translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QLatin1String(direction))
             << language.toStdString();
+    }
+}
+
+// Each compiled translation other than English, with its language.
+QList<QPair<QString, QString>> compiledTranslations()
+{
+    QList<QPair<QString, QString>> files;
+    for (const QString &name : QDir(":/translations").entryList({"Vornidex_*.qm"}, QDir::Files, QDir::Name)) {
+        const QString language = languageOfFile(name);
+        if (language != QLatin1String("en"))
+            files.append({language, ":/translations/" + name});
+    }
+    return files;
+}
+
+// Two things must not share one word: saving a form to a file on the computer and storing a
+// label in the printer; the label turned 180 degrees and white-on-black text.
+TEST(Translations, DifferentThingsHaveDifferentWords)
+{
+    const struct {
+        const char *context;
+        const char *source;
+    } storeTexts[] = {
+        {"StoreCurrentLabelDialog", "Store"},
+        {"StoreCurrentLabelDialog", "Store as"},
+        {"StoreCurrentLabelDialog", "Store Form To Printer"},
+        {"MainWindow", "Store Current Label To Printer"},
+        {"MainWindow", "Store Multi Label From Files To Printer"},
+        {"MainWindow", "Stored: %1"},
+        {"MainWindow", "Not stored: %1"},
+    };
+    for (const auto &file : compiledTranslations()) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(file.second));
+        const std::string language = file.first.toStdString();
+        const QString save = translator.translate("FormsInPrinterDialog", "Save");
+        ASSERT_FALSE(save.isEmpty()) << language;
+        for (const auto &store : storeTexts) {
+            const QString text = translator.translate(store.context, store.source);
+            EXPECT_FALSE(text.contains(save, Qt::CaseInsensitive)) << language << ": \"" << store.source << "\" says \""
+                                                                   << text.toStdString() << "\" with the word for Save";
+        }
+        // The first letters of a word carry its stem in these languages' inflections.
+        const QString inverse = translator.translate("EditTextDialog", "Inverse").left(5).toLower();
+        const QString upsideDown = translator.translate("LabelSetupDialog", "UpsideDownPrint").toLower();
+        EXPECT_FALSE(upsideDown.contains(inverse)) << language << ": " << upsideDown.toStdString();
+    }
+}
+
+// The language menu puts each display name in brackets, so a name must not bring its own.
+TEST(Translations, LanguageNamesHaveNoBracketsOfTheirOwn)
+{
+    for (const auto &file : compiledTranslations()) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(file.second));
+        QCoreApplication::installTranslator(&translator);
+        TranslationUtils utils;
+        utils.RefreshTranslationInfoList();
+        QCoreApplication::removeTranslator(&translator);
+        for (const TranslationInfo &info : utils.translationInfoList) {
+            for (const QChar bracket : {QChar('('), QChar(')'), QChar(0xFF08), QChar(0xFF09)})
+                EXPECT_FALSE(info.displayName.contains(bracket))
+                    << file.first.toStdString() << ": " << info.displayName.toStdString();
+        }
+    }
+}
+
+// A byte count takes the plural form its number needs.
+TEST(Translations, ByteCountsTakeTheirPluralForm)
+{
+    const char source[] = "The printer reports a print record of %n bytes; at most %1 bytes can be read.";
+    const struct {
+        const char *language;
+        int count;
+        const char *expected; // a part of the text
+    } cases[] = {
+        {"de", 1, "von 1 Byte;"},
+        {"de", 20000000, "von 20000000 Bytes;"},
+        {"fr", 1, "de 1 octet ;"},
+        {"fr", 20000000, "de 20000000 octets ;"},
+        {"ru", 21, "занимает 21 байт;"},
+        {"ru", 22, "занимает 22 байта;"},
+        {"ru", 25, "занимает 25 байт;"},
+        {"pl", 1, "ma 1 bajt;"},
+        {"pl", 23, "ma 23 bajty;"},
+        {"pl", 17000012, "ma 17000012 bajtów;"},
+        {"cs", 3, "má 3 bajty;"},
+        {"cs", 17000000, "má 17000000 bajtů;"},
+        {"sl", 102, "102 bajta;"},
+        {"sl", 17000003, "17000003 bajte;"},
+        {"sl", 17000005, "17000005 bajtov;"},
+        {"ro", 17000019, "17000019 octeți;"},
+        {"ro", 17000020, "17000020 de octeți;"},
+        {"ar", 17000011, "17000011 بايتًا"},
+        {"ar", 17000100, "17000100 بايت؛"},
+        {"ja", 17000000, "17000000 バイト"},
+    };
+    for (const auto &c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/translations/Vornidex_%1.qm").arg(c.language)));
+        QCoreApplication::installTranslator(&translator);
+        const QString text = QCoreApplication::translate("Worker", source, nullptr, c.count).arg(16777216);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected)))
+            << c.language << " " << c.count << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains("16777216")) << c.language;
     }
 }
 

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>صورة بحجم %1 x %2 بكسل تتجاوز الحد المسموح به لصورة واحدة وهو %3 بكسل.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>صور هذا الملصق تتجاوز الحد المسموح به لملصق واحد وهو %1 بكسل.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>تعذّر فتح &quot;%1&quot; للكتابة: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>تعذّرت الكتابة في &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>العناصر متداخلة بعمق زائد.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>ملف الملصق لا يحتوي على تعريف لنوع المستند.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>مرجع كيان غير معروف.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>المفتاح &quot;%1&quot; ليس اسم XML صالحًا؛ لم يُحفظ الملصق.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>تحذير</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>لا يمكن أن يتجاوز حجم الصورة</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>لا يمكن أن يتجاوز حجم الصورة ‎%1x%2‎</translation>
     </message>
 </context>
 <context>
@@ -878,8 +913,8 @@
         <translation>تحذير</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>توقف تخزين النماذج بسبب خطأ.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>توقف تخزين النماذج عند أول خطأ.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
@@ -895,7 +930,7 @@
     </message>
     <message>
         <source>No Record</source>
-        <translation>لا يوجد سجل</translation>
+        <translation>لا توجد إدخالات</translation>
     </message>
     <message>
         <source>Save Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>الأوكرانية</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>كائن</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>رمز شريطي</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>شكل</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>مستطيل</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>إطار</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>رمز QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>جدول</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1191,7 +1266,7 @@
     </message>
     <message>
         <source>Download Label Cmd</source>
-        <translation>أمر تنزيل الملصق</translation>
+        <translation>أمر إرسال الملصق</translation>
     </message>
     <message>
         <source>Print Label Cmd</source>
@@ -1199,7 +1274,7 @@
     </message>
     <message>
         <source>Download Label</source>
-        <translation>تنزيل الملصق</translation>
+        <translation>إرسال الملصق</translation>
     </message>
     <message>
         <source>Print Label</source>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>لا توجد مساحة كافية لحفظ النموذج</translation>
+        <translation>لا توجد مساحة كافية لتخزين النموذج</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,16 @@
         <source>Closed</source>
         <translation>مغلق</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>تُبلغ الطابعة عن سجل طباعة بحجم %1 بايت، وهو أكثر من %2 بايت يمكن قراءتها</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>تُبلغ الطابعة عن سجل طباعة بحجم %n بايت؛ يمكن قراءة %1 بايتًا على الأكثر.</numerusform>
+            <numerusform>تُبلغ الطابعة عن سجل طباعة بحجم بايت واحد (%n)؛ يمكن قراءة %1 بايتًا على الأكثر.</numerusform>
+            <numerusform>تُبلغ الطابعة عن سجل طباعة بحجم بايتين (%n)؛ يمكن قراءة %1 بايتًا على الأكثر.</numerusform>
+            <numerusform>تُبلغ الطابعة عن سجل طباعة بحجم %n بايتات؛ يمكن قراءة %1 بايتًا على الأكثر.</numerusform>
+            <numerusform>تُبلغ الطابعة عن سجل طباعة بحجم %n بايتًا؛ يمكن قراءة %1 بايتًا على الأكثر.</numerusform>
+            <numerusform>تُبلغ الطابعة عن سجل طباعة بحجم %n بايت؛ يمكن قراءة %1 بايتًا على الأكثر.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Изображение с размер %1 x %2 пиксела надвишава допустимите за едно изображение %3 пиксела.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Изображенията на този етикет надвишават допустимите за един етикет %1 пиксела.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>„%1“ не може да бъде отворен за запис: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ не може да бъде записан: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Елементите са вложени твърде дълбоко.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Файлът на етикета няма декларация за тип на документа.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Непозната препратка към обект.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Ключът „%1“ не е валидно XML име; етикетът не е записан.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Размерът на изображението не може да надвишава</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Размерът на изображението не може да надвишава %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Запис на текущия етикет в принтера</translation>
+        <translation>Съхраняване на текущия етикет в принтера</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Запис на няколко етикета от файлове в принтера</translation>
+        <translation>Съхраняване на няколко етикета от файлове в принтера</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Записът на формулярите спря поради грешка.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Съхраняването на формулярите спря при първата грешка.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Записани: %1</translation>
+        <translation>Съхранени: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Незаписани: %1</translation>
+        <translation>Несъхранени: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Украински</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Обект</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Баркод</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Фигура</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Правоъгълник</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR код</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Таблица</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Запис на формуляр в принтера</translation>
+        <translation>Съхраняване на формуляр в принтера</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Запис като</translation>
+        <translation>Съхрани като</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Запис</translation>
+        <translation>Съхрани</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Няма достатъчно място за запис на формуляра</translation>
+        <translation>Няма достатъчно място за съхраняване на формуляра</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Затворено</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Принтерът съобщава за дневник на печата от %1 байта, а могат да се прочетат най-много %2 байта</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Принтерът съобщава за дневник на печата от %n байт; могат да се прочетат най-много %1 байта.</numerusform>
+            <numerusform>Принтерът съобщава за дневник на печата от %n байта; могат да се прочетат най-много %1 байта.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Obrázek o rozměrech %1 x %2 pixelů je větší než %3 pixelů povolených pro jeden obrázek.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Obrázky této etikety mají víc než %1 pixelů povolených pro jednu etiketu.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>„%1“ nelze otevřít pro zápis: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Prvky jsou vnořeny příliš hluboko.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Soubor etikety nemá deklaraci typu dokumentu.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Neznámý odkaz na entitu.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Klíč „%1“ není platný název XML; etiketa nebyla uložena.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Upozornění</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Velikost obrázku nesmí překročit</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Velikost obrázku nesmí překročit %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Uložit aktuální etiketu do tiskárny</translation>
+        <translation>Nahrát aktuální etiketu do tiskárny</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Uložit více etiket ze souborů do tiskárny</translation>
+        <translation>Nahrát více etiket ze souborů do tiskárny</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Upozornění</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Ukládání formulářů bylo přerušeno kvůli chybě.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Nahrávání formulářů bylo přerušeno při prvním selhání.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Uloženo: %1</translation>
+        <translation>Nahráno: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Neuloženo: %1</translation>
+        <translation>Nenahráno: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukrajinština</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obrázek</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Čárový kód</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Tvar</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Čára</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Obdélník</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rámeček</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR kód</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabulka</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Uložit formulář do tiskárny</translation>
+        <translation>Nahrát formulář do tiskárny</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Uložit jako</translation>
+        <translation>Nahrát jako</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Uložit</translation>
+        <translation>Nahrát</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Nedostatek místa pro uložení formuláře</translation>
+        <translation>Nedostatek místa pro nahrání formuláře</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,13 @@
         <source>Closed</source>
         <translation>Zavřeno</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Tiskárna hlásí záznam tisku o velikosti %1 bajtů, lze však načíst nejvýše %2 bajtů</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Tiskárna hlásí záznam tisku, který má %n bajt; lze načíst nejvýše %1 bajtů.</numerusform>
+            <numerusform>Tiskárna hlásí záznam tisku, který má %n bajty; lze načíst nejvýše %1 bajtů.</numerusform>
+            <numerusform>Tiskárna hlásí záznam tisku, který má %n bajtů; lze načíst nejvýše %1 bajtů.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Et billede på %1 x %2 pixel er større end de %3 pixel, et billede må have.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Billederne på denne etiket har flere end de %1 pixel, en etiket må have.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>»%1« kan ikke åbnes til skrivning: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>»%1« kan ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Elementerne er indlejret for dybt.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Etiketfilen har ingen dokumenttypeerklæring.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Ukendt entitetsreference.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Nøglen »%1« er ikke et gyldigt XML-navn; etiketten blev ikke gemt.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Advarsel</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Billedstørrelsen må ikke overstige</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Billedstørrelsen må ikke overstige %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Gem aktuel etiket i printeren</translation>
+        <translation>Lagr aktuel etiket i printeren</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Gem flere etiketter fra filer i printeren</translation>
+        <translation>Lagr flere etiketter fra filer i printeren</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Advarsel</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Lagring af formularerne stoppede på grund af en fejl.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Lagringen af formularerne stoppede ved den første fejl.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Gemt: %1</translation>
+        <translation>Lagret: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Ikke gemt: %1</translation>
+        <translation>Ikke lagret: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukrainsk</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Billede</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Stregkode</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linje</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Ramme</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-kode</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabel</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Gem formular i printeren</translation>
+        <translation>Lagr formular i printeren</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Gem som</translation>
+        <translation>Lagr som</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Gem</translation>
+        <translation>Lagr</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Ikke nok plads til at gemme formularen</translation>
+        <translation>Ikke nok plads til at lagre formularen</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Lukket</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Printeren melder en udskriftslog på %1 byte, men højst %2 byte kan læses</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Printeren melder en udskriftslog på %n byte; højst %1 byte kan læses.</numerusform>
+            <numerusform>Printeren melder en udskriftslog på %n byte; højst %1 byte kan læses.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

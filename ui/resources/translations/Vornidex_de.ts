@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Ein Bild mit %1 x %2 Pixeln ist größer als die %3 Pixel, die ein Bild haben darf.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Die Bilder dieses Etiketts haben mehr als die %1 Pixel, die ein Etikett haben darf.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>„%1“ kann nicht zum Schreiben geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Die Elemente sind zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Die Etikettendatei hat keine Dokumenttyp-Deklaration.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Unbekannter Entitätsverweis.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Der Schlüssel „%1“ ist kein gültiger XML-Name; das Etikett wurde nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -33,7 +68,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation>Eingabeaufforderung</translation>
+        <translation>Abfragetext</translation>
     </message>
     <message>
         <source>Value</source>
@@ -257,8 +292,8 @@
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Die Bildgröße darf nicht größer sein als</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Die Bildgröße darf %1x%2 nicht überschreiten</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Aktuelles Etikett im Drucker speichern</translation>
+        <translation>Aktuelles Etikett im Drucker ablegen</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Mehrere Etiketten aus Dateien im Drucker speichern</translation>
+        <translation>Mehrere Etiketten aus Dateien im Drucker ablegen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Das Speichern der Formulare wurde wegen eines Fehlers abgebrochen.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Das Ablegen der Formulare wurde beim ersten Fehler abgebrochen.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Gespeichert: %1</translation>
+        <translation>Abgelegt: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Nicht gespeichert: %1</translation>
+        <translation>Nicht abgelegt: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukrainisch</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabelle</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Formular im Drucker speichern</translation>
+        <translation>Formular im Drucker ablegen</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Speichern als</translation>
+        <translation>Ablegen als</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Speichern</translation>
+        <translation>Ablegen</translation>
     </message>
 </context>
 <context>
@@ -1261,11 +1336,11 @@
     </message>
     <message>
         <source>Sending...</source>
-        <translation>Senden...</translation>
+        <translation>Wird gesendet...</translation>
     </message>
     <message>
         <source>Querying...</source>
-        <translation>Abfrage läuft...</translation>
+        <translation>Wird abgefragt...</translation>
     </message>
     <message>
         <source>Query Form Content Failed</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Geschlossen</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Der Drucker meldet ein Druckprotokoll von %1 Bytes, es können höchstens %2 Bytes gelesen werden</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Der Drucker meldet ein Druckprotokoll von %n Byte; höchstens %1 Bytes können gelesen werden.</numerusform>
+            <numerusform>Der Drucker meldet ein Druckprotokoll von %n Bytes; höchstens %1 Bytes können gelesen werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

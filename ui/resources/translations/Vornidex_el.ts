@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Μια εικόνα %1 x %2 pixel υπερβαίνει τα %3 pixel που επιτρέπονται για μία εικόνα.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Οι εικόνες αυτής της ετικέτας υπερβαίνουν τα %1 pixel που επιτρέπονται για μία ετικέτα.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1» για εγγραφή: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Τα στοιχεία είναι ένθετα σε υπερβολικό βάθος.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Το αρχείο ετικέτας δεν έχει δήλωση τύπου εγγράφου.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Άγνωστη αναφορά οντότητας.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Το κλειδί «%1» δεν είναι έγκυρο όνομα XML· η ετικέτα δεν αποθηκεύτηκε.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Προειδοποίηση</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Το μέγεθος της εικόνας δεν μπορεί να υπερβαίνει τα</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Το μέγεθος της εικόνας δεν μπορεί να υπερβαίνει τα %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Αποθήκευση τρέχουσας ετικέτας στον εκτυπωτή</translation>
+        <translation>Εγγραφή τρέχουσας ετικέτας στον εκτυπωτή</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Αποθήκευση πολλών ετικετών από αρχεία στον εκτυπωτή</translation>
+        <translation>Εγγραφή πολλών ετικετών από αρχεία στον εκτυπωτή</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Προειδοποίηση</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Η αποθήκευση των φορμών διακόπηκε λόγω σφάλματος.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Η εγγραφή των φορμών σταμάτησε στην πρώτη αποτυχία.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Αποθηκεύτηκαν: %1</translation>
+        <translation>Εγγράφηκαν: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Δεν αποθηκεύτηκαν: %1</translation>
+        <translation>Δεν εγγράφηκαν: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ουκρανικά</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Αντικείμενο</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Εικόνα</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Γραμμωτός κώδικας</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Σχήμα</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Γραμμή</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Ορθογώνιο</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Πλαίσιο</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Κώδικας QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Πίνακας</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Αποθήκευση φόρμας στον εκτυπωτή</translation>
+        <translation>Εγγραφή φόρμας στον εκτυπωτή</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Αποθήκευση ως</translation>
+        <translation>Εγγραφή ως</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Αποθήκευση</translation>
+        <translation>Εγγραφή</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Δεν υπάρχει αρκετός χώρος για αποθήκευση της φόρμας</translation>
+        <translation>Δεν υπάρχει αρκετός χώρος για την εγγραφή της φόρμας</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Έκλεισε</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Ο εκτυπωτής αναφέρει ιστορικό εκτυπώσεων %1 byte, ενώ μπορούν να διαβαστούν έως %2 byte</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Ο εκτυπωτής αναφέρει ιστορικό εκτυπώσεων %n byte· μπορούν να διαβαστούν έως %1 byte.</numerusform>
+            <numerusform>Ο εκτυπωτής αναφέρει ιστορικό εκτυπώσεων %n byte· μπορούν να διαβαστούν έως %1 byte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditBarcodeDialog</name>
     <message>
         <source>Edit Barcode</source>
@@ -178,7 +213,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
+        <source>Image size can&apos;t exceed %1x%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -717,7 +752,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
+        <source>Storing the forms stopped at the first failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -865,6 +900,46 @@
     </message>
     <message>
         <source>Ukrainian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1072,9 +1147,12 @@
         <source>Query Time Information Success</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>The printer reports a print record of %n byte; at most %1 bytes can be read.</numerusform>
+            <numerusform>The printer reports a print record of %n bytes; at most %1 bytes can be read.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

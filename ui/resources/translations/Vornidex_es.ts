@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Una imagen de %1 x %2 píxeles supera los %3 píxeles que puede tener una imagen.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Las imágenes de esta etiqueta superan los %1 píxeles que puede tener una etiqueta.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>No se puede abrir «%1» para escribir: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Los elementos están anidados a demasiada profundidad.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>El archivo de etiqueta no tiene declaración de tipo de documento.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Referencia de entidad desconocida.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>La clave «%1» no es un nombre XML válido; la etiqueta no se ha guardado.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -33,7 +68,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation>Indicación</translation>
+        <translation>Texto de solicitud</translation>
     </message>
     <message>
         <source>Value</source>
@@ -246,7 +281,7 @@
     </message>
     <message>
         <source>Dithering</source>
-        <translation>Difuminado</translation>
+        <translation>Tramado</translation>
     </message>
     <message>
         <source>Thresholding</source>
@@ -257,8 +292,8 @@
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>El tamaño de la imagen no puede superar</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>El tamaño de la imagen no puede superar %1x%2</translation>
     </message>
 </context>
 <context>
@@ -576,7 +611,7 @@
     </message>
     <message>
         <source>UpsideDownPrint</source>
-        <translation>Impresión invertida</translation>
+        <translation>Impresión girada 180°</translation>
     </message>
     <message>
         <source>DateFormat</source>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Guardar la etiqueta actual en la impresora</translation>
+        <translation>Almacenar la etiqueta actual en la impresora</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Guardar varias etiquetas desde archivos en la impresora</translation>
+        <translation>Almacenar varias etiquetas desde archivos en la impresora</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -783,7 +818,7 @@
     </message>
     <message>
         <source>Other Settings</source>
-        <translation>Otros ajustes</translation>
+        <translation>Otra configuración</translation>
     </message>
     <message>
         <source>Enable Print Record Save</source>
@@ -878,16 +913,16 @@
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>El guardado de los formularios se detuvo por un error.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>El almacenamiento de los formularios se detuvo en el primer fallo.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Guardados: %1</translation>
+        <translation>Almacenados: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>No guardados: %1</translation>
+        <translation>No almacenados: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ucraniano</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabla</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1132,11 +1207,11 @@
     <name>SettingsDialog</name>
     <message>
         <source>Settings and Diagnostic</source>
-        <translation>Ajustes y diagnóstico</translation>
+        <translation>Configuración y diagnóstico</translation>
     </message>
     <message>
         <source>Print And Set</source>
-        <translation>Impresión y ajustes</translation>
+        <translation>Impresión y configuración</translation>
     </message>
     <message>
         <source>Set Clock</source>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Guardar formulario en la impresora</translation>
+        <translation>Almacenar formulario en la impresora</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Guardar como</translation>
+        <translation>Almacenar como</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Guardar</translation>
+        <translation>Almacenar</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>No hay espacio suficiente para guardar el formulario</translation>
+        <translation>No hay espacio suficiente para almacenar el formulario</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Cerrado</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>La impresora indica un registro de impresión de %1 bytes; no se pueden leer más de %2 bytes</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>La impresora indica un registro de impresión de %n byte; se pueden leer como máximo %1 bytes.</numerusform>
+            <numerusform>La impresora indica un registro de impresión de %n bytes; se pueden leer como máximo %1 bytes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="et" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Pilt mõõtmetega %1 x %2 pikslit on suurem kui ühe pildi lubatud %3 pikslit.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Selle etiketi piltides on rohkem kui ühe etiketi lubatud %1 pikslit.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>„%1” ei saa kirjutamiseks avada: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1” ei saa kirjutada: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Elemendid on liiga sügavale pesastatud.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Etiketifailil puudub dokumenditüübi deklaratsioon.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Tundmatu olemiviide.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Võti „%1” pole kehtiv XML-nimi; etiketti ei salvestatud.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Hoiatus</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Pildi suurus ei tohi ületada</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Pildi suurus ei tohi ületada %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Salvesta praegune etikett printerisse</translation>
+        <translation>Talleta praegune etikett printerisse</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Salvesta mitu etiketti failidest printerisse</translation>
+        <translation>Talleta mitu etiketti failidest printerisse</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Hoiatus</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Vormide salvestamine katkes vea tõttu.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Vormide talletamine peatus esimese tõrke juures.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Salvestatud: %1</translation>
+        <translation>Talletatud: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Salvestamata: %1</translation>
+        <translation>Talletamata: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukraina</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Pilt</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Ribakood</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Kujund</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Joon</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Ristkülik</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Raam</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-kood</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabel</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Salvesta vorm printerisse</translation>
+        <translation>Talleta vorm printerisse</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Salvesta nimega</translation>
+        <translation>Talleta nimega</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Salvesta</translation>
+        <translation>Talleta</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Vormi salvestamiseks pole piisavalt ruumi</translation>
+        <translation>Vormi talletamiseks pole piisavalt ruumi</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Suletud</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Printer teatab %1-baidisest printimislogist, kuid lugeda saab kuni %2 baiti</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Printer teatab printimislogi suuruseks %n bait; lugeda saab kuni %1 baiti.</numerusform>
+            <numerusform>Printer teatab printimislogi suuruseks %n baiti; lugeda saab kuni %1 baiti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Kuva, jonka koko on %1 x %2 pikseliä, ylittää yhden kuvan enimmäiskoon %3 pikseliä.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Tämän tarran kuvissa on yhteensä yli %1 pikseliä, joka on yhden tarran enimmäismäärä.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>Kohdetta ”%1” ei voi avata kirjoittamista varten: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kohdetta ”%1” ei voi kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Elementit on sisäkkäistetty liian syvälle.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Tarratiedostossa ei ole dokumenttityypin määrittelyä.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Tuntematon entiteettiviittaus.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Avain ”%1” ei ole kelvollinen XML-nimi; tarraa ei tallennettu.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Varoitus</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Kuvan koko saa olla enintään</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Kuvan koko saa olla enintään %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Tallenna nykyinen tarra tulostimeen</translation>
+        <translation>Siirrä nykyinen tarra tulostimeen</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Tallenna useita tarroja tiedostoista tulostimeen</translation>
+        <translation>Siirrä useita tarroja tiedostoista tulostimeen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Varoitus</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Lomakkeiden tallennus keskeytyi virheeseen.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Lomakkeiden siirto keskeytyi ensimmäiseen virheeseen.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Tallennettu: %1</translation>
+        <translation>Siirretty: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Ei tallennettu: %1</translation>
+        <translation>Ei siirretty: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukraina</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekti</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Kuva</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Teksti</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Viivakoodi</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Muoto</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Viiva</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Suorakulmio</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Kehys</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-koodi</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Taulukko</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Tallenna lomake tulostimeen</translation>
+        <translation>Siirrä lomake tulostimeen</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Tallenna nimellä</translation>
+        <translation>Siirrä nimellä</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Tallenna</translation>
+        <translation>Siirrä</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Tila ei riitä lomakkeen tallentamiseen</translation>
+        <translation>Tila ei riitä lomakkeen siirtämiseen</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Suljettu</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Tulostin ilmoittaa tulostuslokin kooksi %1 tavua, mutta enintään %2 tavua voidaan lukea</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Tulostin ilmoittaa tulostuslokin kooksi %n tavu; enintään %1 tavua voidaan lukea.</numerusform>
+            <numerusform>Tulostin ilmoittaa tulostuslokin kooksi %n tavua; enintään %1 tavua voidaan lukea.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Une image de %1 x %2 pixels dépasse les %3 pixels permis pour une image.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Les images de cette étiquette dépassent les %1 pixels permis pour une étiquette.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » en écriture : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Les éléments sont imbriqués trop profondément.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Le fichier d&apos;étiquette n&apos;a pas de déclaration de type de document.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Référence d&apos;entité inconnue.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>La clé « %1 » n&apos;est pas un nom XML valide ; l&apos;étiquette n&apos;a pas été enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>La taille de l&apos;image ne peut pas dépasser</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>La taille de l&apos;image ne peut pas dépasser %1x%2</translation>
     </message>
 </context>
 <context>
@@ -576,7 +611,7 @@
     </message>
     <message>
         <source>UpsideDownPrint</source>
-        <translation>Impression inversée</translation>
+        <translation>Impression tête-bêche (180°)</translation>
     </message>
     <message>
         <source>DateFormat</source>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Enregistrer l&apos;étiquette actuelle dans l&apos;imprimante</translation>
+        <translation>Stocker l&apos;étiquette actuelle dans l&apos;imprimante</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Enregistrer plusieurs étiquettes de fichiers dans l&apos;imprimante</translation>
+        <translation>Stocker plusieurs étiquettes de fichiers dans l&apos;imprimante</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>L&apos;enregistrement des formulaires s&apos;est arrêté sur une erreur.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Le stockage des formulaires s&apos;est arrêté au premier échec.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Enregistrés&#xa0;: %1</translation>
+        <translation>Stockés : %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Non enregistrés&#xa0;: %1</translation>
+        <translation>Non stockés : %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukrainien</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tableau</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1132,11 +1207,11 @@
     <name>SettingsDialog</name>
     <message>
         <source>Settings and Diagnostic</source>
-        <translation>Réglages et diagnostic</translation>
+        <translation>Paramètres et diagnostic</translation>
     </message>
     <message>
         <source>Print And Set</source>
-        <translation>Impression et réglages</translation>
+        <translation>Impression et paramètres</translation>
     </message>
     <message>
         <source>Set Clock</source>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Enregistrer le formulaire dans l&apos;imprimante</translation>
+        <translation>Stocker le formulaire dans l&apos;imprimante</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Enregistrer sous</translation>
+        <translation>Stocker sous</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Enregistrer</translation>
+        <translation>Stocker</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Espace insuffisant pour enregistrer le formulaire</translation>
+        <translation>Espace insuffisant pour stocker le formulaire</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Fermé</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>L&apos;imprimante signale un journal d&apos;impression de %1 octets&#xa0;; on ne peut pas lire plus de %2 octets</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>L&apos;imprimante signale un journal d&apos;impression de %n octet ; %1 octets au plus peuvent être lus.</numerusform>
+            <numerusform>L&apos;imprimante signale un journal d&apos;impression de %n octets ; %1 octets au plus peuvent être lus.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>
@@ -1428,15 +1506,15 @@
     <name>XlsUtils</name>
     <message>
         <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
-        <translation>Le tableur « %1 » est trop grand : %2 lignes et %3 colonnes au plus peuvent être imprimées.</translation>
+        <translation>La feuille de calcul « %1 » est trop grande : %2 lignes et %3 colonnes au plus peuvent être imprimées.</translation>
     </message>
     <message>
         <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
-        <translation>Le tableur « %1 » dépasse %2 Mo.</translation>
+        <translation>La feuille de calcul « %1 » dépasse %2 Mo.</translation>
     </message>
     <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
-        <translation>Impossible d&apos;ouvrir le tableur « %1 ».</translation>
+        <translation>Impossible d&apos;ouvrir la feuille de calcul « %1 ».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
@@ -1448,7 +1526,7 @@
     </message>
     <message>
         <source>The workbook &quot;%1&quot; has no worksheet.</source>
-        <translation>Le classeur « %1 » ne contient aucune feuille de calcul.</translation>
+        <translation>Le classeur « %1 » ne contient aucune feuille.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Egy %1 x %2 képpontos kép nagyobb az egy képhez megengedett %3 képpontnál.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>A címke képei több képpontot tartalmaznak az egy címkéhez megengedett %1 képpontnál.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>A(z) „%1” nem nyitható meg írásra: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>A(z) „%1” nem írható: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Az elemek túl mélyen vannak egymásba ágyazva.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>A címkefájlban nincs dokumentumtípus-deklaráció.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Ismeretlen entitáshivatkozás.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>A(z) „%1” kulcs nem érvényes XML-név; a címke nem lett mentve.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Figyelmeztetés</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>A kép mérete legfeljebb ennyi lehet:</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>A kép mérete legfeljebb %1x%2 lehet</translation>
     </message>
 </context>
 <context>
@@ -878,8 +913,8 @@
         <translation>Figyelmeztetés</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Az űrlapok tárolása hiba miatt leállt.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Az űrlapok tárolása az első hibánál leállt.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukrán</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objektum</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Szöveg</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Vonalkód</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Alakzat</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Téglalap</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Keret</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-kód</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Táblázat</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Nincs elég hely az űrlap mentéséhez</translation>
+        <translation>Nincs elég hely az űrlap tárolásához</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,11 @@
         <source>Closed</source>
         <translation>Bezárva</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>A nyomtató %1 bájtos nyomtatási naplót jelez, de legfeljebb %2 bájt olvasható</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>A nyomtató %n bájtos nyomtatási naplót jelez; legfeljebb %1 bájt olvasható.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

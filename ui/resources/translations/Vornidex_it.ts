@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Un&apos;immagine di %1 x %2 pixel supera i %3 pixel ammessi per un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Le immagini di questa etichetta superano i %1 pixel ammessi per un&apos;etichetta.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>Impossibile aprire «%1» in scrittura: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Gli elementi sono annidati troppo in profondità.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Il file dell&apos;etichetta non ha una dichiarazione del tipo di documento.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Riferimento a entità sconosciuto.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>La chiave «%1» non è un nome XML valido; l&apos;etichetta non è stata salvata.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Le dimensioni dell&apos;immagine non possono superare</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Le dimensioni dell&apos;immagine non possono superare %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Salva l&apos;etichetta corrente nella stampante</translation>
+        <translation>Memorizza l&apos;etichetta corrente nella stampante</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Salva più etichette da file nella stampante</translation>
+        <translation>Memorizza più etichette da file nella stampante</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -811,7 +846,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Archivio</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -878,16 +913,16 @@
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Il salvataggio dei moduli si è interrotto a causa di un errore.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>La memorizzazione dei moduli si è interrotta al primo errore.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Salvati: %1</translation>
+        <translation>Memorizzati: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Non salvati: %1</translation>
+        <translation>Non memorizzati: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ucraino</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Riquadro</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabella</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Salva modulo nella stampante</translation>
+        <translation>Memorizza modulo nella stampante</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Salva come</translation>
+        <translation>Memorizza come</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Salva</translation>
+        <translation>Memorizza</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Spazio insufficiente per salvare il modulo</translation>
+        <translation>Spazio insufficiente per memorizzare il modulo</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Chiuso</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>La stampante segnala un registro di stampa di %1 byte; non se ne possono leggere più di %2 byte</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>La stampante segnala un registro di stampa di %n byte; se ne possono leggere al massimo %1 byte.</numerusform>
+            <numerusform>La stampante segnala un registro di stampa di %n byte; se ne possono leggere al massimo %1 byte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

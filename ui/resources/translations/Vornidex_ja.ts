@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>%1 x %2 ピクセルの画像は、1 つの画像の上限 %3 ピクセルを超えています。</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>このラベルの画像は、1 つのラベルの上限 %1 ピクセルを超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>「%1」を書き込み用に開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>要素の入れ子が深すぎます。</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>ラベルファイルに文書型宣言がありません。</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>不明な実体参照です。</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>キー「%1」は有効な XML 名ではありません。ラベルは保存されませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>画像サイズの上限:</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>画像サイズの上限は %1x%2 です</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>現在のラベルをプリンターに保存</translation>
+        <translation>現在のラベルをプリンターに登録</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>複数のラベルファイルをプリンターに保存</translation>
+        <translation>複数のラベルファイルをプリンターに登録</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>エラーのため、フォームの保存を中断しました。</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>最初のエラーでフォームの登録を中断しました。</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>保存済み: %1</translation>
+        <translation>登録済み: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>未保存: %1</translation>
+        <translation>未登録: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -968,11 +1003,11 @@
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation>中国語 (簡体字)</translation>
+        <translation>簡体字中国語</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation>中国語 (繁体字)</translation>
+        <translation>繁体字中国語</translation>
     </message>
     <message>
         <source>Japanese</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>ウクライナ語</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>図形</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>表</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1087,7 +1162,7 @@
     </message>
     <message>
         <source>Select Active Form</source>
-        <translation>アクティブなフォームを選択</translation>
+        <translation>使用中のフォームを選択</translation>
     </message>
 </context>
 <context>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>フォームをプリンターに保存</translation>
+        <translation>フォームをプリンターに登録</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>保存名</translation>
+        <translation>登録名</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>保存</translation>
+        <translation>登録</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>フォームを保存する空き容量が足りません</translation>
+        <translation>フォームを登録する空き容量が足りません</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,11 @@
         <source>Closed</source>
         <translation>閉じました</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>プリンターの印刷履歴は %1 バイトで、読み取れる上限の %2 バイトを超えています</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>プリンターの印刷履歴は %n バイトです。読み取れるのは最大 %1 バイトです。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>%1 x %2 픽셀 그림은 그림 하나에 허용되는 %3 픽셀을 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>이 라벨의 그림은 라벨 하나에 허용되는 %1 픽셀을 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>&quot;%1&quot;을(를) 쓰기용으로 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>요소가 너무 깊게 중첩되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>라벨 파일에 문서 형식 선언이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>알 수 없는 엔터티 참조입니다.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>키 &quot;%1&quot;은(는) 올바른 XML 이름이 아닙니다. 라벨을 저장하지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>경고</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>이미지 크기 상한:</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>이미지 크기는 %1x%2를 넘을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>현재 라벨을 프린터에 저장</translation>
+        <translation>현재 라벨을 프린터에 등록</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>여러 라벨 파일을 프린터에 저장</translation>
+        <translation>여러 라벨 파일을 프린터에 등록</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>경고</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>오류가 발생하여 양식 저장을 중단했습니다.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>첫 번째 오류에서 양식 등록을 중단했습니다.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>저장됨: %1</translation>
+        <translation>등록됨: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>저장 안 됨: %1</translation>
+        <translation>등록 안 됨: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -968,11 +1003,11 @@
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation>중국어(간체)</translation>
+        <translation>간체 중국어</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation>중국어(번체)</translation>
+        <translation>번체 중국어</translation>
     </message>
     <message>
         <source>Japanese</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>우크라이나어</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>개체</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>바코드</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>도형</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>상자</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR 코드</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>표</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1087,7 +1162,7 @@
     </message>
     <message>
         <source>Select Active Form</source>
-        <translation>활성 양식 선택</translation>
+        <translation>사용 중인 양식 선택</translation>
     </message>
 </context>
 <context>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>양식을 프린터에 저장</translation>
+        <translation>양식을 프린터에 등록</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>저장 이름</translation>
+        <translation>등록 이름</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>저장</translation>
+        <translation>등록</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>양식을 저장할 공간이 부족합니다</translation>
+        <translation>양식을 등록할 공간이 부족합니다</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,11 @@
         <source>Closed</source>
         <translation>닫힘</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>프린터의 인쇄 기록이 %1바이트로, 읽을 수 있는 최대 %2바이트를 초과합니다</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>프린터의 인쇄 기록이 %n바이트입니다. 읽을 수 있는 최대 크기는 %1바이트입니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

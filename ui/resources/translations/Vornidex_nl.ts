@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Een afbeelding van %1 x %2 pixels is groter dan de %3 pixels die een afbeelding mag hebben.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>De afbeeldingen van dit etiket hebben meer dan de %1 pixels die een etiket mag hebben.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>‘%1’ kan niet worden geopend om te schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>‘%1’ kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>De elementen zijn te diep genest.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Het etiketbestand heeft geen documenttypedeclaratie.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Onbekende entiteitsverwijzing.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>De sleutel ‘%1’ is geen geldige XML-naam; het etiket is niet opgeslagen.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>De afbeelding mag niet groter zijn dan</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>De afbeelding mag niet groter zijn dan %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Huidig etiket in printer opslaan</translation>
+        <translation>Huidig etiket in printer bewaren</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Meerdere etiketten uit bestanden in printer opslaan</translation>
+        <translation>Meerdere etiketten uit bestanden in printer bewaren</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Het opslaan van de formulieren is gestopt door een fout.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Het bewaren van de formulieren is bij de eerste fout gestopt.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Opgeslagen: %1</translation>
+        <translation>Bewaard: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Niet opgeslagen: %1</translation>
+        <translation>Niet bewaard: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Oekraïens</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Streepjescode</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Kader</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-code</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabel</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1098,11 +1173,11 @@
     </message>
     <message>
         <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels a side.</source>
-        <translation>De afbeelding &quot;%1&quot; is %2 x %3 pixels; een afbeelding mag maximaal %4 pixels per zijde hebben.</translation>
+        <translation>De afbeelding ‘%1’ is %2 x %3 pixels; een afbeelding mag maximaal %4 pixels per zijde hebben.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read: %2.</source>
-        <translation>De afbeelding &quot;%1&quot; kan niet worden gelezen: %2.</translation>
+        <translation>De afbeelding ‘%1’ kan niet worden gelezen: %2.</translation>
     </message>
 </context>
 <context>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Formulier in printer opslaan</translation>
+        <translation>Formulier in printer bewaren</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Opslaan als</translation>
+        <translation>Bewaren als</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Opslaan</translation>
+        <translation>Bewaren</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Onvoldoende ruimte om het formulier op te slaan</translation>
+        <translation>Onvoldoende ruimte om het formulier te bewaren</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Gesloten</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>De printer meldt een afdruklogboek van %1 bytes; er kunnen niet meer dan %2 bytes worden gelezen</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>De printer meldt een afdruklogboek van %n byte; er kunnen ten hoogste %1 bytes worden gelezen.</numerusform>
+            <numerusform>De printer meldt een afdruklogboek van %n bytes; er kunnen ten hoogste %1 bytes worden gelezen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>
@@ -1428,15 +1506,15 @@
     <name>XlsUtils</name>
     <message>
         <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
-        <translation>Het werkblad ‘%1’ is te groot: er kunnen ten hoogste %2 rijen en %3 kolommen worden afgedrukt.</translation>
+        <translation>Het bestand ‘%1’ is te groot: er kunnen ten hoogste %2 rijen en %3 kolommen worden afgedrukt.</translation>
     </message>
     <message>
         <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
-        <translation>Het werkblad ‘%1’ is groter dan %2 MB.</translation>
+        <translation>Het bestand ‘%1’ is groter dan %2 MB.</translation>
     </message>
     <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
-        <translation>Het werkblad ‘%1’ kan niet worden geopend.</translation>
+        <translation>Het bestand ‘%1’ kan niet worden geopend.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Obraz o wymiarach %1 x %2 pikseli przekracza %3 pikseli dozwolonych dla jednego obrazu.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Obrazy tej etykiety przekraczają %1 pikseli dozwolonych dla jednej etykiety.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>Nie można otworzyć „%1” do zapisu: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Elementy są zagnieżdżone zbyt głęboko.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Plik etykiety nie ma deklaracji typu dokumentu.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Nieznane odwołanie do encji.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Klucz „%1” nie jest prawidłową nazwą XML; etykiety nie zapisano.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Rozmiar obrazu nie może przekraczać</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Rozmiar obrazu nie może przekraczać %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Zapisz bieżącą etykietę w drukarce</translation>
+        <translation>Wgraj bieżącą etykietę do drukarki</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Zapisz wiele etykiet z plików w drukarce</translation>
+        <translation>Wgraj wiele etykiet z plików do drukarki</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -823,7 +858,7 @@
     </message>
     <message>
         <source>Draw</source>
-        <translation>Rysuj</translation>
+        <translation>Rysowanie</translation>
     </message>
     <message>
         <source>Layout</source>
@@ -831,7 +866,7 @@
     </message>
     <message>
         <source>Print</source>
-        <translation>Drukuj</translation>
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -878,16 +913,16 @@
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Zapisywanie formularzy przerwano z powodu błędu.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Wgrywanie formularzy przerwano przy pierwszym błędzie.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Zapisano: %1</translation>
+        <translation>Wgrano: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Nie zapisano: %1</translation>
+        <translation>Nie wgrano: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukraiński</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Kod kreskowy</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Kształt</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Ramka</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Kod QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabela</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Zapisz formularz w drukarce</translation>
+        <translation>Wgraj formularz do drukarki</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Zapisz jako</translation>
+        <translation>Wgraj jako</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Zapisz</translation>
+        <translation>Wgraj</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Za mało miejsca na zapisanie formularza</translation>
+        <translation>Za mało miejsca na wgranie formularza</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,13 @@
         <source>Closed</source>
         <translation>Zamknięto</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Drukarka zgłasza dziennik wydruków o rozmiarze %1 bajtów, a można odczytać najwyżej %2 bajtów</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Dziennik wydruków w drukarce ma %n bajt; można odczytać najwyżej %1 bajtów.</numerusform>
+            <numerusform>Dziennik wydruków w drukarce ma %n bajty; można odczytać najwyżej %1 bajtów.</numerusform>
+            <numerusform>Dziennik wydruków w drukarce ma %n bajtów; można odczytać najwyżej %1 bajtów.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

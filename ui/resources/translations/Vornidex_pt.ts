@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Uma imagem de %1 x %2 píxeis excede os %3 píxeis que uma imagem pode ter.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>As imagens desta etiqueta excedem os %1 píxeis que uma etiqueta pode ter.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>Não é possível abrir «%1» para escrita: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Não é possível escrever «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Os elementos estão aninhados a demasiada profundidade.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>O ficheiro de etiqueta não tem declaração de tipo de documento.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Referência de entidade desconhecida.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>A chave «%1» não é um nome XML válido; a etiqueta não foi guardada.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -33,7 +68,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation>Pedido</translation>
+        <translation>Texto de solicitação</translation>
     </message>
     <message>
         <source>Value</source>
@@ -257,8 +292,8 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>O tamanho da imagem não pode exceder</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>O tamanho da imagem não pode exceder %1x%2</translation>
     </message>
 </context>
 <context>
@@ -576,7 +611,7 @@
     </message>
     <message>
         <source>UpsideDownPrint</source>
-        <translation>Impressão invertida</translation>
+        <translation>Impressão rodada 180°</translation>
     </message>
     <message>
         <source>DateFormat</source>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Guardar a etiqueta atual na impressora</translation>
+        <translation>Armazenar a etiqueta atual na impressora</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Guardar várias etiquetas de ficheiros na impressora</translation>
+        <translation>Armazenar várias etiquetas de ficheiros na impressora</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>A gravação dos formulários parou devido a uma falha.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>O armazenamento dos formulários parou na primeira falha.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Guardados: %1</translation>
+        <translation>Armazenados: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Não guardados: %1</translation>
+        <translation>Não armazenados: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ucraniano</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabela</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Guardar formulário na impressora</translation>
+        <translation>Armazenar formulário na impressora</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Guardar como</translation>
+        <translation>Armazenar como</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Guardar</translation>
+        <translation>Armazenar</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Espaço insuficiente para guardar o formulário</translation>
+        <translation>Espaço insuficiente para armazenar o formulário</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Fechado</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>A impressora indica um registo de impressão de %1 bytes; não é possível ler mais de %2 bytes</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>A impressora indica um registo de impressão de %n byte; é possível ler no máximo %1 bytes.</numerusform>
+            <numerusform>A impressora indica um registo de impressão de %n bytes; é possível ler no máximo %1 bytes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>
@@ -1428,31 +1506,31 @@
     <name>XlsUtils</name>
     <message>
         <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
-        <translation>A folha de cálculo &quot;%1&quot; é demasiado grande: podem ser impressas no máximo %2 linhas e %3 colunas.</translation>
+        <translation>A folha de cálculo «%1» é demasiado grande: podem ser impressas no máximo %2 linhas e %3 colunas.</translation>
     </message>
     <message>
         <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
-        <translation>A folha de cálculo &quot;%1&quot; tem mais de %2 MB.</translation>
+        <translation>A folha de cálculo «%1» tem mais de %2 MB.</translation>
     </message>
     <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
-        <translation>Não é possível abrir a folha de cálculo &quot;%1&quot;.</translation>
+        <translation>Não é possível abrir a folha de cálculo «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>
-        <translation>&quot;%1&quot; não é um ficheiro .xls nem .csv.</translation>
+        <translation>«%1» não é um ficheiro .xls nem .csv.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; is protected by a password.</source>
-        <translation>O livro &quot;%1&quot; está protegido por palavra-passe.</translation>
+        <translation>O livro «%1» está protegido por palavra-passe.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; has no worksheet.</source>
-        <translation>O livro &quot;%1&quot; não tem nenhuma folha de cálculo.</translation>
+        <translation>O livro «%1» não tem nenhuma folha.</translation>
     </message>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
-        <translation>Não é possível ler o livro &quot;%1&quot;: está danificado ou não é um livro do Excel 97-2003.</translation>
+        <translation>Não é possível ler o livro «%1»: está danificado ou não é um livro do Excel 97-2003.</translation>
     </message>
 </context>
 </TS>

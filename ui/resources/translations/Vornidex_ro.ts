@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>O imagine de %1 x %2 pixeli depășește cei %3 pixeli permiși pentru o imagine.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Imaginile acestei etichete depășesc cei %1 pixeli permiși pentru o etichetă.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>„%1” nu poate fi deschis pentru scriere: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1” nu poate fi scris: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Elementele sunt imbricate prea adânc.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Fișierul etichetei nu are o declarație de tip de document.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Referință la entitate necunoscută.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Cheia „%1” nu este un nume XML valid; eticheta nu a fost salvată.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Avertisment</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Dimensiunea imaginii nu poate depăși</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Dimensiunea imaginii nu poate depăși %1x%2</translation>
     </message>
 </context>
 <context>
@@ -576,7 +611,7 @@
     </message>
     <message>
         <source>UpsideDownPrint</source>
-        <translation>Imprimare inversată</translation>
+        <translation>Imprimare rotită cu 180°</translation>
     </message>
     <message>
         <source>DateFormat</source>
@@ -878,8 +913,8 @@
         <translation>Avertisment</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Stocarea formularelor s-a oprit din cauza unei erori.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Stocarea formularelor s-a oprit la prima eroare.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ucraineană</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Obiect</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagine</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Cod de bare</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Formă</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Dreptunghi</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Chenar</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Cod QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabel</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Spațiu insuficient pentru salvarea formularului</translation>
+        <translation>Spațiu insuficient pentru stocarea formularului</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,13 @@
         <source>Closed</source>
         <translation>Închis</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Imprimanta raportează un jurnal de imprimare de %1 octeți, dar se pot citi cel mult %2 octeți</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Imprimanta raportează un jurnal de imprimare de %n octet; se pot citi cel mult %1 octeți.</numerusform>
+            <numerusform>Imprimanta raportează un jurnal de imprimare de %n octeți; se pot citi cel mult %1 octeți.</numerusform>
+            <numerusform>Imprimanta raportează un jurnal de imprimare de %n de octeți; se pot citi cel mult %1 octeți.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Изображение размером %1 x %2 пикселей больше допустимых для одного изображения %3 пикселей.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Изображения этой этикетки содержат больше допустимых для одной этикетки %1 пикселей.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>Не удалось открыть «%1» для записи: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Слишком глубокая вложенность элементов.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>В файле этикетки нет объявления типа документа.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Неизвестная ссылка на сущность.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Ключ «%1» не является допустимым именем XML; этикетка не сохранена.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -33,7 +68,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation>Подсказка</translation>
+        <translation>Текст запроса</translation>
     </message>
     <message>
         <source>Value</source>
@@ -257,8 +292,8 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Размер изображения не может превышать</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Размер изображения не может превышать %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Сохранить текущую этикетку в принтере</translation>
+        <translation>Записать текущую этикетку в принтер</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Сохранить несколько этикеток из файлов в принтере</translation>
+        <translation>Записать несколько этикеток из файлов в принтер</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Сохранение форм прервано из-за ошибки.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Запись форм остановлена на первой ошибке.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Сохранены: %1</translation>
+        <translation>Записаны: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Не сохранены: %1</translation>
+        <translation>Не записаны: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -968,11 +1003,11 @@
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation>Китайский (упрощённый)</translation>
+        <translation>Упрощённый китайский</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation>Китайский (традиционный)</translation>
+        <translation>Традиционный китайский</translation>
     </message>
     <message>
         <source>Japanese</source>
@@ -1073,6 +1108,46 @@
     <message>
         <source>Ukrainian</source>
         <translation>Украинский</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Штрихкод</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Фигура</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-код</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Таблица</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1274,7 @@
     </message>
     <message>
         <source>Download Label</source>
-        <translation>Загрузить этикетку</translation>
+        <translation>Загрузка этикетки</translation>
     </message>
     <message>
         <source>Print Label</source>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Сохранение формы в принтере</translation>
+        <translation>Запись формы в принтер</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Сохранить как</translation>
+        <translation>Записать как</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Сохранить</translation>
+        <translation>Записать</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Недостаточно места для сохранения формы</translation>
+        <translation>Недостаточно места для записи формы</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,13 @@
         <source>Closed</source>
         <translation>Закрыто</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Принтер сообщает о журнале печати размером %1 байт, а прочитать можно не более %2 байт</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Принтер сообщает, что журнал печати занимает %n байт; прочитать можно не более %1 байт.</numerusform>
+            <numerusform>Принтер сообщает, что журнал печати занимает %n байта; прочитать можно не более %1 байт.</numerusform>
+            <numerusform>Принтер сообщает, что журнал печати занимает %n байт; прочитать можно не более %1 байт.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Slika velikosti %1 x %2 slikovnih pik presega %3 slikovnih pik, dovoljenih za eno sliko.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Slike te nalepke presegajo %1 slikovnih pik, dovoljenih za eno nalepko.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>»%1« ni mogoče odpreti za pisanje: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>»%1« ni mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Elementi so pregloboko gnezdeni.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Datoteka nalepke nima deklaracije vrste dokumenta.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Neznan sklic na entiteto.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Ključ »%1« ni veljavno ime XML; nalepka ni bila shranjena.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Opozorilo</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Velikost slike ne sme presegati</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Velikost slike ne sme presegati %1x%2</translation>
     </message>
 </context>
 <context>
@@ -576,7 +611,7 @@
     </message>
     <message>
         <source>UpsideDownPrint</source>
-        <translation>Obrnjeno tiskanje</translation>
+        <translation>Tiskanje, zasukano za 180°</translation>
     </message>
     <message>
         <source>DateFormat</source>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Shrani trenutno nalepko v tiskalnik</translation>
+        <translation>Naloži trenutno nalepko v tiskalnik</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Shrani več nalepk iz datotek v tiskalnik</translation>
+        <translation>Naloži več nalepk iz datotek v tiskalnik</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Opozorilo</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Shranjevanje obrazcev se je ustavilo zaradi napake.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Nalaganje obrazcev se je ustavilo ob prvi napaki.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Shranjeno: %1</translation>
+        <translation>Naloženo: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Ni shranjeno: %1</translation>
+        <translation>Ni naloženo: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukrajinščina</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Predmet</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Slika</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Besedilo</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Črtna koda</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Oblika</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Črta</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Pravokotnik</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Okvir</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Koda QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabela</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Shrani obrazec v tiskalnik</translation>
+        <translation>Naloži obrazec v tiskalnik</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Shrani kot</translation>
+        <translation>Naloži kot</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Shrani</translation>
+        <translation>Naloži</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Ni dovolj prostora za shranjevanje obrazca</translation>
+        <translation>Ni dovolj prostora za nalaganje obrazca</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,14 @@
         <source>Closed</source>
         <translation>Zaprto</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Tiskalnik poroča o dnevniku tiskanja velikosti %1 bajtov, prebrati pa je mogoče največ %2 bajtov</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Tiskalnik poroča, da ima dnevnik tiskanja %n bajt; prebrati je mogoče največ %1 bajtov.</numerusform>
+            <numerusform>Tiskalnik poroča, da ima dnevnik tiskanja %n bajta; prebrati je mogoče največ %1 bajtov.</numerusform>
+            <numerusform>Tiskalnik poroča, da ima dnevnik tiskanja %n bajte; prebrati je mogoče največ %1 bajtov.</numerusform>
+            <numerusform>Tiskalnik poroča, da ima dnevnik tiskanja %n bajtov; prebrati je mogoče največ %1 bajtov.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>En bild på %1 x %2 pixlar är större än de %3 pixlar som en bild får ha.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Bilderna på den här etiketten har fler än de %1 pixlar som en etikett får ha.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>”%1” kan inte öppnas för skrivning: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>”%1” kan inte skrivas: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Elementen är för djupt nästlade.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Etikettfilen saknar dokumenttypdeklaration.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Okänd entitetsreferens.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Nyckeln ”%1” är inte ett giltigt XML-namn; etiketten sparades inte.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Varning</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Bildstorleken får inte överstiga</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Bildstorleken får inte överstiga %1x%2</translation>
     </message>
 </context>
 <context>
@@ -878,8 +913,8 @@
         <translation>Varning</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Lagringen av formulären avbröts på grund av ett fel.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Lagringen av formulären avbröts vid det första felet.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Ukrainska</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Streckkod</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linje</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Ram</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR-kod</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Tabell</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Inte tillräckligt med utrymme för att spara formuläret</translation>
+        <translation>Inte tillräckligt med utrymme för att lagra formuläret</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,12 @@
         <source>Closed</source>
         <translation>Stängd</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Skrivaren rapporterar en utskriftslogg på %1 byte, men högst %2 byte kan läsas</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Skrivaren rapporterar en utskriftslogg på %n byte; högst %1 byte kan läsas.</numerusform>
+            <numerusform>Skrivaren rapporterar en utskriftslogg på %n byte; högst %1 byte kan läsas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>
@@ -1428,15 +1506,15 @@
     <name>XlsUtils</name>
     <message>
         <source>The spreadsheet &quot;%1&quot; is too large: at most %2 rows and %3 columns can be printed.</source>
-        <translation>Kalkylbladet ”%1” är för stort: högst %2 rader och %3 kolumner kan skrivas ut.</translation>
+        <translation>Filen ”%1” är för stor: högst %2 rader och %3 kolumner kan skrivas ut.</translation>
     </message>
     <message>
         <source>The spreadsheet &quot;%1&quot; is larger than %2 MB.</source>
-        <translation>Kalkylbladet ”%1” är större än %2 MB.</translation>
+        <translation>Filen ”%1” är större än %2 MB.</translation>
     </message>
     <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
-        <translation>Kalkylbladet ”%1” kan inte öppnas.</translation>
+        <translation>Filen ”%1” kan inte öppnas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither an .xls nor a .csv file.</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>รูปภาพขนาด %1 x %2 พิกเซลเกิน %3 พิกเซลที่รูปภาพหนึ่งรูปมีได้</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>รูปภาพของฉลากนี้มีจำนวนพิกเซลเกิน %1 พิกเซลที่ฉลากหนึ่งใบมีได้</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>เปิด &quot;%1&quot; เพื่อเขียนไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>เขียน &quot;%1&quot; ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>อีลิเมนต์ซ้อนกันลึกเกินไป</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>ไฟล์ฉลากไม่มีการประกาศชนิดเอกสาร</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>การอ้างอิงเอนทิตีที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>คีย์ &quot;%1&quot; ไม่ใช่ชื่อ XML ที่ถูกต้อง จึงไม่ได้บันทึกฉลาก</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>คำเตือน</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>ขนาดรูปภาพต้องไม่เกิน</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>ขนาดรูปภาพต้องไม่เกิน %1x%2</translation>
     </message>
 </context>
 <context>
@@ -878,8 +913,8 @@
         <translation>คำเตือน</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>การเก็บฟอร์มหยุดลงเนื่องจากเกิดข้อผิดพลาด</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>การเก็บฟอร์มหยุดลงเมื่อเกิดข้อผิดพลาดครั้งแรก</translation>
     </message>
     <message>
         <source>Stored: %1</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>ภาษายูเครน</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>วัตถุ</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>ข้อความ</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>บาร์โค้ด</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>รูปทรง</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>เส้น</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>สี่เหลี่ยม</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>กรอบ</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>คิวอาร์โค้ด</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>ตาราง</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>พื้นที่ไม่พอสำหรับบันทึกฟอร์ม</translation>
+        <translation>พื้นที่ไม่พอสำหรับเก็บฟอร์ม</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,11 @@
         <source>Closed</source>
         <translation>ปิดแล้ว</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>เครื่องพิมพ์รายงานประวัติการพิมพ์ขนาด %1 ไบต์ ซึ่งเกิน %2 ไบต์ที่อ่านได้</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>เครื่องพิมพ์รายงานประวัติการพิมพ์ขนาด %n ไบต์ อ่านได้สูงสุด %1 ไบต์</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

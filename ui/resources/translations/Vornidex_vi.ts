@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>Ảnh %1 x %2 điểm ảnh vượt quá %3 điểm ảnh cho phép của một ảnh.</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>Các ảnh của nhãn này vượt quá %1 điểm ảnh cho phép của một nhãn.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>Không mở được &quot;%1&quot; để ghi: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Không ghi được &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>Các phần tử lồng nhau quá sâu.</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>Tệp nhãn không có khai báo kiểu tài liệu.</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>Tham chiếu thực thể không xác định.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>Khóa &quot;%1&quot; không phải là tên XML hợp lệ; nhãn chưa được lưu.</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>Cảnh báo</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>Kích thước ảnh không được vượt quá</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>Kích thước ảnh không được vượt quá %1x%2</translation>
     </message>
 </context>
 <context>
@@ -627,11 +662,11 @@
     </message>
     <message>
         <source>Store Current Label To Printer</source>
-        <translation>Lưu nhãn hiện tại vào máy in</translation>
+        <translation>Ghi nhãn hiện tại vào máy in</translation>
     </message>
     <message>
         <source>Store Multi Label From Files To Printer</source>
-        <translation>Lưu nhiều nhãn từ tệp vào máy in</translation>
+        <translation>Ghi nhiều nhãn từ tệp vào máy in</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -878,16 +913,16 @@
         <translation>Cảnh báo</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>Việc lưu biểu mẫu đã dừng lại do gặp lỗi.</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>Việc ghi biểu mẫu đã dừng ở lỗi đầu tiên.</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>Đã lưu: %1</translation>
+        <translation>Đã ghi: %1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>Chưa lưu: %1</translation>
+        <translation>Chưa ghi: %1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>Tiếng Ukraina</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>Đối tượng</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Hình ảnh</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Văn bản</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Mã vạch</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Hình dạng</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Đường kẻ</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Hình chữ nhật</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Khung</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>Mã QR</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bảng</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1210,11 +1285,11 @@
     <name>StoreCurrentLabelDialog</name>
     <message>
         <source>Store Form To Printer</source>
-        <translation>Lưu biểu mẫu vào máy in</translation>
+        <translation>Ghi biểu mẫu vào máy in</translation>
     </message>
     <message>
         <source>Store as</source>
-        <translation>Lưu thành</translation>
+        <translation>Ghi thành</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>Lưu</translation>
+        <translation>Ghi</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>Không đủ dung lượng để lưu biểu mẫu</translation>
+        <translation>Không đủ dung lượng để ghi biểu mẫu</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1307,9 +1382,11 @@
         <source>Closed</source>
         <translation>Đã đóng</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>Máy in báo nhật ký in dài %1 byte, vượt quá %2 byte có thể đọc</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>Máy in báo nhật ký in dài %n byte; chỉ đọc được tối đa %1 byte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>%1 x %2 像素的图片超过了单张图片允许的 %3 像素。</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>此标签的图片超过了单个标签允许的 %1 像素。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>无法以写入方式打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>元素嵌套过深。</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>标签文件缺少文档类型声明。</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>未知的实体引用。</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>键“%1”不是有效的 XML 名称；标签未保存。</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>图片尺寸不能超过</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>图片尺寸不能超过 %1x%2</translation>
     </message>
 </context>
 <context>
@@ -878,8 +913,8 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>存储表单时因失败而中止。</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>存储表单时出错，已中止。</translation>
     </message>
     <message>
         <source>Stored: %1</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>乌克兰语</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>条码</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>方框</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>表格</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>空间不足，无法保存表单</translation>
+        <translation>空间不足，无法存储表单</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1391,9 +1466,11 @@
         <source>Query Time Information Success</source>
         <translation>查询时间信息成功</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>打印机报告的打印记录有 %1 字节，超过可读取的 %2 字节</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>打印机报告的打印记录有 %n 字节；最多只能读取 %1 字节。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>

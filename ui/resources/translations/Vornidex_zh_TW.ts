@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>DSPageGraphicsItemUtils</name>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
+        <translation>%1 x %2 像素的圖片超過單張圖片允許的 %3 像素。</translation>
+    </message>
+    <message>
+        <source>The pictures of this label have more than the %1 pixels one label may have.</source>
+        <translation>此標籤的圖片超過單一標籤允許的 %1 像素。</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; for writing: %2</source>
+        <translation>無法以寫入方式開啟「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>無法寫入「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Elements are nested too deeply.</source>
+        <translation>元素巢狀層次過深。</translation>
+    </message>
+    <message>
+        <source>A label file has no document type declaration.</source>
+        <translation>標籤檔案缺少文件類型宣告。</translation>
+    </message>
+    <message>
+        <source>Unknown entity reference.</source>
+        <translation>未知的實體參照。</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
+        <translation>索引鍵「%1」不是有效的 XML 名稱；標籤未儲存。</translation>
+    </message>
+</context>
+<context>
     <name>DefineVariablesDialog</name>
     <message>
         <source>Define Variables and Counters</source>
@@ -257,8 +292,8 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Image size can&apos;t exceed</source>
-        <translation>圖片尺寸不能超過</translation>
+        <source>Image size can&apos;t exceed %1x%2</source>
+        <translation>圖片尺寸不能超過 %1x%2</translation>
     </message>
 </context>
 <context>
@@ -328,11 +363,11 @@
     </message>
     <message>
         <source>Unit Width</source>
-        <translation>單元寬度</translation>
+        <translation>模組寬度</translation>
     </message>
     <message>
         <source>Error Correction</source>
-        <translation>糾錯等級</translation>
+        <translation>錯誤修正等級</translation>
     </message>
     <message>
         <source>QRCode Data</source>
@@ -878,16 +913,16 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>Storing the forms stopped at a failure.</source>
-        <translation>儲存表單時因失敗而中止。</translation>
+        <source>Storing the forms stopped at the first failure.</source>
+        <translation>存入表單時出錯，已中止。</translation>
     </message>
     <message>
         <source>Stored: %1</source>
-        <translation>已儲存：%1</translation>
+        <translation>已存入：%1</translation>
     </message>
     <message>
         <source>Not stored: %1</source>
-        <translation>未儲存：%1</translation>
+        <translation>未存入：%1</translation>
     </message>
     <message>
         <source>Query Record Failed</source>
@@ -1074,6 +1109,46 @@
         <source>Ukrainian</source>
         <translation>烏克蘭語</translation>
     </message>
+    <message>
+        <source>Object</source>
+        <translation>物件</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>條碼</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形狀</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>方框</translation>
+    </message>
+    <message>
+        <source>QRCode</source>
+        <translation>QR 碼</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>表格</translation>
+    </message>
 </context>
 <context>
     <name>SelectActiveFormDialog</name>
@@ -1214,7 +1289,7 @@
     </message>
     <message>
         <source>Store as</source>
-        <translation>儲存為</translation>
+        <translation>存入名稱</translation>
     </message>
     <message>
         <source>Existing Forms</source>
@@ -1230,7 +1305,7 @@
     </message>
     <message>
         <source>Store</source>
-        <translation>儲存</translation>
+        <translation>存入</translation>
     </message>
 </context>
 <context>
@@ -1249,7 +1324,7 @@
     </message>
     <message>
         <source>No enough space to save form</source>
-        <translation>空間不足，無法儲存表單</translation>
+        <translation>空間不足，無法存入表單</translation>
     </message>
     <message>
         <source>Send To Printer Success</source>
@@ -1391,9 +1466,11 @@
         <source>Query Time Information Success</source>
         <translation>查詢時間資訊成功</translation>
     </message>
-    <message>
-        <source>The printer reports a print record of %1 bytes, more than %2 bytes can be read</source>
-        <translation>印表機回報的列印記錄有 %1 位元組，超過可讀取的 %2 位元組</translation>
+    <message numerus="yes">
+        <source>The printer reports a print record of %n bytes; at most %1 bytes can be read.</source>
+        <translation>
+            <numerusform>印表機回報的列印記錄有 %n 位元組；最多只能讀取 %1 位元組。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Query Print Record Failed</source>
