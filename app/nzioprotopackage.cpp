@@ -62,7 +62,6 @@ bool NZIOProtoPackage::Recv(unsigned char frameType, unsigned short *command, un
     unsigned char header[kPacketHeaderSize];
     unsigned held = 0;
     unsigned dataLength = 0;
-    unsigned char dataCheck = 0;
     NZWaitBudget budget(timeoutMs);
     for (;;) {
         NZIO *io = GetIO();
@@ -114,9 +113,8 @@ bool NZIOProtoPackage::Recv(unsigned char frameType, unsigned short *command, un
             dataLength = static_cast<unsigned>(header[8] | (header[9] << 8));
             if (length)
                 *length = static_cast<unsigned short>(dataLength);
-            dataCheck = 0;
             if (dataLength == 0)
-                return header[11] == 0;
+                return true;
             if (dataCapacity == 0)
                 return false;
             continue;
@@ -124,10 +122,9 @@ bool NZIOProtoPackage::Recv(unsigned char frameType, unsigned short *command, un
         const unsigned at = held - kPacketHeaderSize;
         if (length && data)
             data[at] = byte;
-        dataCheck ^= byte;
         ++held;
         if (at + 1 == dataLength)
-            return dataCheck == header[11];
+            return true;
         if (at + 1 >= dataCapacity)
             return false;
     }

@@ -15,10 +15,11 @@ public:
     // True when the whole packet was written.
     bool Send(unsigned char frameType, unsigned short command, unsigned int parameter, unsigned short length,
               const unsigned char *data, unsigned int timeoutMs);
-    // True when a whole packet of frameType came whose two check bytes are right. Bytes before
-    // it are skipped; a header whose check is wrong is dropped and the hunt goes on. command and
-    // parameter are set to 0 first; length and data (when both are given) receive the packet's.
-    // A packet with more data than dataCapacity, or whose data check is wrong, fails.
+    // True when a whole packet of frameType came. Bytes before it are skipped; with
+    // checkHeaderXor set, a header whose check (byte 10) is wrong is dropped and the hunt goes on.
+    // The data check (byte 11) is never examined: printers may leave it unset, and the link
+    // checks its own packets. command and parameter are set to 0 first; length and data (when
+    // both are given) receive the packet's. A packet with more data than dataCapacity fails.
     bool Recv(unsigned char frameType, unsigned short *command, unsigned int *parameter, unsigned short *length,
               unsigned char *data, unsigned int dataCapacity, unsigned int timeoutMs);
     // One exchange: stale input dropped, request sent, reply received; true only when the reply
@@ -29,8 +30,8 @@ public:
 
     // Prints every byte sent and received to standard output.
     bool debugPrint = false;
-    // Always on: a reply whose header check is wrong is never taken for one.
-    bool checkHeaderXor = true;
+    // A reply whose header check is wrong is not taken for one. Off in the worker's exchanges.
+    bool checkHeaderXor = false;
 };
 
 #endif

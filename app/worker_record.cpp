@@ -59,6 +59,10 @@ bool Worker::RunPacketExchange(const std::function<bool(NZIOProtoPackage &)> &ex
         if (io && io->IsOpened()) {
             NZIOProtoPackage package;
             package.SetIO(io);
+            // The printer's replies are taken by their framing alone; neither check byte is
+            // examined.
+            package.debugPrint = false;
+            package.checkHeaderXor = false;
             result = exchange(package);
         }
         PL_Private_ReleaseHandleRef(h);
