@@ -71,9 +71,11 @@ void SettingsDialog::on_btnPrintFormsList_clicked()
 
 void SettingsDialog::on_btnResetPrinter_clicked()
 {
-    const QMessageBox::StandardButton answer = UserInteraction::instance()->message(
-        this, QMessageBox::Warning, QStringLiteral("Warning"),
-        QStringLiteral("All information in printer will be erased !"), QMessageBox::Ok | QMessageBox::Cancel);
+    // Enter keeps the printer's data: only a deliberate OK erases it.
+    const QMessageBox::StandardButton answer =
+        UserInteraction::instance()->message(this, QMessageBox::Warning, QStringLiteral("Warning"),
+                                             QStringLiteral("All information in printer will be erased !"),
+                                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Ok)
         sendText(QStringLiteral("\r\n\nM\r\nN\r\n"));
 }

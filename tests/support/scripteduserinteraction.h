@@ -21,8 +21,10 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
-        QMessageBox::StandardButtons buttons; // of a message box
-        QStringList buttonTexts;              // of a question
+        QMessageBox::StandardButtons buttons;      // of a message box
+        QStringList buttonTexts;                   // of a question
+        QMessageBox::StandardButton defaultButton; // of a message box
+        int defaultIndex;                          // of a question
     };
     struct FileAsk {
         QString caption;
@@ -69,15 +71,16 @@ public:
         return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
     }
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) override
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
     {
-        messages.append({icon, title, text, buttons, {}});
+        messages.append({icon, title, text, buttons, {}, defaultButton, -1});
         return messageAnswer;
     }
     int ask(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-            const QStringList &buttonTexts, int) override
+            const QStringList &buttonTexts, int defaultIndex) override
     {
-        messages.append({icon, title, text, {}, buttonTexts});
+        messages.append({icon, title, text, {}, buttonTexts, QMessageBox::NoButton, defaultIndex});
         if (whileAsking)
             whileAsking();
         return askAnswer;

@@ -121,6 +121,8 @@ TEST_F(SettingsDialogTest, ResetSendsOnlyAfterOk)
     EXPECT_EQ(interaction.messages.last().text, QString("All information in printer will be erased !"));
     EXPECT_EQ(interaction.messages.last().icon, QMessageBox::Warning);
     EXPECT_EQ(interaction.messages.last().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    // Enter answers with the button that keeps the printer's data.
+    EXPECT_EQ(interaction.messages.last().defaultButton, QMessageBox::Cancel);
 }
 
 TEST_F(SettingsDialogTest, GetClockDisablesUntilFinishedAndShowsTheReply)
