@@ -31,7 +31,6 @@ void NZSyncMessageBoxUtils::onShowMessage(QWidget *parent, const QString &title,
                                           const QString &button0Text, const QString &button1Text,
                                           const QString &button2Text, int defaultButtonNumber, int escapeButtonNumber)
 {
-    Q_UNUSED(escapeButtonNumber)
     {
         std::unique_lock<std::mutex> lock(mutex);
         // Answered already (cancelled at shut-down): nothing to show.
@@ -44,17 +43,21 @@ void NZSyncMessageBoxUtils::onShowMessage(QWidget *parent, const QString &title,
     QStringList shown;
     QList<int> numbers;
     int defaultIndex = -1;
+    int escapeIndex = -1;
     for (int i = 0; i < 3; ++i) {
         if (texts[i].isEmpty())
             continue;
         if (i == defaultButtonNumber)
             defaultIndex = shown.size();
+        if (i == escapeButtonNumber)
+            escapeIndex = shown.size();
         shown << texts[i];
         numbers << i;
     }
     // The mutex is not held while the box runs its own event loop; the worker cannot miss the
     // answer, because it holds the mutex from before asking until it waits.
-    int index = UserInteraction::instance()->ask(parent, QMessageBox::NoIcon, title, text, shown, defaultIndex);
+    int index =
+        UserInteraction::instance()->ask(parent, QMessageBox::NoIcon, title, text, shown, defaultIndex, escapeIndex);
     std::unique_lock<std::mutex> lock(mutex);
     if (!questionPending)
         return;
@@ -73,7 +76,8 @@ int showSyncInformation(NZSyncMessageBoxUtils *box, const QString &title, const 
         return 0;
     box->questionPending = true;
     box->clickedButton = -1;
-    emit box->showMessage(nullptr, title, text, button0Text, button1Text, QString(), 0, -1);
+    // Escape and closing the box answer with button 0, the answer that changes nothing.
+    emit box->showMessage(nullptr, title, text, button0Text, button1Text, QString(), 0, 0);
     while (box->questionPending)
         box->answered.wait(lock);
     return box->clickedButton;

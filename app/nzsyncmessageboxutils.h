@@ -45,7 +45,8 @@ private:
 };
 
 // Asks a two-button question from a thread other than the box's own and returns the number of
-// the button clicked (0 or 1), or -1 when the box was closed without one. Without a box, on the
+// the button clicked (0 or 1; Escape and closing the box give 0), or -1 when the box went away
+// without an answer. Without a box, on the
 // box's own thread (where it would deadlock) or after cancelAll() it returns 0 without asking.
 int showSyncInformation(NZSyncMessageBoxUtils *box, const QString &title, const QString &text,
                         const QString &button0Text, const QString &button1Text);

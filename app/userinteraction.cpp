@@ -33,7 +33,7 @@ QMessageBox::StandardButton UserInteraction::message(QWidget *parent, QMessageBo
 }
 
 int UserInteraction::ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-                         const QStringList &buttonTexts, int defaultIndex)
+                         const QStringList &buttonTexts, int defaultIndex, int escapeIndex)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> buttons;
@@ -42,6 +42,8 @@ int UserInteraction::ask(QWidget *parent, QMessageBox::Icon icon, const QString 
         buttons.append(button);
         if (i == defaultIndex)
             box.setDefaultButton(button);
+        if (i == escapeIndex)
+            box.setEscapeButton(button);
     }
     box.exec();
     return buttons.indexOf(box.clickedButton());

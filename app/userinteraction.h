@@ -30,9 +30,10 @@ public:
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // A modal question with buttons of the given texts, left to right; returns the index of the
-    // button clicked, or -1 when the box was closed without one.
+    // button clicked, or -1 when the box was closed without one. With an escape index, Escape and
+    // closing the box answer with that button.
     virtual int ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-                    const QStringList &buttonTexts, int defaultIndex);
+                    const QStringList &buttonTexts, int defaultIndex, int escapeIndex = -1);
 
     static UserInteraction *instance();
     // Not owned; nullptr restores the Qt dialogs. GUI thread only.

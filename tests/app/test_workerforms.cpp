@@ -57,6 +57,9 @@ TEST_P(WorkerLabelSizeTest, AsksOnlyForALabelWiderThanThePrintableArea)
                                                     "not exceed the printable area\r\n\r\n\r\n"
                                                     "Label Size: 48mm*30mm\r\nPrintable Size: 48mm*150mm\r\n"});
     EXPECT_EQ(interaction.messages[0].buttonTexts, (QStringList{"Cancel", "Continue"}));
+    // Enter, Escape and closing the box all answer "Cancel".
+    EXPECT_EQ(interaction.messages[0].defaultIndex, 0);
+    EXPECT_EQ(interaction.messages[0].escapeIndex, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WorkerLabelSizeTest,

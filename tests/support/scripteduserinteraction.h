@@ -25,6 +25,7 @@ public:
         QStringList buttonTexts;                   // of a question
         QMessageBox::StandardButton defaultButton; // of a message box
         int defaultIndex;                          // of a question
+        int escapeIndex;                           // of a question
     };
     struct FileAsk {
         QString caption;
@@ -74,13 +75,13 @@ public:
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override
     {
-        messages.append({icon, title, text, buttons, {}, defaultButton, -1});
+        messages.append({icon, title, text, buttons, {}, defaultButton, -1, -1});
         return messageAnswer;
     }
     int ask(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-            const QStringList &buttonTexts, int defaultIndex) override
+            const QStringList &buttonTexts, int defaultIndex, int escapeIndex) override
     {
-        messages.append({icon, title, text, {}, buttonTexts, QMessageBox::NoButton, defaultIndex});
+        messages.append({icon, title, text, {}, buttonTexts, QMessageBox::NoButton, defaultIndex, escapeIndex});
         if (whileAsking)
             whileAsking();
         return askAnswer;
