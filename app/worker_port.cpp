@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 namespace {
@@ -23,12 +25,19 @@ void *OpenAutoSelectUsb()
     return nullptr;
 }
 
-// A configured USB path must name a device: anything else (a regular file, a folder, a missing
-// entry) would take our bytes somewhere that is not a printer.
-bool IsCharacterDevice(const char *path)
+enum class DevicePath { Device, Missing, NotADevice };
+
+// A configured USB path must name a device: anything else (a regular file, a folder) would take
+// our bytes somewhere that is not a printer. A path that leads nowhere (an unplugged printer's
+// entry, a dangling link) is told apart, as the user has to look for the printer, not the setting.
+DevicePath CheckDevicePath(const char *path)
 {
     struct stat info;
-    return path && path[0] && ::stat(path, &info) == 0 && S_ISCHR(info.st_mode);
+    if (!path || !path[0])
+        return DevicePath::Missing;
+    if (::stat(path, &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? DevicePath::Missing : DevicePath::NotADevice;
+    return S_ISCHR(info.st_mode) ? DevicePath::Device : DevicePath::NotADevice;
 }
 
 struct OpenRow {
@@ -99,9 +108,18 @@ void worker_bytes_writed_event(const unsigned char *, unsigned, void *) {}
 
 void *Worker::OpenPortOfKind(const sNZIOPortConfiguration &port, QString &reason)
 {
-    if (port.nPortType == NZIOPortType_Usb && !IsCharacterDevice(port.szUsbPort)) {
-        reason = tr("%1 is not a printer device").arg(QString::fromLocal8Bit(port.szUsbPort));
-        return nullptr;
+    if (port.nPortType == NZIOPortType_Usb) {
+        const QString path = QString::fromLocal8Bit(port.szUsbPort);
+        switch (CheckDevicePath(port.szUsbPort)) {
+        case DevicePath::Device:
+            break;
+        case DevicePath::Missing:
+            reason = tr("%1 does not exist (is the printer connected?)").arg(path);
+            return nullptr;
+        case DevicePath::NotADevice:
+            reason = tr("%1 is not a printer device").arg(path);
+            return nullptr;
+        }
     }
     for (const OpenRow &row : kOpenRows) {
         if (row.kind == port.nPortType)

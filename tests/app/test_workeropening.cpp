@@ -2,7 +2,8 @@
 // it refuses, and closing.
 #include "workerfixture.h"
 
-#include <QTemporaryFile>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -91,17 +92,37 @@ TEST_F(WorkerOpeningTest, RepeatsTheOpeningRequestUntilThePrinterAnswers)
     EXPECT_EQ(CountOf(emulator.receivedBytes(), kOpeningRequest), 3u);
 }
 
-TEST_F(WorkerOpeningTest, RefusesAUsbPathThatIsNotADevice)
+// A path that is no device is refused before anything is written to it; one that leads nowhere
+// (an unplugged printer's entry, a dangling link) is said not to exist.
+TEST_F(WorkerOpeningTest, RefusesAUsbPathThatIsNoDeviceAndSaysWhichLeadsNowhere)
 {
     start();
-    QTemporaryFile file;
-    ASSERT_TRUE(file.open());
-    const NZIOPortConfiguration notADevice = usbPort(file.fileName().toStdString());
-    emit controller->doQueryFormInformation(notADevice);
-    ASSERT_TRUE(waitFor("onQueryFormInformationFinished"));
-    EXPECT_EQ(events, (QStringList{"Opening...", "Open Port Failed " + file.fileName() + " is not a printer device",
-                                   "onQueryFormInformationFinished"}));
-    EXPECT_EQ(file.size(), 0);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile regular(dir.filePath("file"));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("dangling")));
+    const struct {
+        QString path;
+        const char *said;
+    } rows[] = {
+        {dir.filePath("file"), " is not a printer device"},
+        {dir.path(), " is not a printer device"},
+        {dir.filePath("lp9"), " does not exist (is the printer connected?)"},
+        {dir.filePath("dangling"), " does not exist (is the printer connected?)"},
+        {dir.filePath("file/lp0"), " does not exist (is the printer connected?)"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        const int from = events.size();
+        emit controller->doQueryFormInformation(usbPort(row.path.toStdString()));
+        ASSERT_TRUE(waitFor("onQueryFormInformationFinished", 15000, from));
+        EXPECT_EQ(eventsFrom(from), (QStringList{"Opening...", "Open Port Failed " + row.path + row.said,
+                                                 "onQueryFormInformationFinished"}));
+    }
+    EXPECT_EQ(regular.size(), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("gone")));
 }
 
 TEST_F(WorkerOpeningTest, AKindWithoutAPortFailsPlainly)

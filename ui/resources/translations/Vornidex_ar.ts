@@ -1505,6 +1505,10 @@
         <source>Query Time Information Success</source>
         <translation>تم الاستعلام عن معلومات الوقت بنجاح</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 غير موجود (هل الطابعة متصلة؟)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

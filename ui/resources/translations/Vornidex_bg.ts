@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Часът е получен</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 не съществува (свързан ли е принтерът?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

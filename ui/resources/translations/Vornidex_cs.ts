@@ -1502,6 +1502,10 @@
         <source>Query Time Information Success</source>
         <translation>Čas načten</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 neexistuje (je tiskárna připojena?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Klokkeslæt hentet</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 findes ikke (er printeren tilsluttet?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Uhrzeit abgefragt</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 existiert nicht (ist der Drucker angeschlossen?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Η ώρα διαβάστηκε</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>Το %1 δεν υπάρχει (είναι συνδεδεμένος ο εκτυπωτής;)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

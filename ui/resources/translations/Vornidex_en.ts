@@ -1182,5 +1182,9 @@
         <source>Clear Print Record Failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

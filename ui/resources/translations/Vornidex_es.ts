@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Hora consultada</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 no existe (¿está conectada la impresora?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Kellaaeg saadud</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 puudub (kas printer on ühendatud?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Aika haettu</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 ei ole olemassa (onko tulostin kytketty?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Heure lue</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 n'existe pas (l'imprimante est-elle connectée ?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

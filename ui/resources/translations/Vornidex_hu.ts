@@ -1500,6 +1500,10 @@
         <source>Query Time Information Success</source>
         <translation>Idő lekérdezve</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 nem létezik (csatlakoztatva van a nyomtató?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Ora letta</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 non esiste (la stampante è collegata?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1500,6 +1500,10 @@
         <source>Query Time Information Success</source>
         <translation>時刻情報を取得しました</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 が存在しません（プリンターは接続されていますか？）</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1500,6 +1500,10 @@
         <source>Query Time Information Success</source>
         <translation>시간 정보 조회 성공</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1이(가) 없습니다(프린터가 연결되어 있습니까?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

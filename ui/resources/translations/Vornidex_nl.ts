@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Tijd opgevraagd</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 bestaat niet (is de printer aangesloten?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

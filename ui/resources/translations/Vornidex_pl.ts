@@ -1502,6 +1502,10 @@
         <source>Query Time Information Success</source>
         <translation>Odczytano czas</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 nie istnieje (czy drukarka jest podłączona?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Hora obtida</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 não existe (a impressora está ligada?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1502,6 +1502,10 @@
         <source>Query Time Information Success</source>
         <translation>Ora a fost preluată</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 nu există (este imprimanta conectată?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

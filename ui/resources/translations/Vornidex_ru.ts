@@ -1502,6 +1502,10 @@
         <source>Query Time Information Success</source>
         <translation>Время получено</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 не существует (подключён ли принтер?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

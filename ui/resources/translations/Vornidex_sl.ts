@@ -1503,6 +1503,10 @@
         <source>Query Time Information Success</source>
         <translation>Čas je pridobljen</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 ne obstaja (ali je tiskalnik priključen?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1501,6 +1501,10 @@
         <source>Query Time Information Success</source>
         <translation>Tiden har hämtats</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 finns inte (är skrivaren ansluten?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

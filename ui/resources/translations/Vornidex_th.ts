@@ -1500,6 +1500,10 @@
         <source>Query Time Information Success</source>
         <translation>สอบถามข้อมูลเวลาสำเร็จ</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>ไม่พบ %1 (เชื่อมต่อเครื่องพิมพ์แล้วหรือยัง?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1500,6 +1500,10 @@
         <source>Query Time Information Success</source>
         <translation>Truy vấn thông tin thời gian thành công</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 không tồn tại (máy in đã được kết nối chưa?)</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

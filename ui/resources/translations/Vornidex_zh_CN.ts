@@ -1500,6 +1500,10 @@
         <source>Clear Print Record Failed</source>
         <translation>清除打印记录失败</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 不存在（打印机是否已连接？）</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

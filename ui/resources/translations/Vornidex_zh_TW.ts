@@ -1500,6 +1500,10 @@
         <source>Clear Print Record Failed</source>
         <translation>清除列印記錄失敗</translation>
     </message>
+    <message>
+        <source>%1 does not exist (is the printer connected?)</source>
+        <translation>%1 不存在（印表機是否已連接？）</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>
