@@ -257,6 +257,8 @@ void Worker::CloseHandle()
     }
     if (!h)
         return;
+    // Read before closing: our own close raises the closed event too.
+    const bool lost = portLost.load();
     emit onMessage(tr("Closing..."));
     portState.store(PortClosing);
     Pos_Close(h);
@@ -266,7 +268,12 @@ void Worker::CloseHandle()
         rxArrived.notify_all();
     }
     emit onPortClosed();
-    emit onMessage(tr("Closed"));
+    // A port the library closed unasked (printer unplugged, hung up or gone) is said to be lost,
+    // so that a job cut short is not taken for one that ended.
+    if (lost)
+        emit onMessage(tr("Closed") + QStringLiteral(": ") + tr("printer connection lost"));
+    else
+        emit onMessage(tr("Closed"));
 }
 
 void Worker::doClosePort()

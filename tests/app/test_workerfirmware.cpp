@@ -120,9 +120,10 @@ TEST_F(WorkerFirmwareTest, APortLostInAChunkSaysWhichChunk)
               (QStringList{"Enter boot...", "Downloading 0.00% fw", "Downloaded  42.67% fw", "Downloading 42.67% fw",
                            "Down failed 42.67% fw (chunk 2 of 3 at address 256 not confirmed)",
                            "onUpdatePrinterFirmwareFinished:false"}));
-    // The lost port is closed once the request has ended.
-    ASSERT_TRUE(waitFor("Closed", 15000, from));
-    EXPECT_EQ(events.mid(events.size() - 3), (QStringList{"Closing...", "onPortClosed", "Closed"}));
+    // The lost port is closed once the request has ended, and said to be lost.
+    ASSERT_TRUE(waitFor("Closed: printer connection lost", 15000, from));
+    EXPECT_EQ(events.mid(events.size() - 3),
+              (QStringList{"Closing...", "onPortClosed", "Closed: printer connection lost"}));
 }
 
 TEST_F(WorkerFirmwareTest, NoSuccessUntilTheBootLoaderIsLeft)

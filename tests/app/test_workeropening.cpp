@@ -157,11 +157,43 @@ TEST_F(WorkerOpeningTest, APortLostInAReplyFailsTheRequestAndClosesThePort)
     start({"--disconnect-in-reply", "2"});
     emit controller->doQueryTimeInformation(port);
     ASSERT_TRUE(waitFor("onQueryTimeInformationFinished"));
-    ASSERT_TRUE(waitFor("Closed"));
+    ASSERT_TRUE(waitFor("Closed: printer connection lost"));
     const QStringList tail = events.mid(events.indexOf("Querying..."));
     EXPECT_EQ(tail, (QStringList{"Querying...", "Query Time Information Failed", "onQueryTimeInformationFinished",
-                                 "Closing...", "onPortClosed", "Closed"}));
+                                 "Closing...", "onPortClosed", "Closed: printer connection lost"}));
     EXPECT_FALSE(controller->worker->isPortOpen());
 }
+
+struct HangUpInAWrite {
+    const char *name;
+    int jobBytes;
+    const char *outcome;
+};
+
+class WorkerHangUpTest : public WorkerFixture, public ::testing::WithParamInterface<HangUpInAWrite>
+{
+};
+
+// The printer hangs up after it took the opening request and 300 bytes of a job. A job the link
+// had already taken whole is reported sent; one larger than the link's buffers cannot be
+// delivered and fails. Either way the port is then said to be lost, not merely closed.
+TEST_P(WorkerHangUpTest, APrinterHangingUpInAJobIsReportedLost)
+{
+    start({"--hang-up-after", std::to_string(kOpeningRequest.size() + 300)});
+    emit controller->doWriteString(port, QString(GetParam().jobBytes, QLatin1Char('A')));
+    ASSERT_TRUE(waitFor("onPortClosed", 30000));
+    ASSERT_TRUE(waitFor("Closed: printer connection lost"));
+    EXPECT_EQ(events.mid(events.indexOf("Sending...")),
+              (QStringList{"Sending...", GetParam().outcome, "Closing...", "onPortClosed",
+                           "Closed: printer connection lost"}));
+    EXPECT_TRUE(emulator.waitForLog("hang-up-after: 305 bytes received"));
+    EXPECT_FALSE(controller->worker->isPortOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, WorkerHangUpTest,
+    ::testing::Values(HangUpInAWrite{"TakenByTheLink", 1191, "Send To Printer Success"},
+                      HangUpInAWrite{"LargerThanTheLinkBuffers", 4 * 1024 * 1024, "Send To Printer Failed"}),
+    [](const ::testing::TestParamInfo<HangUpInAWrite> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -357,6 +357,16 @@ TEST(PrinterEmulator, HostClosingThePortOrTheEmulatorDisconnecting)
     EXPECT_EQ(Hex_Text(cut.exchange(kOpening, 12)), "53 1E 00 00 00 02 00 4F 53 00 00 08");
     EXPECT_TRUE(cut.process.portHungUp());
     EXPECT_NE(access(cut.process.ptyPath().c_str(), F_OK), 0);
+
+    // Eight bytes taken (the opening request and three more), then the hang-up: the rest is
+    // never read.
+    Emulator hungUp({"--hang-up-after", "8"});
+    ASSERT_TRUE(hungUp.started);
+    hungUp.process.send(kOpening + "\r\nUF\r\n");
+    EXPECT_TRUE(hungUp.process.portHungUp());
+    EXPECT_TRUE(hungUp.process.waitForLog("hang-up-after: 8 bytes received"));
+    EXPECT_EQ(Hex_Text(hungUp.process.receivedBytes()), Hex_Text(kOpening + "\r\nU"));
+    EXPECT_NE(access(hungUp.process.ptyPath().c_str(), F_OK), 0);
 }
 
 TEST(PrinterEmulator, ServesTcpAndLogsEveryByte)
@@ -417,6 +427,7 @@ TEST(PrinterEmulator, HelpListsEverySwitch)
                                "--delay-ms",
                                "--drop-reply",
                                "--disconnect-in-reply",
+                               "--hang-up-after",
                                "--help"})
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
 }

@@ -207,6 +207,11 @@ const OptionRow kOptions[] = {
      "fault: send half of the K-th reply, then drop the connection (the pseudo-terminal "
      "goes away for good; a TCP client is closed)",
      [](EmuOptions &o, const char *v) { return SetInt(v, 1, 1000000000, o.disconnectInReply); }},
+    {"--hang-up-after", "N",
+     "fault: take N bytes from the host over the pseudo-terminal (the opening request included), "
+     "then read no more and hang up: the pseudo-terminal goes away for good, in the middle of a "
+     "write that is still running",
+     [](EmuOptions &o, const char *v) { return SetInt(v, 1, 1000000000, o.hangUpAfter); }},
 };
 
 } // namespace

@@ -42,6 +42,7 @@ struct EmuOptions {
     int delayMs = 0;
     int dropReply = 0;         // 1-based; 0 = none
     int disconnectInReply = 0; // 1-based; 0 = none
+    int hangUpAfter = 0;       // bytes received over the pseudo-terminal; 0 = none
 };
 
 enum class EmuOptionsResult { Run, Help, Error };

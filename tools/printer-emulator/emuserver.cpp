@@ -127,9 +127,19 @@ void EmuServer::readPty()
 {
     char buffer[kReadChunk];
     for (;;) {
-        ssize_t n = ::read(pty->fd(), buffer, sizeof buffer);
+        size_t want = sizeof buffer;
+        if (options.hangUpAfter > 0)
+            want = std::min(want, static_cast<size_t>(options.hangUpAfter - ptyBytesRead));
+        ssize_t n = ::read(pty->fd(), buffer, want);
         if (n > 0) {
+            ptyBytesRead += n;
             pty->received(std::string(buffer, static_cast<size_t>(n)));
+            if (options.hangUpAfter > 0 && ptyBytesRead >= options.hangUpAfter) {
+                log.event(pty->connectionName(),
+                          "hang-up-after: " + std::to_string(ptyBytesRead) + " bytes received, hanging up");
+                dropPty();
+                return;
+            }
             continue;
         }
         // EIO: the host closed the slave side; the next probe sees the hang-up.

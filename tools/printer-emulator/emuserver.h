@@ -46,6 +46,7 @@ private:
     std::string ptyPath;
     std::unique_ptr<EmuConnection> pty; // null once the pseudo-terminal is gone
     bool ptyConnected = false;          // a host holds the slave side open
+    long ptyBytesRead = 0;              // over the whole run, for --hang-up-after
 
     int listener = -1;
     int port = 0;

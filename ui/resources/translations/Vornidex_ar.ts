@@ -1509,6 +1509,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 غير موجود (هل الطابعة متصلة؟)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>انقطع الاتصال بالطابعة</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 не съществува (свързан ли е принтерът?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>връзката с принтера е прекъсната</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

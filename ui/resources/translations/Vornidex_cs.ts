@@ -1506,6 +1506,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 neexistuje (je tiskárna připojena?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>spojení s tiskárnou bylo ztraceno</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

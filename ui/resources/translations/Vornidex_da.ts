@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 findes ikke (er printeren tilsluttet?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>forbindelsen til printeren blev afbrudt</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

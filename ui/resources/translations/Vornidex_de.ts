@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 existiert nicht (ist der Drucker angeschlossen?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>Verbindung zum Drucker verloren</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

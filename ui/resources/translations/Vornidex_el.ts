@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>Το %1 δεν υπάρχει (είναι συνδεδεμένος ο εκτυπωτής;)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>η σύνδεση με τον εκτυπωτή χάθηκε</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

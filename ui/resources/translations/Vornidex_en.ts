@@ -1186,5 +1186,9 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 no existe (¿está conectada la impresora?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>se perdió la conexión con la impresora</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 puudub (kas printer on ühendatud?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>ühendus printeriga katkes</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

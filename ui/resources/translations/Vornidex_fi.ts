@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 ei ole olemassa (onko tulostin kytketty?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>yhteys tulostimeen katkesi</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

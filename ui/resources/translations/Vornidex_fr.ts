@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 n'existe pas (l'imprimante est-elle connectée ?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>connexion à l'imprimante perdue</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1504,6 +1504,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 nem létezik (csatlakoztatva van a nyomtató?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>megszakadt a kapcsolat a nyomtatóval</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

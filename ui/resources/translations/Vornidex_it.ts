@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 non esiste (la stampante è collegata?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>connessione con la stampante persa</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

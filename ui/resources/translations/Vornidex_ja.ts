@@ -1504,6 +1504,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 が存在しません（プリンターは接続されていますか？）</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>プリンターとの接続が切れました</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

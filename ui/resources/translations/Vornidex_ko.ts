@@ -1504,6 +1504,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1이(가) 없습니다(프린터가 연결되어 있습니까?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>프린터 연결이 끊어졌습니다</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

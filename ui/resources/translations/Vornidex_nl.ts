@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 bestaat niet (is de printer aangesloten?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>verbinding met de printer verbroken</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

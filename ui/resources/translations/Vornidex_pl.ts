@@ -1506,6 +1506,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 nie istnieje (czy drukarka jest podłączona?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>utracono połączenie z drukarką</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

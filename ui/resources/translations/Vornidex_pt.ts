@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 não existe (a impressora está ligada?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>ligação à impressora perdida</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

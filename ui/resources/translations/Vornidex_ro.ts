@@ -1506,6 +1506,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 nu există (este imprimanta conectată?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>conexiunea cu imprimanta a fost pierdută</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

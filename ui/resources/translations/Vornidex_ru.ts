@@ -1506,6 +1506,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 не существует (подключён ли принтер?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>соединение с принтером потеряно</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1507,6 +1507,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 ne obstaja (ali je tiskalnik priključen?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>povezava s tiskalnikom je bila prekinjena</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1505,6 +1505,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 finns inte (är skrivaren ansluten?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>anslutningen till skrivaren bröts</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

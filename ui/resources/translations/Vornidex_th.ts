@@ -1504,6 +1504,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>ไม่พบ %1 (เชื่อมต่อเครื่องพิมพ์แล้วหรือยัง?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>การเชื่อมต่อกับเครื่องพิมพ์ขาดหาย</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

@@ -1504,6 +1504,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 không tồn tại (máy in đã được kết nối chưa?)</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>mất kết nối với máy in</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

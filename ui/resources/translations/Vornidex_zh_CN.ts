@@ -1504,6 +1504,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 不存在（打印机是否已连接？）</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>与打印机的连接已断开</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>

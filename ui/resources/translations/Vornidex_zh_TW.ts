@@ -1504,6 +1504,10 @@
         <source>%1 does not exist (is the printer connected?)</source>
         <translation>%1 不存在（印表機是否已連接？）</translation>
     </message>
+    <message>
+        <source>printer connection lost</source>
+        <translation>與印表機的連線已中斷</translation>
+    </message>
 </context>
 <context>
     <name>XlsUtils</name>
