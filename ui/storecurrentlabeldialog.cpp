@@ -9,6 +9,7 @@
 #include "app/workcontroller.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
 namespace {
 
@@ -129,4 +130,14 @@ void StoreCurrentLabelDialog::closeEvent(QCloseEvent *event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void StoreCurrentLabelDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Disabling the dialog while the printer works takes the keyboard focus from its widgets, and
+    // nothing gives it back: a name typed as soon as the dialog was usable again went nowhere, and
+    // Enter then stored an empty name. A dialog shown while disabled never had the focus at all.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && !focusWidget())
+        ui->lineEditStoreAs->setFocus();
 }

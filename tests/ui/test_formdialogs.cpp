@@ -191,6 +191,47 @@ TEST_F(StoreDialogTest, CannotBeClosedWhileBusy)
     EXPECT_FALSE(dialog->isVisible());
 }
 
+// The dialog is shown while it waits for the printer's list, so it is disabled when it becomes
+// the active window; after each store it is disabled again. Once usable, what the user types
+// goes into the name field and Enter stores that name.
+TEST_F(StoreDialogTest, ANameTypedOnceTheDialogIsUsableIsStored)
+{
+    startPrinter();
+    dialog = std::make_unique<StoreCurrentLabelDialog>();
+    dialog->setFormContent("I0\r\nq200\r\n");
+    name = dialog->findChild<QLineEdit *>("lineEditStoreAs");
+    list = dialog->findChild<QListWidget *>("listWidget");
+    ASSERT_TRUE(name && list);
+    dialog->doMultiQuery_MemoryInformation_FormInformation();
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_FALSE(dialog->isEnabled());
+    ASSERT_TRUE(waitEnabled(dialog.get()));
+
+    const char *const names[] = {"SHOP", "PRICE"};
+    for (const char *typed : names) {
+        SCOPED_TRACE(typed);
+        // Keys go where the keyboard focus is, as the user's would.
+        name->clear();
+        QTest::keyClicks(static_cast<QWidget *>(nullptr), QLatin1String(typed));
+        EXPECT_EQ(name->text(), QLatin1String(typed));
+        const int from = events.size();
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
+        ASSERT_TRUE(waitFor("onStoreFormFinished:true", 15000, from));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return dialog->isEnabled()
+                       && events.indexOf("onMultiQuery_MemoryInformation_FormInformation_Finished", from) >= 0;
+            },
+            15000));
+    }
+    QStringList stored = listTexts(list);
+    stored.sort();
+    EXPECT_EQ(stored, QStringList({"PRICE", "SHOP"}));
+}
+
 // ---- Forms in printer ------------------------------------------------------------------------
 
 class FormsDialogTest : public FormDialogTest
