@@ -18,9 +18,12 @@
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -363,6 +366,9 @@ void MainWindow::createMenusActionsAndToolBars()
             createLanguageActions();
     }
     actionNewLabel->setStatusTip(QStringLiteral("Create a new file"));
+    statusTipLabel = new QLabel(statusBar());
+    statusTipLabel->setObjectName(QStringLiteral("statusTipLabel"));
+    statusBar()->addPermanentWidget(statusTipLabel);
 
     toolBar1 = makeToolBar(this, "ToolBar1", kToolBar1);
     toolBar3 = makeToolBar(this, "ToolBar3", kToolBar3);
@@ -424,6 +430,14 @@ void MainWindow::changeEvent(QEvent *event)
 
 bool MainWindow::event(QEvent *event)
 {
+    // The printer's message stays until the next one: a status tip (a menu item pointed at, a
+    // tool bar button) goes to its own place beside it instead of replacing it, and the empty
+    // tip that follows clears only that place.
+    if (event->type() == QEvent::StatusTip) {
+        if (statusTipLabel)
+            statusTipLabel->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
     return QMainWindow::event(event);
 }
 

@@ -33,6 +33,7 @@ class DSPageWidget;
 class QAction;
 class QActionGroup;
 class QGraphicsItem;
+class QLabel;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -218,6 +219,13 @@ private:
     QStringList multiStorePending;
     QStringList multiStoreStored;
     bool multiStoreSucceeded = false;
+
+    // Status tips of menus and tool bars are shown here, beside the printer's message, never in
+    // its place.
+    QLabel *statusTipLabel = nullptr;
+    // The status bar shows the outcome of an action (sent, stored, failed, lost): the follow-up
+    // queries' progress and success texts do not replace it.
+    bool outcomeShown = false;
 
     Ui::MainWindow *ui = nullptr;
     CustomMenuStyle menuStyle;

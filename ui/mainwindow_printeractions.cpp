@@ -12,6 +12,7 @@
 #include "app/settingsutils.h"
 #include "app/userinteraction.h"
 #include "app/workcontroller.h"
+#include "app/workermessages.h"
 #include "document/dscaps.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
@@ -247,6 +248,13 @@ void MainWindow::onMessage(const QString &msg)
         if (msg == QStringLiteral("Send Form ") + name + QStringLiteral(" Success") && !multiStoreStored.contains(name))
             multiStoreStored.append(name);
     }
+    // The outcome of what the user started stays in view: the queries that follow it (the
+    // values after a form print, the list after a store) do not replace it with their progress
+    // and success texts. Their failures, and every other text, are shown.
+    const WorkerMessageKind kind = WorkerMessages_Kind(msg);
+    if (kind == WorkerMessageKind::QueryProgressOrSuccess && outcomeShown)
+        return;
+    outcomeShown = kind == WorkerMessageKind::Outcome;
     if (statusBar())
         statusBar()->showMessage(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
                                  + QStringLiteral("  ") + msg);

@@ -419,8 +419,26 @@ TEST(WholeProgramDriven, RecordsSetsTheClockAndUpdatesTheFirmware)
     run.keepScreenshot("wholeprogram_record.png");
 }
 
-// The printer goes away after a print: the next print says so in the status bar; with a printer
-// back behind the same device the print after that opens the port again.
+// The printer hangs up in the middle of a test print, after the opening request and ten bytes of
+// the job: the status bar says the connection was lost, also after a menu was opened and closed.
+TEST(WholeProgramDriven, AHangUpInAPrintIsSaidAndStaysShown)
+{
+    SKIP_WITHOUT_DRIVER();
+    DrivenRun run({"--hang-up-after", "15"});
+    ASSERT_TRUE(run.startPrinter());
+    const QStringList lines = run.run("hang-up");
+    expectChecksPassed(lines);
+    EXPECT_TRUE(run.emulator().waitForLog("hang-up-after: 15 bytes received"));
+    // The opening request, then the job's first ten bytes: its first nine are "\r\nUN\r\nN\r\n".
+    const std::string received = run.emulator().receivedBytes();
+    EXPECT_EQ(received.size(), 15u);
+    EXPECT_EQ(received.substr(0, 14), std::string("\x10\x05\xFF\x01\x02\r\nUN\r\nN\r\n", 14));
+    run.keepScreenshot("wholeprogram_hangup.png");
+}
+
+// The printer goes away after a print: the status bar says the connection was lost and the next
+// print that the printer is not there; with a printer back behind the same device the print after
+// that opens the port again.
 TEST(WholeProgramDriven, LostPortIsReportedAndReopened)
 {
     SKIP_WITHOUT_DRIVER();

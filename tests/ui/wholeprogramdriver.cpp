@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -626,8 +627,51 @@ void scenarioStoredForms()
     });
 }
 
-// The printer goes away after a print: the next print says it failed; once the printer is back
-// the print after that opens the port again and succeeds.
+// Opens the File menu from the menu bar, points at its first two items (one with a status tip,
+// one without) and closes it again, as a user looking through the menu does; then checks that the
+// status bar still shows `text`.
+void browseMenuAndCheckStatus(const QString &text)
+{
+    QMenuBar *bar = mainWindow()->menuBar();
+    QAction *file = nullptr;
+    for (QAction *a : bar->actions()) {
+        if (a->text().remove(QLatin1Char('&')) == QLatin1String("File"))
+            file = a;
+    }
+    QMenu *menu = file ? file->menu() : nullptr;
+    if (!menu) {
+        check("file-menu", false);
+        return;
+    }
+    bar->setActiveAction(file);
+    check("menu-opened", QTest::qWaitFor([menu] { return menu->isVisible(); }, 10000));
+    for (QAction *item : menu->actions().mid(0, 2)) {
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        menu->setActiveAction(item);
+        QCoreApplication::processEvents();
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    check("menu-closed", QTest::qWaitFor([menu] { return !menu->isVisible(); }, 10000));
+    const QString shown = mainWindow()->statusBar()->currentMessage();
+    check(qPrintable(QStringLiteral("still-shown-") + text), shown.endsWith(QStringLiteral("  ") + text), shown);
+}
+
+// The printer hangs up in the middle of a test print: the status bar says the printer connection
+// was lost, and still says so after the user looked through a menu.
+void scenarioHangUp()
+{
+    const int from = answerer->statusMessages.size();
+    trigger("Test Print");
+    const QString lost = QStringLiteral("Closed: printer connection lost");
+    waitForStatus(lost, from);
+    browseMenuAndCheckStatus(lost);
+    screenshot(QStringLiteral("wholeprogram_hangup.png"));
+}
+
+// The printer goes away after a print: the status bar says the connection was lost (also after a
+// menu was opened and closed), and the next print says the printer is not there; once the
+// printer is back the print after that opens the port again and succeeds.
 void scenarioPortLoss()
 {
     int from = answerer->statusMessages.size();
@@ -636,13 +680,16 @@ void scenarioPortLoss()
 
     from = answerer->statusMessages.size();
     handOver(QStringLiteral("printer-gone"));
+    const QString lost = QStringLiteral("Closed: printer connection lost");
+    waitForStatus(lost, from);
+    browseMenuAndCheckStatus(lost);
     trigger("Test Print");
     const bool failed = QTest::qWaitFor(
         [&] {
             for (int i = from; i < answerer->statusMessages.size(); ++i) {
                 const QString &m = answerer->statusMessages.at(i);
                 if (m.contains(QLatin1String("Open Port Failed"))
-                    || m.contains(QLatin1String("Send To Printer Failed")))
+                    && m.endsWith(QLatin1String(" does not exist (is the printer connected?)")))
                     return true;
             }
             return false;
@@ -664,6 +711,7 @@ const QHash<QString, std::function<void()>> &scenarios()
         {QStringLiteral("draw-print-store"), scenarioDrawPrintStore},
         {QStringLiteral("record-clock"), scenarioRecordAndClock},
         {QStringLiteral("port-loss"), scenarioPortLoss},
+        {QStringLiteral("hang-up"), scenarioHangUp},
         {QStringLiteral("stored-forms"), scenarioStoredForms},
     };
     return table;
