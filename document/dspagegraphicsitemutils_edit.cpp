@@ -14,6 +14,22 @@ namespace {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
+// A quarter turn clockwise: exactly 90 degrees more, the fraction kept, in [0, 360). Rotations
+// are real numbers in label files and on the canvas: cutting them to whole degrees would move a
+// drawing that only turns with its label.
+double quarterTurnedDegrees(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return 90.0;
+    double turned = std::fmod(degrees, 360.0) + 90.0;
+    if (turned < 0.0)
+        turned += 360.0;
+    if (turned >= 360.0)
+        turned -= 360.0;
+    // A tiny negative remainder plus 360 can round up to 360 itself.
+    return turned >= 0.0 && turned < 360.0 ? turned : 0.0;
+}
+
 DSContentBaseRectGraphicsItem *asRectItem(QGraphicsItem *item)
 {
     return dynamic_cast<DSContentBaseRectGraphicsItem *>(item);
@@ -249,9 +265,7 @@ void DSPageGraphicsItemUtils_ClockwiseRotatePageItem(DSPageGraphicsItem *page)
         const double y = item->itemPosMM.y();
         if (DSPageGraphicsItemUtils_KindHasTrait(item->itemType, DSPageGraphicsItemUtils_TurnsWithLabel)) {
             item->setItemPosMM(QPointF(H - y, x));
-            // Whole degrees, remainder with the dividend's sign.
-            const int turned = DSGeometryUtils_TruncToInt(item->rotation() + 90.0) % 360;
-            item->setRotation(turned);
+            item->setRotation(quarterTurnedDegrees(item->rotation()));
         } else if (DSPageGraphicsItemUtils_KindHasTrait(item->itemType, DSPageGraphicsItemUtils_ReshapesWithLabel)) {
             const QSizeF old = item->itemSizeMM;
             item->setItemSizeMM(QSizeF(old.height(), old.width()));

@@ -95,9 +95,9 @@ TEST(EditOps, TurnTheLabelClockwise)
     const Case cases[] = {
         {8, {5, 10, 20, 3}, 0, {20, 5}, {20, 3}, 90}, // text turns about its position point
         {3, {5, 10, 20, 8}, 90, {20, 5}, {20, 8}, 180},
-        {1, {0, 0, 5, 5}, 270, {30, 0}, {5, 5}, 0},    // 270 + 90 ends at 0
-        {12, {1, 2, 3, 4}, -90.5, {28, 1}, {3, 4}, 0}, // trunc(-0.5) is 0
-        {6, {5, 10, 10, 4}, 0, {16, 5}, {4, 10}, 0},   // rectangles are reshaped, not turned
+        {1, {0, 0, 5, 5}, 270, {30, 0}, {5, 5}, 0},        // 270 + 90 ends at 0
+        {12, {1, 2, 3, 4}, -90.5, {28, 1}, {3, 4}, 359.5}, // the fraction is kept, the result in [0, 360)
+        {6, {5, 10, 10, 4}, 0, {16, 5}, {4, 10}, 0},       // rectangles are reshaped, not turned
         {7, {0, 0, 48, 30}, 0, {0, 0}, {30, 48}, 0},
         {14, {5, 10, 10, 4}, 0, {5, 10}, {10, 4}, 0}, // unknown codes stay
     };

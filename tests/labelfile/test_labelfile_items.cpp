@@ -29,6 +29,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 QString saveString(DSPageGraphicsItem *page)
@@ -100,6 +102,39 @@ TEST(LabelFileItems, EveryKindRoundTripsByteIdenticalThroughFiles)
     EXPECT_EQ(picture->image.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(picture->image.pixel(3, 4), qRgba(0, 0, 0, 255));
     EXPECT_EQ(qAlpha(picture->image.pixel(5, 5)), 0);
+}
+
+// Four quarter turns bring the label back: every kind, at fractional angles (as label files and
+// the canvas make them), whatever the resolution across and down and the zoom.
+TEST(LabelFileItems, FourQuarterTurnsGiveBackTheSavedFile)
+{
+    const struct {
+        double dpiAcross, dpiDown, zoom;
+    } cases[] = {
+        {203, 203, 1.0}, {300, 300, 1.0}, {203, 300, 0.5}, {300, 203, 2.5}, {203, 203, 0.37},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpiAcross << " x " << c.dpiDown << " dpi, zoom " << c.zoom);
+        auto page = makeDefaultPage();
+        page->setPageDPI(c.dpiAcross, c.dpiDown);
+        page->setPageScale(c.zoom);
+        const QList<QGraphicsItem *> items = EveryKind_AddItems(page.get());
+        double angle = 53.13;
+        for (QGraphicsItem *item : items) {
+            item->setRotation(angle);
+            angle = std::fmod(angle + 37.77, 360.0);
+        }
+        const QString saved = saveString(page.get());
+        // The first turn adds exactly a quarter to an item that turns with the label.
+        auto *line = childrenOfType<DSContentLineGraphicsItem>(page.get()).value(0);
+        ASSERT_TRUE(line);
+        const double lineBefore = line->rotation();
+        DSPageGraphicsItemUtils_ClockwiseRotatePageItem(page.get());
+        EXPECT_NEAR(line->rotation(), lineBefore + 90.0, 1e-9);
+        for (int turn = 1; turn < 4; ++turn)
+            DSPageGraphicsItemUtils_ClockwiseRotatePageItem(page.get());
+        EXPECT_EQ(saveString(page.get()), saved);
+    }
 }
 
 // Pins every byte the writer puts out for every kind, so that a change to how the kinds are
