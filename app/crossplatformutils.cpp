@@ -2,9 +2,9 @@
 
 #include "app/settingsutils.h"
 #include "app/userinteraction.h"
+#include "document/dsfilewriteutils.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
@@ -22,19 +22,8 @@ bool writeTextFile(const QString &path, const QString &text, const char *codecNa
     QTextCodec *codec = QTextCodec::codecForName(codecName);
     if (!codec)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec(codec);
-    stream.setGenerateByteOrderMark(withBom);
-    stream << text;
-    stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QTextCodec::ConverterState state(withBom ? QTextCodec::DefaultConversion : QTextCodec::IgnoreHeader);
+    return DSFileWriteUtils_WriteWholeFile(path, codec->fromUnicode(text.constData(), text.size(), &state));
 }
 
 } // namespace

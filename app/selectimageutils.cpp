@@ -3,7 +3,6 @@
 #include "app/userinteraction.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QImageReader>
 
 namespace {
@@ -38,7 +37,6 @@ QImage Utils_SelectImage(QWidget *parent)
                                                                       QStringLiteral("Image File(*.bmp *.png *.jpg)"));
     if (path.isEmpty())
         return QImage();
-    qDebug() << path;
 
     // The size is read from the header first, so that a huge picture is refused before any
     // pixel memory is spent on it.

@@ -1,5 +1,6 @@
 #include "app/userinteraction.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -47,6 +48,15 @@ int UserInteraction::ask(QWidget *parent, QMessageBox::Icon icon, const QString 
     }
     box.exec();
     return buttons.indexOf(box.clickedButton());
+}
+
+bool UserInteraction::confirmReplacing(QWidget *parent, const QString &path)
+{
+    const QString text =
+        QCoreApplication::translate("UserInteraction", "%1 already exists.\nDo you want to replace it?").arg(path);
+    return message(parent, QMessageBox::Warning, QCoreApplication::translate("UserInteraction", "Replace File"), text,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 namespace {

@@ -35,6 +35,11 @@ public:
     virtual int ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                     const QStringList &buttonTexts, int defaultIndex, int escapeIndex = -1);
 
+    // Asked before a save replaces a file that the file dialog did not ask about (another
+    // extension than the one chosen): "<path> already exists. Do you want to replace it?" through
+    // message(), Yes or No (the default). True for Yes.
+    bool confirmReplacing(QWidget *parent, const QString &path);
+
     static UserInteraction *instance();
     // Not owned; nullptr restores the Qt dialogs. GUI thread only.
     static void setInstance(UserInteraction *replacement);

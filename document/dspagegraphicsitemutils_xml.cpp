@@ -2,6 +2,7 @@
 
 #include "document/dscaps.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dsfilewriteutils.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_items.h"
 #include "document/dspagegraphicsitemutils_xmlblocks.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <cmath>
@@ -304,24 +304,11 @@ bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, con
 
     // The old file is replaced only by a complete new one: a full disk or a failing device
     // leaves the previous label in place.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString reason;
+    if (!DSFileWriteUtils_WriteWholeFile(filePath, bytes, &reason)) {
         if (errorMessage)
-            *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils", "Cannot open \"%1\" for writing: %2")
-                                .arg(filePath, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (errorMessage)
-            *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils", "Cannot write \"%1\": %2")
-                                .arg(filePath, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (errorMessage)
-            *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils", "Cannot write \"%1\": %2")
-                                .arg(filePath, file.errorString());
+            *errorMessage =
+                QCoreApplication::translate("DSPageGraphicsItemUtils", "Cannot write \"%1\": %2").arg(filePath, reason);
         return false;
     }
     return true;

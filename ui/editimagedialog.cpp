@@ -95,6 +95,15 @@ void EditImageDialog::showEvent(QShowEvent *event)
     updateConvertedLabel();
 }
 
+void EditImageDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible()) {
+        updateOriginalLabel();
+        updateConvertedLabel();
+    }
+}
+
 void EditImageDialog::on_btnOK_clicked()
 {
     accepted = true;

@@ -39,6 +39,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The previews take the dialog's free room: they are drawn again at every new size.
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void on_btnOK_clicked();

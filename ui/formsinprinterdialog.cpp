@@ -5,13 +5,13 @@
 
 #include "app/userinteraction.h"
 #include "app/workcontroller.h"
+#include "document/dsfilewriteutils.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -174,16 +174,22 @@ void FormsInPrinterDialog::onQueryFormContentSucceed(const QString &formName, co
         editFormContent = formContent;
         return;
     }
-    const QString path = UserInteraction::instance()->getSaveFileName(this, QStringLiteral("Save"), QString(),
-                                                                      QStringLiteral("Label Printer Form(*.txt)"));
+    QString path = UserInteraction::instance()->getSaveFileName(this, QStringLiteral("Save"), QString(),
+                                                                QStringLiteral("Label Printer Form(*.txt)"));
     if (path.isEmpty())
         return;
+    if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".txt");
+        // The file dialog asked about the name without the extension, not about this one.
+        if (DSFileWriteUtils_Occupied(path) && !UserInteraction::instance()->confirmReplacing(this, path))
+            return;
+    }
     // UTF-8 with a byte-order mark, written whole or not at all: a failed save keeps the old file.
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + formContent.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QString reason;
+    if (!DSFileWriteUtils_WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + formContent.toUtf8(), &reason))
         UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
-                                             QStringLiteral("Save Failed"));
+                                             QStringLiteral("Save Failed") + QLatin1Char('\n') + path
+                                                 + QLatin1Char('\n') + reason);
 }
 
 void FormsInPrinterDialog::onQueryFormContentFinished()

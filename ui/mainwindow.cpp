@@ -5,6 +5,7 @@
 #include "ui/style.h"
 #include "ui_mainwindow.h"
 
+#include "app/settingsutils.h"
 #include "app/translationutils.h"
 #include "app/workcontroller.h"
 #include "document/dspagegraphicsitem.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -268,7 +271,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     page->pageView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     page->pageScene->setBackgroundBrush(QColor(0, 128, 128, 255));
 
+    connect(page->pageView, &DSPageGraphicsView::onMousePressed, this, &MainWindow::onPageViewMousePressed);
     connect(page->pageView, &DSPageGraphicsView::onMouseReleased, this, &MainWindow::onPageViewMouseClicked);
+    // After the click above, so that an item it created is seen as a change too.
+    connect(page->pageView, &DSPageGraphicsView::onMouseReleased, this, &MainWindow::onPageViewMouseReleased);
     connect(page->pageView, &DSPageGraphicsView::onResized, this, &MainWindow::onPageViewResized);
     connect(page->pageScene, &QGraphicsScene::selectionChanged, this, &MainWindow::onPageSceneSelectionChanged);
     page->pageView->installEventFilter(this);
@@ -347,8 +353,9 @@ void MainWindow::createMenusActionsAndToolBars()
     for (int i = 0; i < kMenusOnMenuBar; ++i)
         ui->menubar->addMenu(this->*kMenus[i].menu);
 
+    // Tool bars show large icons; menus the style's small ones, which fit their rows.
     setIconSize(QSize(40, 40));
-    menuStyle.SetSmallIconSize(40);
+    menuStyle.SetSmallIconSize(style()->pixelMetric(QStyle::PM_SmallIconSize));
     for (const MenuRow &row : kMenus)
         (this->*row.menu)->setStyle(&menuStyle);
 
@@ -397,11 +404,24 @@ void MainWindow::createLanguageActions()
         menuLanguage->addAction(action);
         languageActions.append(action);
     }
+
+    // The language in use carries the check mark: the saved one, or following the system.
+    auto *group = new QActionGroup(this);
+    const QString saved = pAppSettings ? SettingsUtils::Utils_GetLanguageFromSettings(pAppSettings) : QString();
+    actionFollowSystemLanguage->setCheckable(true);
+    group->addAction(actionFollowSystemLanguage);
+    actionFollowSystemLanguage->setChecked(true);
+    for (QAction *action : languageActions) {
+        action->setCheckable(true);
+        group->addAction(action);
+        if (!saved.isEmpty() && action->property(kLanguageProperty).toString() == saved)
+            action->setChecked(true);
+    }
 }
 
 void MainWindow::retranslateUi()
 {
-    setWindowTitle(tr("Vornidex") + QLatin1Char(' ') + QStringLiteral(VORNIDEX_VERSION));
+    updateWindowTitle();
     for (const MenuRow &row : kMenus)
         (this->*row.menu)->setTitle(tr(row.title));
     for (const ActionRow &row : kActions)
@@ -417,8 +437,22 @@ void MainWindow::retranslateUi()
                 break;
             }
         }
-        action->setText(QLocale(name).nativeLanguageName() + QLatin1Char('(') + displayName + QLatin1Char(')'));
+        // Each name isolated, so that a name in one writing direction does not reorder the
+        // other and the brackets in a menu of the other direction.
+        const QChar isolate(0x2068); // FIRST STRONG ISOLATE
+        const QChar pop(0x2069);     // POP DIRECTIONAL ISOLATE
+        action->setText(isolate + QLocale(name).nativeLanguageName() + pop + QLatin1Char('(') + isolate + displayName
+                        + pop + QLatin1Char(')'));
     }
+}
+
+void MainWindow::updateWindowTitle()
+{
+    const QString program = tr("Vornidex") + QLatin1Char(' ') + QStringLiteral(VORNIDEX_VERSION);
+    if (currentLabelFile.isEmpty())
+        setWindowTitle(program + QStringLiteral("[*]"));
+    else
+        setWindowTitle(QFileInfo(currentLabelFile).fileName() + QStringLiteral("[*] - ") + program);
 }
 
 void MainWindow::changeEvent(QEvent *event)

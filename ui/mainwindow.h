@@ -31,6 +31,7 @@ class DSPageGraphicsScene;
 class DSPageGraphicsView;
 class DSPageWidget;
 class QAction;
+class QCloseEvent;
 class QActionGroup;
 class QGraphicsItem;
 class QLabel;
@@ -62,6 +63,14 @@ public:
     // The page widget and its parts, or null when the central widget is not a complete page
     // widget.
     DSPageWidget *pageWidget() const;
+
+    // The label's modified mark is the window's own (shown as "[*]" in the title): set by every
+    // change of the page, cleared by "New Label", a successful open and a successful save. New,
+    // Open and closing the window ask Save / Discard / Cancel while it is set.
+    void markLabelModified();
+    bool isLabelModified() const;
+    // The file last opened or saved, shown in the title; empty for a new label.
+    QString labelFileName() const;
 
     // The name chosen in the save dialog without a trailing ".xml" (any letter case); the label
     // file and its command text are this plus ".xml" and ".txt".
@@ -170,6 +179,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createMenusActionsAndToolBars();
@@ -187,7 +197,18 @@ private:
     void registerLayoutActions();
     void newLabel();
     void openLabel();
-    void saveLabel();
+    // True when both files were written; false when the file dialog was cancelled, a file was
+    // not to be replaced or a write failed.
+    bool saveLabel();
+    // Asks whether to save a modified label before it is thrown away; true when the caller may
+    // go on (nothing was modified, the label was saved, or the user discarded it).
+    bool maybeSaveLabel();
+    void setLabelUnmodified(const QString &fileName);
+    void updateWindowTitle();
+    // Runs an editing step and sets the modified mark when it changed the page's geometry.
+    void runEdit(const std::function<void()> &edit);
+    void onPageViewMousePressed();
+    void onPageViewMouseReleased();
     void selectAllItems(bool selected);
     void copySelectedItems();
     void deleteSelectedItems();
@@ -226,6 +247,10 @@ private:
     // The status bar shows the outcome of an action (sent, stored, failed, lost): the follow-up
     // queries' progress and success texts do not replace it.
     bool outcomeShown = false;
+
+    QString currentLabelFile;
+    // The page's geometry when the mouse went down on the canvas, compared when it comes up.
+    QByteArray geometryAtPress;
 
     Ui::MainWindow *ui = nullptr;
     CustomMenuStyle menuStyle;

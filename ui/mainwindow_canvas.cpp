@@ -290,6 +290,7 @@ void MainWindow::onPageViewMouseClicked(const QPoint &clickedPosOnPageView)
         if (item) {
             item->setSelected(true);
             SetPageChildItemVariousDefault(item, this);
+            markLabelModified();
         }
         break;
     }
@@ -329,6 +330,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             DSPageGraphicsItemUtils_MoveItemsXInMMUnit(items, move.stepX);
         else
             DSPageGraphicsItemUtils_MoveItemsYInMMUnit(items, move.stepY);
+        markLabelModified();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -433,6 +435,40 @@ void SetPagePropertiesVariousDefault(DSPageGraphicsItem *page)
     page->pageProperties.insert(QStringLiteral("PrintSpeed"), QStringLiteral("4"));
     page->pageProperties.insert(QStringLiteral("PrintDensity"), QStringLiteral("6"));
     page->pageProperties.insert(QStringLiteral("upsideDown"), QStringLiteral("0"));
+}
+
+QByteArray PageGeometryFingerprint(DSPageGraphicsItem *page)
+{
+    QByteArray bytes;
+    if (!page)
+        return bytes;
+    const auto add = [&bytes](const auto &value) {
+        bytes.append(reinterpret_cast<const char *>(&value), int(sizeof(value)));
+    };
+    add(page->widthMM);
+    add(page->heightMM);
+    add(page->widthDPI);
+    add(page->heightDPI);
+    for (QGraphicsItem *child : page->childItems()) {
+        auto *item = dynamic_cast<DSContentBaseRectGraphicsItem *>(child);
+        if (!item)
+            continue;
+        add(reinterpret_cast<quintptr>(item));
+        add(item->itemType);
+        add(item->itemPosMM.x());
+        add(item->itemPosMM.y());
+        add(item->itemSizeMM.width());
+        add(item->itemSizeMM.height());
+        add(item->rotation());
+        if (auto *table = qobject_cast<DSContentSheetGraphicsItem *>(item)) {
+            for (const QList<double> &lines : {table->horizontalLines(), table->verticalLines()}) {
+                add(lines.size());
+                for (double line : lines)
+                    add(line);
+            }
+        }
+    }
+    return bytes;
 }
 
 void UpdatePageChildItemTextInterface(QGraphicsItem *graphicsItem)

@@ -3,6 +3,7 @@
 
 // Page and item helpers that the window's actions share.
 
+#include <QByteArray>
 #include <QGraphicsItem>
 #include <QList>
 
@@ -21,6 +22,10 @@ QList<QGraphicsItem *> GetSelectedPageChildItems(DSPageGraphicsItem *page);
 void ClearPageItem(DSPageGraphicsItem *page, DSPageGraphicsScene *scene);
 // "PrintSpeed" 4, "PrintDensity" 6, "upsideDown" 0; other keys stay.
 void SetPagePropertiesVariousDefault(DSPageGraphicsItem *page);
+// What a drag or an editing action can change on the page, as bytes to compare: the page's size
+// and resolution, and every content item in stacking order with its kind, position, size,
+// rotation and table lines. Equal bytes mean the drag or action changed nothing.
+QByteArray PageGeometryFingerprint(DSPageGraphicsItem *page);
 // Re-translates a text-showing item through the page's variables and lays it out anew.
 void UpdatePageChildItemTextInterface(QGraphicsItem *item);
 void UpdatePageChildItemsTextInterface(const QList<QGraphicsItem *> &items);

@@ -66,6 +66,9 @@ void MainWindow::loadFormForEditing(const QString &formName, const QString &form
 {
     if (formName.isEmpty() || formText.isEmpty())
         return;
+    // The form takes the label's place: a changed label is not thrown away unasked.
+    if (!maybeSaveLabel())
+        return;
     DSPageWidget *widget = pageWidget();
     DSPageGraphicsItem *page = widget->pageItem;
     ClearPageItem(page, widget->pageScene);
@@ -73,6 +76,8 @@ void MainWindow::loadFormForEditing(const QString &formName, const QString &form
     const bool complete = DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(page, formText, &skipped);
     SetPageChildItemsVariousDefault(page->childItems(), this);
     onPageViewResized();
+    // Not saved anywhere yet: the form lives only in the printer.
+    markLabelModified();
     // Form text comes from the printer: keep what could be read and say what could not, or
     // storing the page back would lose those lines without a word.
     if (!complete) {

@@ -29,7 +29,8 @@
 
 namespace {
 
-using EditItemFn = void (*)(MainWindow *window, DSContentBaseGraphicsItem *item, DSPageGraphicsItem *page);
+// True when the dialog was accepted and the item took its values.
+using EditItemFn = bool (*)(MainWindow *window, DSContentBaseGraphicsItem *item, DSPageGraphicsItem *page);
 
 // Font kind the text dialog speaks of: 1 for system (Qt) fonts, 0 for the printer font.
 int dialogFontKind(const DSContentBaseGraphicsItem *item)
@@ -67,11 +68,11 @@ DSContentTextGraphicsItem *replaceTextItem(MainWindow *window, DSContentTextGrap
     return item;
 }
 
-void editText(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editText(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
 {
     auto *item = qobject_cast<DSContentTextGraphicsItem *>(base);
     if (!item)
-        return;
+        return false;
     TextDialogValues v;
     v.x = item->itemPosMM.x();
     v.y = item->itemPosMM.y();
@@ -95,24 +96,25 @@ void editText(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphic
     const int kindBefore = v.fontKind;
     dialog.exec();
     if (!dialog.accepted)
-        return;
+        return false;
     dialog.getTextProperties(&v.x, &v.y, &v.scaleWidth, &v.scaleHeight, &v.fontKind, &v.fontName, &v.fontSize,
                              &v.textAlignment, &v.contentLayout, &v.bold, &v.inverse, &v.underline, &v.rotation,
                              &v.text);
     if (v.fontKind != kindBefore) {
         replaceTextItem(window, item, v, page);
-        return;
+        return true;
     }
     CanvasItemSetup_ApplyTextValues(item, v, item->drawOptions, page);
     fitItemToContent(item);
+    return true;
 }
 
-void editBarcode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editBarcode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
     auto *item = qobject_cast<DSContentBarcodeGraphicsItem *>(base);
     if (!item)
-        return;
+        return false;
     double x = item->itemPosMM.x(), y = item->itemPosMM.y(), height = item->barcodeHeightMM;
     int layout = item->contentLayoutToItemFlag, narrow = item->barcodeNarrowBarDots, wide = item->barcodeWideBarDots;
     int type = item->barcodeType, hr = item->barcodeBottomHRTextPrintable;
@@ -122,7 +124,7 @@ void editBarcode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGrap
     dialog.setBarcodeProperties(x, y, height, layout, narrow, wide, type, hr, rotation, data);
     dialog.exec();
     if (!dialog.accepted)
-        return;
+        return false;
     dialog.getBarcodeProperties(&x, &y, &height, &layout, &narrow, &wide, &type, &hr, &rotation, &data);
 
     item->setItemPosMM(QPointF(x, y));
@@ -136,14 +138,15 @@ void editBarcode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGrap
     item->setRotation(rotation);
     CanvasItemSetup_SetContentLayout(item, layout);
     fitItemToContent(item);
+    return true;
 }
 
-void editQRCode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editQRCode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
     auto *item = qobject_cast<DSContentQRCodeGraphicsItem *>(base);
     if (!item)
-        return;
+        return false;
     double x = item->itemPosMM.x(), y = item->itemPosMM.y();
     int layout = item->contentLayoutToItemFlag, unit = item->unitWidth, level = item->errorCorrectionLevel;
     QString data = item->text;
@@ -151,7 +154,7 @@ void editQRCode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraph
     dialog.setQRCodeProperties(x, y, layout, unit, level, data);
     dialog.exec();
     if (!dialog.accepted)
-        return;
+        return false;
     dialog.getQRCodeProperties(&x, &y, &layout, &unit, &level, &data);
 
     item->setItemPosMM(QPointF(x, y));
@@ -160,14 +163,15 @@ void editQRCode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraph
     item->setText(data);
     CanvasItemSetup_SetContentLayout(item, layout);
     fitItemToContent(item);
+    return true;
 }
 
-void editRectangle(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editRectangle(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
     auto *item = qobject_cast<DSContentRectGraphicsItem *>(base);
     if (!item)
-        return;
+        return false;
     double x, y, w, h;
     QColor color;
     item->getRectProperties(&x, &y, &w, &h, &color);
@@ -175,17 +179,18 @@ void editRectangle(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGr
     dialog.setRectProperties(x, y, w, h, color);
     dialog.exec();
     if (!dialog.accepted)
-        return;
+        return false;
     dialog.getRectProperties(&x, &y, &w, &h, &color);
     item->setRectProperties(x, y, w, h, color);
+    return true;
 }
 
-void editLine(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editLine(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
     auto *item = qobject_cast<DSContentLineGraphicsItem *>(base);
     if (!item)
-        return;
+        return false;
     double x1, y1, x2, y2, thickness;
     QColor color;
     item->getLineProperties(&x1, &y1, &x2, &y2, &thickness, &color);
@@ -193,17 +198,18 @@ void editLine(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphic
     dialog.setLineProperties(x1, y1, x2, y2, thickness, color);
     dialog.exec();
     if (!dialog.accepted)
-        return;
+        return false;
     dialog.getLineProperties(&x1, &y1, &x2, &y2, &thickness, &color);
     item->setLineProperties(x1, y1, x2, y2, thickness, color);
+    return true;
 }
 
-void editBox(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editBox(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
     auto *item = qobject_cast<DSContentBoxGraphicsItem *>(base);
     if (!item)
-        return;
+        return false;
     double x, y, w, h, thickness = item->borderThickness;
     QColor color;
     item->getRectProperties(&x, &y, &w, &h, &color);
@@ -211,20 +217,21 @@ void editBox(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphics
     dialog.setBoxProperties(x, y, w, h, thickness, color);
     dialog.exec();
     if (!dialog.accepted)
-        return;
+        return false;
     dialog.getBoxProperties(&x, &y, &w, &h, &thickness, &color);
     item->setRectProperties(x, y, w, h, color);
     if (thickness != item->borderThickness) {
         item->borderThickness = thickness;
         item->update();
     }
+    return true;
 }
 
-void editPicture(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editPicture(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
 {
     auto *item = qobject_cast<DSContentImageGraphicsItem *>(base);
     if (!item || item->image.isNull())
-        return;
+        return false;
     const QPointF pos = item->itemPosMM;
     QImage picture = item->image;
     // Flattened onto white-as-colour-1 first, so that transparent parts of the stored picture
@@ -243,13 +250,14 @@ void editPicture(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGrap
         dialog.setOriginalImage(picture);
         dialog.exec();
         if (!dialog.accepted || dialog.convertedImage.isNull())
-            return;
+            return false;
         picture = dialog.convertedImage;
     }
     picture = CanvasItemSetup_PictureForPage(picture, page);
     item->setRectProperties(pos.x(), pos.y(), CanvasItemSetup_DotsToMM(picture.width(), page->widthDPI),
                             CanvasItemSetup_DotsToMM(picture.height(), page->heightDPI), QColor(Qt::white));
     item->setImage(picture);
+    return true;
 }
 
 struct EditRow {
@@ -286,7 +294,8 @@ void MainWindow::registerItemPropertiesActions()
             return;
         for (const EditRow &row : kEditRows) {
             if (row.type == item->itemType) {
-                row.edit(this, item, widget->pageItem);
+                if (row.edit(this, item, widget->pageItem))
+                    markLabelModified();
                 return;
             }
         }

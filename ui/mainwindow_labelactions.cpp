@@ -8,6 +8,7 @@
 
 #include "app/settingsutils.h"
 #include "app/userinteraction.h"
+#include "document/dsfilewriteutils.h"
 #include "document/dscontentbasegraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
@@ -18,10 +19,10 @@
 #include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QPixmap>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -39,26 +40,6 @@ QSizeF pageDotsOnScreen(const DSPageWidget *page)
     const int turned = int(std::trunc(item->rotation() + page->pageView->viewRotation)) % 360;
     const bool sideways = turned != 0 && turned != 180 && turned != -180;
     return sideways ? QSizeF(h, w) : QSizeF(w, h);
-}
-
-// Writes the whole file or nothing: the old file stays until the new one is complete.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorMessage)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *errorMessage = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        *errorMessage = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *errorMessage = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 void showInformation(QWidget *parent, const QString &title, const QString &text)
@@ -90,12 +71,13 @@ void MainWindow::registerLabelActions()
 
     setActionHandler(actionSelectAll, [this](bool) { selectAllItems(true); });
     setActionHandler(actionUnselectAll, [this](bool) { selectAllItems(false); });
-    setActionHandler(actionCopy, [this](bool) { copySelectedItems(); });
-    setActionHandler(actionDelete, [this](bool) { deleteSelectedItems(); });
-    setActionHandler(actionMoveToTop, [this](bool) { moveSelectedItemsToTop(); });
-    setActionHandler(actionMoveToBottom, [this](bool) { moveSelectedItemsToBottom(); });
-    setActionHandler(actionRotateLabelClockwise,
-                     [this](bool) { DSPageGraphicsItemUtils_ClockwiseRotatePageItem(pageWidget()->pageItem); });
+    setActionHandler(actionCopy, [this](bool) { runEdit([this] { copySelectedItems(); }); });
+    setActionHandler(actionDelete, [this](bool) { runEdit([this] { deleteSelectedItems(); }); });
+    setActionHandler(actionMoveToTop, [this](bool) { runEdit([this] { moveSelectedItemsToTop(); }); });
+    setActionHandler(actionMoveToBottom, [this](bool) { runEdit([this] { moveSelectedItemsToBottom(); }); });
+    setActionHandler(actionRotateLabelClockwise, [this](bool) {
+        runEdit([this] { DSPageGraphicsItemUtils_ClockwiseRotatePageItem(pageWidget()->pageItem); });
+    });
 
     registerZoomActions();
     registerLayoutActions();
@@ -167,7 +149,7 @@ void MainWindow::registerLayoutActions()
         setActionHandler(row.action, [this, alignment](bool) {
             const QList<QGraphicsItem *> selected = GetSelectedPageChildItems(pageWidget()->pageItem);
             if (selected.size() >= 2)
-                DSPageGraphicsItemUtils_AlignItemsAuto(selected, alignment);
+                runEdit([&] { DSPageGraphicsItemUtils_AlignItemsAuto(selected, alignment); });
         });
     }
     const struct {
@@ -181,7 +163,9 @@ void MainWindow::registerLayoutActions()
         const Qt::Alignment alignment = row.alignment;
         setActionHandler(row.action, [this, alignment](bool) {
             DSPageGraphicsItem *page = pageWidget()->pageItem;
-            DSPageGraphicsItemUtils_LayoutPageChildItems(page, GetSelectedPageChildItems(page), alignment);
+            runEdit([&] {
+                DSPageGraphicsItemUtils_LayoutPageChildItems(page, GetSelectedPageChildItems(page), alignment);
+            });
         });
     }
     const struct {
@@ -196,20 +180,26 @@ void MainWindow::registerLayoutActions()
         setActionHandler(row.action, [this, flag](bool) {
             const QList<QGraphicsItem *> selected = GetSelectedPageChildItems(pageWidget()->pageItem);
             if (selected.size() >= 3)
-                DSPageGraphicsItemUtils_DistributeItemsAuto(selected, flag);
+                runEdit([&] { DSPageGraphicsItemUtils_DistributeItemsAuto(selected, flag); });
         });
     }
 }
 
 void MainWindow::newLabel()
 {
+    if (!maybeSaveLabel())
+        return;
     DSPageWidget *page = pageWidget();
     ClearPageItem(page->pageItem, page->pageScene);
     SetPagePropertiesVariousDefault(page->pageItem);
+    setLabelUnmodified(QString());
 }
 
 void MainWindow::openLabel()
 {
+    // Asked before the file dialog: a label kept by "Cancel" is not worth choosing a file for.
+    if (!maybeSaveLabel())
+        return;
     const QString path =
         UserInteraction::instance()->getOpenFileName(this, QString(), QString(), QStringLiteral("*.xml"));
     if (path.isEmpty())
@@ -232,36 +222,117 @@ void MainWindow::openLabel()
     }
     SetPageChildItemsVariousDefault(item->childItems(), this);
     onPageViewResized();
+    setLabelUnmodified(path);
 }
 
-void MainWindow::saveLabel()
+void MainWindow::markLabelModified()
+{
+    setWindowModified(true);
+}
+
+bool MainWindow::isLabelModified() const
+{
+    return isWindowModified();
+}
+
+QString MainWindow::labelFileName() const
+{
+    return currentLabelFile;
+}
+
+void MainWindow::setLabelUnmodified(const QString &fileName)
+{
+    currentLabelFile = fileName;
+    updateWindowTitle();
+    setWindowModified(false);
+}
+
+bool MainWindow::maybeSaveLabel()
+{
+    if (!isLabelModified())
+        return true;
+    const QMessageBox::StandardButton answer = UserInteraction::instance()->message(
+        this, QMessageBox::Question, tr("Vornidex"), tr("Save changes to the label?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveLabel();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (maybeSaveLabel())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::runEdit(const std::function<void()> &edit)
+{
+    DSPageGraphicsItem *page = pageWidget()->pageItem;
+    const QByteArray before = PageGeometryFingerprint(page);
+    edit();
+    if (PageGeometryFingerprint(page) != before)
+        markLabelModified();
+}
+
+void MainWindow::onPageViewMousePressed()
+{
+    DSPageWidget *page = pageWidget();
+    geometryAtPress = page ? PageGeometryFingerprint(page->pageItem) : QByteArray();
+}
+
+void MainWindow::onPageViewMouseReleased()
+{
+    DSPageWidget *page = pageWidget();
+    if (page && PageGeometryFingerprint(page->pageItem) != geometryAtPress)
+        markLabelModified();
+}
+
+bool MainWindow::saveLabel()
 {
     const QString chosen =
         UserInteraction::instance()->getSaveFileName(this, QString(), QString(), QStringLiteral("*.xml"));
     if (chosen.isEmpty())
-        return;
+        return false;
     DSPageGraphicsItem *page = pageWidget()->pageItem;
     const QString base = labelBaseNameForSave(chosen);
+    const QString xmlPath = base + QStringLiteral(".xml");
+    const QString txtPath = base + QStringLiteral(".txt");
+
+    // The file dialog asked before replacing the name it was given; a file of the other name is
+    // asked for here, a symbolic link too (it is replaced, never written through).
+    for (const QString &path : {xmlPath, txtPath}) {
+        if (path != chosen && DSFileWriteUtils_Occupied(path)
+            && !UserInteraction::instance()->confirmReplacing(this, path))
+            return false;
+    }
 
     // Each file is written whole through a temporary; a failure names the file that was not
     // written and why, and the other file is still written.
-    const QString xmlPath = base + QStringLiteral(".xml");
+    bool saved = true;
     QString error;
-    if (!DSPageGraphicsItemUtils_SavePageItemToXmlFile(page, xmlPath, &error))
+    if (!DSPageGraphicsItemUtils_SavePageItemToXmlFile(page, xmlPath, &error)) {
+        saved = false;
         UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
                                              QStringLiteral("Save xml failed") + QLatin1Char('\n') + xmlPath
                                                  + QLatin1Char('\n') + error);
+    }
 
-    const QString txtPath = base + QStringLiteral(".txt");
     bool ok = true;
     error.clear();
     const QString text = labelCommandText(page, &ok, &error);
     if (!ok
-        || !writeFileAtomically(txtPath, DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")),
-                                &error))
+        || !DSFileWriteUtils_WriteWholeFile(
+            txtPath, DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")), &error)) {
+        saved = false;
         UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
                                              QStringLiteral("Save txt failed") + QLatin1Char('\n') + txtPath
                                                  + QLatin1Char('\n') + error);
+    }
+    if (saved)
+        setLabelUnmodified(xmlPath);
+    return saved;
 }
 
 void MainWindow::selectAllItems(bool selected)

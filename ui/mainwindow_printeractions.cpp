@@ -14,6 +14,7 @@
 #include "app/workcontroller.h"
 #include "app/workermessages.h"
 #include "document/dscaps.h"
+#include "document/dsfilewriteutils.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
 #include "document/dspagewidget.h"
@@ -22,7 +23,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTextCodec>
 #include <QTranslator>
@@ -209,6 +209,7 @@ void MainWindow::setUpLabel()
     epl.dateVariableValueFormat = dateFormat;
     epl.timeVariableValueFormat = timeFormat;
     UpdatePageChildItemsTextInterface(page->childItems());
+    markLabelModified();
 }
 
 void MainWindow::defineVariables()
@@ -224,6 +225,7 @@ void MainWindow::defineVariables()
         return;
     dialog.getVariableInterface(&epl);
     UpdatePageChildItemsTextInterface(page->childItems());
+    markLabelModified();
 }
 
 void MainWindow::choosePort()
@@ -314,15 +316,17 @@ void MainWindow::onQueryPrintRecordFinished(bool result, const QString &recordSt
     QString path = UserInteraction::instance()->getSaveFileName(this, QString(), QString(), QStringLiteral("*.csv"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".csv");
-    // UTF-8 with a byte-order mark, written whole or not at all.
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + recordString.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        showInformation(this, tr("information"), tr("Save Failed") + QLatin1Char('\n') + path);
-        return;
+        // The file dialog asked about the name without the extension, not about this one.
+        if (DSFileWriteUtils_Occupied(path) && !UserInteraction::instance()->confirmReplacing(this, path))
+            return;
     }
+    // UTF-8 with a byte-order mark, written whole or not at all.
+    QString reason;
+    if (!DSFileWriteUtils_WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + recordString.toUtf8(), &reason))
+        showInformation(this, tr("information"),
+                        tr("Save Failed") + QLatin1Char('\n') + path + QLatin1Char('\n') + reason);
 }
 
 void MainWindow::onClearPrintRecordFinished(bool result)

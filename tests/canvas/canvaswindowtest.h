@@ -8,6 +8,7 @@
 #include "scripteduserinteraction.h"
 #include "ui/appglobals.h"
 #include "ui/mainwindow.h"
+#include "ui/mainwindow_canvas.h"
 
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
@@ -48,6 +49,13 @@ protected:
         settings = std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat);
         settings->setValue("/EditText/FontType", "0");
         pAppSettings = settings.get();
+        openWindow();
+    }
+
+    // A new shown window in place of the one before.
+    void openWindow()
+    {
+        window.reset();
         window = std::make_unique<MainWindow>();
         window->resize(900, 700);
         window->show();
@@ -107,6 +115,17 @@ protected:
     void cancelNextDialog()
     {
         answerNextDialog<T>([](T *dialog) { dialog->template findChild<QPushButton *>("btnCancel")->click(); });
+    }
+
+    // A 4 x 3 mm rectangle at (x, y) mm with the window's item defaults.
+    DSContentRectGraphicsItem *addRect(double x, double y)
+    {
+        auto *item = new DSContentRectGraphicsItem(page);
+        item->setItemScale(page->pageScale, page->pageScale);
+        item->setItemDPI(page->widthDPI, page->heightDPI);
+        item->setRectProperties(x, y, 4, 3, QColor(Qt::black));
+        SetPageChildItemVariousDefault(item, window.get());
+        return item;
     }
 
     QList<DSContentBaseGraphicsItem *> contentItems() const

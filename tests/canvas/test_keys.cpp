@@ -12,16 +12,6 @@ namespace {
 
 class CanvasKeysTest : public CanvasWindowTest
 {
-protected:
-    DSContentRectGraphicsItem *addRect(double x, double y)
-    {
-        auto *item = new DSContentRectGraphicsItem(page);
-        item->setItemScale(page->pageScale, page->pageScale);
-        item->setItemDPI(page->widthDPI, page->heightDPI);
-        item->setRectProperties(x, y, 4, 3, QColor(Qt::black));
-        SetPageChildItemVariousDefault(item, window.get());
-        return item;
-    }
 };
 
 const double kDotMM = 25.4 / 203;

@@ -1,6 +1,7 @@
 // Picture dialog: the size cap on arrival, the size warning, scaling, quarter turns, the mean
 // threshold and dithering, and the preview fitting.
 
+#include "dialoglanguage.h"
 #include "editimagedialog.h"
 #include "scripteduserinteraction.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -190,6 +192,40 @@ TEST(ImageDialogTest, PreviewFitsInsideItsLabel)
     empty.resize(0, 0);
     setLabelImage(&empty, filled(5, 5, qRgb(0, 0, 0)));
     EXPECT_TRUE(empty.pixmap(Qt::ReturnByValue).isNull());
+}
+
+// The previews take the dialog's free room, keep the picture's shape and grow with the dialog.
+TEST(ImageDialogTest, PreviewsTakeTheFreeRoom)
+{
+    ProgramLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isLoaded());
+    EditImageDialog dialog;
+    dialog.setOriginalImage(filled(900, 900, qRgb(0, 0, 0)));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.size(), QSize(640, 480));
+    EXPECT_FALSE(SaveScreenshot(&dialog, QStringLiteral("editimagedialog_de")).isEmpty());
+
+    QList<int> heights;
+    for (const char *name : {"labelOriginalImage", "labelConvertedImage"}) {
+        SCOPED_TRACE(name);
+        auto *label = dialog.findChild<QLabel *>(name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->height(), 200);
+        const QSize shown = label->pixmap(Qt::ReturnByValue).size();
+        EXPECT_GE(shown.height(), 200);
+        EXPECT_EQ(shown.width(), shown.height());
+        heights << shown.height();
+    }
+
+    dialog.resize(1000, 800);
+    QCoreApplication::processEvents();
+    for (const char *name : {"labelOriginalImage", "labelConvertedImage"}) {
+        SCOPED_TRACE(name);
+        const QSize shown = dialog.findChild<QLabel *>(name)->pixmap(Qt::ReturnByValue).size();
+        EXPECT_GT(shown.height(), heights.value(0) + 100);
+        EXPECT_EQ(shown.width(), shown.height());
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/scanbarcodeutils.h"
 #include "app/selectimageutils.h"
 #include "scripteduserinteraction.h"
+#include "tests/labelfile/labelfiletestutil.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +56,13 @@ TEST_F(PlatformUtilsTest, SelectImageReturnsThePictureChosen)
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(path("red.png")));
     user.openPaths << path("red.png");
+    DebugLogCapture log;
     const QImage loaded = Utils_SelectImage(nullptr);
     EXPECT_EQ(loaded.size(), QSize(30, 20));
     EXPECT_EQ(loaded.pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_TRUE(user.messages.isEmpty());
+    // Nothing on the program's standard error: the path is the user's business.
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
 }
 
 // A picture that cannot be used gives nothing back but tells the user why.

@@ -3,7 +3,8 @@
 
 // A stand-in for the program's file dialogs and message boxes: file dialogs answer with the
 // paths queued in advance (an empty path, as if cancelled, once the queue is empty), message
-// boxes and questions are recorded and answered at once (a question may first run whileAsking,
+// boxes and questions are recorded and answered at once (message boxes from a queue of answers,
+// then with one answer for all) (a question may first run whileAsking,
 // to act while the asker waits). Installed for its lifetime.
 
 #include "app/userinteraction.h"
@@ -38,6 +39,8 @@ public:
 
     QStringList openPaths; // answers of getOpenFileName, first first
     QStringList savePaths; // answers of getSaveFileName, first first
+    // Answers of message boxes, first first; once empty, messageAnswer answers every box.
+    QList<QMessageBox::StandardButton> messageAnswers;
     QMessageBox::StandardButton messageAnswer = QMessageBox::Ok;
     int askAnswer = -1;
     std::function<void()> whileAsking;
@@ -76,7 +79,7 @@ public:
                                         QMessageBox::StandardButton defaultButton) override
     {
         messages.append({icon, title, text, buttons, {}, defaultButton, -1, -1});
-        return messageAnswer;
+        return messageAnswers.isEmpty() ? messageAnswer : messageAnswers.takeFirst();
     }
     int ask(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
             const QStringList &buttonTexts, int defaultIndex, int escapeIndex) override

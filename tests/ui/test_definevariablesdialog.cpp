@@ -4,6 +4,8 @@
 #include "ui/appglobals.h"
 #include "ui/definevariablesdialog.h"
 
+#include "dialoglanguage.h"
+
 #include "document/dscontentvariableinterfaceepl.h"
 #include "tests/app/workerfixture.h"
 
@@ -111,6 +113,34 @@ TEST_F(DefineVariablesDialogTest, FormAsBuilt)
     EXPECT_EQ(justifications, (QStringList{"None", "Left", "Center", "Right"}));
     EXPECT_TRUE(dialog.findChild<QPushButton *>("btnOK")->isDefault());
     EXPECT_EQ(list()->count(), 0);
+}
+
+// Long captions ("Eingabeaufforderung", "Caractère de remplissage") take their room and the
+// fields keep a usable width beside them.
+TEST(DefineVariablesDialogLayoutTest, FieldsKeepTheirWidthBesideLongCaptions)
+{
+    for (const char *language : {"de", "fr"}) {
+        SCOPED_TRACE(language);
+        ProgramLanguage translation{QString::fromLatin1(language)};
+        ASSERT_TRUE(translation.isLoaded());
+        DefineVariablesDialog dialog;
+        dialog.findChild<QRadioButton *>("rbCounters")->setChecked(true);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_FALSE(SaveScreenshot(&dialog, QStringLiteral("definevariablesdialog_") + language).isEmpty());
+        for (const char *name : {"lineEditLength", "cbxJustify", "lineEditFillChar", "lineEditIncrement",
+                                 "lineEditPrompt", "lineEditValue"}) {
+            auto *field = dialog.findChild<QWidget *>(name);
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_GE(field->width(), 160) << name;
+        }
+        for (const char *name :
+             {"labelLength", "labelJustify", "labelFillChar", "labelIncrement", "labelPrompt", "labelValue"}) {
+            auto *caption = dialog.findChild<QLabel *>(name);
+            ASSERT_NE(caption, nullptr) << name;
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << name << " " << caption->text().toStdString();
+        }
+    }
 }
 
 TEST_F(DefineVariablesDialogTest, CopiesInAndOutAndShowsRecords)

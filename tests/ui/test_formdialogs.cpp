@@ -12,6 +12,7 @@
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagewidget.h"
 #include "pagerect.h"
+#include "fullfilesystem.h"
 #include "scripteduserinteraction.h"
 #include "tests/app/workerfixture.h"
 
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -310,31 +312,57 @@ TEST_F(FormsDialogTest, SavesTheFormTextAsUtf8WithByteOrderMark)
     EXPECT_EQ(interaction.fileAsks[0].filter, "Label Printer Form(*.txt)");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
-    // The chosen name is used as it stands; an old file there is replaced whole.
-    const QString path = dir.filePath("form");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(5000, 'x'));
-    }
-    interaction.savePaths << path;
-    const int from = events.size();
+    // A name without an extension gets ".txt"; an old file of that name is replaced whole once
+    // the user agreed (the file dialog asked about the name without it).
+    const QString path = dir.filePath("form.txt");
+    ASSERT_TRUE(FullFileSystem_WriteFile(path, QByteArray(5000, 'x')));
+    interaction.savePaths << dir.filePath("form");
+    interaction.messageAnswers << QMessageBox::Yes;
+    int from = events.size();
     dialog->on_btnSave_clicked();
     ASSERT_TRUE(waitFor("onQueryFormContentFinished", 15000, from));
     ASSERT_TRUE(waitEnabled(dialog.get()));
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(interaction.shownTexts(),
+              QStringList("Replace File|" + path + " already exists.\nDo you want to replace it?"));
     // The printer keeps the blank lines that end the stored form.
-    EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF") + body.toUtf8() + "\r\n\r\n\r\n");
+    const QByteArray saved = QByteArray("\xEF\xBB\xBF") + body.toUtf8() + "\r\n\r\n\r\n";
+    EXPECT_EQ(FullFileSystem_ReadFile(path), saved);
+    EXPECT_FALSE(QFile::exists(dir.filePath("form")));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->getEditFormName().isEmpty());
 
+    // Declined: the old file stays.
+    interaction.messages.clear();
+    interaction.savePaths << dir.filePath("form");
+    interaction.messageAnswers << QMessageBox::No;
+    ASSERT_TRUE(FullFileSystem_WriteFile(path, "old"));
+    from = events.size();
+    dialog->on_btnSave_clicked();
+    ASSERT_TRUE(waitFor("onQueryFormContentFinished", 15000, from));
+    ASSERT_TRUE(waitEnabled(dialog.get()));
+    EXPECT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(FullFileSystem_ReadFile(path), QByteArray("old"));
+
+    // A disk that takes no more bytes: the old file stays and the message says which and why.
+    interaction.messages.clear();
+    interaction.savePaths << path;
+    {
+        FileSizeLimit full(16);
+        from = events.size();
+        dialog->on_btnSave_clicked();
+        ASSERT_TRUE(waitFor("onQueryFormContentFinished", 15000, from));
+        ASSERT_TRUE(waitEnabled(dialog.get()));
+    }
+    EXPECT_EQ(interaction.shownTexts(), QStringList("warning|Save Failed\n" + path + "\n" + qt_error_string(EFBIG)));
+    EXPECT_EQ(FullFileSystem_ReadFile(path), QByteArray("old"));
+
     // A folder that cannot be written says so.
+    interaction.messages.clear();
     interaction.savePaths << dir.filePath("missing/form.txt");
     dialog->on_btnSave_clicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !interaction.messages.isEmpty(); }, 15000));
-    EXPECT_EQ(interaction.shownTexts(), QStringList("warning|Save Failed"));
+    EXPECT_EQ(interaction.shownTexts(),
+              QStringList("warning|Save Failed\n" + dir.filePath("missing/form.txt") + "\n" + qt_error_string(ENOENT)));
 }
 
 TEST_F(FormsDialogTest, EditClosesOnceTheTextCame)

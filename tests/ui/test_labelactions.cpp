@@ -1,6 +1,7 @@
 // The label and editing actions, driven through the dispatcher with the file dialogs and message
 // boxes answered by the test.
 
+#include "fullfilesystem.h"
 #include "pagerect.h"
 #include "scripteduserinteraction.h"
 #include "ui/appglobals.h"
@@ -22,8 +23,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -120,6 +126,162 @@ TEST_F(LabelActionsTest, SaveFailureNamesTheFileAndKeepsTheOther)
     ASSERT_EQ(interaction.messages.size(), 1);
     EXPECT_TRUE(interaction.shownTexts()[0].startsWith("warning|Save txt failed\n" + dir.filePath("x.txt")))
         << interaction.shownTexts()[0].toStdString();
+}
+
+// A disk that takes no more bytes: both old files stay byte for byte, each failure names its file
+// and the reason, and the label stays marked as changed. A label of a few hundred bytes fails in
+// the write's last flush, a large one in the middle.
+TEST_F(LabelActionsTest, SaveOnAFullDiskKeepsBothOldFilesAndSaysWhy)
+{
+    enum Disk { FullTmpfsDisk, SizeLimitedDisk };
+    const struct {
+        const char *name;
+        int rectangles;
+    } labels[] = {{"small", 1}, {"large", 60}};
+    for (Disk disk : {FullTmpfsDisk, SizeLimitedDisk}) {
+        for (const auto &label : labels) {
+            SCOPED_TRACE(testing::Message() << (disk == FullTmpfsDisk ? "full tmpfs, " : "size limit, ") << label.name);
+            QTemporaryDir folder;
+            std::unique_ptr<FullTmpfs> tmpfs;
+            if (disk == FullTmpfsDisk) {
+                tmpfs = std::make_unique<FullTmpfs>(folder.path());
+                if (!tmpfs->isMounted()) {
+                    std::printf("full tmpfs not tried (%s)\n", qPrintable(tmpfs->whyNot()));
+                    continue;
+                }
+            }
+            const QString xml = folder.filePath("label.xml");
+            const QString txt = folder.filePath("label.txt");
+            const QByteArray oldXml("<old label/>");
+            const QByteArray oldTxt("old command text\r\n");
+            ASSERT_TRUE(FullFileSystem_WriteFile(xml, oldXml));
+            ASSERT_TRUE(FullFileSystem_WriteFile(txt, oldTxt));
+
+            for (QGraphicsItem *child : page->childItems())
+                delete child;
+            for (int i = 0; i < label.rectangles; ++i)
+                addRect(1 + i % 40, 1 + i % 25, 5, 3);
+            const int size = DSPageGraphicsItemUtils_SavePageItemToXmlString(page).toUtf8().size();
+            if (label.rectangles > 1)
+                EXPECT_GT(size, 20000);
+            else
+                EXPECT_LT(size, 4096);
+            window->markLabelModified();
+
+            interaction.messages.clear();
+            interaction.savePaths = QStringList{xml};
+            interaction.messageAnswers = {QMessageBox::Yes}; // replace the command text beside it
+            int error = EFBIG;
+            if (tmpfs) {
+                ASSERT_TRUE(tmpfs->fill());
+                error = ENOSPC;
+                window->actionSaveAsLabel->trigger();
+            } else {
+                FileSizeLimit limit(16);
+                window->actionSaveAsLabel->trigger();
+            }
+            const QString reason = qt_error_string(error);
+            EXPECT_EQ(interaction.shownTexts(),
+                      QStringList({"Replace File|" + txt + " already exists.\nDo you want to replace it?",
+                                   "warning|Save xml failed\n" + xml + "\nCannot write \"" + xml + "\": " + reason,
+                                   "warning|Save txt failed\n" + txt + "\n" + reason}));
+            EXPECT_EQ(FullFileSystem_ReadFile(xml), oldXml);
+            EXPECT_EQ(FullFileSystem_ReadFile(txt), oldTxt);
+            EXPECT_TRUE(window->isLabelModified());
+        }
+    }
+}
+
+// The command text beside the label is written like the label: an existing one is replaced only
+// when the user agrees, and a link there is replaced by the file, never written through.
+TEST_F(LabelActionsTest, TheCommandTextBesideIsAskedForAndNeverWrittenThroughALink)
+{
+    const QString outside = dir.filePath("outside.txt");
+    enum Beside { Nothing, File, Link, DanglingLink };
+    const struct {
+        const char *name;
+        Beside beside;
+        QMessageBox::StandardButton answer;
+        bool asked, written;
+    } cases[] = {
+        {"nothing there", Nothing, QMessageBox::NoButton, false, true},
+        {"a file, replaced", File, QMessageBox::Yes, true, true},
+        {"a file, kept", File, QMessageBox::No, true, false},
+        {"a link, replaced", Link, QMessageBox::Yes, true, true},
+        {"a link, kept", Link, QMessageBox::No, true, false},
+        {"a dangling link, replaced", DanglingLink, QMessageBox::Yes, true, true},
+    };
+    addRect(2, 3, 10, 5);
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FullFileSystem_WriteFile(outside, "not mine"));
+        const QString base = dir.filePath(QStringLiteral("label%1").arg(++n));
+        const QString txt = base + ".txt";
+        switch (c.beside) {
+        case Nothing:
+            break;
+        case File:
+            ASSERT_TRUE(FullFileSystem_WriteFile(txt, "old"));
+            break;
+        case Link:
+            ASSERT_TRUE(QFile::link(outside, txt));
+            break;
+        case DanglingLink:
+            ASSERT_TRUE(QFile::link(dir.filePath("nowhere.txt"), txt));
+            break;
+        }
+        interaction.messages.clear();
+        interaction.savePaths = QStringList{base + ".xml"};
+        interaction.messageAnswers = {c.answer};
+        window->markLabelModified();
+        window->actionSaveAsLabel->trigger();
+
+        if (c.asked)
+            EXPECT_EQ(interaction.shownTexts(),
+                      QStringList("Replace File|" + txt + " already exists.\nDo you want to replace it?"));
+        else
+            EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
+        // Declined: neither file is written, and the label is still to be saved.
+        EXPECT_EQ(QFile::exists(base + ".xml"), c.written);
+        EXPECT_EQ(window->isLabelModified(), !c.written);
+        EXPECT_EQ(FullFileSystem_ReadFile(outside), QByteArray("not mine"));
+        if (c.written) {
+            EXPECT_FALSE(QFileInfo(txt).isSymLink());
+            EXPECT_TRUE(FullFileSystem_ReadFile(txt).contains("LO16,24,80,40"));
+        }
+    }
+}
+
+// The print record export, like the label, keeps the old file on a full disk and says why; a
+// name typed without ".csv" gets it, and a file of that name is asked for.
+TEST_F(LabelActionsTest, RecordExportKeepsTheOldFileAndAsksForTheExtendedName)
+{
+    const QString csv = dir.filePath("record.csv");
+    ASSERT_TRUE(FullFileSystem_WriteFile(csv, "old"));
+
+    interaction.savePaths = QStringList{dir.filePath("record")};
+    interaction.messageAnswers = {QMessageBox::No};
+    window->onQueryPrintRecordFinished(true, "a,b\n");
+    EXPECT_EQ(interaction.shownTexts(),
+              QStringList("Replace File|" + csv + " already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(FullFileSystem_ReadFile(csv), QByteArray("old"));
+
+    interaction.messages.clear();
+    interaction.savePaths = QStringList{csv};
+    {
+        FileSizeLimit full(2);
+        window->onQueryPrintRecordFinished(true, "a,b\n");
+    }
+    EXPECT_EQ(interaction.shownTexts(), QStringList("information|Save Failed\n" + csv + "\n" + qt_error_string(EFBIG)));
+    EXPECT_EQ(FullFileSystem_ReadFile(csv), QByteArray("old"));
+
+    interaction.messages.clear();
+    interaction.savePaths = QStringList{dir.filePath("record")};
+    interaction.messageAnswers = {QMessageBox::Yes};
+    window->onQueryPrintRecordFinished(true, "a,b\n");
+    EXPECT_EQ(FullFileSystem_ReadFile(csv), QByteArray("\xEF\xBB\xBF"
+                                                       "a,b\n"));
 }
 
 TEST_F(LabelActionsTest, SaveCancelledWritesNothing)

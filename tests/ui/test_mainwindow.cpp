@@ -3,15 +3,21 @@
 #include "ui/appglobals.h"
 #include "ui/mainwindow.h"
 
+#include "app/settingsutils.h"
+
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagewidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
+#include <QStyle>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 namespace {
@@ -134,20 +140,33 @@ TEST_F(MainWindowTest, IconsShortcutsAndCheckableActions)
                                       window.actionPicture};
     EXPECT_EQ(window.drawActionGroup->actions(), drawing);
     EXPECT_TRUE(window.drawActionGroup->isExclusive());
+    // The language actions aside (their group checks the one in use), seven drawing actions and
+    // "Show Debug Window" are checkable, none checked.
     int checkable = 0;
     for (QAction *action : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (action->actionGroup() && action->actionGroup() == window.actionFollowSystemLanguage->actionGroup())
+            continue;
         if (action->isCheckable())
             ++checkable;
         EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
     }
-    EXPECT_EQ(checkable, 8); // seven drawing actions and "Show Debug Window"
+    EXPECT_EQ(checkable, 8);
+
+    // Menus draw the style's small icons, which fit their rows; tool bars keep their large ones.
+    const int small = window.style()->pixelMetric(QStyle::PM_SmallIconSize);
+    EXPECT_LT(small, 32);
+    for (QMenu *menu : {window.menuFile, window.menuEdit, window.menuDraw, window.menuLayout})
+        EXPECT_EQ(menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu), small);
+    EXPECT_EQ(window.toolBar1->iconSize(), QSize(40, 40));
 }
 
 TEST_F(MainWindowTest, StartState)
 {
     MainWindow window;
     EXPECT_EQ(window.size(), QSize(1080, 600));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vornidex ") + QStringLiteral(VORNIDEX_VERSION_TEXT));
+    // The placeholder of the modified mark; no file yet.
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vornidex ") + QStringLiteral(VORNIDEX_VERSION_TEXT) + "[*]");
+    EXPECT_FALSE(window.isWindowModified());
     EXPECT_FALSE(window.actionProperties->isEnabled());
     EXPECT_EQ(window.activeDrawAction, nullptr);
     EXPECT_FALSE(window.userZoomed);
@@ -170,12 +189,47 @@ TEST_F(MainWindowTest, LanguageMenuPutsEnglishAndChineseFirst)
     for (const QAction *action : window.languageActions)
         names << action->property("translationShortName").toString();
     EXPECT_EQ(names, QStringList({"en", "zh_CN", "zh_TW", "de", "xx"}));
-    // Native name, then the table's display name in brackets; an unknown name ends in "()".
-    EXPECT_EQ(window.languageActions[0]->text(), "American English(English)");
-    EXPECT_EQ(window.languageActions[3]->text(), "Deutsch(German)");
-    EXPECT_TRUE(window.languageActions[4]->text().endsWith("()"));
+    // Native name, then the table's display name in brackets, each isolated for bidirectional
+    // text (U+2068 ... U+2069); an unknown name ends in an empty isolate in brackets.
+    EXPECT_EQ(window.languageActions[0]->text(),
+              QString::fromUtf8("\u2068American English\u2069(\u2068English\u2069)"));
+    EXPECT_EQ(window.languageActions[3]->text(), QString::fromUtf8("\u2068Deutsch\u2069(\u2068German\u2069)"));
+    EXPECT_TRUE(window.languageActions[4]->text().endsWith(QString::fromUtf8("(\u2068\u2069)")));
     EXPECT_EQ(menuTexts(window.menuLanguage).mid(0, 2),
               QStringList({"Follow System Language", window.languageActions[0]->text()}));
+}
+
+TEST_F(MainWindowTest, TheLanguageInUseCarriesTheCheckMark)
+{
+    gTranslationUtils.availableTranslations = QStringList({"de", "en", "fr"});
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    pAppSettings = &settings;
+    const struct {
+        const char *saved;
+        const char *checked; // short name, or "" for "Follow System Language"
+    } cases[] = {{"", ""}, {"de", "de"}, {"fr", "fr"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.saved);
+        SettingsUtils::Utils_SaveLanguageToSettings(&settings, c.saved);
+        MainWindow window;
+        QActionGroup *group = window.actionFollowSystemLanguage->actionGroup();
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(group->isExclusive());
+        QList<QAction *> members = {window.actionFollowSystemLanguage};
+        members += window.languageActions;
+        EXPECT_EQ(group->actions(), members);
+        ASSERT_NE(group->checkedAction(), nullptr);
+        EXPECT_EQ(group->checkedAction()->property("translationShortName").toString(), QString(c.checked));
+
+        // Choosing another moves the mark there.
+        QAction *english = window.languageActions[0];
+        english->trigger();
+        EXPECT_EQ(group->checkedAction(), english);
+        window.actionFollowSystemLanguage->trigger();
+        EXPECT_EQ(group->checkedAction(), window.actionFollowSystemLanguage);
+    }
+    pAppSettings = nullptr;
 }
 
 TEST_F(MainWindowTest, OnlyEnglishGivesOneLanguageAction)

@@ -390,14 +390,18 @@ TEST_F(PrinterActionsTest, EditFormFromPrinterRebuildsThePage)
     EXPECT_EQ(page->variableInterfaceManager.eplVariableInterface.variables.value(3).variablePrompt, "Price");
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
 
+    // The form read back is a change not saved anywhere: reading another over it asks first.
+    EXPECT_TRUE(window->isLabelModified());
     // A line the reader refuses is named to the user; the rest of the form is still there.
+    interaction.messageAnswers << QMessageBox::Discard;
     window->loadFormForEditing("Edit", text + "GRAPH10,10,8,8,99\r\nAAAA\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isEnabled(); }, 15000));
     EXPECT_EQ(page->childItems().size(), 2);
-    ASSERT_EQ(interaction.messages.size(), 1);
-    EXPECT_TRUE(interaction.shownTexts()[0].startsWith("warning|Some lines of form Edit could not be read:\nline "))
-        << interaction.shownTexts()[0].toStdString();
-    EXPECT_TRUE(interaction.shownTexts()[0].contains("byte count")) << interaction.shownTexts()[0].toStdString();
+    ASSERT_EQ(interaction.messages.size(), 2);
+    EXPECT_EQ(interaction.shownTexts()[0], "Vornidex|Save changes to the label?");
+    EXPECT_TRUE(interaction.shownTexts()[1].startsWith("warning|Some lines of form Edit could not be read:\nline "))
+        << interaction.shownTexts()[1].toStdString();
+    EXPECT_TRUE(interaction.shownTexts()[1].contains("byte count")) << interaction.shownTexts()[1].toStdString();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstring>
 
@@ -128,6 +129,20 @@ TEST_F(SelectPortDialogTest, OkAcceptsAndCancelDoesNot)
     EXPECT_FALSE(dialog.accepted);
     dialog.findChild<QPushButton *>("btnOK")->click();
     EXPECT_TRUE(dialog.accepted);
+}
+
+// Enter anywhere in the dialog presses OK.
+TEST_F(SelectPortDialogTest, EnterPressesOk)
+{
+    plugIn("lp0");
+    dialog.setPort(sNZIOPortConfiguration());
+    EXPECT_TRUE(dialog.findChild<QPushButton *>("btnOK")->isDefault());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_TRUE(dialog.accepted);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace

@@ -267,6 +267,21 @@ TEST(WholeProgramDriven, DrawsEveryKindPrintsAndStores)
     run.keepScreenshot("wholeprogram_drawn.png");
 }
 
+// A changed label is not thrown away on "Exit" without the question: Cancel keeps the program
+// running with the label; Save writes the label and its command text, then the program ends.
+TEST(WholeProgramDriven, AsksBeforeExitThrowsAwayAChangedLabel)
+{
+    SKIP_WITHOUT_DRIVER();
+    DrivenRun run({"--printable-area", "104x150"});
+    ASSERT_TRUE(run.startPrinter());
+    const QStringList lines = run.run("unsaved-exit");
+    expectChecksPassed(lines);
+    EXPECT_EQ(lines.filter("message Vornidex|Save changes to the label?").size(), 2) << lines.join('\n').toStdString();
+    EXPECT_FALSE(fileBytes(run.path("unsaved.xml")).isEmpty());
+    EXPECT_FALSE(fileBytes(run.path("unsaved.txt")).isEmpty());
+    run.keepScreenshot("wholeprogram_unsaved.png");
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -77,6 +77,9 @@ public:
     QHash<QString, DialogHandler> handlers; // by class name, used once each
     QStringList statusMessages;
     QStringList messages; // "<title>|<text>" of every message box, in order
+    // Buttons to click in the next message boxes that have them, first first (before the rules
+    // above).
+    QList<QMessageBox::StandardButton> boxAnswers;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -102,6 +105,8 @@ private:
                 if (button->text().remove(QLatin1Char('&')) == QLatin1String("Continue"))
                     chosen = button;
             }
+            if (!boxAnswers.isEmpty() && box->button(boxAnswers.first()))
+                chosen = box->button(boxAnswers.takeFirst());
             if (!chosen && !box->buttons().isEmpty())
                 chosen = box->buttons().first();
             if (chosen)
@@ -705,6 +710,26 @@ void scenarioPortLoss()
     waitForStatus(QStringLiteral("Send To Printer Success"), from);
 }
 
+// A drawn label is not thrown away unasked: "Exit" asks, Cancel keeps the window and the label;
+// "Exit" again and Save writes both files before the program ends.
+void scenarioUnsavedExit()
+{
+    check("drawn", drawAt("Rectangle", 0.3, 0.3));
+    int from = answerer->messages.size();
+    answerer->boxAnswers << QMessageBox::Cancel;
+    trigger("Exit");
+    check("asked", waitForMessage(QStringLiteral("Vornidex|Save changes to the label?"), from));
+    check("kept", mainWindow()->isVisible() && contentItems().size() == 1);
+    screenshot(QStringLiteral("wholeprogram_unsaved.png"));
+
+    from = answerer->messages.size();
+    answerer->boxAnswers << QMessageBox::Save;
+    answerer->filePaths << driverDir() + QStringLiteral("/unsaved.xml");
+    trigger("Exit");
+    check("asked-again", waitForMessage(QStringLiteral("Vornidex|Save changes to the label?"), from));
+    check("closed", QTest::qWaitFor([] { return !mainWindow()->isVisible(); }, 30000));
+}
+
 const QHash<QString, std::function<void()>> &scenarios()
 {
     static const QHash<QString, std::function<void()>> table = {
@@ -713,6 +738,7 @@ const QHash<QString, std::function<void()>> &scenarios()
         {QStringLiteral("port-loss"), scenarioPortLoss},
         {QStringLiteral("hang-up"), scenarioHangUp},
         {QStringLiteral("stored-forms"), scenarioStoredForms},
+        {QStringLiteral("unsaved-exit"), scenarioUnsavedExit},
     };
     return table;
 }

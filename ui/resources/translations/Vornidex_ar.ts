@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>تعذّرت قراءة بعض أسطر النموذج %1</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>هل تريد حفظ التغييرات على الملصق؟</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>تخزين</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>استبدال الملف</translation>
     </message>
 </context>
 <context>

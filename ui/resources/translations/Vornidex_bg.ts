@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Някои редове от формуляра %1 не могат да бъдат прочетени</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Да се запишат ли промените в етикета?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Съхрани</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 вече съществува.
+Искате ли да го замените?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Замяна на файла</translation>
     </message>
 </context>
 <context>

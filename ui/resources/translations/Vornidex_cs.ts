@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Některé řádky formuláře %1 nelze přečíst</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Uložit změny etikety?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Nahrát</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 již existuje.
+Chcete jej nahradit?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Nahradit soubor</translation>
     </message>
 </context>
 <context>

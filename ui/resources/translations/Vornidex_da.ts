@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Nogle linjer i formularen %1 kunne ikke læses</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Gem ændringerne i etiketten?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Lagr</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 findes allerede.
+Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Erstat fil</translation>
     </message>
 </context>
 <context>

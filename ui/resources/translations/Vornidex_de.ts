@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Einige Zeilen des Formulars %1 konnten nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Änderungen am Etikett speichern?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Datei ersetzen</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Ορισμένες γραμμές της φόρμας %1 δεν ήταν δυνατό να διαβαστούν</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Αποθήκευση των αλλαγών της ετικέτας;</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Εγγραφή</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Το %1 υπάρχει ήδη.
+Θέλετε να το αντικαταστήσετε;</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Αντικατάσταση αρχείου</translation>
     </message>
 </context>
 <context>

@@ -783,6 +783,10 @@
         <source>Clear Record Failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -986,6 +990,18 @@
     </message>
     <message>
         <source>Print Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>No se pudieron leer algunas líneas del formulario %1</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>¿Guardar los cambios de la etiqueta?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Almacenar</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Reemplazar archivo</translation>
     </message>
 </context>
 <context>

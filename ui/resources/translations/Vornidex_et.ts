@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Vormi %1 mõnda rida ei õnnestunud lugeda</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Kas salvestada etiketi muudatused?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Talleta</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 on juba olemas.
+Kas soovite selle asendada?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Faili asendamine</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Joitakin lomakkeen %1 rivejä ei voitu lukea</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Tallennetaanko tarran muutokset?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Siirrä</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 on jo olemassa.
+Haluatko korvata sen?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Korvaa tiedosto</translation>
     </message>
 </context>
 <context>

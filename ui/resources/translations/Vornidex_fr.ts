@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Certaines lignes du formulaire %1 n&apos;ont pas pu être lues</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Enregistrer les modifications de l&apos;étiquette ?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Stocker</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Remplacer le fichier</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>A(z) %1 űrlap néhány sora nem olvasható</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Menti a címke módosításait?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Tárolás</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 már létezik.
+Lecseréli?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Fájl cseréje</translation>
     </message>
 </context>
 <context>

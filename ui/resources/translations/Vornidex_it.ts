@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Impossibile leggere alcune righe del modulo %1</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Salvare le modifiche all&apos;etichetta?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Memorizza</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Sostituisci file</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>フォーム %1 の一部の行を読み取れませんでした</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>ラベルの変更を保存しますか?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>登録</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>ファイルの置き換え</translation>
     </message>
 </context>
 <context>

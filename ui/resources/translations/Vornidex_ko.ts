@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>양식 %1의 일부 줄을 읽을 수 없습니다</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>라벨의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>등록</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>파일 바꾸기</translation>
     </message>
 </context>
 <context>

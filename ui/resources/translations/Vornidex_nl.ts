@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Sommige regels van formulier %1 konden niet worden gelezen</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Wijzigingen in het etiket opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Bewaren</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Bestand vervangen</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Nie można odczytać niektórych wierszy formularza %1</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Zapisać zmiany w etykiecie?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Wgraj</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Zastąp plik</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Não foi possível ler algumas linhas do formulário %1</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Guardar as alterações da etiqueta?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Armazenar</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Substituir ficheiro</translation>
     </message>
 </context>
 <context>

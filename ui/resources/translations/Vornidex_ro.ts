@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Unele linii ale formularului %1 nu au putut fi citite</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Salvați modificările etichetei?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Stocare</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 există deja.
+Doriți să îl înlocuiți?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Înlocuire fișier</translation>
     </message>
 </context>
 <context>

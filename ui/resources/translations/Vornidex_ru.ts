@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Не удалось прочитать некоторые строки формы %1</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Сохранить изменения этикетки?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Записать</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Замена файла</translation>
     </message>
 </context>
 <context>

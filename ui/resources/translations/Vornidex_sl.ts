@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Nekaterih vrstic obrazca %1 ni bilo mogoče prebrati</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Ali želite shraniti spremembe nalepke?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Naloži</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 že obstaja.
+Ali ga želite zamenjati?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Zamenjava datoteke</translation>
     </message>
 </context>
 <context>

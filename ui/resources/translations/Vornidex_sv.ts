@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Vissa rader i formuläret %1 kunde inte läsas</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Spara ändringarna i etiketten?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Lagra</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 finns redan.
+Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Ersätt fil</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>ไม่สามารถอ่านบางบรรทัดของฟอร์ม %1 ได้</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>ต้องการบันทึกการเปลี่ยนแปลงของฉลากหรือไม่</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>เก็บ</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 มีอยู่แล้ว
+ต้องการแทนที่หรือไม่</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>แทนที่ไฟล์</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>Không thể đọc một số dòng của biểu mẫu %1</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>Lưu các thay đổi của nhãn?</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>Ghi</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 đã tồn tại.
+Bạn có muốn thay thế không?</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>Thay thế tệp</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@
         <source>Some lines of form %1 could not be read</source>
         <translation>表单 %1 的部分行无法读取</translation>
     </message>
+    <message>
+        <source>Save changes to the label?</source>
+        <translation>是否保存对标签的更改？</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
@@ -1306,6 +1310,19 @@
     <message>
         <source>Store</source>
         <translation>存储</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否要替换？</translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation>替换文件</translation>
     </message>
 </context>
 <context>
