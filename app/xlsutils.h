@@ -24,7 +24,8 @@ QList<QStringList> xlsutils_readauto(const QString &path, QString *error = nullp
 // The first worksheet's used range, every row as wide as the sheet. Numbers are written with up
 // to 15 significant digits in the shortest form (3, 0.5, 1e+20), whatever the locale; dates and
 // times are numbers in a workbook and are written the same way (days since the workbook's
-// epoch). Formula cells read as empty: FreeXL does not give their results.
+// epoch). Formula cells give the result the workbook stores for them: a number as above, a text,
+// "TRUE" or "FALSE", or empty for an error value.
 QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QString *error = nullptr);
 // Comma-separated rows; a field in double quotes may hold commas, doubled quotes and line
 // breaks. Blank lines give no rows.

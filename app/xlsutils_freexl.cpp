@@ -1,4 +1,6 @@
 #include "app/xlsutils_freexl.h"
+#include "app/xlsutils.h"
+#include "app/xlsutils_formularesults.h"
 #include "app/xlsutils_sheetstream.h"
 
 #include <QByteArray>
@@ -6,11 +8,18 @@
 #include <QFile>
 
 #include <freexl.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-utils.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -27,7 +36,7 @@ constexpr qint64 kChildDeadlineMs = 60000;
 // instead of waiting on every 64 KB; where the system refuses, the default serves.
 constexpr int kPipeBytes = 1 << 20;
 
-// ---- child side: no Qt, no allocation of its own, nothing but FreeXL and write(2) ----
+// ---- child side: no Qt; FreeXL, libgsf, the record reader and write(2) ----
 
 struct ChildWriter {
     int fd;
@@ -75,6 +84,100 @@ struct ChildWriter {
     _exit(0);
 }
 
+enum class WorkbookStream { Read, Missing, Damaged };
+
+// The workbook's BIFF8 record stream, which a compound document keeps under the name "Workbook"
+// (in any letter case). Missing when the file is no compound document or has no such stream
+// (older workbooks name theirs "Book").
+WorkbookStream readWorkbookStream(const char *path, std::vector<unsigned char> *bytes)
+{
+    gsf_init();
+    GsfInput *file = gsf_input_stdio_new(path, nullptr);
+    if (!file)
+        return WorkbookStream::Missing;
+    GsfInfile *document = gsf_infile_msole_new(file, nullptr);
+    g_object_unref(file);
+    if (!document)
+        return WorkbookStream::Missing;
+    GsfInput *stream = nullptr;
+    for (int i = 0; i < gsf_infile_num_children(document) && !stream; ++i) {
+        const char *name = gsf_infile_name_by_index(document, i);
+        if (name && g_ascii_strcasecmp(name, "Workbook") == 0)
+            stream = gsf_infile_child_by_index(document, i);
+    }
+    WorkbookStream result = stream ? WorkbookStream::Read : WorkbookStream::Missing;
+    if (stream) {
+        // The stream lies within the file, which is no larger than the bound.
+        const gsf_off_t size = gsf_input_size(stream);
+        if (size < 0 || size > kXlsUtilsMaxFileBytes) {
+            result = WorkbookStream::Damaged;
+        } else {
+            bytes->resize(std::size_t(size));
+            std::size_t done = 0;
+            while (done < bytes->size() && result == WorkbookStream::Read) {
+                const std::size_t chunk = std::min<std::size_t>(bytes->size() - done, 65536);
+                if (!gsf_input_read(stream, chunk, bytes->data() + done))
+                    result = WorkbookStream::Damaged;
+                done += chunk;
+            }
+        }
+        g_object_unref(stream);
+    }
+    g_object_unref(document);
+    return result;
+}
+
+// The stored results of the first sheet's formula cells, which FreeXL gives as empty cells.
+XlsUtilsSheetStatus readFormulaResults(const char *path, const void *handle, unsigned int rows, unsigned int columns,
+                                       XlsUtilsFormulaResults *results)
+{
+    std::vector<unsigned char> stream;
+    switch (readWorkbookStream(path, &stream)) {
+    case WorkbookStream::Read:
+        break;
+    case WorkbookStream::Missing:
+        return XlsUtilsSheetStatus::Ok;
+    case WorkbookStream::Damaged:
+        return XlsUtilsSheetStatus::Unreadable;
+    }
+    const char *name = nullptr;
+    if (freexl_get_worksheet_name(handle, 0, &name) != FREEXL_OK || !name)
+        name = "";
+    switch (xlsutils_readFormulaResults(stream.data(), stream.size(), name, rows, columns, results)) {
+    case XlsUtilsFormulaStatus::Ok:
+    case XlsUtilsFormulaStatus::NotBiff8:
+        return XlsUtilsSheetStatus::Ok;
+    case XlsUtilsFormulaStatus::Encrypted:
+        return XlsUtilsSheetStatus::Password;
+    case XlsUtilsFormulaStatus::Damaged:
+        break;
+    }
+    return XlsUtilsSheetStatus::Unreadable;
+}
+
+// A formula cell's result in the stream's terms; an error value is an empty cell.
+void putFormulaResult(ChildWriter *writer, const XlsUtilsFormulaResults &results, const XlsUtilsFormulaResult &cell)
+{
+    switch (cell.kind) {
+    case XlsUtilsFormulaKind::Number:
+        writer->putValue(static_cast<unsigned char>(FREEXL_CELL_DOUBLE));
+        writer->putValue(cell.number);
+        return;
+    case XlsUtilsFormulaKind::Text:
+        writer->putValue(static_cast<unsigned char>(FREEXL_CELL_TEXT));
+        writer->putValue(quint32(cell.textSize));
+        writer->put(results.texts.data() + cell.textOffset, cell.textSize);
+        return;
+    case XlsUtilsFormulaKind::Boolean:
+        writer->putValue(kXlsUtilsStreamBoolean);
+        writer->putValue(quint8(cell.boolean));
+        return;
+    case XlsUtilsFormulaKind::Error:
+        break;
+    }
+    writer->putValue(static_cast<unsigned char>(FREEXL_CELL_NULL));
+}
+
 [[noreturn]] void childReadSheet(const char *path, int fd)
 {
     ChildWriter writer{fd, {}, 0};
@@ -94,6 +197,11 @@ struct ChildWriter {
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
         finish(XlsUtilsSheetStatus::Unreadable);
+    XlsUtilsFormulaResults formulas;
+    const XlsUtilsSheetStatus formulaStatus = readFormulaResults(path, handle, rows, columns, &formulas);
+    if (formulaStatus != XlsUtilsSheetStatus::Ok)
+        finish(formulaStatus);
+    auto formula = formulas.cells.cbegin();
     writer.putValue(static_cast<unsigned char>(XlsUtilsSheetStatus::Ok));
     writer.putValue(quint32(rows));
     writer.putValue(quint16(columns));
@@ -104,6 +212,14 @@ struct ChildWriter {
             if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(c), &cell) != FREEXL_OK) {
                 writer.putValue(kXlsUtilsStreamCellFailed);
                 finish(XlsUtilsSheetStatus::Ok);
+            }
+            // Both are in row order, then column order.
+            while (formula != formulas.cells.cend() && (formula->row < r || (formula->row == r && formula->column < c)))
+                ++formula;
+            if (cell.type == FREEXL_CELL_NULL && formula != formulas.cells.cend() && formula->row == r
+                && formula->column == c) {
+                putFormulaResult(&writer, formulas, *formula);
+                continue;
             }
             writer.putValue(cell.type);
             switch (xlsutils_streamValueOf(cell.type)) {
@@ -122,6 +238,7 @@ struct ChildWriter {
                 break;
             }
             case XlsUtilsStreamValue::None:
+            case XlsUtilsStreamValue::Boolean:
             case XlsUtilsStreamValue::Invalid:
                 break;
             }

@@ -153,6 +153,14 @@ XlsUtilsSheetStatus decodeCells(XlsUtilsStreamSource *source, const TextConverte
                     row.append(dateCellText(type, QString::fromLatin1(bytes, length), epoch1904));
                 break;
             }
+            case XlsUtilsStreamValue::Boolean: {
+                quint8 value = 0;
+                if (!take(source, &value))
+                    return XlsUtilsSheetStatus::Unreadable;
+                // As spreadsheet programs show a boolean.
+                row.append(value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                break;
+            }
             case XlsUtilsStreamValue::Invalid:
                 // kXlsUtilsStreamCellFailed, or a type FreeXL does not have.
                 return XlsUtilsSheetStatus::Unreadable;
@@ -203,6 +211,8 @@ XlsUtilsStreamValue xlsutils_streamValueOf(unsigned char cellType)
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME:
         return XlsUtilsStreamValue::DateText;
+    case kXlsUtilsStreamBoolean:
+        return XlsUtilsStreamValue::Boolean;
     default:
         return XlsUtilsStreamValue::Invalid;
     }

@@ -9,6 +9,8 @@
 // 1 for the 1904 date system), then per cell in row order its FreeXL type byte and value (int
 // i32, double f64, text u32 length and UTF-8 bytes; none for an empty cell), then
 // kXlsUtilsStreamEndOfSheet. kXlsUtilsStreamCellFailed ends a sheet whose cells FreeXL refused.
+// The stored result of a formula cell comes as a double, a text, nothing (an error), or
+// kXlsUtilsStreamBoolean and a u8 (0 false, else true).
 // Numbers are in the machine's byte order: both ends are this program on this machine.
 
 #include <QList>
@@ -20,12 +22,14 @@ enum class XlsUtilsSheetStatus { Ok, Unreadable, Password, NoSheet, TooLarge };
 
 constexpr unsigned char kXlsUtilsStreamEndOfSheet = 0xFF;
 constexpr unsigned char kXlsUtilsStreamCellFailed = 0xFE;
+constexpr unsigned char kXlsUtilsStreamBoolean = 0xFD;
 // FreeXL texts are at most 32,767 characters; a longer one is a damaged stream.
 constexpr unsigned int kXlsUtilsStreamMaxCellTextBytes = 1 << 20;
 
-// What follows a cell's type byte: nothing, an i32, an f64, or a u32 length and that many bytes
-// (a text, or FreeXL's text of a date or time); Invalid for a type FreeXL does not have.
-enum class XlsUtilsStreamValue { None, Int32, Double, Text, DateText, Invalid };
+// What follows a cell's type byte: nothing, an i32, an f64, a u32 length and that many bytes
+// (a text, or FreeXL's text of a date or time), or a u8 (a boolean formula result); Invalid for
+// any other type.
+enum class XlsUtilsStreamValue { None, Int32, Double, Text, DateText, Boolean, Invalid };
 XlsUtilsStreamValue xlsutils_streamValueOf(unsigned char cellType);
 
 // Where the decoder finds the stream: a window of unread bytes that `refill` extends.

@@ -13,7 +13,7 @@ packages=(
   # Qt 5
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qt5-image-formats-plugins libqt5svg5-dev
   # libraries
-  libfreetype-dev libqrencode-dev libzint-dev libjbig-dev libstb-dev libfreexl-dev
+  libfreetype-dev libqrencode-dev libzint-dev libjbig-dev libstb-dev libfreexl-dev libgsf-1-dev
   libcurl4-openssl-dev
   # fonts the build turns into the built-in font data
   fonts-wqy-microhei unifont xfonts-wqy xfonts-base
@@ -26,6 +26,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zbar-tools jbigkit-bin zint imagemagick python3 python3-xlwt python3-xlrd
+  # ssconvert, which made the committed .xls fixtures whose formulas store their results
+  gnumeric
   # a comma-decimal locale is compiled from its sources for the spreadsheet tests
   locales
   # display for whole-program runs

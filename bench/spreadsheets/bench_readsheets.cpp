@@ -1,6 +1,8 @@
 // Reading a large first sheet into a table of texts, as printing a stored form row by row does:
 // 10,000 and 65,536 rows of 10 columns, as .xls and as .csv; the *PrintJob cases also build the
-// print text of every row after the header, as the print dialog sends it.
+// print text of every row after the header, as the print dialog sends it. BM_ReadXlsFormulas
+// reads 10,000 rows whose last five columns are formulas with stored results, and
+// BM_ReadXlsFormulaValues the same cells as plain values (both written by Gnumeric's ssconvert).
 //
 // The time is that of reads in this process. One more read runs in a worker process of its
 // own, so that every case reports its own peaks: the worker's (peak_rss_MiB) and that of the
@@ -112,6 +114,22 @@ bool measureInWorker(const QString &path, bool buildJob, Measured *measured)
     return got == ssize_t(sizeof *measured) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The formula sheet and its values-only twin of `rows` rows, made once; empty when ssconvert
+// could not make them.
+QString formulaSheetBase(int rows)
+{
+    const QString base = sheetDir().filePath(QStringLiteral("formulas%1").arg(rows));
+    if (QFile::exists(base + "-values.xls"))
+        return base;
+    QProcess python;
+    python.start(VORNIDEX_PYTHON3, {VORNIDEX_BENCH_FORMULA_SHEET_SCRIPT, base, QString::number(rows)});
+    if (!python.waitForFinished(600000) || python.exitCode() != 0)
+        return QString();
+    return base;
+}
+
+void readPath(benchmark::State &state, const QString &path, int rows, bool buildJob);
+
 void readSheet(benchmark::State &state, const char *suffix, bool buildJob = false)
 {
     const int rows = int(state.range(0));
@@ -120,7 +138,22 @@ void readSheet(benchmark::State &state, const char *suffix, bool buildJob = fals
         state.SkipWithError("python3-xlwt could not make the sheet");
         return;
     }
-    const QString path = base + suffix;
+    readPath(state, base + suffix, rows, buildJob);
+}
+
+void readFormulaSheet(benchmark::State &state, const char *suffix)
+{
+    const int rows = int(state.range(0));
+    const QString base = formulaSheetBase(rows);
+    if (base.isEmpty()) {
+        state.SkipWithError("ssconvert (gnumeric) could not make the sheet");
+        return;
+    }
+    readPath(state, base + suffix, rows, false);
+}
+
+void readPath(benchmark::State &state, const QString &path, int rows, bool buildJob)
+{
     // The worker starts from what this process really holds: the memory that earlier cases
     // freed is handed back first, or the worker would count it as its own.
     malloc_trim(0);
@@ -149,6 +182,18 @@ void BM_ReadXls(benchmark::State &state)
     readSheet(state, ".xls");
 }
 BENCHMARK(BM_ReadXls)->Arg(10000)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadXlsFormulas(benchmark::State &state)
+{
+    readFormulaSheet(state, "-formulas.xls");
+}
+BENCHMARK(BM_ReadXlsFormulas)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadXlsFormulaValues(benchmark::State &state)
+{
+    readFormulaSheet(state, "-values.xls");
+}
+BENCHMARK(BM_ReadXlsFormulaValues)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadCsv(benchmark::State &state)
 {

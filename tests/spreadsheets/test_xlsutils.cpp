@@ -197,7 +197,8 @@ TEST_F(XlsFixture, TextsInAnotherCharsetLoseWhatItCannotHold)
     EXPECT_EQ(table[1][1], QString::fromUtf8("row 0001 \xC3\xA9? x"));
 }
 
-TEST_F(XlsFixture, FormulaCellsReadEmptyAndTheLastRowIndexIsRead)
+// xlwt stores an empty text as every formula's result.
+TEST_F(XlsFixture, AFormulaStoredWithoutResultReadsEmptyAndTheLastRowIndexIsRead)
 {
     EXPECT_EQ(xlsutils_readauto(dir->filePath("formula.xls")), (Table{{"2", "", "after"}}));
 
@@ -287,7 +288,8 @@ TEST_F(XlsFixture, AWorkbookThatCrashesTheReaderIsRefused)
 }
 
 // The stream from the FreeXL child, decoded without a child: FreeXL's cell types (NULL 101,
-// INT 102, DOUBLE 103, TEXT 104, SST_TEXT 105, DATE 106), values in this machine's byte order.
+// INT 102, DOUBLE 103, TEXT 104, SST_TEXT 105, DATE 106) and a formula's boolean result (0xFD),
+// values in this machine's byte order.
 class XlsStreamTest : public ::testing::Test
 {
 protected:
@@ -308,16 +310,17 @@ protected:
     {
         return QByteArray(1, char(102)) + bytesOf(qint32(-3)) + QByteArray(1, char(103)) + bytesOf(0.5)
                + text(104, "a,b") + QByteArray(1, char(101)) + text(106, "2024-01-31")
-               + text(105, "\xE4\xB8\xAD\xE6\x96\x87");
+               + text(105, "\xE4\xB8\xAD\xE6\x96\x87") + '\xFD' + '\x01' + '\xFD' + '\x00';
     }
 };
 
 TEST_F(XlsStreamTest, AWholeStreamGivesItsTable)
 {
     Table table;
-    ASSERT_EQ(xlsutils_decodeSheetBytes(header(2, 3) + validCells() + '\xFF', "UTF-8", &table),
+    ASSERT_EQ(xlsutils_decodeSheetBytes(header(2, 4) + validCells() + '\xFF', "UTF-8", &table),
               XlsUtilsSheetStatus::Ok);
-    EXPECT_EQ(table, (Table{{"-3", "0.5", "a,b"}, {"", "45322", QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87")}}))
+    EXPECT_EQ(table, (Table{{"-3", "0.5", "a,b", ""},
+                            {"45322", QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87"), "TRUE", "FALSE"}}))
         << show(table);
     // A sheet without columns keeps its rows.
     ASSERT_EQ(xlsutils_decodeSheetBytes(header(3, 0) + '\xFF', "UTF-8", &table), XlsUtilsSheetStatus::Ok);
@@ -339,12 +342,13 @@ TEST_F(XlsStreamTest, BrokenStreamsAreRefusedWithAnEmptyTable)
         {"size cut short", header(2, 3).left(5), XlsUtilsSheetStatus::Unreadable},
         {"rows over the cap", header(65537, 1) + '\xFF', XlsUtilsSheetStatus::TooLarge},
         {"columns over the cap", header(1, 257) + '\xFF', XlsUtilsSheetStatus::TooLarge},
-        {"cells cut short", header(2, 3) + cells.left(cells.size() - 3), XlsUtilsSheetStatus::Unreadable},
-        {"a cell missing", header(2, 4) + cells + '\xFF', XlsUtilsSheetStatus::Unreadable},
-        {"no end", header(2, 3) + cells, XlsUtilsSheetStatus::Unreadable},
-        {"wrong end", header(2, 3) + cells + '\x00', XlsUtilsSheetStatus::Unreadable},
-        {"cells FreeXL refused", header(2, 3) + cells.left(14) + '\xFE', XlsUtilsSheetStatus::Unreadable},
+        {"cells cut short", header(2, 4) + cells.left(cells.size() - 3), XlsUtilsSheetStatus::Unreadable},
+        {"a cell missing", header(2, 5) + cells + '\xFF', XlsUtilsSheetStatus::Unreadable},
+        {"no end", header(2, 4) + cells, XlsUtilsSheetStatus::Unreadable},
+        {"wrong end", header(2, 4) + cells + '\x00', XlsUtilsSheetStatus::Unreadable},
+        {"cells FreeXL refused", header(2, 4) + cells.left(14) + '\xFE', XlsUtilsSheetStatus::Unreadable},
         {"unknown cell type", header(1, 1) + '\x00' + '\xFF', XlsUtilsSheetStatus::Unreadable},
+        {"boolean cut short", header(1, 1) + '\xFD', XlsUtilsSheetStatus::Unreadable},
         {"text over its bound", header(1, 1) + '\x68' + bytesOf(quint32(1 << 20) + 1) + QByteArray((1 << 20) + 2, 'x'),
          XlsUtilsSheetStatus::Unreadable},
         {"text longer than the stream", header(1, 1) + '\x68' + bytesOf(quint32(100)) + "abc",

@@ -511,6 +511,31 @@ TEST_F(PrintDialogTest, PrintsOneJobPerSpreadsheetRowMatchedByHeader)
     EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
+// A workbook whose columns are computed by formulas filled down 20 rows (made by a spreadsheet
+// program, which stores the results): the printer gets the computed values.
+TEST_F(PrintDialogTest, ComputedColumnsOfAWorkbookSendTheirValues)
+{
+    startPrinter();
+    store("F1", "V00,8,N,\"Label\"\r\nV01,8,N,\"Double\"\r\nV02,8,N,\"Even\"\r\nA10,10,0,1,1,1,N,V00\r\n");
+    open();
+    interaction.openPaths << QStringLiteral(VORNIDEX_SOURCE_DIR "/tests/spreadsheets/data/filldown.xls");
+    dialog->on_btnSelectExcelFile_clicked();
+    EXPECT_TRUE(interaction.messages.isEmpty());
+    ASSERT_EQ(excel->rowCount(), 20);
+    EXPECT_EQ(excel->item(0, 0)->text(), "No. 1");
+    EXPECT_EQ(excel->item(0, 1)->text(), "2");
+    EXPECT_EQ(excel->item(0, 2)->text(), "FALSE");
+
+    tabs->setCurrentIndex(1);
+    const size_t before = receivedAfterOpening().size();
+    print();
+    const std::string sent = receivedAfterOpening().substr(before);
+    for (const char *job : {"\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\nNo. 1\r\n2\r\nFALSE\r\nP1,1\r\n"
+                            "\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\nNo. 2\r\n4\r\nTRUE\r\nP1,1\r\n",
+                            "\r\nUN\r\nFR\"F1\"\r\n\r\n?\r\nNo. 20\r\n40\r\nTRUE\r\nP1,1\r\n"})
+        EXPECT_NE(sent.find(job), std::string::npos) << job << " not in " << sent;
+}
+
 TEST_F(PrintDialogTest, ASpreadsheetWithoutRowsSendsNothing)
 {
     startPrinter();

@@ -61,7 +61,8 @@ def write_dates():
 
 
 def write_special():
-    # A formula (FreeXL gives no result for it) and a sheet reaching the last row index.
+    # A formula as xlwt writes it, with an empty text as its stored result, and a sheet reaching
+    # the last row index.
     book = xlwt.Workbook()
     sheet = book.add_sheet("Formula")
     sheet.write(0, 0, 2)
