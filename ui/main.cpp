@@ -4,14 +4,14 @@
 #include "ui/mainwindow.h"
 #include "ui/programentry.h"
 
-#include "document/dshugepageutils.h"
+#include "ui/hugepageutils.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     // Before anything else: this may start the program afresh.
-    DSHugePageUtils_RestartWithHugePageHeap(argv);
+    HugePageUtils_RestartWithHugePageHeap(argv);
 
     // The canvas draws with the raster engine; without this the X11 platform plugin loads a
     // software OpenGL stack at start-up that the program never uses. An explicit choice in the

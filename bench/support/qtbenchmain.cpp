@@ -2,7 +2,7 @@
 // platform chosen they run offscreen, so that they need no display. Their heap is the program's
 // (huge pages where the system gives them on request), so that they measure what a user meets.
 
-#include "document/dshugepageutils.h"
+#include "ui/hugepageutils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@
 
 int main(int argc, char **argv)
 {
-    DSHugePageUtils_RestartWithHugePageHeap(argv);
+    HugePageUtils_RestartWithHugePageHeap(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

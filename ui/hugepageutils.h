@@ -1,5 +1,5 @@
-#ifndef DSHUGEPAGEUTILS_H
-#define DSHUGEPAGEUTILS_H
+#ifndef HUGEPAGEUTILS_H
+#define HUGEPAGEUTILS_H
 
 // The program's heap in transparent huge pages.
 //
@@ -20,7 +20,7 @@
 
 // The GLIBC_TUNABLES value that adds the huge-page heap to `current` (null or empty for none);
 // empty when `current` already says something of it: that choice is left as it is.
-inline QByteArray DSHugePageUtils_TunablesWithHugePageHeap(const char *current)
+inline QByteArray HugePageUtils_TunablesWithHugePageHeap(const char *current)
 {
     const QByteArray now(current ? current : "");
     // name=value pairs, separated by colons.
@@ -35,7 +35,7 @@ inline QByteArray DSHugePageUtils_TunablesWithHugePageHeap(const char *current)
 
 // Whether the kernel gives huge pages to memory that asks for them, and only to such memory (its
 // usual setting "madvise"): with "always" the heap has them already, with "never" never.
-inline bool DSHugePageUtils_KernelGivesHugePagesOnRequest()
+inline bool HugePageUtils_KernelGivesHugePagesOnRequest()
 {
     FILE *f = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
     if (!f)
@@ -50,15 +50,15 @@ inline bool DSHugePageUtils_KernelGivesHugePagesOnRequest()
 // that gains something and the environment does not already decide it. Returns when it does not
 // restart (nothing to gain, already set, or the restart failed: the program then runs as it is).
 // First thing in main, before any thread or library has started.
-inline void DSHugePageUtils_RestartWithHugePageHeap(char **argv)
+inline void HugePageUtils_RestartWithHugePageHeap(char **argv)
 {
     if (!argv || !argv[0])
         return;
     const char *before = std::getenv("GLIBC_TUNABLES");
     const QByteArray previous(before ? before : "");
     const bool hadValue = before != nullptr;
-    const QByteArray tunables = DSHugePageUtils_TunablesWithHugePageHeap(before);
-    if (tunables.isEmpty() || !DSHugePageUtils_KernelGivesHugePagesOnRequest())
+    const QByteArray tunables = HugePageUtils_TunablesWithHugePageHeap(before);
+    if (tunables.isEmpty() || !HugePageUtils_KernelGivesHugePagesOnRequest())
         return;
     if (setenv("GLIBC_TUNABLES", tunables.constData(), 1) != 0)
         return;

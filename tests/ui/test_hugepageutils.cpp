@@ -1,7 +1,7 @@
 // The huge-page heap switch: the tunable is added to what the environment holds, once, and a
 // choice already made there is kept.
 
-#include "document/dshugepageutils.h"
+#include "ui/hugepageutils.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,12 @@ TEST(HugePageHeap, TunableIsAddedOnceAndAChoiceMadeIsKept)
         {"glibc.malloc.hugetlb=2:glibc.malloc.check=3", ""},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(DSHugePageUtils_TunablesWithHugePageHeap(c.current), QByteArray(c.expected))
+        EXPECT_EQ(HugePageUtils_TunablesWithHugePageHeap(c.current), QByteArray(c.expected))
             << (c.current ? c.current : "(none)");
         // Adding is idempotent: the value a restart sets asks for no further restart.
-        const QByteArray added = DSHugePageUtils_TunablesWithHugePageHeap(c.current);
+        const QByteArray added = HugePageUtils_TunablesWithHugePageHeap(c.current);
         if (!added.isEmpty()) {
-            EXPECT_TRUE(DSHugePageUtils_TunablesWithHugePageHeap(added.constData()).isEmpty());
+            EXPECT_TRUE(HugePageUtils_TunablesWithHugePageHeap(added.constData()).isEmpty());
         }
     }
 }
