@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QSet>
-#include <QTextCodec>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -95,22 +94,14 @@ QVector<QDomElement> allElements(const QDomDocument &doc)
 
 namespace {
 
-enum class ReadOutcome { Parsed, Failed, ForeignEncoding };
-
-// The parse itself, on a reader set up by the caller. With `utf8Only`, a declaration naming another
-// encoding than UTF-8 stops the reading (the caller then reads the text as it always has).
-ReadOutcome readTree(QXmlStreamReader &reader, bool utf8Only, int expectedNodes, DSPageGraphicsItemUtils_XmlTree *tree,
-                     QString *errorMessage, int *errorLine, int *errorColumn)
+// The parse itself, on a reader set up by the caller.
+bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, QString *errorMessage, int *errorLine,
+              int *errorColumn)
 {
     using Builder = DSPageGraphicsItemUtils_XmlTreeBuilder;
-    Builder builder(expectedNodes);
+    Builder builder(0);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartDocument:
-            if (utf8Only && !reader.documentEncoding().isEmpty()
-                && QTextCodec::codecForName(reader.documentEncoding().toLatin1()) != QTextCodec::codecForMib(106))
-                return ReadOutcome::ForeignEncoding;
-            break;
         case QXmlStreamReader::StartElement: {
             bool encoded = false;
             const QXmlStreamAttributes attributes = reader.attributes();
@@ -148,34 +139,9 @@ ReadOutcome readTree(QXmlStreamReader &reader, bool utf8Only, int expectedNodes,
             *errorLine = int(reader.lineNumber());
         if (errorColumn)
             *errorColumn = int(reader.columnNumber());
-        return ReadOutcome::Failed;
+        return false;
     }
     *tree = builder.take();
-    return ReadOutcome::Parsed;
-}
-
-// Whether the bytes are UTF-8 as the standard defines it (shortest forms, no surrogates, nothing
-// past U+10FFFF) without a zero byte: exactly the bytes that QString::fromUtf8 takes whole and
-// unchanged, and that the XML reader decodes to the same characters. Counts the '<' on the way.
-bool isCleanUtf8(const QByteArray &bytes, int *lessThans)
-{
-    int tags = 0;
-    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        const uchar c = *p;
-        if (c >= 0x01 && c < 0x80) {
-            tags += c == '<';
-            ++p;
-            continue;
-        }
-        uint code = 0;
-        const int length = DSPageGraphicsItemUtils_DecodeUtf8(p, end, &code);
-        if (length == 0 || code == 0)
-            return false;
-        p += length;
-    }
-    *lessThans = tags;
     return true;
 }
 
@@ -185,32 +151,14 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphics
                                               QString *errorMessage, int *errorLine, int *errorColumn)
 {
     QXmlStreamReader reader(xml);
-    return readTree(reader, false, 0, tree, errorMessage, errorLine, errorColumn) == ReadOutcome::Parsed;
+    return readTree(reader, tree, errorMessage, errorLine, errorColumn);
 }
 
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn)
 {
-    // The files the program writes are read by our own scanner, which leaves every other file,
-    // and every error, to Qt's reader. That reads straight from the bytes, a block at a time, so
-    // the whole file is never held as text (twice its size) nor encoded back to bytes (as a reader
-    // made from text does). Only clean UTF-8 goes this way; anything else, and any file that does
-    // not parse, is read from its decoded text, so that every file gives the tree and the message
-    // it always gave.
     if (DSPageGraphicsItemUtils_ScanPlainXml(utf8, tree))
         return true;
-    int lessThans = 0;
-    if (isCleanUtf8(utf8, &lessThans)) {
-        QBuffer buffer;
-        buffer.setData(utf8);
-        if (buffer.open(QIODevice::ReadOnly)) {
-            QXmlStreamReader reader(&buffer);
-            // An element opens and closes with a '<' each (or one, when empty): the nodes are
-            // about half the '<', and the tree is sized once instead of growing by copies.
-            if (readTree(reader, true, lessThans / 2 + 1, tree, nullptr, nullptr, nullptr) == ReadOutcome::Parsed)
-                return true;
-        }
-    }
     return DSPageGraphicsItemUtils_ParseXmlDocument(QString::fromUtf8(utf8), tree, errorMessage, errorLine,
                                                     errorColumn);
 }

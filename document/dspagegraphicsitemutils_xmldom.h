@@ -24,8 +24,12 @@
 // on any error.
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn);
-// The same, for a file's bytes (UTF-8 without a byte-order mark): the result and the message are
-// those of the text QString::fromUtf8 makes of them.
+// The one entry for a label file's bytes (UTF-8 without a byte-order mark). Its contract: it gives
+// exactly what Qt's reader of the decoded text gives (the function above on QString::fromUtf8 of
+// the bytes): the same tree, or the same message and position; the fuzz target of the label file
+// checks it on every input. The files the program writes are read by a scanner of our own
+// (DSPageGraphicsItemUtils_ScanPlainXml) in about half the time and memory of Qt's reader; every
+// other file, and every error, is Qt's reader's.
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn);
 // The same, as DOM.

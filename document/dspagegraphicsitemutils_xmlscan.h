@@ -88,14 +88,15 @@ private:
 // sequence or p is at the end.
 int DSPageGraphicsItemUtils_DecodeUtf8(const uchar *p, const uchar *end, uint *code);
 
-// Reads a file's bytes into its tree without Qt's XML reader, for the files the program itself
-// writes: valid UTF-8 without control characters, carriage returns, a byte-order mark or the
-// non-characters U+FFFE and U+FFFF; element and attribute names of ASCII letters, digits and
-// "_-."; the predefined entities and character references; the value-encoding attribute. True
-// with the tree when the file is such a file and well formed. False, with the tree untouched,
-// for anything else (a comment, a processing instruction, a document type, CDATA, a name with a
-// colon or beyond ASCII, an error of any kind), which Qt's reader then reads, with its messages.
-// Where it is true, the tree is the one Qt's reader gives.
+// The scanner behind DSPageGraphicsItemUtils_ParseXmlDocument on bytes, whose contract it keeps
+// (see there): it reads a file's bytes into its tree without Qt's XML reader, for the files the
+// program itself writes: valid UTF-8 without control characters, carriage returns, a byte-order
+// mark or the non-characters U+FFFE and U+FFFF; element and attribute names of ASCII letters,
+// digits and "_-."; the predefined entities and character references; the value-encoding
+// attribute. True with the tree when the file is such a file and well formed. False, with the
+// tree untouched, for anything else (a comment, a processing instruction, a document type, CDATA,
+// a name with a colon or beyond ASCII, an error of any kind), which the entry leaves to Qt's
+// reader.
 bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree);
 
 #endif

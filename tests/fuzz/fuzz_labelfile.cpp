@@ -1,7 +1,7 @@
 // The label file reader on any text: load, save, reload. What a loaded page saves must load
 // again into a page that saves the same text, or a file would change each time it is opened.
-// And the same bytes read as a file is read (straight from its bytes where they are plain UTF-8)
-// must give the tree, or the message and position, that their decoded text gives.
+// And the same bytes read as a file is read must give the tree, or the message and position, that
+// their decoded text gives.
 
 #include "fuzzsupport.h"
 
