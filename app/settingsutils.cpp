@@ -2,11 +2,18 @@
 
 #include "app/translationutils.h"
 
+#include "document/dsfilewriteutils.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 
@@ -95,7 +102,8 @@ void SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(QSettings *setti
     }
 }
 
-void SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(QSettings *settings, sNZIOPortConfiguration *port)
+bool SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(QSettings *settings, sNZIOPortConfiguration *port,
+                                                              QString *error)
 {
     for (const PortField &field : kPortFields) {
         if (field.text) {
@@ -106,7 +114,7 @@ void SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(QSettings *setting
             settings->setValue(QLatin1String(field.key), port->*field.number);
         }
     }
-    settings->sync();
+    return Utils_SyncSettings(settings, error);
 }
 
 QString SettingsUtils::Utils_GetLanguageFromSettings(QSettings *settings)
@@ -118,10 +126,38 @@ QString SettingsUtils::Utils_GetLanguageFromSettings(QSettings *settings)
     return isKnownLanguage(language) ? language : QString();
 }
 
-void SettingsUtils::Utils_SaveLanguageToSettings(QSettings *settings, const QString &language)
+bool SettingsUtils::Utils_SaveLanguageToSettings(QSettings *settings, const QString &language, QString *error)
 {
     settings->setValue(QLatin1String(kLanguageKey), language);
+    return Utils_SyncSettings(settings, error);
+}
+
+bool SettingsUtils::Utils_SyncSettings(QSettings *settings, QString *error)
+{
+    const QString path = settings->fileName();
+    QFile oldFile(path);
+    const bool hadFile = oldFile.open(QIODevice::ReadOnly);
+    const QByteArray old = hadFile ? oldFile.readAll() : QByteArray();
+    oldFile.close();
+
     settings->sync();
+    bool whole = settings->status() == QSettings::NoError;
+    if (whole && (settings->format() == QSettings::IniFormat || settings->format() == QSettings::NativeFormat)) {
+        const QSettings written(path, QSettings::IniFormat);
+        const QStringList keys = settings->allKeys();
+        whole = std::all_of(keys.begin(), keys.end(), [&](const QString &key) { return written.contains(key); });
+    }
+    if (whole)
+        return true;
+
+    // A write that failed at its last flush is a full disk (or a device that failed); the old
+    // file's space came free when the empty one replaced it, so its bytes fit again.
+    QString reason = qt_error_string(QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() > 0 ? EIO : ENOSPC);
+    if (hadFile)
+        DSFileWriteUtils_WriteWholeFile(path, old, nullptr);
+    if (error)
+        *error = QCoreApplication::translate("DSPageGraphicsItemUtils", "Cannot write \"%1\": %2").arg(path, reason);
+    return false;
 }
 
 void SettingsUtils::Utils_LoadEditTextFontFromSettings(QSettings *settings, int *fontType, QString *fontName)

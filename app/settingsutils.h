@@ -16,14 +16,21 @@ class SettingsUtils
 public:
     // The 25 "/Port/..." keys; loading sets every field. A missing key, a value of the wrong type,
     // an unknown port kind or a rate or port number out of range loads as empty text or 0;
-    // texts are cut to 299 bytes. Saving flushes the store.
+    // texts are cut to 299 bytes. Saving flushes the store (see Utils_SyncSettings).
     static void Utils_LoadNZIOPortConfigurationFromSettings(QSettings *settings, sNZIOPortConfiguration *port);
-    static void Utils_SaveNZIOPortConfigurationToSettings(QSettings *settings, sNZIOPortConfiguration *port);
+    static bool Utils_SaveNZIOPortConfigurationToSettings(QSettings *settings, sNZIOPortConfiguration *port,
+                                                          QString *error = nullptr);
 
     // The language short name, or empty (follow the system). A name the language table does
     // not know reads as empty.
     static QString Utils_GetLanguageFromSettings(QSettings *settings);
-    static void Utils_SaveLanguageToSettings(QSettings *settings, const QString &language);
+    static bool Utils_SaveLanguageToSettings(QSettings *settings, const QString &language, QString *error = nullptr);
+
+    // Writes the store's changes to its file. Qt's own writer can lose a write that fails only at
+    // its last flush (a full disk) and still put the empty file in the old one's place, so the
+    // file is read back: when a key did not reach it, the old file's bytes are put back and false
+    // is returned with *error naming the file and the reason.
+    static bool Utils_SyncSettings(QSettings *settings, QString *error = nullptr);
 
     // fontType 0 (printer font) or 1 (system font); the default is 0 when the system language is
     // Chinese or English, else 1.

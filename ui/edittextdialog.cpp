@@ -1,6 +1,7 @@
 #include "edittextdialog.h"
 #include "ui_edittextdialog.h"
 
+#include "app/settingsutils.h"
 #include "app/userinteraction.h"
 #include "dataexpressionutils.h"
 #include "dialogvalueutils.h"
@@ -104,7 +105,9 @@ void EditTextDialog::getTextProperties(double *x, double *y, int *scaleWidth, in
     if (pAppSettings) {
         pAppSettings->setValue(QStringLiteral("/EditText/FontType"), QString::number(*fontKind));
         pAppSettings->setValue(QStringLiteral("/EditText/FontName"), *fontName);
-        pAppSettings->sync();
+        QString error;
+        if (!SettingsUtils::Utils_SyncSettings(pAppSettings, &error))
+            UserInteraction::instance()->message(this, QMessageBox::Warning, tr("Information"), error);
     }
 }
 

@@ -405,8 +405,9 @@ void MainWindow::toggleDrawAction(QAction *action)
 
 void MainWindow::chooseLanguage(const QString &shortName)
 {
-    if (pAppSettings)
-        SettingsUtils::Utils_SaveLanguageToSettings(pAppSettings, shortName);
+    QString error;
+    if (pAppSettings && !SettingsUtils::Utils_SaveLanguageToSettings(pAppSettings, shortName, &error))
+        UserInteraction::instance()->message(pMainWindow, QMessageBox::Warning, tr("warning"), error);
     gTranslationUtils.LoadTranslation(shortName, QStringLiteral("en"));
 }
 

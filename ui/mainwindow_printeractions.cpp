@@ -236,8 +236,9 @@ void MainWindow::choosePort()
     if (!dialog.accepted)
         return;
     dialog.getPort(nzioPort);
-    if (pAppSettings)
-        SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(pAppSettings, &nzioPort);
+    QString error;
+    if (pAppSettings && !SettingsUtils::Utils_SaveNZIOPortConfigurationToSettings(pAppSettings, &nzioPort, &error))
+        UserInteraction::instance()->message(this, QMessageBox::Warning, tr("warning"), error);
     // The next request opens the chosen port.
     if (pWorkController)
         emit pWorkController->doClosePort();

@@ -1,5 +1,7 @@
 // The settings store: port record, language and text-font keys, and what a damaged store loads.
 
+#include "fullfilesystem.h"
+
 #include "app/settingsutils.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -179,3 +183,44 @@ TEST(SettingsUtilsFieldCopy, CutsAtTheFieldAndZeroFills)
 }
 
 } // namespace
+
+// Qt's settings writer keeps a small store in a buffer and, when only its last flush fails, puts
+// the empty file in the old one's place: the old settings must come back and the failure be said.
+TEST(SettingsSync, AFullDiskKeepsTheOldSettingsAndSaysWhy)
+{
+    const auto saveLanguage = [](const QString &path, const QString &language, QString *error) {
+        QSettings settings(path, QSettings::IniFormat);
+        return SettingsUtils::Utils_SaveLanguageToSettings(&settings, language, error);
+    };
+
+    QTemporaryDir dir;
+    FullTmpfs full(dir.path());
+    if (!full.isMounted())
+        std::printf("full tmpfs not tried (%s); the file size limit below still runs\n", qPrintable(full.whyNot()));
+    const QString path = dir.filePath(QStringLiteral("Vornidex.conf"));
+    QString error;
+    ASSERT_TRUE(saveLanguage(path, QStringLiteral("de"), &error)) << qPrintable(error);
+    const QByteArray old = FullFileSystem_ReadFile(path);
+    ASSERT_TRUE(old.contains("de"));
+
+    if (full.isMounted()) {
+        ASSERT_TRUE(full.fill());
+        EXPECT_FALSE(saveLanguage(path, QStringLiteral("fr"), &error));
+        EXPECT_EQ(error, "Cannot write \"" + path + "\": " + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        EXPECT_EQ(FullFileSystem_ReadFile(path), old);
+        return;
+    }
+
+    bool saved = true;
+    {
+        FileSizeLimit limit(8);
+        saved = saveLanguage(path, QStringLiteral("fr"), &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(error.startsWith("Cannot write \"" + path + "\": ")) << qPrintable(error);
+    EXPECT_EQ(FullFileSystem_ReadFile(path), old);
+
+    // With room again the next save goes through.
+    EXPECT_TRUE(saveLanguage(path, QStringLiteral("fr"), &error));
+    EXPECT_TRUE(FullFileSystem_ReadFile(path).contains("fr"));
+}
