@@ -3,7 +3,8 @@
 // the variable listing with its prompts.
 //
 // Input: one byte n, then a piece of reply. The reply is the piece repeated until it is (n + 1)
-// times 8 KiB long, at most the receive cap, so that short inputs stand for long replies.
+// times 256 bytes long, or as long as the receive cap for n = 255, so that short inputs stand for
+// long replies while most runs stay quick.
 
 #include "fuzzsupport.h"
 
@@ -16,8 +17,6 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include <algorithm>
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport_StartQt(argc, argv);
@@ -27,7 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput input(data, size);
-    const std::size_t length = std::min<std::size_t>((std::size_t(input.byte()) + 1) * 8192, kWorkThreadReplyCapBytes);
+    const std::size_t n = input.byte();
+    const std::size_t length = n == 255 ? std::size_t(kWorkThreadReplyCapBytes) : (n + 1) * 256;
     if (input.size() == 0)
         return 0;
     QByteArray bytes;
