@@ -38,9 +38,10 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
 bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
                                                     DSPageGraphicsItemUtils_XmlTree *tree);
 // The same checks on a file, read straight from its bytes; false also when it cannot be read or
-// holds no text.
+// holds no text. A file refused by a limit on outside input sets *reason (when given) to a
+// message naming the limit; other failures leave it as it was.
 bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page, const QString &filePath,
-                                                  DSPageGraphicsItemUtils_XmlTree *tree);
+                                                  DSPageGraphicsItemUtils_XmlTree *tree, QString *reason = nullptr);
 void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page,
                                                          DSPageGraphicsItemUtils_XmlTree &tree);
 // Writes through a temporary file that replaces the old one only when every byte is written:

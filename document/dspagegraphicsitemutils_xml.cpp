@@ -160,7 +160,7 @@ namespace {
 // The checks of a parsed file before the page changes: its root is the page's class and its
 // pictures keep within their budget.
 bool acceptParsedPage(const DSPageGraphicsItem *page, DSPageGraphicsItemUtils_XmlTree &parsed,
-                      DSPageGraphicsItemUtils_XmlTree *tree)
+                      DSPageGraphicsItemUtils_XmlTree *tree, QString *reason)
 {
     const DSPageGraphicsItemUtils_XmlElement root = parsed.documentElement();
     if (root.isNull() || root.tagName() != QLatin1String(page->metaObject()->className()))
@@ -168,6 +168,8 @@ bool acceptParsedPage(const DSPageGraphicsItem *page, DSPageGraphicsItemUtils_Xm
     QString message;
     if (!picturesWithinBudget(parsed, &message)) {
         qDebug().noquote() << message;
+        if (reason)
+            *reason = message;
         return false;
     }
     *tree = std::move(parsed);
@@ -175,7 +177,8 @@ bool acceptParsedPage(const DSPageGraphicsItem *page, DSPageGraphicsItemUtils_Xm
 }
 
 template <typename Source>
-bool parsePage(const DSPageGraphicsItem *page, const Source &xml, DSPageGraphicsItemUtils_XmlTree *tree)
+bool parsePage(const DSPageGraphicsItem *page, const Source &xml, DSPageGraphicsItemUtils_XmlTree *tree,
+               QString *reason = nullptr)
 {
     DSPageGraphicsItemUtils_XmlTree parsed;
     QString message;
@@ -185,7 +188,7 @@ bool parsePage(const DSPageGraphicsItem *page, const Source &xml, DSPageGraphics
         qDebug().noquote() << message + QString::asprintf(" line %d column %d", line, column);
         return false;
     }
-    return acceptParsedPage(page, parsed, tree);
+    return acceptParsedPage(page, parsed, tree, reason);
 }
 
 // The file's bytes without the byte-order mark; empty when it cannot be read.
@@ -209,13 +212,13 @@ bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *pa
 }
 
 bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page, const QString &filePath,
-                                                  DSPageGraphicsItemUtils_XmlTree *tree)
+                                                  DSPageGraphicsItemUtils_XmlTree *tree, QString *reason)
 {
     const QByteArray bytes = readFileBytes(filePath);
     // As the file's text: a file that decodes to no text at all is no label.
     if (bytes.isEmpty() || bytes.at(0) == '\0')
         return false;
-    return parsePage(page, bytes, tree);
+    return parsePage(page, bytes, tree, reason);
 }
 
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page, const QString &xml)

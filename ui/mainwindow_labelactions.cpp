@@ -209,8 +209,11 @@ void MainWindow::openLabel()
     // Read, parsed and checked once, before the page is emptied: a file that cannot be opened
     // leaves the current label as it is.
     DSPageGraphicsItemUtils_XmlTree tree;
-    if (!DSPageGraphicsItemUtils_ParsePageItemXmlFile(item, path, &tree)) {
-        showInformation(this, QStringLiteral("information"), QStringLiteral("Open Failed"));
+    QString reason;
+    if (!DSPageGraphicsItemUtils_ParsePageItemXmlFile(item, path, &tree, &reason)) {
+        // The fixed text first; a limit the file passed is named after it.
+        showInformation(this, QStringLiteral("information"),
+                        reason.isEmpty() ? QStringLiteral("Open Failed") : QStringLiteral("Open Failed\n") + reason);
         return;
     }
     ClearPageItem(item, page->pageScene);

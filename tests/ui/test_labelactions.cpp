@@ -315,16 +315,20 @@ TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
     const struct {
         const char *name;
         QByteArray content;
+        const char *shown;
     } cases[] = {
-        {"broken.xml", "<DSPageGraphicsItem><widthMM>10</widthMM>"},
-        {"other.xml", "<SomethingElse/>"},
-        {"empty.xml", ""},
-        {"missing.xml", QByteArray()},
+        {"broken.xml", "<DSPageGraphicsItem><widthMM>10</widthMM>", "information|Open Failed"},
+        {"other.xml", "<SomethingElse/>", "information|Open Failed"},
+        {"empty.xml", "", "information|Open Failed"},
+        {"missing.xml", QByteArray(), "information|Open Failed"},
         // Well-formed, but a picture past the area one picture may have: refused by the loader's
         // own checks, which run before the page is emptied.
-        {"picture.xml", "<DSPageGraphicsItem><childItems><DSContentImageGraphicsItem><itemType>1</itemType><image>"
-                            + pngStatingSize(4097, 4096).toBase64()
-                            + "</image></DSContentImageGraphicsItem></childItems></DSPageGraphicsItem>"},
+        {"picture.xml",
+         "<DSPageGraphicsItem><childItems><DSContentImageGraphicsItem><itemType>1</itemType><image>"
+             + pngStatingSize(4097, 4096).toBase64()
+             + "</image></DSContentImageGraphicsItem></childItems></DSPageGraphicsItem>",
+         "information|Open Failed\nA picture of 4097 x 4096 pixels is larger than the 16777216 pixels one picture may "
+         "have."},
     };
     DSContentRectGraphicsItem *kept = addRect(2, 3, 10, 5);
     page->pageProperties["PrintDensity"] = "9";
@@ -339,7 +343,7 @@ TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
         interaction.messages.clear();
         interaction.openPaths = QStringList{path};
         window->actionOpenLabel->trigger();
-        EXPECT_EQ(interaction.shownTexts(), QStringList("information|Open Failed")) << c.name;
+        EXPECT_EQ(interaction.shownTexts(), QStringList(QString::fromUtf8(c.shown))) << c.name;
         ASSERT_EQ(page->childItems().size(), 1) << c.name;
         EXPECT_EQ(page->childItems().first(), kept) << c.name;
         EXPECT_EQ(page->pageProperties.value("PrintDensity"), "9") << c.name;
