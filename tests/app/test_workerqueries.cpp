@@ -145,14 +145,18 @@ class WorkerFormListTest : public WorkerFixture
 {
 };
 
+const int kLongListWaitMs = 120000;
+
 TEST_F(WorkerFormListTest, AListOfAHundredThousandFormsIsReadWhole)
 {
     start({"--stored-forms", "100000"});
     QString list = QStringLiteral("100000\r\n");
     for (int i = 1; i <= 100000; ++i)
         list += QStringLiteral("F%1\r\n").arg(i);
+    // Megabytes through the emulator: a generous wait for slow (sanitizer) builds, which ends
+    // as soon as the reply is in.
     const QStringList got =
-        run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished");
+        run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished", kLongListWaitMs);
     ASSERT_EQ(got.size(), 4);
     EXPECT_EQ(got.at(1), "Query Form Information Success");
     // Compared whole but not printed whole: a megabyte.
@@ -164,7 +168,7 @@ TEST_F(WorkerFormListTest, AListPastTheCapFailsWithTheReason)
     // 250,000 names take 2,138,903 bytes with the count line.
     start({"--stored-forms", "250000"});
     EXPECT_EQ(
-        run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished"),
+        run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished", kLongListWaitMs),
         (QStringList{"Querying...", "Query Form Information Failed: the printer's reply is longer than 2097152 bytes",
                      "onQueryFormInformationFinished"}));
 }
