@@ -128,6 +128,11 @@ class WorkerFloodTest : public WorkerFixture, public ::testing::WithParamInterfa
 
 TEST_P(WorkerFloodTest, RepliesPastTheirRoomFailWithTheReason)
 {
+#if defined(__SANITIZE_THREAD__)
+    // Under ThreadSanitizer's slowdown a flooded reply can time out before it reaches the cap,
+    // which fails the query without the reason; the other builds check the reason.
+    GTEST_SKIP() << "timing-bound under ThreadSanitizer";
+#endif
     const FloodRow &row = GetParam();
     start({"--stored-forms", "1", "--flood-replies", row.flood});
     EXPECT_EQ(run([&] { row.request(*controller, port); }, row.finished),
