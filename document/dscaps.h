@@ -30,6 +30,10 @@ constexpr int kMaxBarWidth = 64;
 constexpr int kMaxFieldLength = 4096;         // variable and counter field lengths
 constexpr int kMaxDateTimeFormatLength = 64;  // date and time formats of the variable dialects
 constexpr int kMaxExpandedTextLength = 65536; // all variable expansions of one text together
+constexpr int kMaxElementNameLength = 256;    // element names of a label file, property keys among them
+constexpr int kMaxElementAttributes = 16;     // attributes of one element (a label file uses one)
+constexpr int kMaxLabelItems = 100000;        // items of one label
+constexpr int kMaxLabelVariables = 10000;     // variables and counters of one label
 
 template <typename T>
 constexpr T clamp(T v, T lo, T hi)

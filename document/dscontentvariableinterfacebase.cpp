@@ -1,5 +1,7 @@
 #include "document/dscontentvariableinterfacebase.h"
 
+#include "document/dspagegraphicsitemutils_xmlscan.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -14,7 +16,13 @@ QString DSContentVariableInterfaceBase::translate(const QString &text) const
 
 void DSContentVariableInterfaceBase::saveToDomElement(QDomDocument &, QDomElement &) const {}
 
-void DSContentVariableInterfaceBase::loadFromDomElement(const QDomElement &) {}
+void DSContentVariableInterfaceBase::loadFromDomElement(const QDomElement &element)
+{
+    const DSPageGraphicsItemUtils_XmlTree tree = DSPageGraphicsItemUtils_XmlTreeFromDom(element);
+    loadFromXmlElement(tree.documentElement());
+}
+
+void DSContentVariableInterfaceBase::loadFromXmlElement(const DSPageGraphicsItemUtils_XmlElement &) {}
 
 bool DSContentVariableInterfaceBase::isDecimalDigit(QChar c)
 {

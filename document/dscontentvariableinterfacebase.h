@@ -2,6 +2,7 @@
 #define DSCONTENTVARIABLEINTERFACEBASE_H
 
 #include "document/dscaps.h"
+#include "document/dspagegraphicsitemutils_xmltree.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -14,7 +15,11 @@ public:
     virtual ~DSContentVariableInterfaceBase();
     virtual QString translate(const QString &text) const;
     virtual void saveToDomElement(QDomDocument &doc, QDomElement &element) const;
+    // Reads the element as a tree and hands it to loadFromXmlElement, the one reader.
     virtual void loadFromDomElement(const QDomElement &element);
+    // Reads the dialect's own elements below the given element of a parsed label file (null: all
+    // take their defaults); the base reads nothing.
+    virtual void loadFromXmlElement(const DSPageGraphicsItemUtils_XmlElement &element);
 
     // A date or time format cut to DSCaps::kMaxDateTimeFormatLength: the formatter's cost grows
     // with the square of a run of one letter, and formats come from files.

@@ -2,10 +2,16 @@
 
 #include "document/dscaps.h"
 #include "document/dscontentvariableinterfaceutils.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
 
 namespace {
 
 using Dom = DSContentVariableInterfaceUtils;
+
+QString value(const DSPageGraphicsItemUtils_ElementKeys &keys, const char *key, const QString &defaultValue)
+{
+    return DSPageGraphicsItemUtils_GetElementValue(keys, QLatin1String(key), defaultValue);
+}
 
 // Field lengths come from label files and printers: negative reads as 0 and a huge one is
 // capped, so that padding can never ask for a giant string.
@@ -184,44 +190,40 @@ void DSContentVariableInterfaceEPL::saveToDomElement(QDomDocument &doc, QDomElem
     element.appendChild(time);
 }
 
-void DSContentVariableInterfaceEPL::loadFromDomElement(const QDomElement &element)
+void DSContentVariableInterfaceEPL::loadFromXmlElement(const DSPageGraphicsItemUtils_XmlElement &element)
 {
-    const QDomElement vars = Dom::DomUtils_GetElementByKey(element, QStringLiteral("variables"));
-    for (QDomElement e = vars.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    const DSPageGraphicsItemUtils_ElementKeys keys(element);
+    const DSPageGraphicsItemUtils_XmlElement vars = keys.element(QStringLiteral("variables"));
+    for (auto e = vars.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const DSPageGraphicsItemUtils_ElementKeys k(e);
         DSContentEPLVariable v;
-        v.variableNumber =
-            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("variableNumber"), QString()));
-        v.fieldMaximumLength = clampFieldLength(Dom::DomUtils_ToInt(
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldMaximumLength"), QStringLiteral("8"))));
-        v.fieldJustification =
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldJustification"), QStringLiteral("N"));
-        v.fieldFillChar = Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"), QStringLiteral(" "));
-        v.variablePrompt = Dom::DomUtils_GetElementValue(e, QStringLiteral("variablePrompt"), QString());
-        v.variableValue = Dom::DomUtils_GetElementValue(e, QStringLiteral("variableValue"), QString());
+        v.variableNumber = Dom::DomUtils_ToInt(value(k, "variableNumber", QString()));
+        v.fieldMaximumLength =
+            clampFieldLength(Dom::DomUtils_ToInt(value(k, "fieldMaximumLength", QStringLiteral("8"))));
+        v.fieldJustification = value(k, "fieldJustification", QStringLiteral("N"));
+        v.fieldFillChar = value(k, "fieldFillChar", QStringLiteral(" "));
+        v.variablePrompt = value(k, "variablePrompt", QString());
+        v.variableValue = value(k, "variableValue", QString());
         variables.insert(v.variableNumber, v);
     }
 
-    const QDomElement cnts = Dom::DomUtils_GetElementByKey(element, QStringLiteral("counters"));
-    for (QDomElement e = cnts.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    const DSPageGraphicsItemUtils_XmlElement cnts = keys.element(QStringLiteral("counters"));
+    for (auto e = cnts.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const DSPageGraphicsItemUtils_ElementKeys k(e);
         DSContentEPLCounter c;
-        c.counterNumber =
-            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("counterNumber"), QString()));
-        c.fieldMaximumLength = clampFieldLength(Dom::DomUtils_ToInt(
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldMaximumLength"), QStringLiteral("8"))));
-        c.fieldJustification =
-            Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldJustification"), QStringLiteral("N"));
-        c.fieldFillChar = Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"), QStringLiteral(" "));
-        c.counterPrompt = Dom::DomUtils_GetElementValue(e, QStringLiteral("counterPrompt"), QString());
-        c.counterValue = Dom::DomUtils_GetElementValue(e, QStringLiteral("counterValue"), QString());
-        c.counterIncrement =
-            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("counterIncrement"), QString()));
+        c.counterNumber = Dom::DomUtils_ToInt(value(k, "counterNumber", QString()));
+        c.fieldMaximumLength =
+            clampFieldLength(Dom::DomUtils_ToInt(value(k, "fieldMaximumLength", QStringLiteral("8"))));
+        c.fieldJustification = value(k, "fieldJustification", QStringLiteral("N"));
+        c.fieldFillChar = value(k, "fieldFillChar", QStringLiteral(" "));
+        c.counterPrompt = value(k, "counterPrompt", QString());
+        c.counterValue = value(k, "counterValue", QString());
+        c.counterIncrement = Dom::DomUtils_ToInt(value(k, "counterIncrement", QString()));
         counters.insert(c.counterNumber, c);
     }
 
-    const QDomElement date = Dom::DomUtils_GetElementByKey(element, QStringLiteral("date"));
-    dateVariableValueFormat = cappedFormat(
-        Dom::DomUtils_GetElementValue(date, QStringLiteral("dateVariableValueFormat"), QStringLiteral("yyyy-MM-dd")));
-    const QDomElement time = Dom::DomUtils_GetElementByKey(element, QStringLiteral("time"));
-    timeVariableValueFormat = cappedFormat(
-        Dom::DomUtils_GetElementValue(time, QStringLiteral("timeVariableValueFormat"), QStringLiteral("HH:mm:ss")));
+    const DSPageGraphicsItemUtils_ElementKeys date(keys.element(QStringLiteral("date")));
+    dateVariableValueFormat = cappedFormat(value(date, "dateVariableValueFormat", QStringLiteral("yyyy-MM-dd")));
+    const DSPageGraphicsItemUtils_ElementKeys time(keys.element(QStringLiteral("time")));
+    timeVariableValueFormat = cappedFormat(value(time, "timeVariableValueFormat", QStringLiteral("HH:mm:ss")));
 }

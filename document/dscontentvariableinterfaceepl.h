@@ -42,7 +42,7 @@ public:
 
     QString translate(const QString &text) const override;
     void saveToDomElement(QDomDocument &doc, QDomElement &element) const override;
-    void loadFromDomElement(const QDomElement &element) override;
+    void loadFromXmlElement(const DSPageGraphicsItemUtils_XmlElement &element) override;
 
     // Formats one field: cut to length, then padded by the justification letter.
     QString formatString(int length, const QString &justification, const QString &fill, const QString &value) const;

@@ -1,6 +1,8 @@
 #include "document/dscontentvariableinterfacemanager.h"
 
 #include "document/dscontentvariableinterfaceutils.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/dspagegraphicsitemutils_xmlscan.h"
 
 DSContentVariableInterfaceBase *DSContentVariableInterfaceManager::currentVariableInterface()
 {
@@ -31,9 +33,15 @@ void DSContentVariableInterfaceManager::saveToDomElement(QDomDocument &doc, QDom
 
 void DSContentVariableInterfaceManager::loadFromDomElement(const QDomElement &element)
 {
-    using Dom = DSContentVariableInterfaceUtils;
-    const QDomElement vi = Dom::DomUtils_GetElementByKey(element, QStringLiteral("variableInterface"));
-    variableInterfaceType = Dom::DomUtils_ToInt(
-        Dom::DomUtils_GetElementValue(vi, QStringLiteral("variableInterfaceType"), QStringLiteral("0")));
-    currentVariableInterface()->loadFromDomElement(vi);
+    const DSPageGraphicsItemUtils_XmlTree tree = DSPageGraphicsItemUtils_XmlTreeFromDom(element);
+    loadFromXmlElement(tree.documentElement());
+}
+
+void DSContentVariableInterfaceManager::loadFromXmlElement(const DSPageGraphicsItemUtils_XmlElement &element)
+{
+    const DSPageGraphicsItemUtils_XmlElement vi =
+        DSPageGraphicsItemUtils_ElementKeys(element).element(QStringLiteral("variableInterface"));
+    variableInterfaceType = DSContentVariableInterfaceUtils::DomUtils_ToInt(DSPageGraphicsItemUtils_GetElementValue(
+        DSPageGraphicsItemUtils_ElementKeys(vi), QStringLiteral("variableInterfaceType"), QStringLiteral("0")));
+    currentVariableInterface()->loadFromXmlElement(vi);
 }

@@ -21,7 +21,9 @@ public:
     QString translate(const QString &text) const { return currentVariableInterface()->translate(text); }
 
     void saveToDomElement(QDomDocument &doc, QDomElement &parent) const;
+    // Both read the single "variableInterface" element below the given one; DOM is read as a tree.
     void loadFromDomElement(const QDomElement &element);
+    void loadFromXmlElement(const DSPageGraphicsItemUtils_XmlElement &element);
 };
 
 #endif

@@ -2,10 +2,16 @@
 
 #include "document/dscaps.h"
 #include "document/dscontentvariableinterfaceutils.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
 
 namespace {
 
 using Dom = DSContentVariableInterfaceUtils;
+
+QString value(const DSPageGraphicsItemUtils_ElementKeys &keys, const char *key, const QString &defaultValue)
+{
+    return DSPageGraphicsItemUtils_GetElementValue(keys, QLatin1String(key), defaultValue);
+}
 
 // The file keeps these as one 8-bit character. A character that cannot be one (outside
 // Latin-1) or that XML cannot carry (NUL) is kept as a blank, so the label saves and reloads.
@@ -153,41 +159,34 @@ void DSContentVariableInterfaceTamselLib::saveToDomElement(QDomDocument &doc, QD
     element.appendChild(vars);
 }
 
-void DSContentVariableInterfaceTamselLib::loadFromDomElement(const QDomElement &element)
+void DSContentVariableInterfaceTamselLib::loadFromXmlElement(const DSPageGraphicsItemUtils_XmlElement &element)
 {
-    const QDomElement vars = Dom::DomUtils_GetElementByKey(element, QStringLiteral("variables"));
-    for (QDomElement e = vars.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    const DSPageGraphicsItemUtils_XmlElement vars =
+        DSPageGraphicsItemUtils_ElementKeys(element).element(QStringLiteral("variables"));
+    for (auto e = vars.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const DSPageGraphicsItemUtils_ElementKeys k(e);
         DSContentTamselLibVariable v;
-        v.variableNumber =
-            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("variableNumber"), QString()));
-        v.variablePrompt = Dom::DomUtils_GetElementValue(e, QStringLiteral("variablePrompt"), QString());
-        v.variableType =
-            Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("variableType"), QStringLiteral("86")));
+        v.variableNumber = Dom::DomUtils_ToInt(value(k, "variableNumber", QString()));
+        v.variablePrompt = value(k, "variablePrompt", QString());
+        v.variableType = Dom::DomUtils_ToInt(value(k, "variableType", QStringLiteral("86")));
         DSContentTamselLibVariableNormal *normal = nullptr;
         if (v.variableType == 'V')
             normal = &v.normalVariable;
         else if (v.variableType == 'C')
             normal = &v.counterVariable;
         if (normal) {
-            normal->fieldMaximumLength =
-                DSCaps::clamp(Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldMaximumLength"),
-                                                                                QStringLiteral("8"))),
-                              0, DSCaps::kMaxFieldLength);
-            normal->fieldJustification = latin1CharOrBlank(
-                Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldJustification"), QStringLiteral("N")), 'N');
-            normal->fieldFillChar = latin1CharOrBlank(
-                Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldFillChar"), QStringLiteral(" ")), ' ');
-            normal->fieldInitValue = Dom::DomUtils_GetElementValue(e, QStringLiteral("fieldInitValue"), QString());
+            normal->fieldMaximumLength = DSCaps::clamp(
+                Dom::DomUtils_ToInt(value(k, "fieldMaximumLength", QStringLiteral("8"))), 0, DSCaps::kMaxFieldLength);
+            normal->fieldJustification = latin1CharOrBlank(value(k, "fieldJustification", QStringLiteral("N")), 'N');
+            normal->fieldFillChar = latin1CharOrBlank(value(k, "fieldFillChar", QStringLiteral(" ")), ' ');
+            normal->fieldInitValue = value(k, "fieldInitValue", QString());
         }
         if (v.variableType == 'C')
-            v.counterVariable.degreeValue =
-                Dom::DomUtils_ToInt(Dom::DomUtils_GetElementValue(e, QStringLiteral("degreeValue"), QString()));
+            v.counterVariable.degreeValue = Dom::DomUtils_ToInt(value(k, "degreeValue", QString()));
         if (v.variableType == 'D')
-            v.dateVariable.dateFormat = cappedFormat(
-                Dom::DomUtils_GetElementValue(e, QStringLiteral("dateFormat"), QStringLiteral("yyyy-MM-dd")));
+            v.dateVariable.dateFormat = cappedFormat(value(k, "dateFormat", QStringLiteral("yyyy-MM-dd")));
         if (v.variableType == 'T')
-            v.timeVariable.timeFormat = cappedFormat(
-                Dom::DomUtils_GetElementValue(e, QStringLiteral("timeFormat"), QStringLiteral("HH:mm:ss")));
+            v.timeVariable.timeFormat = cappedFormat(value(k, "timeFormat", QStringLiteral("HH:mm:ss")));
         variables.insert(v.variableNumber, v);
     }
 }

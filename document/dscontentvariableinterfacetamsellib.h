@@ -79,7 +79,7 @@ public:
 
     QString translate(const QString &text) const override;
     void saveToDomElement(QDomDocument &doc, QDomElement &element) const override;
-    void loadFromDomElement(const QDomElement &element) override;
+    void loadFromXmlElement(const DSPageGraphicsItemUtils_XmlElement &element) override;
 };
 
 #endif

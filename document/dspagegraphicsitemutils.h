@@ -34,12 +34,13 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
 // The two halves of the above, for a caller that empties the page only once the file is known
 // to load: every check, leaving the page untouched (true: the parsed file is in *tree); then the
 // page takes the parsed file, which cannot fail. Taking it uses the tree up: each item's texts
-// are released once the item is built.
+// are released once the item is built. A file past a cap on outside input (items, variables,
+// pictures, element names, attributes; see DSCaps) is refused, and sets *reason (when given) to a
+// short message naming the limit; other failures leave it as it was.
 bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
-                                                    DSPageGraphicsItemUtils_XmlTree *tree);
+                                                    DSPageGraphicsItemUtils_XmlTree *tree, QString *reason = nullptr);
 // The same checks on a file, read straight from its bytes; false also when it cannot be read or
-// holds no text. A file refused by a limit on outside input sets *reason (when given) to a
-// message naming the limit; other failures leave it as it was.
+// holds no text.
 bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page, const QString &filePath,
                                                   DSPageGraphicsItemUtils_XmlTree *tree, QString *reason = nullptr);
 void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page,
@@ -50,7 +51,9 @@ bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, con
                                                    QString *errorMessage = nullptr);
 // The file decoded as UTF-8 without its byte-order mark; empty when it cannot be read.
 QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath);
-bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath);
+// Both halves at once; *reason as above.
+bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath,
+                                                     QString *reason = nullptr);
 // Copies source into target through the file text; the target's items are kept.
 void DSPageGraphicsItemUtils_LoadPageItemFromPageItem(DSPageGraphicsItem *source, DSPageGraphicsItem *target);
 

@@ -157,16 +157,74 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
 
 namespace {
 
-// The checks of a parsed file before the page changes: its root is the page's class and its
-// pictures keep within their budget.
+// The one element named `name` anywhere below the owner, as the readers' keys find it; null for
+// none or several. One pass over the owner's descendants, without indexing every key.
+DSPageGraphicsItemUtils_XmlElement singleElementBelow(const DSPageGraphicsItemUtils_XmlElement &owner,
+                                                      const QString &name)
+{
+    if (owner.isNull())
+        return {};
+    const int id = owner.tree->nameId(name);
+    if (id == DSPageGraphicsItemUtils_XmlTree::kNoName)
+        return {};
+    int found = -1;
+    const int end = owner.tree->node(owner.index).end;
+    for (int i = owner.index + 1; i < end; ++i) {
+        if (owner.tree->node(i).name != id)
+            continue;
+        if (found >= 0)
+            return {};
+        found = i;
+    }
+    return found < 0 ? DSPageGraphicsItemUtils_XmlElement() : DSPageGraphicsItemUtils_XmlElement(owner.tree, found);
+}
+
+// The number of child elements of the one element named `name` below the owner.
+int childElementCount(const DSPageGraphicsItemUtils_XmlElement &owner, const QString &name)
+{
+    int count = 0;
+    const DSPageGraphicsItemUtils_XmlElement list = singleElementBelow(owner, name);
+    for (auto e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++count;
+    return count;
+}
+
+// Items and variables each cost far more built than parsed: a file past the caps is refused
+// before any of them is built.
+bool countsWithinCaps(const DSPageGraphicsItemUtils_XmlTree &tree, QString *message)
+{
+    const DSPageGraphicsItemUtils_XmlElement root = tree.documentElement();
+    if (childElementCount(root, QStringLiteral("childItems")) > kMaxLabelItems) {
+        *message = QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                               "The label has more than the %1 items a label may have.")
+                       .arg(kMaxLabelItems);
+        return false;
+    }
+    // Read as the variable dialects find their lists: the one block of each name.
+    const DSPageGraphicsItemUtils_XmlElement variables = singleElementBelow(root, QStringLiteral("variableInterface"));
+    if (childElementCount(variables, QStringLiteral("variables"))
+            + childElementCount(variables, QStringLiteral("counters"))
+        > kMaxLabelVariables) {
+        *message =
+            QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                        "The label has more than the %1 variables and counters a label may have.")
+                .arg(kMaxLabelVariables);
+        return false;
+    }
+    return true;
+}
+
+// The checks of a parsed file before the page changes: its root is the page's class, and its
+// items, variables and pictures keep within their caps.
 bool acceptParsedPage(const DSPageGraphicsItem *page, DSPageGraphicsItemUtils_XmlTree &parsed,
                       DSPageGraphicsItemUtils_XmlTree *tree, QString *reason)
 {
     const DSPageGraphicsItemUtils_XmlElement root = parsed.documentElement();
-    if (root.isNull() || root.tagName() != QLatin1String(page->metaObject()->className()))
+    const QString className = QLatin1String(page->metaObject()->className());
+    if (root.isNull() || root.tagName() != className)
         return false;
     QString message;
-    if (!picturesWithinBudget(parsed, &message)) {
+    if (!countsWithinCaps(parsed, &message) || !picturesWithinBudget(parsed, &message)) {
         qDebug().noquote() << message;
         if (reason)
             *reason = message;
@@ -178,7 +236,7 @@ bool acceptParsedPage(const DSPageGraphicsItem *page, DSPageGraphicsItemUtils_Xm
 
 template <typename Source>
 bool parsePage(const DSPageGraphicsItem *page, const Source &xml, DSPageGraphicsItemUtils_XmlTree *tree,
-               QString *reason = nullptr)
+               QString *reason)
 {
     DSPageGraphicsItemUtils_XmlTree parsed;
     QString message;
@@ -186,6 +244,9 @@ bool parsePage(const DSPageGraphicsItem *page, const Source &xml, DSPageGraphics
     int column = 0;
     if (!DSPageGraphicsItemUtils_ParseXmlDocument(xml, &parsed, &message, &line, &column)) {
         qDebug().noquote() << message + QString::asprintf(" line %d column %d", line, column);
+        // A text refused by a limit before it was read has no position.
+        if (line == 0 && reason)
+            *reason = message;
         return false;
     }
     return acceptParsedPage(page, parsed, tree, reason);
@@ -206,9 +267,9 @@ QByteArray readFileBytes(const QString &filePath)
 } // namespace
 
 bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
-                                                    DSPageGraphicsItemUtils_XmlTree *tree)
+                                                    DSPageGraphicsItemUtils_XmlTree *tree, QString *reason)
 {
-    return parsePage(page, xml, tree);
+    return parsePage(page, xml, tree, reason);
 }
 
 bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page, const QString &filePath,
@@ -273,15 +334,7 @@ void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *pag
     page->update();
 
     page->pageProperties = DSPageGraphicsItemUtils_GetElementMap(keys, QStringLiteral("pageProperties"));
-    // The variable interfaces read DOM: they get their one small block as DOM, found as they
-    // would find it in the whole document (the one element of its name, or none).
-    QDomDocument variables;
-    QDomElement variablesRoot = variables.createElement(root.tagName());
-    variables.appendChild(variablesRoot);
-    const DSPageGraphicsItemUtils_XmlElement vi = keys.element(QStringLiteral("variableInterface"));
-    if (!vi.isNull())
-        variablesRoot.appendChild(tree.toDomElement(vi, variables));
-    page->variableInterfaceManager.loadFromDomElement(variablesRoot);
+    page->variableInterfaceManager.loadFromXmlElement(root);
 
     // Each item's texts are released once the item is built, so that the memory of a large
     // file holds its parsed tree or its items, never both in full.
@@ -322,10 +375,11 @@ QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath)
     return QString::fromUtf8(readFileBytes(filePath));
 }
 
-bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath)
+bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath,
+                                                     QString *reason)
 {
     DSPageGraphicsItemUtils_XmlTree tree;
-    if (!DSPageGraphicsItemUtils_ParsePageItemXmlFile(page, filePath, &tree))
+    if (!DSPageGraphicsItemUtils_ParsePageItemXmlFile(page, filePath, &tree, reason))
         return false;
     DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page, tree);
     return true;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -110,9 +111,20 @@ bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, Q
                     && a.value() == kDSPageGraphicsItemUtils_EncodingUtf16Base64)
                     encoded = true;
             }
-            if (builder.startElement(reader.qualifiedName(), encoded) == Builder::Start::TooDeep)
+            switch (builder.startElement(reader.qualifiedName(), encoded)) {
+            case Builder::Start::TooDeep:
                 reader.raiseError(
                     QCoreApplication::translate("DSPageGraphicsItemUtils", "Elements are nested too deeply."));
+                break;
+            case Builder::Start::NameTooLong:
+                reader.raiseError(
+                    QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                                "An element name is longer than the %1 characters a name may have.")
+                        .arg(DSCaps::kMaxElementNameLength));
+                break;
+            default:
+                break;
+            }
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -145,11 +157,77 @@ bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, Q
     return true;
 }
 
+// Whether every start tag has at most DSCaps::kMaxElementAttributes attributes, in one pass over
+// the characters: Qt's reader compares each attribute with every earlier one of its element, so
+// one element of a million attributes would take minutes. An attribute is counted by its '=';
+// comments, CDATA sections, processing instructions and quoted values are stepped over. On text
+// that is no XML the count may be off, which the reader then reports as the error it is.
+bool attributeCountsWithinCap(const ushort *p, const ushort *end)
+{
+    using Char = ushort;
+    auto skipPast = [&](const char *close) {
+        const int n = int(std::strlen(close));
+        for (; p < end; ++p) {
+            if (end - p >= n && std::equal(close, close + n, p, [](char a, Char b) { return Char(uchar(a)) == b; })) {
+                p += n;
+                return;
+            }
+        }
+    };
+    auto startsWith = [&](const char *text) {
+        const int n = int(std::strlen(text));
+        return end - p >= n && std::equal(text, text + n, p, [](char a, Char b) { return Char(uchar(a)) == b; });
+    };
+    while (p < end) {
+        if (*p++ != Char('<'))
+            continue;
+        if (startsWith("!--")) {
+            skipPast("-->");
+        } else if (startsWith("![CDATA[")) {
+            skipPast("]]>");
+        } else if (startsWith("?")) {
+            skipPast("?>");
+        } else if (startsWith("!") || startsWith("/")) {
+            continue;
+        } else {
+            int attributes = 0;
+            while (p < end && *p != Char('>') && *p != Char('<')) {
+                const Char c = *p++;
+                if (c == Char('"') || c == Char('\'')) {
+                    while (p < end && *p != c)
+                        ++p;
+                    p += p < end;
+                } else if (c == Char('=') && ++attributes > DSCaps::kMaxElementAttributes) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void setTooManyAttributes(QString *errorMessage, int *errorLine, int *errorColumn)
+{
+    if (errorMessage)
+        *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                                    "An element has more than the %1 attributes an element may have.")
+                            .arg(DSCaps::kMaxElementAttributes);
+    if (errorLine)
+        *errorLine = 0;
+    if (errorColumn)
+        *errorColumn = 0;
+}
+
 } // namespace
 
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn)
 {
+    const ushort *chars = xml.utf16();
+    if (!attributeCountsWithinCap(chars, chars + xml.size())) {
+        setTooManyAttributes(errorMessage, errorLine, errorColumn);
+        return false;
+    }
     QXmlStreamReader reader(xml);
     return readTree(reader, tree, errorMessage, errorLine, errorColumn);
 }
@@ -183,10 +261,21 @@ void setBadNameMessage(const QString &name, QString *errorMessage)
     if (errorMessage)
         *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils",
                                                     "The key \"%1\" is not a valid XML name; the label was not saved.")
-                            .arg(name);
+                            .arg(DSPageGraphicsItemUtils_ElideForMessage(name));
 }
 
 } // namespace
+
+QString DSPageGraphicsItemUtils_ElideForMessage(const QString &text)
+{
+    constexpr int kMaxLength = 200;
+    if (text.size() <= kMaxLength)
+        return text;
+    int cut = kMaxLength - 1;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut; // not between the halves of a pair
+    return text.left(cut) + QChar(0x2026);
+}
 
 bool DSPageGraphicsItemUtils_CheckMapKeys(const QMap<QString, QString> &map, QString *errorMessage)
 {
@@ -417,26 +506,58 @@ QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_Ele
     return ok ? QColor::fromRgb(QRgb(rgb | 0xFF000000u)) : QColor(Qt::black);
 }
 
-QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text)
+namespace {
+
+// The picture formats a label file may carry: raster formats that hold their pixels in their own
+// bytes. A format that may name other files (SVG draws the images its elements point to, any
+// file on the computer, a device or a pipe that never answers) is never decoded.
+bool isPictureFormat(const QByteArray &format)
+{
+    static const char *const formats[] = {"bmp", "png",  "jpeg", "jpg", "gif", "pbm", "pgm",  "ppm",  "xbm",
+                                          "xpm", "icns", "ico",  "cur", "tga", "tif", "tiff", "wbmp", "webp"};
+    for (const char *f : formats) {
+        if (format == f)
+            return true;
+    }
+    return false;
+}
+
+// A reader over the decoded bytes of a Base64 picture, or false when they hold no picture of a
+// format a label file may carry. The format is judged from the bytes alone, before the reader
+// looks at anything else in them.
+bool openPicture(const QString &text, QByteArray *data, QBuffer *buffer, QImageReader *reader)
 {
     if (text.isEmpty())
+        return false;
+    *data = QByteArray::fromBase64(text.toLatin1());
+    buffer->setBuffer(data);
+    if (!buffer->open(QIODevice::ReadOnly))
+        return false;
+    if (!isPictureFormat(QImageReader::imageFormat(buffer)))
+        return false;
+    reader->setDevice(buffer);
+    return true;
+}
+
+} // namespace
+
+QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text)
+{
+    QByteArray data;
+    QBuffer buffer;
+    QImageReader reader;
+    if (!openPicture(text, &data, &buffer, &reader))
         return QSize();
-    QByteArray data = QByteArray::fromBase64(text.toLatin1());
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QSize();
-    return QImageReader(&buffer).size();
+    return reader.size();
 }
 
 QImage DSPageGraphicsItemUtils_TextToImage(const QString &text)
 {
-    if (text.isEmpty())
+    QByteArray data;
+    QBuffer buffer;
+    QImageReader reader;
+    if (!openPicture(text, &data, &buffer, &reader))
         return QImage();
-    QByteArray data = QByteArray::fromBase64(text.toLatin1());
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QImage();
-    QImageReader reader(&buffer);
     // The stated size decides before any pixel memory is taken; a format that cannot state its
     // size is not decoded at all.
     const QSize size = reader.size();

@@ -42,6 +42,10 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *
 // makes it fail with a message naming it.
 bool DSPageGraphicsItemUtils_EncodeDocumentValues(QDomDocument &doc, QString *errorMessage);
 
+// Text from a file as a message may show it: at most 200 characters, a longer text cut with an
+// ellipsis. A message box with millions of characters stalls the program.
+QString DSPageGraphicsItemUtils_ElideForMessage(const QString &text);
+
 // False, with a message naming it, when a key of the map cannot be written as an element name
 // that reads back (an empty key would otherwise vanish from the file without a word).
 bool DSPageGraphicsItemUtils_CheckMapKeys(const QMap<QString, QString> &map, QString *errorMessage);
@@ -105,11 +109,14 @@ bool DSPageGraphicsItemUtils_GetElementBool(const DSPageGraphicsItemUtils_Elemen
 // number.
 QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                const QString &defaultValue);
-// Base64 image of any readable format; a null image when the key is missing, the data does not
-// decode, or the image's stated size is beyond the image cap (checked before decoding).
+// Base64 image of a raster format that holds its pixels in its own bytes (BMP, PNG, JPEG, GIF,
+// PBM/PGM/PPM, XBM, XPM, ICNS, ICO, TGA, TIFF, WBMP, WebP); a null image when the key is missing,
+// the data does not decode, is of another format (SVG, which can name other files), or the
+// image's stated size is beyond the image cap (checked before decoding).
 QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key);
 QImage DSPageGraphicsItemUtils_TextToImage(const QString &text);
-// The size a Base64 picture states in its header, without decoding it; invalid when unknown.
+// The size a Base64 picture states in its header, without decoding it; invalid when unknown or
+// when the picture is of a format the above does not decode.
 QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text);
 
 #endif

@@ -1,5 +1,6 @@
 #include "document/dspagegraphicsitemutils_xmlscan.h"
 
+#include <QDomElement>
 #include <QTextCodec>
 #include <QVarLengthArray>
 
@@ -406,7 +407,9 @@ bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphics
                 break;
             }
             const QLatin1String attribute = s.name();
-            if (!spaced || attribute.isEmpty()
+            // Past the cap the file is the full reader's, which refuses it before it compares
+            // attributes with each other.
+            if (!spaced || attribute.isEmpty() || attributes.size() >= DSCaps::kMaxElementAttributes
                 || std::find(attributes.begin(), attributes.end(), attribute) != attributes.end())
                 return false;
             attributes.append(attribute);
@@ -433,4 +436,30 @@ bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphics
         return false;
     *tree = builder.take();
     return true;
+}
+
+namespace {
+
+void appendDomElement(DSPageGraphicsItemUtils_XmlTreeBuilder &builder, const QDomElement &element)
+{
+    const QString name = element.tagName();
+    if (builder.startElement(QStringRef(&name), false) != DSPageGraphicsItemUtils_XmlTreeBuilder::Start::Opened)
+        return;
+    for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement())
+            appendDomElement(builder, n.toElement());
+        else if (n.isText()) // CDATA sections too
+            builder.characters(n.nodeValue());
+    }
+    builder.endElement();
+}
+
+} // namespace
+
+DSPageGraphicsItemUtils_XmlTree DSPageGraphicsItemUtils_XmlTreeFromDom(const QDomElement &element)
+{
+    DSPageGraphicsItemUtils_XmlTreeBuilder builder(0);
+    if (!element.isNull())
+        appendDomElement(builder, element);
+    return builder.take();
 }

@@ -4,6 +4,7 @@
 // Reading a label file into its tree: the rules by which a reader's elements and texts become the
 // tree, and a scanner of our own for the plain files the program writes.
 
+#include "document/dscaps.h"
 #include "document/dspagegraphicsitemutils_xmltree.h"
 
 #include <QByteArray>
@@ -29,13 +30,17 @@ public:
 
     explicit DSPageGraphicsItemUtils_XmlTreeBuilder(int expectedNodes);
 
-    enum class Start { Opened, SecondRoot, TooDeep };
-    // A reader refuses a second root itself; its elements are not kept.
+    enum class Start { Opened, SecondRoot, TooDeep, NameTooLong };
+    // A reader refuses a second root itself; its elements are not kept. A name past
+    // DSCaps::kMaxElementNameLength is refused: no label file has one, and a key of millions of
+    // characters would be copied and checked again on every save.
     template <typename Name>
     Start startElement(const Name &name, bool encoded)
     {
         if (open.size() >= kMaxElementDepth)
             return Start::TooDeep;
+        if (name.size() > DSCaps::kMaxElementNameLength)
+            return Start::NameTooLong;
         if (open.isEmpty()) {
             if (hasRoot)
                 return Start::SecondRoot;
@@ -82,6 +87,11 @@ private:
     QVector<Open> open;
     bool hasRoot = false;
 };
+
+// The tree of a DOM element and its descendants, texts as they stand (no value is decoded), for
+// readers of the tree that are also handed DOM. Elements nested deeper than a file may nest them
+// are left out.
+DSPageGraphicsItemUtils_XmlTree DSPageGraphicsItemUtils_XmlTreeFromDom(const QDomElement &element);
 
 // The character a UTF-8 sequence at p encodes, as the standard defines it (the shortest form, no
 // surrogates, nothing past U+10FFFF), and its length in bytes; 0 where the bytes at p are no such

@@ -37,13 +37,19 @@ QList<double> readLines(const DSPageGraphicsItemUtils_ElementKeys &e, const char
     return lines;
 }
 
+// Only the cells of the grid read above are kept: the table never shows or saves another, and a
+// file can list a million of them.
 void readCells(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentSheetGraphicsItem *table)
 {
+    const int rows = table->horizontalLines().size() + 1;
+    const int columns = table->verticalLines().size() + 1;
     const DSPageGraphicsItemUtils_XmlElement list = e.element(QStringLiteral("cells"));
     for (auto element = list.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         const DSPageGraphicsItemUtils_ElementKeys cell(element);
         const int row = DSPageGraphicsItemUtils_GetElementInt(cell, QStringLiteral("row"), 0);
         const int column = DSPageGraphicsItemUtils_GetElementInt(cell, QStringLiteral("column"), 0);
+        if (row < 0 || row >= rows || column < 0 || column >= columns)
+            continue;
         DSContentTextInterface part;
         part.fontKind = DSContentTextInterface::FontKindBitmap;
         part.pVariableInterfaceManager = nullptr;

@@ -211,9 +211,10 @@ void MainWindow::openLabel()
     DSPageGraphicsItemUtils_XmlTree tree;
     QString reason;
     if (!DSPageGraphicsItemUtils_ParsePageItemXmlFile(item, path, &tree, &reason)) {
-        // The fixed text first; a limit the file passed is named after it.
+        // The fixed text first; a limit the file passed is named after it, with the file.
         showInformation(this, QStringLiteral("information"),
-                        reason.isEmpty() ? QStringLiteral("Open Failed") : QStringLiteral("Open Failed\n") + reason);
+                        reason.isEmpty() ? QStringLiteral("Open Failed")
+                                         : QStringLiteral("Open Failed\n") + path + QLatin1Char('\n') + reason);
         return;
     }
     ClearPageItem(item, page->pageScene);

@@ -152,9 +152,11 @@ void MainWindow::storeMultiLabels()
             return;
         }
         DSPageGraphicsItem label;
-        if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(&label, path)) {
+        QString reason;
+        if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(&label, path, &reason)) {
             UserInteraction::instance()->message(this, QMessageBox::Warning, QStringLiteral("warning"),
-                                                 QStringLiteral("Failed to load ") + path);
+                                                 QStringLiteral("Failed to load ") + path
+                                                     + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
             return;
         }
         // A label whose form cannot be made would be stored empty: refuse it like an unreadable file.

@@ -1,15 +1,18 @@
 // The label file reader on any text: load, save, reload. What a loaded page saves must load
 // again into a page that saves the same text, or a file would change each time it is opened.
 // And the same bytes read as a file is read must give the tree, or the message and position, that
-// their decoded text gives.
+// their decoded text gives. The bytes are also tried as an embedded picture.
 
 #include "fuzzsupport.h"
 
+#include "document/dscaps.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
 #include "tests/support/xmltreetext.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -55,6 +58,19 @@ void checkBytesReader(const QByteArray &bytes)
     }
 }
 
+// The same bytes as an embedded picture: one that would draw what other files hold (SVG) is
+// never decoded, and what is decoded keeps within the picture caps.
+void checkPicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    const QImage image = DSPageGraphicsItemUtils_TextToImage(QString::fromLatin1(bytes.toBase64()));
+    FUZZ_CHECK(image.isNull() || (format != "svg" && format != "svgz"));
+    FUZZ_CHECK(image.isNull() || DSCaps::pictureAreaOk(image.width(), image.height()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -66,6 +82,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     checkBytesReader(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    checkPicture(QByteArray(reinterpret_cast<const char *>(data), int(size)));
     const QString xml = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     DSPageGraphicsItem page;
     if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlString(&page, xml))

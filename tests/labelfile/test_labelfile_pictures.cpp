@@ -4,8 +4,21 @@
 #include "labelfiletestutil.h"
 
 #include "document/dscaps.h"
+#include "document/dscontentimagegraphicsitem.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +83,86 @@ TEST(LabelFilePictures, PicturesWithinTheBudgetLoad)
     EXPECT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(other.get(),
                                                                   labelWith(picture(100000, 100000), {full, full})));
     EXPECT_TRUE(other->backgroundImage.isNull());
+}
+
+// An SVG picture draws the images its elements name, from any path on the computer. A label file
+// must not bring in a file of the computer it is opened on (its pixels would go into the label and
+// into the next saved file), nor wait on a pipe that never answers.
+TEST(LabelFilePictures, SvgPicturesNeverOpenThePathsTheyName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("elsewhere.png"));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(png, "PNG"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    struct Case {
+        const char *what;
+        QString path;
+    } const cases[] = {{"a readable PNG", png}, {"a pipe without a writer", fifo}};
+    for (const Case &c : cases) {
+        const QString svg =
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                           "width=\"8\" height=\"8\"><image x=\"0\" y=\"0\" width=\"8\" height=\"8\" "
+                           "xlink:href=\"%1\"/></svg>")
+                .arg(c.path);
+        const QString data = QString::fromLatin1(svg.toUtf8().toBase64());
+
+        // Should the reader ever open the pipe, it would wait for a writer for ever: the watchdog
+        // then plays the writer for each open, so that the test fails instead of hanging.
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        bool unblocked = false;
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            auto wait = std::chrono::seconds(60);
+            while (!finished.wait_for(lock, wait, [&] { return done; })) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    unblocked = true;
+                    ::close(fd);
+                }
+                wait = std::chrono::seconds(1);
+            }
+        });
+        auto page = makeDefaultPage();
+        const bool loaded = DSPageGraphicsItemUtils_LoadPageItemFromXmlString(page.get(), labelWith(data, {data}));
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        finished.notify_one();
+        watchdog.join();
+
+        EXPECT_FALSE(unblocked) << c.what << ": the reader opened the path the picture names";
+        EXPECT_TRUE(loaded) << c.what;
+        EXPECT_EQ(page->pageName, QStringLiteral("loaded")) << c.what;
+        EXPECT_TRUE(page->backgroundImage.isNull()) << c.what;
+        const QList<DSContentImageGraphicsItem *> pictures = childrenOfType<DSContentImageGraphicsItem>(page.get());
+        ASSERT_EQ(pictures.size(), 1) << c.what;
+        EXPECT_TRUE(pictures.at(0)->image.isNull()) << c.what;
+    }
+}
+
+// The formats a label file carries still load, each from its own bytes (those Qt can write).
+TEST(LabelFilePictures, RasterPicturesOfEveryCarriedFormatLoad)
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (const char *format : {"PNG", "BMP", "JPEG", "PPM", "TIFF", "WEBP", "ICO", "XPM"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, format)) << format;
+        const QString data = QString::fromLatin1(bytes.toBase64());
+        auto page = makeDefaultPage();
+        ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(page.get(), labelWith(data, {})));
+        EXPECT_EQ(page->backgroundImage.size(), QSize(3, 2)) << format;
+    }
 }
 
 } // namespace

@@ -312,23 +312,28 @@ TEST_F(LabelActionsTest, OpenRestoresASavedLabel)
 
 TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
 {
+    // A file past a limit on outside input is named, with the limit, after the fixed text.
     const struct {
         const char *name;
         QByteArray content;
-        const char *shown;
+        const char *reason; // after "Open Failed" and the file, for a file past a limit
     } cases[] = {
-        {"broken.xml", "<DSPageGraphicsItem><widthMM>10</widthMM>", "information|Open Failed"},
-        {"other.xml", "<SomethingElse/>", "information|Open Failed"},
-        {"empty.xml", "", "information|Open Failed"},
-        {"missing.xml", QByteArray(), "information|Open Failed"},
+        {"broken.xml", "<DSPageGraphicsItem><widthMM>10</widthMM>", ""},
+        {"other.xml", "<SomethingElse/>", ""},
+        {"empty.xml", "", ""},
+        {"missing.xml", QByteArray(), ""},
         // Well-formed, but a picture past the area one picture may have: refused by the loader's
         // own checks, which run before the page is emptied.
         {"picture.xml",
          "<DSPageGraphicsItem><childItems><DSContentImageGraphicsItem><itemType>1</itemType><image>"
              + pngStatingSize(4097, 4096).toBase64()
              + "</image></DSContentImageGraphicsItem></childItems></DSPageGraphicsItem>",
-         "information|Open Failed\nA picture of 4097 x 4096 pixels is larger than the 16777216 pixels one picture may "
-         "have."},
+         "A picture of 4097 x 4096 pixels is larger than the 16777216 pixels one picture may have."},
+        // A key of a million characters: the message shows the limit, not the key.
+        {"key.xml",
+         "<DSPageGraphicsItem><pageProperties><" + QByteArray(1000000, 'k') + ">1</" + QByteArray(1000000, 'k')
+             + "></pageProperties></DSPageGraphicsItem>",
+         "An element name is longer than the 256 characters a name may have."},
     };
     DSContentRectGraphicsItem *kept = addRect(2, 3, 10, 5);
     page->pageProperties["PrintDensity"] = "9";
@@ -343,7 +348,10 @@ TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
         interaction.messages.clear();
         interaction.openPaths = QStringList{path};
         window->actionOpenLabel->trigger();
-        EXPECT_EQ(interaction.shownTexts(), QStringList(QString::fromUtf8(c.shown))) << c.name;
+        const QString reason = QString::fromUtf8(c.reason);
+        const QString shown = reason.isEmpty() ? QStringLiteral("information|Open Failed")
+                                               : "information|Open Failed\n" + path + "\n" + reason;
+        EXPECT_EQ(interaction.shownTexts(), QStringList(shown)) << c.name;
         ASSERT_EQ(page->childItems().size(), 1) << c.name;
         EXPECT_EQ(page->childItems().first(), kept) << c.name;
         EXPECT_EQ(page->pageProperties.value("PrintDensity"), "9") << c.name;
