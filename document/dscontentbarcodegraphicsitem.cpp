@@ -21,6 +21,16 @@ int clampedBarWidth(int dots)
     return DSCaps::clamp(dots, DSCaps::kMinBarWidth, DSCaps::kMaxBarWidth);
 }
 
+// No symbology holds more than NZBARCODE_MAX_TEXT bytes, so a longer text is never encoded, and
+// the error cross and the human-readable line show at most its first 64 characters: a text of
+// megabytes is not laid out for an image that could not show it.
+constexpr int kMaxShownCharacters = 64;
+
+QString shownText(const QString &text)
+{
+    return text.size() > kMaxShownCharacters ? text.left(kMaxShownCharacters) : text;
+}
+
 } // namespace
 
 DSContentBarcodeGraphicsItem::DSContentBarcodeGraphicsItem(QGraphicsItem *parent)
@@ -93,8 +103,7 @@ QImage DSContentBarcodeGraphicsItem::getAlignedTextImage(QString text, int width
     draw.scaleWidth = 1;
     draw.scaleHeight = 1;
     draw.textAlignment = alignment;
-    QList<DSContentPosTextPair> positions;
-    return bitmapFontInterface.getTextImage(text, font, draw, positions);
+    return bitmapFontInterface.getTextImage(text, font, draw);
 }
 
 QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
@@ -105,7 +114,7 @@ QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
         return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(DSRenderedItemUtils_CappedDots(itemDPI.x / 2.54), H);
 
     // The bars straight into the item's own pixel format: one row drawn, then copied down.
-    const QByteArray data = translated.toLocal8Bit();
+    const QByteArray data = translated.size() > NZBARCODE_MAX_TEXT ? QByteArray() : translated.toLocal8Bit();
     unsigned char row[NZBARCODE_ROW_BYTES] = {};
     const int dots = NZBarcodeUtils_GetBarcodeRow(barcodeType, barcodeNarrowBarDots, data.constData(), row);
     const int rows = std::min(H, DSCaps::kMaxImageSide);
@@ -125,7 +134,7 @@ QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
     // As wide as the text it could not encode, so the operator sees what is wrong. A text that
     // renders to nothing (only line breaks) still gets a cross one centimetre wide rather than an
     // item nobody can see or grab.
-    int width = getAlignedTextImage(translated, 0, 0, 0).width();
+    int width = getAlignedTextImage(shownText(translated), 0, 0, 0).width();
     if (width < 1)
         width = DSRenderedItemUtils_CappedDots(itemDPI.x / 2.54);
     return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(width, H);
@@ -140,7 +149,7 @@ void DSContentBarcodeGraphicsItem::updateImage()
     // The human-readable line, spread across the bars and at the top of its own box.
     QImage text;
     if (withText)
-        text = getAlignedTextImage(translatedText(), bars.width(), 0,
+        text = getAlignedTextImage(shownText(translatedText()), bars.width(), 0,
                                    DSContentTextAlignment::Justify | DSContentTextAlignment::Top);
     if (!withText && bars.format() == QImage::Format_ARGB32_Premultiplied) {
         // The encoded bars are opaque and already in the image's format: they are the image.

@@ -27,6 +27,19 @@ QImage DSContentBitmapFontInterface::getTextImage(QString text, DSContentTextFon
                                                   DSContentTextDrawOptions drawOptions,
                                                   QList<DSContentPosTextPair> &positions) const
 {
+    return render(text, fontOptions, drawOptions, &positions);
+}
+
+QImage DSContentBitmapFontInterface::getTextImage(QString text, DSContentTextFontOptions fontOptions,
+                                                  DSContentTextDrawOptions drawOptions) const
+{
+    return render(text, fontOptions, drawOptions, nullptr);
+}
+
+QImage DSContentBitmapFontInterface::render(const QString &text, const DSContentTextFontOptions &fontOptions,
+                                            const DSContentTextDrawOptions &drawOptions,
+                                            QList<DSContentPosTextPair> *positions) const
+{
     const int fontSize = TextRasterUtils_ClampFontSize(fontOptions.fontSize);
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const bool bold = o.bold;

@@ -20,9 +20,16 @@ public:
     // included, width and height -1) to `positions`, which is not cleared first.
     QImage getTextImage(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions,
                         QList<DSContentPosTextPair> &positions) const;
+    // The same image without positions: characters that start past the image's right edge are
+    // not laid out at all.
+    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
 
     // The size of the image getTextImage gives for the same arguments.
     QSize getTextSize(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
+
+private:
+    QImage render(const QString &text, const DSContentTextFontOptions &fontOptions,
+                  const DSContentTextDrawOptions &drawOptions, QList<DSContentPosTextPair> *positions) const;
 };
 
 #endif

@@ -87,18 +87,18 @@ QImage DSContentSheetCellRenderCache::Rendering::toImage() const
     return out;
 }
 
-bool DSContentSheetCellRenderCache::Rendering::drawInk(QImage *target, const QPoint &pos) const
+bool DSContentSheetCellRenderCache::Rendering::drawInk(QImage *target, const QPoint &pos, const QSize &visible) const
 {
     if (!isInk() || target->format() != QImage::Format_ARGB32_Premultiplied)
         return false;
     if (!anyInk)
         return true;
-    // The rows and bytes of ink that fall on the target.
+    // The rows and bytes of the visible ink that fall on the target.
     const int stride = inkStride(size.width());
     const int firstRow = std::max(0, -pos.y());
-    const int endRow = std::min(size.height(), target->height() - pos.y());
+    const int endRow = std::min({size.height(), visible.height(), target->height() - pos.y()});
     const int firstDot = std::max(0, -pos.x());
-    const int endDot = std::min(size.width(), target->width() - pos.x());
+    const int endDot = std::min({size.width(), visible.width(), target->width() - pos.x()});
     if (firstRow >= endRow || firstDot >= endDot)
         return true;
     const int firstByte = firstDot >> 3;
@@ -147,28 +147,81 @@ DSContentSheetCellRenderCache::current(const Slot &key, const DSContentTextInter
     return nullptr;
 }
 
+bool DSContentSheetCellRenderCache::Input::operator==(const Input &other) const
+{
+    return fontKind == other.fontKind && kept == other.kept && text == other.text
+           && sameFontOptions(fontOptions, other.fontOptions) && sameDrawOptions(drawOptions, other.drawOptions);
+}
+
+uint DSContentSheetCellRenderCache::Input::hash(uint seed) const
+{
+    // The text and the box tell the inputs of one table apart; the other options rarely differ.
+    const quint64 box = (quint64(quint32(drawOptions.sizeWidth)) << 32) | quint32(drawOptions.sizeHeight);
+    return ::qHash(text, seed) ^ ::qHash(box ^ quint64(kept), seed);
+}
+
+DSContentSheetCellRenderCache::Rendering
+DSContentSheetCellRenderCache::sharedRendering(const Input &input, const DSContentTextInterface &part, bool *held)
+{
+    const auto it = byInput.constFind(input);
+    *held = it != byInput.constEnd();
+    if (*held)
+        return it.value();
+    Rendering rendering;
+    if (input.kept == SizeOnly) {
+        // The back ends lay the text out without drawing it: sizing a large table would otherwise
+        // draw every cell twice. Each gives a null image exactly where the area is past the cap.
+        const QSize size = part.getTextSize(input.text, input.fontOptions, input.drawOptions);
+        rendering.size = DSCaps::textImageAreaOk(size.width(), size.height()) ? size : QSize(0, 0);
+    } else {
+        const QImage image = part.getTextImage(input.text, input.fontOptions, input.drawOptions);
+        rendering.size = image.size();
+        rendering.id = image.isNull() ? 0 : ++lastId;
+        if (!packInk(image, &rendering.ink, &rendering.anyInk))
+            rendering.image = image;
+    }
+    ++renders;
+    const qint64 size = rendering.image.sizeInBytes() + rendering.ink.size();
+    if (size > kBudgetBytes)
+        return rendering;
+    if (bytes + size > kBudgetBytes)
+        clear();
+    byInput.insert(input, rendering);
+    bytes += size;
+    *held = true;
+    return rendering;
+}
+
 DSContentSheetCellRenderCache::Rendering
 DSContentSheetCellRenderCache::renderAndKeep(const Slot &key, Kept kept, const DSContentTextInterface &part,
                                              const QString &translatedText, const DSContentTextDrawOptions &drawOptions)
 {
+    if (kept != WholeImage) {
+        bool held = false;
+        const Rendering rendering =
+            sharedRendering({part.fontKind, translatedText, part.fontOptions, drawOptions, kept}, part, &held);
+        if (held)
+            keep(key, kept, part, translatedText, drawOptions, rendering, true);
+        return rendering;
+    }
     const QImage image = part.getTextImage(translatedText, part.fontOptions, drawOptions);
     ++renders;
     Rendering rendering;
     rendering.size = image.size();
     rendering.id = image.isNull() ? 0 : ++lastId;
-    if (kept == WholeImage || !packInk(image, &rendering.ink, &rendering.anyInk))
-        rendering.image = image;
-    keep(key, kept, part, translatedText, drawOptions, rendering);
+    rendering.image = image;
+    keep(key, kept, part, translatedText, drawOptions, rendering, false);
     return rendering;
 }
 
 void DSContentSheetCellRenderCache::keep(const Slot &key, Kept kept, const DSContentTextInterface &part,
                                          const QString &translatedText, const DSContentTextDrawOptions &drawOptions,
-                                         const Rendering &rendering)
+                                         const Rendering &rendering, bool shared)
 {
     Entry entry;
     entry.kept = kept;
     entry.rendering = rendering;
+    entry.shared = shared;
     const qint64 size = entry.heldBytes();
     if (size > kBudgetBytes)
         return;
@@ -209,14 +262,7 @@ QSize DSContentSheetCellRenderCache::measure(int row, int column, const DSConten
     const Slot key{row, column, Measure};
     if (const Entry *entry = current(key, part, translatedText, drawOptions))
         return entry->rendering.size;
-    // The back ends lay the text out without drawing it: sizing a large table would otherwise
-    // draw every cell twice. Each gives a null image exactly where the area is past the cap.
-    const QSize size = part.getTextSize(translatedText, part.fontOptions, drawOptions);
-    ++renders;
-    Rendering rendering;
-    rendering.size = DSCaps::textImageAreaOk(size.width(), size.height()) ? size : QSize(0, 0);
-    keep(key, SizeOnly, part, translatedText, drawOptions, rendering);
-    return rendering.size;
+    return renderAndKeep(key, SizeOnly, part, translatedText, drawOptions).size;
 }
 
 void DSContentSheetCellRenderCache::prune(int rows, int columns)
@@ -233,5 +279,6 @@ void DSContentSheetCellRenderCache::prune(int rows, int columns)
 void DSContentSheetCellRenderCache::clear()
 {
     entries.clear();
+    byInput.clear();
     bytes = 0;
 }

@@ -11,6 +11,9 @@
 // options and the draw options with the imposed box size. The renderers keep no state, so the
 // reused image is the one a fresh rendering would give.
 //
+// Cells whose input is the same share one rendering and one measurement: a table of 65,536 cells
+// with the same text renders it once, not once a cell.
+//
 // The entries hold at most kBudgetBytes of images: a table of a few hundred cells at a high
 // resolution would otherwise keep hundreds of megabytes. Past the budget the cache starts over,
 // and an image larger than the whole budget is not kept.
@@ -50,12 +53,14 @@ public:
         // Whether it is kept as ink, so that drawInk can draw it.
         bool isInk() const { return image.isNull() && !isNull(); }
         // Draws ink kept as bits with its top left at `pos` onto `target`
-        // (QImage::Format_ARGB32_Premultiplied), clipped to it: the dots QPainter::drawImage of
+        // (QImage::Format_ARGB32_Premultiplied), clipped to it and to the rendering's first
+        // visible.width() x visible.height() dots: the dots QPainter::drawImage of that part of
         // toImage() gives in its default composition, since opaque ink replaces what lies below
         // and transparent dots leave it. Only dots with ink are written, so pages of a fresh
         // zeroed image that receive none are never touched. False, drawing nothing, when the
         // rendering is not ink or the target has another format.
-        bool drawInk(QImage *target, const QPoint &pos) const;
+        bool drawInk(QImage *target, const QPoint &pos, const QSize &visible) const;
+        bool drawInk(QImage *target, const QPoint &pos) const { return drawInk(target, pos, size); }
     };
 
     // The image of `translatedText` through `part`'s back end with `drawOptions` (the part's
@@ -93,8 +98,24 @@ private:
         DSContentTextDrawOptions drawOptions;
         Kept kept = SizeOnly;
         Rendering rendering; // image or ink as `kept` says; size always
-        qint64 heldBytes() const { return rendering.image.sizeInBytes() + rendering.ink.size(); }
+        bool shared = false; // the rendering is one of `byInput`, whose bytes are counted there
+        qint64 heldBytes() const { return shared ? 0 : rendering.image.sizeInBytes() + rendering.ink.size(); }
     };
+
+    // What the back ends read, as the key of the renderings shared between cells.
+    struct Input {
+        int fontKind;
+        QString text;
+        DSContentTextFontOptions fontOptions;
+        DSContentTextDrawOptions drawOptions;
+        Kept kept;
+        bool operator==(const Input &other) const;
+        uint hash(uint seed) const;
+        friend uint qHash(const Input &input, uint seed = 0) { return input.hash(seed); }
+    };
+    // The rendering (or measurement) of this input, made once for every cell that asks; *held
+    // tells whether it is kept (false for one larger than the whole budget).
+    Rendering sharedRendering(const Input &input, const DSContentTextInterface &part, bool *held);
 
     // The entry's cell and purpose. Its hash spreads the row over every bit: Qt's hash of a
     // 64-bit integer folds the halves together, which for small rows and columns left a table at
@@ -123,9 +144,10 @@ private:
                             const QString &translatedText, const DSContentTextDrawOptions &drawOptions);
     // Keeps the rendering as the slot's entry when it fits the budget.
     void keep(const Slot &key, Kept kept, const DSContentTextInterface &part, const QString &translatedText,
-              const DSContentTextDrawOptions &drawOptions, const Rendering &rendering);
+              const DSContentTextDrawOptions &drawOptions, const Rendering &rendering, bool shared);
 
     QHash<Slot, Entry> entries;
+    QHash<Input, Rendering> byInput;
     quint64 renders = 0;
     quint64 lastId = 0;
     qint64 bytes = 0;

@@ -408,7 +408,9 @@ DSContentSheetGraphicsItem::composedCellOf(const CellBox &box, const Rendering &
 {
     ComposedCell cell;
     cell.pos = QPoint(box.x, box.y);
-    cell.size = text.isNull() ? QSize(0, 0) : text.size;
+    // A text larger than its cell is cut at the cell's bounds: drawn whole, a cell of a large
+    // font would cover the whole table, and every cell would draw over every other.
+    cell.size = text.isNull() ? QSize(0, 0) : text.size.boundedTo(QSize(std::max(box.w, 0), std::max(box.h, 0)));
     cell.renderingId = text.id;
     cell.background = withBackgrounds && !cellBackgroundColors.isEmpty()
                           ? cellBackgroundColors.value(cellKey(box.row, box.column), QColor(Qt::transparent))
@@ -437,11 +439,11 @@ bool DSContentSheetGraphicsItem::drawCell(QImage *image, QPainter *painter, cons
         painter->fillRect(QRect(cell.pos, cell.size), QBrush(cell.background, Qt::SolidPattern));
     }
     // A rendering without ink is transparent throughout: drawing it over anything changes nothing.
-    if (!text.drawsAnything() || text.drawInk(image, cell.pos))
+    if (!text.drawsAnything() || cell.size.isEmpty() || text.drawInk(image, cell.pos, cell.size))
         return true;
     if (!begun())
         return false;
-    painter->drawImage(cell.pos, text.toImage());
+    painter->drawImage(cell.pos, text.toImage(), QRect(QPoint(0, 0), cell.size));
     return true;
 }
 

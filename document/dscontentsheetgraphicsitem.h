@@ -157,7 +157,7 @@ private:
     // What was drawn for a cell in sheetTextImage.
     struct ComposedCell {
         QPoint pos;
-        QSize size; // of the rendering; 0 x 0 for a null one
+        QSize size; // of the rendering as drawn, cut at the cell's box; 0 x 0 for a null one
         quint64 renderingId = 0;
         QColor background;
         QRect rect() const { return QRect(pos, size); }

@@ -25,12 +25,11 @@ QString DSContentTextInterface::translatedText() const
 QImage DSContentTextInterface::getTextImage(QString text, DSContentTextFontOptions fontOptions,
                                             DSContentTextDrawOptions drawOptions) const
 {
-    QList<DSContentPosTextPair> positions;
     switch (fontKind) {
     case FontKindBitmap:
-        return bitmapFontInterface.getTextImage(text, fontOptions, drawOptions, positions);
+        return bitmapFontInterface.getTextImage(text, fontOptions, drawOptions);
     case FontKindTrueType:
-        return trueTypeFontInterface.getTextImage(text, fontOptions, drawOptions, positions);
+        return trueTypeFontInterface.getTextImage(text, fontOptions, drawOptions);
     case FontKindQPainter:
         return qpainterFontInterface.getTextImage(text, fontOptions, drawOptions);
     default:

@@ -120,6 +120,19 @@ QImage DSContentTrueTypeFontInterface::getTextImage(QString text, DSContentTextF
                                                     DSContentTextDrawOptions drawOptions,
                                                     QList<DSContentPosTextPair> &positions) const
 {
+    return render(text, fontOptions, drawOptions, &positions);
+}
+
+QImage DSContentTrueTypeFontInterface::getTextImage(QString text, DSContentTextFontOptions fontOptions,
+                                                    DSContentTextDrawOptions drawOptions) const
+{
+    return render(text, fontOptions, drawOptions, nullptr);
+}
+
+QImage DSContentTrueTypeFontInterface::render(const QString &text, const DSContentTextFontOptions &fontOptions,
+                                              const DSContentTextDrawOptions &drawOptions,
+                                              QList<DSContentPosTextPair> *positions) const
+{
     const DSContentTextDrawOptions o = TextRasterUtils_ClampDrawOptions(drawOptions);
     const BuiltinFace face(TextRasterUtils_ClampFontSize(fontOptions.fontSize));
     FTUtilsFace *f = face.get();

@@ -30,10 +30,17 @@ public:
     // drawn cell size, to `positions`, which is not cleared first.
     QImage getTextImage(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions,
                         QList<DSContentPosTextPair> &positions) const;
+    // The same image without positions: characters that start past the image's right edge are
+    // not laid out at all.
+    QImage getTextImage(QString text, DSContentTextFontOptions fontOptions, DSContentTextDrawOptions drawOptions) const;
 
     // left 0, top the ascender, right the text's total advance, bottom the descender (in the
     // font's upward sense, so not a drawable rectangle); a null QRect when no character loads.
     QRect getTextRect(QString text, QString fontName, int pixelSize) const;
+
+private:
+    QImage render(const QString &text, const DSContentTextFontOptions &fontOptions,
+                  const DSContentTextDrawOptions &drawOptions, QList<DSContentPosTextPair> *positions) const;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "document/dspagegraphicsitemutils_xmlscan.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
 #include <algorithm>
@@ -60,12 +61,43 @@ QString DSContentVariableInterfaceBase::cappedFormat(const QString &format)
     return format.size() > DSCaps::kMaxDateTimeFormatLength ? format.left(DSCaps::kMaxDateTimeFormatLength) : format;
 }
 
+namespace {
+
+// The last text made of the clock in one format, per thread. Reading the local time looks at the
+// time zone file each time: a table of tens of thousands of cells with a date and a time in each
+// spent most of its drawing there. The text is kept while the clock stays in the same second (the
+// same millisecond for a format that shows milliseconds).
+struct ClockText {
+    qint64 tick = -1;
+    QString format;
+    QString text;
+};
+
+template <typename Make>
+QString clockText(ClockText &last, const QString &format, Make make)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 tick = format.contains(QLatin1Char('z')) ? now : now / 1000;
+    if (tick != last.tick || format != last.format) {
+        last.text = make();
+        last.tick = tick;
+        last.format = format;
+    }
+    return last.text;
+}
+
+} // namespace
+
 QString DSContentVariableInterfaceBase::currentDateText(const QString &format)
 {
-    return QDate::currentDate().toString(cappedFormat(format));
+    thread_local ClockText last;
+    const QString capped = cappedFormat(format);
+    return clockText(last, capped, [&] { return QDate::currentDate().toString(capped); });
 }
 
 QString DSContentVariableInterfaceBase::currentTimeText(const QString &format)
 {
-    return QTime::currentTime().toString(cappedFormat(format));
+    thread_local ClockText last;
+    const QString capped = cappedFormat(format);
+    return clockText(last, capped, [&] { return QTime::currentTime().toString(capped); });
 }

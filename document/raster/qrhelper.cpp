@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kMaxVersion = 40;
+// The most bytes a symbol holds in 8-bit mode: version 40 at level L. Longer text is refused
+// before the library copies and analyses it.
+constexpr std::size_t kMaxBytes = 2953;
 
 struct QRcodeFree {
     void operator()(QRcode *code) const { QRcode_free(code); }
@@ -20,7 +23,8 @@ using QRcodePtr = std::unique_ptr<QRcode, QRcodeFree>;
 
 QRcodePtr encode(const char *text, int version, int level)
 {
-    if (!text || !*text || version < 0 || version > kMaxVersion || level < QR_ECLEVEL_L || level > QR_ECLEVEL_H)
+    if (!text || !*text || version < 0 || version > kMaxVersion || level < QR_ECLEVEL_L || level > QR_ECLEVEL_H
+        || std::strlen(text) > kMaxBytes)
         return nullptr;
     QRcodePtr code(QRcode_encodeString8bit(text, version, static_cast<QRecLevel>(level)));
     // The library quietly moves to a larger version when the data outgrows the one asked for;

@@ -7,8 +7,9 @@
 
 // The symbol as a malloc'ed block of side x side bytes, row after row, one byte a dot: 0x00 for a
 // dark module, 0xFF for a light one; side = modules x unitWidth, the unit width clamped to 1..64
-// dots. Null (side not written) for an empty text, a version or level out of range, data that
-// does not fit the forced version, or when memory runs out. Free it with qrhelper_free.
+// dots. Null (side not written) for an empty text, a text of more than 2,953 bytes (all that a
+// symbol holds), a version or level out of range, data that does not fit the forced version, or
+// when memory runs out. Free it with qrhelper_free.
 unsigned char *qrhelper_encode(const char *text, int version, int level, int unitWidth, int *side);
 
 void qrhelper_free(unsigned char *block);

@@ -142,16 +142,17 @@ QSize TextRasterUtils_GetImageSize(const QVector<TextRasterLine> &lines, int lin
 
 QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lineHeight,
                                    const DSContentTextDrawOptions &o, bool reportCellSize,
-                                   const TextRasterDrawChar &drawChar, QList<DSContentPosTextPair> &positions)
+                                   const TextRasterDrawChar &drawChar, QList<DSContentPosTextPair> *positions)
 {
     const BlockSize size = imageSize(lines, lineHeight, o);
     const int width = int(size.width);
     const int height = int(size.height);
     const std::size_t bytes = std::size_t(width) * std::size_t(height);
-    std::unique_ptr<uchar[]> buffer;
-    // Past the area budget nothing is drawn, as when memory runs out; positions still come back.
-    if (bytes > 0 && DSCaps::textImageAreaOk(width, height))
-        buffer.reset(new (std::nothrow) uchar[bytes]);
+    // Past the area budget the text is shown and printed empty, and nothing is laid out: a text
+    // of millions of characters would otherwise cost seconds and a position each.
+    if (bytes == 0 || !DSCaps::textImageAreaOk(width, height))
+        return QImage();
+    std::unique_ptr<uchar[]> buffer(new (std::nothrow) uchar[bytes]);
     const uchar ink = o.inverse ? 255 : 0;
     if (buffer)
         std::memset(buffer.get(), o.inverse ? 0 : 255, bytes);
@@ -163,7 +164,8 @@ QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lin
     qint64 units = 0;
     for (const TextRasterLine &line : lines)
         units += line.text.size();
-    positions.reserve(int(std::min<qint64>(positions.size() + units, 1 << 24)));
+    if (positions)
+        positions->reserve(int(std::min<qint64>(positions->size() + units, 1 << 24)));
 
     for (qint64 k = 0; k < n; ++k) {
         const TextRasterLine &line = lines.at(int(k));
@@ -192,20 +194,26 @@ QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lin
         const ushort *text = line.text.utf16();
         for (int i = 0; i < count; ++i) {
             const qint64 cx = std::llround(x);
+            // Nobody asks where the rest of the line goes, and with steps that never go back none
+            // of it can reach the image: a line of millions of characters stops here.
+            if (!positions && cx >= width && step >= 0)
+                break;
             const bool reachable = buffer && cx < width && y < height && cx > -kFarOff && y > -kFarOff;
             int cellWidth = 0;
             int cellHeight = 0;
             drawChar(text[i], int(DSCaps::clamp(cx, -kFarOff, kFarOff)), int(DSCaps::clamp(y, -kFarOff, kFarOff)), ink,
                      reachable ? buffer.get() : nullptr, width, height, &cellWidth, &cellHeight);
-            DSContentPosTextPair pos;
-            pos.x = saturateToInt(cx);
-            pos.y = saturateToInt(y);
-            pos.text = QString(QChar(text[i]));
-            if (reportCellSize) {
-                pos.width = cellWidth;
-                pos.height = cellHeight;
+            if (positions) {
+                DSContentPosTextPair pos;
+                pos.x = saturateToInt(cx);
+                pos.y = saturateToInt(y);
+                pos.text = QString(QChar(text[i]));
+                if (reportCellSize) {
+                    pos.width = cellWidth;
+                    pos.height = cellHeight;
+                }
+                positions->append(pos);
             }
-            positions.append(pos);
             x += cellWidth;
             if (i + 1 < count)
                 x += step;

@@ -43,9 +43,11 @@ QSize TextRasterUtils_GetImageSize(const QVector<TextRasterLine> &lines, int lin
                                    const DSContentTextDrawOptions &options);
 
 // Renders the lines; appends one position per code unit (cell sizes only when reportCellSize,
-// else -1). Null image when a side is 0 or memory runs out. The options must be clamped.
+// else -1). Null image when memory runs out; null image and no positions, without any layout,
+// when a side is 0 or the image is past the text area cap. Without a list for the positions,
+// a line's characters past the image's right edge are not laid out. The options must be clamped.
 QImage TextRasterUtils_RenderLines(const QVector<TextRasterLine> &lines, int lineHeight,
                                    const DSContentTextDrawOptions &options, bool reportCellSize,
-                                   const TextRasterDrawChar &drawChar, QList<DSContentPosTextPair> &positions);
+                                   const TextRasterDrawChar &drawChar, QList<DSContentPosTextPair> *positions);
 
 #endif

@@ -156,6 +156,10 @@ void ZIKUUtils_CopyCellToGrayImage(const unsigned char *cell, int width, int hei
 void FillCharToGrayImage(int index, int cellWidth, int cellHeight, bool bold, int scaleX, int scaleY, unsigned char ink,
                          unsigned char *buffer, int bytesPerLine, int imageHeight, int x, int y)
 {
+    // A cell that is only measured, or lies off the image, draws nothing and reports nothing: a
+    // long text would otherwise print a line for every character.
+    if (!buffer)
+        return;
     const ZIKUGlyphTable *table = ZIKUUtils_GetGlyphTable(cellWidth, cellHeight);
     if (!table) {
         std::printf("FillChar invalid font char_width:%d char_height:%d\r\n", cellWidth, cellHeight);

@@ -182,10 +182,14 @@ TEST_F(BarcodeItem, ErrorCrossForDataThatCannotBeEncoded)
         int width;
     };
     const QString tooLong(31, QLatin1Char('1'));
+    // No symbology holds a megabyte: the cross is as wide as the first 64 characters, not as the
+    // whole text (an image of 16,384 dots a side for nothing).
+    const QString megabyte(1 << 20, QLatin1Char('1'));
     const Row rows[] = {
         {"empty_text_one_centimetre", EAN13, QString(), 79}, // trunc(203 / 2.54)
         {"code39_lower_case", CODE39, "abc", 3 * 12},        {"ean13_letter", EAN13, "40063813339A", 12 * 12},
         {"ean13_too_short", EAN13, "1234567", 7 * 12},       {"text_of_31_bytes", CODE128, tooLong, 31 * 12},
+        {"text_of_a_megabyte", CODE128, megabyte, 64 * 12},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

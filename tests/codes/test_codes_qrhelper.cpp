@@ -40,6 +40,7 @@ const SizeCase kSizes[] = {
     {std::string(8, 'x'), 0, 3, 25},
     {std::string(2953, 'x'), 0, 0, 177}, // the largest 8-bit symbol
     {std::string(2954, 'x'), 0, 0, 0},
+    {std::string(1 << 20, 'x'), 0, 0, 0}, // a megabyte is refused by its length alone
     {"", 0, 0, 0},
     {"HELLO", -1, 0, 0},
     {"HELLO", 41, 0, 0},

@@ -72,6 +72,26 @@ TEST(TableCellRenderCache, ReusesOnlyIdenticalRenderings)
     EXPECT_EQ(cache.renderCount(), before + 3);
 }
 
+// A table of tens of thousands of cells with one text (a counter, a date in every cell) renders
+// and measures that text once, not once a cell; a cell with another input renders its own.
+TEST(TableCellRenderCache, CellsWithTheSameInputShareOneRendering)
+{
+    Cache cache;
+    const DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            EXPECT_EQ(cache.renderFit(r, c, part, "same", boxOf(part, 80, 40)).size, QSize(80, 40));
+            EXPECT_FALSE(cache.measure(r, c, part, "same", part.drawOptions).isEmpty());
+        }
+    }
+    EXPECT_EQ(cache.renderCount(), 2u);
+    const qint64 held = cache.heldBytes();
+    EXPECT_EQ(held, qint64((80 + 7) / 8) * 40); // one rendering's ink
+    cache.renderFit(0, 0, part, "other", boxOf(part, 80, 40));
+    cache.renderFit(0, 1, part, "same", boxOf(part, 81, 40));
+    EXPECT_EQ(cache.renderCount(), 4u);
+}
+
 TEST(TableCellRenderCache, PruneDropsCellsOutsideTheGrid)
 {
     Cache cache;

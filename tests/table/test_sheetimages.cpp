@@ -285,8 +285,8 @@ TEST_F(TableTest, ScreenImageAlwaysMatchesAFullComposition)
 TEST_F(TableTest, ComposedImageIsEachCellPaintedInTurn)
 {
     // The table writes ink straight into its image and paints the rest; the result must be what
-    // painting every cell's rendering in turn gives, for every kind of rendering, with texts that
-    // reach over their neighbours and past the table's edge, and with backgrounds under them.
+    // painting every cell's rendering in turn, cut at the cell's bounds, gives, for every kind of
+    // rendering, with texts larger than their cells, and with backgrounds under them.
     // 60 x 30 mm, rules at 10, 20 (rows) and 20, 40 (columns): interiors start at dots 8, 84, 164
     // down (1, 10.5 and 20.5 mm) and 8, 164, 324 across (1, 20.5 and 40.5 mm).
     DSContentSheetGraphicsItem *table = makeTable(0, 0, 60, 30, {10, 20}, {20, 40});
@@ -331,13 +331,17 @@ TEST_F(TableTest, ComposedImageIsEachCellPaintedInTurn)
     table->cellBackgroundColors.insert("0,2", QColor(Qt::cyan));      // under grey levels
     table->updateSheetTextImage();                                    // no sizing pass: the texts keep overflowing
 
+    const QList<double> heights = table->rowHeights();
+    const QList<double> widths = table->columnWidths();
     const auto painted = [&](bool withBackgrounds) {
         QImage image(table->sheetTextImage.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
-                const QImage text = table->cellImage(r, c);
+                // trunc(mm / 25.4 * 203 + 0.5): the cell's interior in dots.
+                const QSize box(int(widths.at(c) / 25.4 * 203 + 0.5), int(heights.at(r) / 25.4 * 203 + 0.5));
+                const QImage text = table->cellImage(r, c).copy(QRect(QPoint(0, 0), box));
                 const QPoint at(lefts[c], tops[r]);
                 const QString key = DSContentSheetGraphicsItem::cellKey(r, c);
                 if (withBackgrounds && table->cellBackgroundColors.contains(key))
@@ -348,7 +352,7 @@ TEST_F(TableTest, ComposedImageIsEachCellPaintedInTurn)
         return image;
     };
     ASSERT_EQ(table->sheetTextImage.size(), QSize(480, 240));
-    // The cases do reach past their cells and the image.
+    // The renderings do reach past their cells and the image; what is drawn does not.
     EXPECT_GT(table->cellImage(1, 1).height() + 84, 240);
     EXPECT_GT(table->cellImage(1, 2).width() + 324, 480);
     EXPECT_EQ(table->sheetTextImage, painted(true));

@@ -275,6 +275,34 @@ TEST(TextBitmapRenderer, PositionsAreAppendedPerCodeUnit)
     }
 }
 
+// A text whose image is past the area budget (33,554,432 dots) is shown and printed empty: it is
+// not laid out character by character first, which for millions of characters took seconds and
+// a position each. Within the budget every code unit still gets its position.
+TEST(TextBitmapRenderer, TextPastTheAreaBudgetIsNotLaidOut)
+{
+    const QString line(1000, QLatin1Char('A'));
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << line;
+    const struct {
+        const char *name;
+        QString text;
+        int size;
+        bool drawn;
+    } cases[] = {
+        {"1000 lines of 1000 characters at 16 dots: 8000 x 16000", lines.join(QLatin1Char('\n')), 16, false},
+        {"the same at an unknown font size", lines.join(QLatin1Char('\n')), 17, false},
+        {"one line of 1000 characters", line, 16, true},
+    };
+    for (const auto &c : cases) {
+        QList<DSContentPosTextPair> positions;
+        positions.append(DSContentPosTextPair());
+        const QImage image = render(c.text, c.size, O(), &positions);
+        EXPECT_EQ(!image.isNull(), c.drawn) << c.name;
+        EXPECT_EQ(positions.size(), 1 + (c.drawn ? c.text.size() : 0)) << c.name;
+    }
+}
+
 TEST(TextBitmapRenderer, UnderlineRowsPerLine)
 {
     const QImage img = render(QStringLiteral("AB\n\nC"), 16, opts({{&O::underline, 2}}));

@@ -210,7 +210,7 @@ TEST(TextTrueType, ImageSizesPerOption)
 
 // One text may take at most 33,554,432 dots (8192 x 4096): a few bytes of form text can otherwise
 // ask for a 1,000-dot font scaled ten times each way. Past the budget the size is still reported,
-// the characters' positions still come back, and nothing is drawn.
+// and nothing is drawn nor laid out: no positions come back.
 TEST(TextTrueType, TextPastTheAreaBudgetIsNotDrawn)
 {
     struct Case {
@@ -238,7 +238,7 @@ TEST(TextTrueType, TextPastTheAreaBudgetIsNotDrawn)
         if (c.drawn) {
             EXPECT_EQ(image.size(), size) << c.name;
         }
-        EXPECT_EQ(positions.size(), c.text.size()) << c.name;
+        EXPECT_EQ(positions.size(), c.drawn ? c.text.size() : 0) << c.name;
     }
 }
 
