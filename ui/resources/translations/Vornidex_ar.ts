@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>اسم عنصر أطول من %1 حرفًا المسموح بها للاسم.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>عنصر له أكثر من %1 سمة المسموح بها للعنصر.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>الملصق يحتوي على أكثر من %1 عنصر المسموح بها للملصق.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>الملصق يحتوي على أكثر من %1 متغير وعداد المسموح بها للملصق.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>صورة بحجم %1 x %2 بكسل تتجاوز الحد المسموح به لصورة واحدة وهو %3 بكسل.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Име на елемент е по-дълго от разрешените %1 знака.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Елемент има повече от разрешените %1 атрибута.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Етикетът има повече от разрешените %1 обекта.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Етикетът има повече от разрешените %1 променливи и броячи.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Изображение с размер %1 x %2 пиксела надвишава допустимите за едно изображение %3 пиксела.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Et elementnavn er længere end de %1 tegn, et navn må have.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Et element har flere end de %1 attributter, et element må have.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Etiketten har flere end de %1 elementer, en etiket må have.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Etiketten har flere end de %1 variabler og tællere, en etiket må have.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Et billede på %1 x %2 pixel er større end de %3 pixel, et billede må have.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Ein Elementname ist länger als die %1 Zeichen, die ein Name haben darf.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Ein Element hat mehr als die %1 Attribute, die ein Element haben darf.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Das Etikett hat mehr als die %1 Objekte, die ein Etikett haben darf.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Das Etikett hat mehr als die %1 Variablen und Zähler, die ein Etikett haben darf.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Ein Bild mit %1 x %2 Pixeln ist größer als die %3 Pixel, die ein Bild haben darf.</translation>
     </message>

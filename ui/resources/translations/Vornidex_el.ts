@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Ένα όνομα στοιχείου είναι μεγαλύτερο από τους %1 χαρακτήρες που επιτρέπονται.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Ένα στοιχείο έχει περισσότερα από τα %1 χαρακτηριστικά που επιτρέπονται.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Η ετικέτα έχει περισσότερα από τα %1 αντικείμενα που επιτρέπονται.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Η ετικέτα έχει περισσότερες από τις %1 μεταβλητές και μετρητές που επιτρέπονται.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Μια εικόνα %1 x %2 pixel υπερβαίνει τα %3 pixel που επιτρέπονται για μία εικόνα.</translation>
     </message>

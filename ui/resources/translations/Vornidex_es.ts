@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Un nombre de elemento supera los %1 caracteres que puede tener un nombre.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Un elemento tiene más de los %1 atributos que puede tener un elemento.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>La etiqueta tiene más de los %1 objetos que puede tener una etiqueta.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>La etiqueta tiene más de las %1 variables y contadores que puede tener una etiqueta.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Una imagen de %1 x %2 píxeles supera los %3 píxeles que puede tener una imagen.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Elemendi nimi on pikem kui lubatud %1 märki.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Elemendil on rohkem kui lubatud %1 atribuuti.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Sildil on rohkem kui lubatud %1 objekti.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Sildil on rohkem kui lubatud %1 muutujat ja loendurit.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Pilt mõõtmetega %1 x %2 pikslit on suurem kui ühe pildi lubatud %3 pikslit.</translation>
     </message>

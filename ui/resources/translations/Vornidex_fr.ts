@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Un nom d’élément dépasse les %1 caractères autorisés pour un nom.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Un élément a plus que les %1 attributs autorisés pour un élément.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>L’étiquette a plus que les %1 objets autorisés pour une étiquette.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>L’étiquette a plus que les %1 variables et compteurs autorisés pour une étiquette.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Une image de %1 x %2 pixels dépasse les %3 pixels permis pour une image.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Egy elem neve hosszabb a névben megengedett %1 karakternél.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Egy elemnek több attribútuma van a megengedett %1-nál.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>A címkén több objektum van a megengedett %1-nál.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>A címkén több változó és számláló van a megengedett %1-nál.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Egy %1 x %2 képpontos kép nagyobb az egy képhez megengedett %3 képpontnál.</translation>
     </message>

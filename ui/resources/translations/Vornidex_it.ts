@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Un nome di elemento supera i %1 caratteri consentiti per un nome.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Un elemento ha più dei %1 attributi consentiti per un elemento.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>L’etichetta ha più dei %1 oggetti consentiti per un’etichetta.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>L’etichetta ha più delle %1 variabili e contatori consentiti per un’etichetta.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Un&apos;immagine di %1 x %2 pixel supera i %3 pixel ammessi per un&apos;immagine.</translation>
     </message>

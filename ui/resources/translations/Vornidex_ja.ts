@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>要素名が名前の上限 %1 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>要素の属性が 1 つの要素の上限 %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>ラベルのアイテムが 1 つのラベルの上限 %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>ラベルの変数とカウンターが 1 つのラベルの上限 %1 個を超えています。</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>%1 x %2 ピクセルの画像は、1 つの画像の上限 %3 ピクセルを超えています。</translation>
     </message>

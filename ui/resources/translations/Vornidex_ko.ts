@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>요소 이름이 허용된 %1자를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>요소의 속성이 허용된 %1개를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>라벨의 항목이 허용된 %1개를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>라벨의 변수와 카운터가 허용된 %1개를 초과합니다.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>%1 x %2 픽셀 그림은 그림 하나에 허용되는 %3 픽셀을 넘습니다.</translation>
     </message>

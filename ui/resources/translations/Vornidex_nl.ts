@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Een elementnaam is langer dan de %1 tekens die een naam mag hebben.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Een element heeft meer dan de %1 attributen die een element mag hebben.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Het etiket heeft meer dan de %1 objecten die een etiket mag hebben.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Het etiket heeft meer dan de %1 variabelen en tellers die een etiket mag hebben.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Een afbeelding van %1 x %2 pixels is groter dan de %3 pixels die een afbeelding mag hebben.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Nazwa elementu jest dłuższa niż dozwolone %1 znaków.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Element ma więcej niż dozwolone %1 atrybutów.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Etykieta ma więcej niż dozwolone %1 obiektów.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Etykieta ma więcej niż dozwolone %1 zmiennych i liczników.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Obraz o wymiarach %1 x %2 pikseli przekracza %3 pikseli dozwolonych dla jednego obrazu.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Um nome de elemento excede os %1 caracteres que um nome pode ter.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Um elemento tem mais do que os %1 atributos que um elemento pode ter.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>A etiqueta tem mais do que os %1 objetos que uma etiqueta pode ter.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>A etiqueta tem mais do que as %1 variáveis e contadores que uma etiqueta pode ter.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Uma imagem de %1 x %2 píxeis excede os %3 píxeis que uma imagem pode ter.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Un nume de element depășește cele %1 caractere permise pentru un nume.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Un element are mai mult decât cele %1 atribute permise pentru un element.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Eticheta are mai mult decât cele %1 obiecte permise pentru o etichetă.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Eticheta are mai mult decât cele %1 variabile și contoare permise pentru o etichetă.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>O imagine de %1 x %2 pixeli depășește cei %3 pixeli permiși pentru o imagine.</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Имя элемента длиннее допустимых %1 символов.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>У элемента больше допустимых %1 атрибутов.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>На этикетке больше допустимых %1 объектов.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>На этикетке больше допустимых %1 переменных и счётчиков.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Изображение размером %1 x %2 пикселей больше допустимых для одного изображения %3 пикселей.</translation>
     </message>

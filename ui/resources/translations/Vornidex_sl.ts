@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Ime elementa je daljše od dovoljenih %1 znakov.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Element ima več kot dovoljenih %1 atributov.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Nalepka ima več kot dovoljenih %1 predmetov.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Nalepka ima več kot dovoljenih %1 spremenljivk in števcev.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Slika velikosti %1 x %2 slikovnih pik presega %3 slikovnih pik, dovoljenih za eno sliko.</translation>
     </message>

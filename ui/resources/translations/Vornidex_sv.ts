@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Ett elementnamn är längre än de %1 tecken ett namn får ha.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Ett element har fler än de %1 attribut ett element får ha.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Etiketten har fler än de %1 objekt en etikett får ha.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Etiketten har fler än de %1 variabler och räknare en etikett får ha.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>En bild på %1 x %2 pixlar är större än de %3 pixlar som en bild får ha.</translation>
     </message>

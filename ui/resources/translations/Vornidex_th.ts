@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>ชื่อองค์ประกอบยาวเกิน %1 อักขระที่ชื่อหนึ่งมีได้</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>องค์ประกอบมีแอตทริบิวต์เกิน %1 รายการที่องค์ประกอบหนึ่งมีได้</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>ฉลากมีรายการเกิน %1 รายการที่ฉลากหนึ่งมีได้</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>ฉลากมีตัวแปรและตัวนับเกิน %1 รายการที่ฉลากหนึ่งมีได้</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>รูปภาพขนาด %1 x %2 พิกเซลเกิน %3 พิกเซลที่รูปภาพหนึ่งรูปมีได้</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>Tên phần tử dài hơn %1 ký tự mà một tên được phép có.</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>Một phần tử có nhiều hơn %1 thuộc tính mà một phần tử được phép có.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>Nhãn có nhiều hơn %1 mục mà một nhãn được phép có.</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>Nhãn có nhiều hơn %1 biến và bộ đếm mà một nhãn được phép có.</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>Ảnh %1 x %2 điểm ảnh vượt quá %3 điểm ảnh cho phép của một ảnh.</translation>
     </message>

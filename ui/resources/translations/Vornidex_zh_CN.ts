@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>元素名称超过了名称允许的 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>元素的属性超过了一个元素允许的 %1 个。</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>标签的项目超过了一个标签允许的 %1 个。</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>标签的变量和计数器超过了一个标签允许的 %1 个。</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>%1 x %2 像素的图片超过了单张图片允许的 %3 像素。</translation>
     </message>

@@ -4,6 +4,22 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>An element name is longer than the %1 characters a name may have.</source>
+        <translation>元素名稱超過了名稱允許的 %1 個字元。</translation>
+    </message>
+    <message>
+        <source>An element has more than the %1 attributes an element may have.</source>
+        <translation>元素的屬性超過了一個元素允許的 %1 個。</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 items a label may have.</source>
+        <translation>標籤的項目超過了一個標籤允許的 %1 個。</translation>
+    </message>
+    <message>
+        <source>The label has more than the %1 variables and counters a label may have.</source>
+        <translation>標籤的變數和計數器超過了一個標籤允許的 %1 個。</translation>
+    </message>
+    <message>
         <source>A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.</source>
         <translation>%1 x %2 像素的圖片超過單張圖片允許的 %3 像素。</translation>
     </message>
