@@ -559,7 +559,8 @@ TEST(LabelFileItems, TableBlockRules)
         "<paddingLeft>2</paddingLeft></drawOptions></cell>"
         "<cell><row>1</row><column>0</column><text>\"first\"</text></cell>"
         "<cell><row>1</row><column>0</column><text>\"second\"</text></cell>"
-        "<cell><row>7</row><column>9</column><text> </text></cell>"
+        "<cell><row>2</row><column>0</column><text> </text></cell>"
+        "<cell><row>7</row><column>9</column><text>\"outside\"</text></cell>"
         "</cells>");
     DSPageGraphicsItem page;
     auto *table = loadSingle<DSContentSheetGraphicsItem>(&page, 10, cells);
@@ -577,7 +578,9 @@ TEST(LabelFileItems, TableBlockRules)
     EXPECT_EQ(a.drawOptions.underline, 0);
     EXPECT_EQ(a.pVariableInterfaceManager, nullptr);
     EXPECT_EQ(table->cells.value(QStringLiteral("1,0")).text, QStringLiteral("\"second\""));
-    EXPECT_EQ(table->cells.value(QStringLiteral("7,9")).text, QStringLiteral(" "));
+    EXPECT_EQ(table->cells.value(QStringLiteral("2,0")).text, QStringLiteral(" "));
+    // A cell outside the grid (three rows, one column) is not kept.
+    EXPECT_FALSE(table->cells.contains(QStringLiteral("7,9")));
     EXPECT_EQ(table->pVariableInterfaceManager, &page.variableInterfaceManager);
 
     // Grid lines beyond the cap are not read.

@@ -294,7 +294,9 @@ TEST_F(TableCells, OnlyCellsWhoseOutputCanChangeRenderAgain)
 {
     DSContentSheetGraphicsItem *table = makeTable(0, 0, 60, 30, {10, 20}, {20, 40});
     const quint64 afterFinish = table->cellRenderCount();
-    EXPECT_EQ(afterFinish, 18u); // nine cells measured, nine rendered into their boxes
+    // Nine empty cells share one measurement, and one rendering for each box size: the outer
+    // rows and columns are 1.5 border widths smaller than the middle ones, so four sizes.
+    EXPECT_EQ(afterFinish, 5u);
 
     // A pass over an unchanged table renders nothing and keeps the composed image.
     const qint64 sheetKey = table->sheetTextImage.cacheKey();
