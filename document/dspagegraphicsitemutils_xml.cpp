@@ -375,8 +375,7 @@ QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath)
     return QString::fromUtf8(readFileBytes(filePath));
 }
 
-bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath,
-                                                     QString *reason)
+bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath, QString *reason)
 {
     DSPageGraphicsItemUtils_XmlTree tree;
     if (!DSPageGraphicsItemUtils_ParsePageItemXmlFile(page, filePath, &tree, reason))

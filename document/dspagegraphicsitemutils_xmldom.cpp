@@ -95,6 +95,13 @@ QVector<QDomElement> allElements(const QDomDocument &doc)
 
 namespace {
 
+QString nameTooLongMessage()
+{
+    return QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                       "An element name is longer than the %1 characters a name may have.")
+        .arg(DSCaps::kMaxElementNameLength);
+}
+
 // The parse itself, on a reader set up by the caller.
 bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, QString *errorMessage, int *errorLine,
               int *errorColumn)
@@ -117,10 +124,7 @@ bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, Q
                     QCoreApplication::translate("DSPageGraphicsItemUtils", "Elements are nested too deeply."));
                 break;
             case Builder::Start::NameTooLong:
-                reader.raiseError(
-                    QCoreApplication::translate("DSPageGraphicsItemUtils",
-                                                "An element name is longer than the %1 characters a name may have.")
-                        .arg(DSCaps::kMaxElementNameLength));
+                reader.raiseError(nameTooLongMessage());
                 break;
             default:
                 break;
@@ -157,18 +161,21 @@ bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, Q
     return true;
 }
 
-// Whether every start tag has at most DSCaps::kMaxElementAttributes attributes, in one pass over
-// the characters: Qt's reader compares each attribute with every earlier one of its element, so
-// one element of a million attributes would take minutes. An attribute is counted by its '=';
-// comments, CDATA sections, processing instructions and quoted values are stepped over. On text
-// that is no XML the count may be off, which the reader then reports as the error it is.
-bool attributeCountsWithinCap(const ushort *p, const ushort *end)
+enum class TagLimit { None, NameTooLong, TooManyAttributes };
+
+// The first limit a start tag passes (a name longer than DSCaps::kMaxElementNameLength, more than
+// DSCaps::kMaxElementAttributes attributes), in one pass over the characters before Qt's reader
+// sees them: that reader compares each attribute with every earlier one of its element (one
+// element of a million attributes would take minutes) and copies a name of millions of
+// characters around. An attribute is counted by its '='; comments, CDATA sections, processing
+// instructions and quoted values are stepped over. On text that is no XML the count may be off,
+// which the reader then reports as the error it is.
+TagLimit firstTagLimit(const ushort *p, const ushort *end)
 {
-    using Char = ushort;
     auto skipPast = [&](const char *close) {
         const int n = int(std::strlen(close));
         for (; p < end; ++p) {
-            if (end - p >= n && std::equal(close, close + n, p, [](char a, Char b) { return Char(uchar(a)) == b; })) {
+            if (end - p >= n && std::equal(close, close + n, p, [](char a, ushort b) { return ushort(a) == b; })) {
                 p += n;
                 return;
             }
@@ -176,10 +183,13 @@ bool attributeCountsWithinCap(const ushort *p, const ushort *end)
     };
     auto startsWith = [&](const char *text) {
         const int n = int(std::strlen(text));
-        return end - p >= n && std::equal(text, text + n, p, [](char a, Char b) { return Char(uchar(a)) == b; });
+        return end - p >= n && std::equal(text, text + n, p, [](char a, ushort b) { return ushort(a) == b; });
+    };
+    auto endsName = [](ushort c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/' || c == '<';
     };
     while (p < end) {
-        if (*p++ != Char('<'))
+        if (*p++ != ushort('<'))
             continue;
         if (startsWith("!--")) {
             skipPast("-->");
@@ -190,32 +200,45 @@ bool attributeCountsWithinCap(const ushort *p, const ushort *end)
         } else if (startsWith("!") || startsWith("/")) {
             continue;
         } else {
+            const ushort *name = p;
+            while (p < end && !endsName(*p))
+                ++p;
+            if (p - name > DSCaps::kMaxElementNameLength)
+                return TagLimit::NameTooLong;
             int attributes = 0;
-            while (p < end && *p != Char('>') && *p != Char('<')) {
-                const Char c = *p++;
-                if (c == Char('"') || c == Char('\'')) {
+            while (p < end && *p != ushort('>') && *p != ushort('<')) {
+                const ushort c = *p++;
+                if (c == ushort('"') || c == ushort('\'')) {
                     while (p < end && *p != c)
                         ++p;
                     p += p < end;
-                } else if (c == Char('=') && ++attributes > DSCaps::kMaxElementAttributes) {
-                    return false;
+                } else if (c == ushort('=') && ++attributes > DSCaps::kMaxElementAttributes) {
+                    return TagLimit::TooManyAttributes;
                 }
             }
         }
     }
-    return true;
+    return TagLimit::None;
 }
 
-void setTooManyAttributes(QString *errorMessage, int *errorLine, int *errorColumn)
+// A text past a tag limit is refused before it is read, so the refusal has no position.
+bool withinTagLimits(const QString &xml, QString *errorMessage, int *errorLine, int *errorColumn)
 {
+    const TagLimit limit = firstTagLimit(xml.utf16(), xml.utf16() + xml.size());
+    if (limit == TagLimit::None)
+        return true;
     if (errorMessage)
-        *errorMessage = QCoreApplication::translate("DSPageGraphicsItemUtils",
-                                                    "An element has more than the %1 attributes an element may have.")
-                            .arg(DSCaps::kMaxElementAttributes);
+        *errorMessage =
+            limit == TagLimit::NameTooLong
+                ? nameTooLongMessage()
+                : QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                              "An element has more than the %1 attributes an element may have.")
+                      .arg(DSCaps::kMaxElementAttributes);
     if (errorLine)
         *errorLine = 0;
     if (errorColumn)
         *errorColumn = 0;
+    return false;
 }
 
 } // namespace
@@ -223,11 +246,8 @@ void setTooManyAttributes(QString *errorMessage, int *errorLine, int *errorColum
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn)
 {
-    const ushort *chars = xml.utf16();
-    if (!attributeCountsWithinCap(chars, chars + xml.size())) {
-        setTooManyAttributes(errorMessage, errorLine, errorColumn);
+    if (!withinTagLimits(xml, errorMessage, errorLine, errorColumn))
         return false;
-    }
     QXmlStreamReader reader(xml);
     return readTree(reader, tree, errorMessage, errorLine, errorColumn);
 }

@@ -21,7 +21,9 @@
 // DSPageGraphicsItemUtils_EncodeDocumentValues come back decoded. A document type declaration is
 // refused: a label file never has one, and refusing it rules out entity expansion. Attributes
 // carry nothing in a label file and are not kept. False with the parser's message and position
-// on any error.
+// on any error; a text past a limit on its tags (an element name longer than
+// DSCaps::kMaxElementNameLength, more than DSCaps::kMaxElementAttributes attributes on one element)
+// is refused before it is read, with a message naming the limit and no position (line 0).
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn);
 // The one entry for a label file's bytes (UTF-8 without a byte-order mark). Its contract: it gives

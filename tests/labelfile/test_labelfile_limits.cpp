@@ -11,6 +11,7 @@
 #include "document/dspagegraphicsitemutils_xmltree.h"
 
 #include <QDomDocument>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,7 @@ TEST(LabelFileLimits, FilesPastALimitAreRefusedWithTheLimitNamed)
          nullptr},
         {"a key of 256 characters", withKey(256), nullptr},
         {"a key of 257 characters", withKey(257), "256 characters"},
-        // Qt's reader has a limit of its own, 4 KiB, and says so.
-        {"a key of a million characters", withKey(1000000), "characters"},
+        {"a key of a million characters", withKey(1000000), "256 characters"},
         {"100,000 items", withItems(100000), nullptr},
         {"100,001 items", withItems(100001), "100000 items"},
         {"10,000 variables and counters", withVariables(5000, 5000), nullptr},
@@ -109,8 +109,15 @@ TEST(LabelFileLimits, FilesPastALimitAreRefusedWithTheLimitNamed)
             EXPECT_EQ(page->pageName, QStringLiteral("before")) << c.what;
             EXPECT_EQ(page->childItems().size(), 1) << c.what;
             // The same file read from its bytes gives the same refusal.
+            QTemporaryFile file;
+            ASSERT_TRUE(file.open());
+            file.write(c.xml.toUtf8());
+            file.close();
             auto fromBytes = makeDefaultPage();
-            EXPECT_FALSE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(fromBytes.get(), c.xml)) << c.what;
+            QString reason;
+            EXPECT_FALSE(DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(fromBytes.get(), file.fileName(), &reason))
+                << c.what;
+            EXPECT_EQ(reason, message) << c.what;
         } else {
             DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(page.get(), tree);
             EXPECT_EQ(page->pageName, QStringLiteral("loaded")) << c.what;
