@@ -157,65 +157,8 @@ QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page
 
 namespace {
 
-// The one element named `name` anywhere below the owner, as the readers' keys find it; null for
-// none or several. One pass over the owner's descendants, without indexing every key.
-DSPageGraphicsItemUtils_XmlElement singleElementBelow(const DSPageGraphicsItemUtils_XmlElement &owner,
-                                                      const QString &name)
-{
-    if (owner.isNull())
-        return {};
-    const int id = owner.tree->nameId(name);
-    if (id == DSPageGraphicsItemUtils_XmlTree::kNoName)
-        return {};
-    int found = -1;
-    const int end = owner.tree->node(owner.index).end;
-    for (int i = owner.index + 1; i < end; ++i) {
-        if (owner.tree->node(i).name != id)
-            continue;
-        if (found >= 0)
-            return {};
-        found = i;
-    }
-    return found < 0 ? DSPageGraphicsItemUtils_XmlElement() : DSPageGraphicsItemUtils_XmlElement(owner.tree, found);
-}
-
-// The number of child elements of the one element named `name` below the owner.
-int childElementCount(const DSPageGraphicsItemUtils_XmlElement &owner, const QString &name)
-{
-    int count = 0;
-    const DSPageGraphicsItemUtils_XmlElement list = singleElementBelow(owner, name);
-    for (auto e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        ++count;
-    return count;
-}
-
-// Items and variables each cost far more built than parsed: a file past the caps is refused
-// before any of them is built.
-bool countsWithinCaps(const DSPageGraphicsItemUtils_XmlTree &tree, QString *message)
-{
-    const DSPageGraphicsItemUtils_XmlElement root = tree.documentElement();
-    if (childElementCount(root, QStringLiteral("childItems")) > kMaxLabelItems) {
-        *message = QCoreApplication::translate("DSPageGraphicsItemUtils",
-                                               "The label has more than the %1 items a label may have.")
-                       .arg(kMaxLabelItems);
-        return false;
-    }
-    // Read as the variable dialects find their lists: the one block of each name.
-    const DSPageGraphicsItemUtils_XmlElement variables = singleElementBelow(root, QStringLiteral("variableInterface"));
-    if (childElementCount(variables, QStringLiteral("variables"))
-            + childElementCount(variables, QStringLiteral("counters"))
-        > kMaxLabelVariables) {
-        *message =
-            QCoreApplication::translate("DSPageGraphicsItemUtils",
-                                        "The label has more than the %1 variables and counters a label may have.")
-                .arg(kMaxLabelVariables);
-        return false;
-    }
-    return true;
-}
-
-// The checks of a parsed file before the page changes: its root is the page's class, and its
-// items, variables and pictures keep within their caps.
+// The checks of a parsed file before the page changes: its root is the page's class and its
+// pictures keep within their budget. The caps on items and variables are checked as it is read.
 bool acceptParsedPage(const DSPageGraphicsItem *page, DSPageGraphicsItemUtils_XmlTree &parsed,
                       DSPageGraphicsItemUtils_XmlTree *tree, QString *reason)
 {
@@ -224,7 +167,7 @@ bool acceptParsedPage(const DSPageGraphicsItem *page, DSPageGraphicsItemUtils_Xm
     if (root.isNull() || root.tagName() != className)
         return false;
     QString message;
-    if (!countsWithinCaps(parsed, &message) || !picturesWithinBudget(parsed, &message)) {
+    if (!picturesWithinBudget(parsed, &message)) {
         qDebug().noquote() << message;
         if (reason)
             *reason = message;

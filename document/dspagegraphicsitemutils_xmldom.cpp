@@ -95,6 +95,16 @@ QVector<QDomElement> allElements(const QDomDocument &doc)
 
 namespace {
 
+void setLimitRefusal(const QString &message, QString *errorMessage, int *errorLine, int *errorColumn)
+{
+    if (errorMessage)
+        *errorMessage = message;
+    if (errorLine)
+        *errorLine = 0;
+    if (errorColumn)
+        *errorColumn = 0;
+}
+
 QString nameTooLongMessage()
 {
     return QCoreApplication::translate("DSPageGraphicsItemUtils",
@@ -108,6 +118,8 @@ bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, Q
 {
     using Builder = DSPageGraphicsItemUtils_XmlTreeBuilder;
     Builder builder(0);
+    // A limit on the whole file refuses it without a position, as the scanner does.
+    bool wholeFileLimit = false;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -118,7 +130,13 @@ bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, Q
                     && a.value() == kDSPageGraphicsItemUtils_EncodingUtf16Base64)
                     encoded = true;
             }
-            switch (builder.startElement(reader.qualifiedName(), encoded)) {
+            const Builder::Start start = builder.startElement(reader.qualifiedName(), encoded);
+            switch (start) {
+            case Builder::Start::TooManyItems:
+            case Builder::Start::TooManyVariables:
+                reader.raiseError(Builder::limitMessage(start));
+                wholeFileLimit = true;
+                break;
             case Builder::Start::TooDeep:
                 reader.raiseError(
                     QCoreApplication::translate("DSPageGraphicsItemUtils", "Elements are nested too deeply."));
@@ -152,9 +170,9 @@ bool readTree(QXmlStreamReader &reader, DSPageGraphicsItemUtils_XmlTree *tree, Q
         if (errorMessage)
             *errorMessage = reader.errorString();
         if (errorLine)
-            *errorLine = int(reader.lineNumber());
+            *errorLine = wholeFileLimit ? 0 : int(reader.lineNumber());
         if (errorColumn)
-            *errorColumn = int(reader.columnNumber());
+            *errorColumn = wholeFileLimit ? 0 : int(reader.columnNumber());
         return false;
     }
     *tree = builder.take();
@@ -170,12 +188,13 @@ enum class TagLimit { None, NameTooLong, TooManyAttributes };
 // characters around. An attribute is counted by its '='; comments, CDATA sections, processing
 // instructions and quoted values are stepped over. On text that is no XML the count may be off,
 // which the reader then reports as the error it is.
-TagLimit firstTagLimit(const ushort *p, const ushort *end)
+template <typename Char>
+TagLimit firstTagLimit(const Char *p, const Char *end)
 {
     auto skipPast = [&](const char *close) {
         const int n = int(std::strlen(close));
         for (; p < end; ++p) {
-            if (end - p >= n && std::equal(close, close + n, p, [](char a, ushort b) { return ushort(a) == b; })) {
+            if (end - p >= n && std::equal(close, close + n, p, [](char a, Char b) { return Char(a) == b; })) {
                 p += n;
                 return;
             }
@@ -183,13 +202,13 @@ TagLimit firstTagLimit(const ushort *p, const ushort *end)
     };
     auto startsWith = [&](const char *text) {
         const int n = int(std::strlen(text));
-        return end - p >= n && std::equal(text, text + n, p, [](char a, ushort b) { return ushort(a) == b; });
+        return end - p >= n && std::equal(text, text + n, p, [](char a, Char b) { return Char(a) == b; });
     };
-    auto endsName = [](ushort c) {
+    auto endsName = [](Char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/' || c == '<';
     };
     while (p < end) {
-        if (*p++ != ushort('<'))
+        if (*p++ != Char('<'))
             continue;
         if (startsWith("!--")) {
             skipPast("-->");
@@ -200,19 +219,19 @@ TagLimit firstTagLimit(const ushort *p, const ushort *end)
         } else if (startsWith("!") || startsWith("/")) {
             continue;
         } else {
-            const ushort *name = p;
+            const Char *name = p;
             while (p < end && !endsName(*p))
                 ++p;
             if (p - name > DSCaps::kMaxElementNameLength)
                 return TagLimit::NameTooLong;
             int attributes = 0;
-            while (p < end && *p != ushort('>') && *p != ushort('<')) {
-                const ushort c = *p++;
-                if (c == ushort('"') || c == ushort('\'')) {
+            while (p < end && *p != Char('>') && *p != Char('<')) {
+                const Char c = *p++;
+                if (c == Char('"') || c == Char('\'')) {
                     while (p < end && *p != c)
                         ++p;
                     p += p < end;
-                } else if (c == ushort('=') && ++attributes > DSCaps::kMaxElementAttributes) {
+                } else if (c == Char('=') && ++attributes > DSCaps::kMaxElementAttributes) {
                     return TagLimit::TooManyAttributes;
                 }
             }
@@ -222,22 +241,18 @@ TagLimit firstTagLimit(const ushort *p, const ushort *end)
 }
 
 // A text past a tag limit is refused before it is read, so the refusal has no position.
-bool withinTagLimits(const QString &xml, QString *errorMessage, int *errorLine, int *errorColumn)
+template <typename Char>
+bool withinTagLimits(const Char *begin, const Char *end, QString *errorMessage, int *errorLine, int *errorColumn)
 {
-    const TagLimit limit = firstTagLimit(xml.utf16(), xml.utf16() + xml.size());
+    const TagLimit limit = firstTagLimit(begin, end);
     if (limit == TagLimit::None)
         return true;
-    if (errorMessage)
-        *errorMessage =
-            limit == TagLimit::NameTooLong
-                ? nameTooLongMessage()
-                : QCoreApplication::translate("DSPageGraphicsItemUtils",
-                                              "An element has more than the %1 attributes an element may have.")
-                      .arg(DSCaps::kMaxElementAttributes);
-    if (errorLine)
-        *errorLine = 0;
-    if (errorColumn)
-        *errorColumn = 0;
+    setLimitRefusal(limit == TagLimit::NameTooLong
+                        ? nameTooLongMessage()
+                        : QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                                      "An element has more than the %1 attributes an element may have.")
+                              .arg(DSCaps::kMaxElementAttributes),
+                    errorMessage, errorLine, errorColumn);
     return false;
 }
 
@@ -246,7 +261,7 @@ bool withinTagLimits(const QString &xml, QString *errorMessage, int *errorLine, 
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn)
 {
-    if (!withinTagLimits(xml, errorMessage, errorLine, errorColumn))
+    if (!withinTagLimits(xml.utf16(), xml.utf16() + xml.size(), errorMessage, errorLine, errorColumn))
         return false;
     QXmlStreamReader reader(xml);
     return readTree(reader, tree, errorMessage, errorLine, errorColumn);
@@ -255,8 +270,19 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, DSPageGraphics
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree,
                                               QString *errorMessage, int *errorLine, int *errorColumn)
 {
-    if (DSPageGraphicsItemUtils_ScanPlainXml(utf8, tree))
+    QString limitMessage;
+    if (DSPageGraphicsItemUtils_ScanPlainXml(utf8, tree, &limitMessage))
         return true;
+    // Refused where the scanner passed a limit, as Qt's reader would refuse it after decoding the
+    // whole file first, unless a tag limit, which that reader checks before, may lie past it: names
+    // are measured here in bytes, never fewer than the UTF-16 units Qt's reader measures.
+    if (!limitMessage.isEmpty()) {
+        const auto *bytes = reinterpret_cast<const uchar *>(utf8.constData());
+        if (withinTagLimits(bytes, bytes + utf8.size(), nullptr, nullptr, nullptr)) {
+            setLimitRefusal(limitMessage, errorMessage, errorLine, errorColumn);
+            return false;
+        }
+    }
     return DSPageGraphicsItemUtils_ParseXmlDocument(QString::fromUtf8(utf8), tree, errorMessage, errorLine,
                                                     errorColumn);
 }

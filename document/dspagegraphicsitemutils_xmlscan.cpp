@@ -1,5 +1,6 @@
 #include "document/dspagegraphicsitemutils_xmlscan.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QTextCodec>
 #include <QVarLengthArray>
@@ -67,6 +68,22 @@ int DSPageGraphicsItemUtils_DecodeUtf8(const uchar *p, const uchar *end, uint *c
 DSPageGraphicsItemUtils_XmlTreeBuilder::DSPageGraphicsItemUtils_XmlTreeBuilder(int expectedNodes)
 {
     tree.reserve(expectedNodes);
+}
+
+QString DSPageGraphicsItemUtils_XmlTreeBuilder::limitMessage(Start start)
+{
+    switch (start) {
+    case Start::TooManyItems:
+        return QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                           "The label has more than the %1 items a label may have.")
+            .arg(DSCaps::kMaxLabelItems);
+    case Start::TooManyVariables:
+        return QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                           "The label has more than the %1 variables and counters a label may have.")
+            .arg(DSCaps::kMaxLabelVariables);
+    default:
+        return QString();
+    }
 }
 
 void DSPageGraphicsItemUtils_XmlTreeBuilder::flushIndentedText(Open &o)
@@ -329,7 +346,8 @@ public:
 
 } // namespace
 
-bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree)
+bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree,
+                                          QString *limitMessage)
 {
     if (utf8.startsWith("\xEF\xBB\xBF"))
         return false;
@@ -425,8 +443,12 @@ bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphics
                 encoded = true;
         }
         // A second root, or nesting too deep, is an error.
-        if (builder.startElement(name, encoded) != DSPageGraphicsItemUtils_XmlTreeBuilder::Start::Opened)
+        const DSPageGraphicsItemUtils_XmlTreeBuilder::Start start = builder.startElement(name, encoded);
+        if (start != DSPageGraphicsItemUtils_XmlTreeBuilder::Start::Opened) {
+            if (limitMessage)
+                *limitMessage = DSPageGraphicsItemUtils_XmlTreeBuilder::limitMessage(start);
             return false;
+        }
         if (empty)
             builder.endElement();
         else

@@ -30,10 +30,14 @@ public:
 
     explicit DSPageGraphicsItemUtils_XmlTreeBuilder(int expectedNodes);
 
-    enum class Start { Opened, SecondRoot, TooDeep, NameTooLong };
+    enum class Start { Opened, SecondRoot, TooDeep, NameTooLong, TooManyItems, TooManyVariables };
     // A reader refuses a second root itself; its elements are not kept. A name past
     // DSCaps::kMaxElementNameLength is refused: no label file has one, and a key of millions of
-    // characters would be copied and checked again on every save.
+    // characters would be copied and checked again on every save. The elements of the item lists
+    // ("childItems") and of the variable and counter lists ("variables", "counters") are counted,
+    // all lists of a kind together, and the element past DSCaps::kMaxLabelItems or
+    // DSCaps::kMaxLabelVariables is refused: the file is then refused as it is read, before the
+    // rest of it costs time and memory.
     template <typename Name>
     Start startElement(const Name &name, bool encoded)
     {
@@ -47,15 +51,23 @@ public:
             hasRoot = true;
         } else {
             Open &parent = open.last();
+            if (parent.list == List::Items && ++items > DSCaps::kMaxLabelItems)
+                return Start::TooManyItems;
+            if (parent.list == List::Variables && ++variables > DSCaps::kMaxLabelVariables)
+                return Start::TooManyVariables;
             flushIndentedText(parent);
             parent.hasChildElement = true;
         }
         tree.openElement(name);
         Open o;
         o.encoded = encoded;
+        o.list = listOf(name);
         open.append(o);
         return Start::Opened;
     }
+    // The message of a refusal for a limit on the whole file (TooManyItems, TooManyVariables);
+    // empty for the other outcomes.
+    static QString limitMessage(Start start);
     // Text outside the root element carries nothing.
     template <typename Text>
     void characters(const Text &text)
@@ -75,17 +87,31 @@ public:
     DSPageGraphicsItemUtils_XmlTree take() { return std::move(tree); }
 
 private:
+    enum class List : char { None, Items, Variables };
+    template <typename Name>
+    static List listOf(const Name &name)
+    {
+        if (name == QLatin1String("childItems"))
+            return List::Items;
+        if (name == QLatin1String("variables") || name == QLatin1String("counters"))
+            return List::Variables;
+        return List::None;
+    }
+
     // The text of each open element is collected until its end or its next child element.
     struct Open {
         QString text;
         bool hasChildElement = false;
         bool encoded = false;
+        List list = List::None;
     };
     void flushIndentedText(Open &o);
 
     DSPageGraphicsItemUtils_XmlTree tree;
     QVector<Open> open;
     bool hasRoot = false;
+    int items = 0;
+    int variables = 0;
 };
 
 // The tree of a DOM element and its descendants, texts as they stand (no value is decoded), for
@@ -106,7 +132,10 @@ int DSPageGraphicsItemUtils_DecodeUtf8(const uchar *p, const uchar *end, uint *c
 // attribute. True with the tree when the file is such a file and well formed. False, with the
 // tree untouched, for anything else (a comment, a processing instruction, a document type, CDATA,
 // a name with a colon or beyond ASCII, an error of any kind), which the entry leaves to Qt's
-// reader.
-bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree);
+// reader. A file that passes a limit of the builder on the whole file (items, variables) is
+// refused where it passes it: false, with the builder's message in *limitMessage (when given),
+// which Qt's reader would give at the same element.
+bool DSPageGraphicsItemUtils_ScanPlainXml(const QByteArray &utf8, DSPageGraphicsItemUtils_XmlTree *tree,
+                                          QString *limitMessage = nullptr);
 
 #endif

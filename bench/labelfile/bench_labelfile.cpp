@@ -300,3 +300,35 @@ void BM_OpenHeavy_GridLimitTableEveryCellText(benchmark::State &state)
 BENCHMARK(BM_OpenHeavy_GridLimitTableEveryCellText)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Hostile files: each is opened within 3 s and 1 GB, or refused with the limit named.
+// A counter, a date, a time and a variable in every cell of a table at the grid-line limit.
+void BM_OpenHostile_GridLimitTableFieldsEveryCell(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_GridLimitTableCellsLabelFileText(QStringLiteral("C0TDTTV0"), 24));
+}
+BENCHMARK(BM_OpenHostile_GridLimitTableFieldsEveryCell)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHostile_GridLimitTableFieldsEveryCellFont1000(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_GridLimitTableCellsLabelFileText(QStringLiteral("C0TDTTV0"), 1000));
+}
+BENCHMARK(BM_OpenHostile_GridLimitTableFieldsEveryCellFont1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHostile_MillionCellsOutsideGrid(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_CellsOutsideGridLabelFileText(1000000));
+}
+BENCHMARK(BM_OpenHostile_MillionCellsOutsideGrid)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHostile_Variables(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_VariablesLabelFileText(int(state.range(0))));
+}
+BENCHMARK(BM_OpenHostile_Variables)->Arg(10000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHostile_Rectangles(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_MinimalRectanglesLabelFileText(int(state.range(0))));
+}
+BENCHMARK(BM_OpenHostile_Rectangles)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

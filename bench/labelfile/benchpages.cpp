@@ -216,6 +216,19 @@ QString BenchPages_TableLabelFileText(int rows)
 
 QString BenchPages_GridLimitTableLabelFileText(bool textInEveryCell)
 {
+    QString text = BenchPages_GridLimitTableCellsLabelFileText(QStringLiteral("\"%1\""), 24);
+    // The writer lists every cell; a file with the grid lines alone (a few dozen KB) is legal too.
+    if (!textInEveryCell) {
+        const int begin = text.indexOf(QStringLiteral("<cells>"));
+        const int end = text.indexOf(QStringLiteral("</cells>"));
+        if (begin >= 0 && end > begin)
+            text.replace(begin, end + 8 - begin, QStringLiteral("<cells/>"));
+    }
+    return text;
+}
+
+QString BenchPages_GridLimitTableCellsLabelFileText(const QString &cellText, int fontSize)
+{
     const int lines = DSCaps::kMaxGridLines;
     auto page = makePage();
     auto *table = new DSContentSheetGraphicsItem(page.get());
@@ -227,25 +240,65 @@ QString BenchPages_GridLimitTableLabelFileText(bool textInEveryCell)
         at.append(double(i));
     table->setHorizontalLines(at);
     table->setVerticalLines(at);
-    if (textInEveryCell) {
-        for (int r = 0; r <= lines; ++r) {
-            for (int c = 0; c <= lines; ++c) {
-                DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
-                part.text = QString::asprintf("\"%d\"", (r * 7 + c) % 10);
-                table->cells.insert(DSContentSheetGraphicsItem::cellKey(r, c), part);
-            }
+    for (int r = 0; r <= lines; ++r) {
+        for (int c = 0; c <= lines; ++c) {
+            DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+            part.text = cellText.contains(QLatin1String("%1")) ? cellText.arg((r * 7 + c) % 10) : cellText;
+            part.fontOptions.fontSize = fontSize;
+            table->cells.insert(DSContentSheetGraphicsItem::cellKey(r, c), part);
         }
     }
     table->pVariableInterfaceManager = &page->variableInterfaceManager;
     // Not drawn here: the file is what is measured.
-    QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
-    // The writer lists every cell; a file with the grid lines alone (a few dozen KB) is legal too.
-    if (!textInEveryCell) {
-        const int begin = text.indexOf(QStringLiteral("<cells>"));
-        const int end = text.indexOf(QStringLiteral("</cells>"));
-        if (begin >= 0 && end > begin)
-            text.replace(begin, end + 8 - begin, QStringLiteral("<cells/>"));
-    }
+    return DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
+}
+
+QString BenchPages_CellsOutsideGridLabelFileText(int count)
+{
+    QString text = BenchPages_TableLabelFileText(2);
+    const int end = text.indexOf(QStringLiteral("</cells>"));
+    QString cells;
+    cells.reserve(count * 64);
+    for (int i = 0; i < count; ++i)
+        cells += QString::asprintf("<cell><row>%d</row><column>0</column><text>x</text></cell>", 1000 + i);
+    text.insert(end, cells);
+    return text;
+}
+
+QString BenchPages_VariablesLabelFileText(int count)
+{
+    QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(makePage().get());
+    const QString empty = QStringLiteral("<variables/>");
+    const int at = text.indexOf(empty);
+    if (at < 0)
+        return QString();
+    text.replace(at, empty.size(), QStringLiteral("<variables></variables>"));
+    QString variables;
+    variables.reserve(count * 200);
+    for (int i = 0; i < count; ++i)
+        variables += QString::asprintf(
+            "<DSContentEPLVariable><variableNumber>%d</variableNumber><fieldMaximumLength>8</fieldMaximumLength>"
+            "<fieldJustification>N</fieldJustification><fieldFillChar> </fieldFillChar>"
+            "<variablePrompt>Prompt</variablePrompt><variableValue>Value</variableValue></DSContentEPLVariable>",
+            i);
+    text.insert(at + 11, variables);
+    return text;
+}
+
+QString BenchPages_MinimalRectanglesLabelFileText(int count)
+{
+    QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(makePage().get());
+    const QString empty = QStringLiteral("<childItems/>");
+    const int at = text.indexOf(empty);
+    if (at < 0)
+        return QString();
+    QString items;
+    items.reserve(count * 80 + 32);
+    items += QStringLiteral("<childItems>");
+    for (int i = 0; i < count; ++i)
+        items += QStringLiteral("<DSContentRectGraphicsItem><itemType>6</itemType></DSContentRectGraphicsItem>");
+    items += QStringLiteral("</childItems>");
+    text.replace(at, empty.size(), items);
     return text;
 }
 

@@ -22,5 +22,13 @@ QString BenchPages_TableLabelFileText(int rows);
 // A label file of one table at the grid-line limit (256 lines each way, 1 mm apart): the lines
 // alone, or with every cell holding a short text.
 QString BenchPages_GridLimitTableLabelFileText(bool textInEveryCell);
+// The same table with `cellText` in every cell ("%1" there becomes a digit) at `fontSize` dots.
+QString BenchPages_GridLimitTableCellsLabelFileText(const QString &cellText, int fontSize);
+// A small table whose file lists `count` cells below its grid.
+QString BenchPages_CellsOutsideGridLabelFileText(int count);
+// A label file with `count` EPL variables and no item.
+QString BenchPages_VariablesLabelFileText(int count);
+// A label file of `count` rectangles that give only their kind (every other value its default).
+QString BenchPages_MinimalRectanglesLabelFileText(int count);
 
 #endif

@@ -92,6 +92,11 @@ TEST(LabelFileLimits, FilesPastALimitAreRefusedWithTheLimitNamed)
         {"a key of a million characters", withKey(1000000), "256 characters"},
         {"100,000 items", withItems(100000), nullptr},
         {"100,001 items", withItems(100001), "100000 items"},
+        // The limits on tags hold for the whole file, also past the element that passes a count.
+        {"100,001 items, then a key of 257 characters",
+         withItems(100001).replace(QStringLiteral("</DSPageGraphicsItem>"),
+                                   withKey(257).mid(withKey(257).indexOf(QStringLiteral("<pageProperties>")))),
+         "256 characters"},
         {"10,000 variables and counters", withVariables(5000, 5000), nullptr},
         {"10,001 variables", withVariables(10001, 0), "10000 variables"},
         {"10,001 variables and counters", withVariables(5000, 5001), "10000 variables"},
