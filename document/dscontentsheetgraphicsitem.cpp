@@ -447,6 +447,14 @@ bool DSContentSheetGraphicsItem::drawCell(QImage *image, QPainter *painter, cons
     return true;
 }
 
+bool DSContentSheetGraphicsItem::textLayerSizeOk(int W, int H)
+{
+    // The texts of a table are held as one image of the whole table, four bytes a dot: a table
+    // whose columns grew to texts of hundreds of dots each would take gigabytes. Past the area
+    // one text may have its texts are shown and printed empty, as such a text is.
+    return DSCaps::imageSizeOk(W, H) && DSCaps::textImageAreaOk(W, H);
+}
+
 QImage DSContentSheetGraphicsItem::composeCells(int W, int H, bool withBackgrounds, QVector<ComposedCell> *composed)
 {
     QImage image = DSZeroedImageUtils_TransparentImage(W, H);
@@ -473,7 +481,7 @@ QImage DSContentSheetGraphicsItem::getSheetTextImage(bool drawBackgrounds)
     // mmToDots works in 64 bits and caps each side, so no size can ask for a giant image.
     const int W = DSCaps::mmToDots(itemSizeMM.width(), itemDPI.x);
     const int H = DSCaps::mmToDots(itemSizeMM.height(), itemDPI.y);
-    if (!DSCaps::imageSizeOk(W, H))
+    if (!textLayerSizeOk(W, H))
         return QImage();
     return composeCells(W, H, drawBackgrounds, nullptr);
 }
@@ -482,7 +490,7 @@ void DSContentSheetGraphicsItem::updateSheetTextImage()
 {
     const int W = DSCaps::mmToDots(itemSizeMM.width(), itemDPI.x);
     const int H = DSCaps::mmToDots(itemSizeMM.height(), itemDPI.y);
-    if (!DSCaps::imageSizeOk(W, H)) {
+    if (!textLayerSizeOk(W, H)) {
         sheetTextImage = QImage();
         composedCells.clear();
         composedKey = 0;

@@ -177,6 +177,8 @@ private:
     // first needed) where the text is not ink; false when the painter could not begin.
     static bool drawCell(QImage *image, QPainter *painter, const ComposedCell &cell, const Rendering &text,
                          bool withBackgrounds);
+    // Whether the texts of a W x H dot table are drawn at all.
+    static bool textLayerSizeOk(int W, int H);
     // All cell texts on a transparent W x H image; what was drawn is appended to `composed`.
     QImage composeCells(int W, int H, bool withBackgrounds, QVector<ComposedCell> *composed);
     // Redraws in sheetTextImage the cells whose rendering or background changed since

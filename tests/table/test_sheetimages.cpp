@@ -240,6 +240,27 @@ TEST_F(TableTest, ImageSidesAreCapped)
     EXPECT_EQ(table->cellImage(0, 0).width(), DSCaps::kMaxImageSide);
 }
 
+TEST_F(TableTest, TextsPastTheAreaOfOneTextAreNotDrawn)
+{
+    // The texts of a table are one image of the whole table: within the area one text may have
+    // they are drawn; past it (a table whose columns grew to texts of hundreds of dots each) the
+    // texts are left empty.
+    const struct {
+        double sideMM;
+        bool drawn;
+    } cases[] = {
+        {100, true},  // 799 x 799 dots
+        {760, false}, // 6074 x 6074 = 36,893,476 dots
+    };
+    for (const auto &c : cases) {
+        DSContentSheetGraphicsItem *table = makeTable(0, 0, c.sideMM, c.sideMM, {}, {}, false);
+        table->setCellText(0, 0, "H");
+        table->updateSheetTextImage();
+        EXPECT_EQ(table->sheetTextImage.isNull(), !c.drawn) << c.sideMM;
+        EXPECT_EQ(table->getSheetTextImage(false).isNull(), !c.drawn) << c.sideMM;
+    }
+}
+
 TEST_F(TableTest, ScreenImageAlwaysMatchesAFullComposition)
 {
     // The screen's image is redrawn cell by cell where it can be; after every kind of change it
