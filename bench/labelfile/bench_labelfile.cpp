@@ -332,3 +332,46 @@ void BM_OpenHostile_Rectangles(benchmark::State &state)
     openHeavyBench(state, BenchPages_MinimalRectanglesLabelFileText(int(state.range(0))));
 }
 BENCHMARK(BM_OpenHostile_Rectangles)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+QString hostileLabel(const QString &inside)
+{
+    return QStringLiteral("<DSPageGraphicsItem>") + inside + QStringLiteral("</DSPageGraphicsItem>");
+}
+
+void BM_OpenHostile_Attributes(benchmark::State &state)
+{
+    QString attributes;
+    for (int i = 0; i < state.range(0); ++i)
+        attributes += QStringLiteral(" a%1=\"1\"").arg(i);
+    openHeavyBench(state,
+                   hostileLabel(QStringLiteral("<pageVersion") + attributes + QStringLiteral(">v</pageVersion>")));
+}
+BENCHMARK(BM_OpenHostile_Attributes)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHostile_Key16M(benchmark::State &state)
+{
+    const QString key(16000000, QLatin1Char('k'));
+    openHeavyBench(state, hostileLabel(QStringLiteral("<pageProperties><%1>1</%1></pageProperties>").arg(key)));
+}
+BENCHMARK(BM_OpenHostile_Key16M)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHostile_BitmapText16M(benchmark::State &state)
+{
+    openHeavyBench(state, hostileLabel(QStringLiteral("<childItems><DSContentSingleLineBitmapTextGraphicsItem>"
+                                                      "<itemType>8</itemType><text>\"")
+                                       + QString(16000000, QLatin1Char('x'))
+                                       + QStringLiteral("\"</text></DSContentSingleLineBitmapTextGraphicsItem>"
+                                                        "</childItems>")));
+}
+BENCHMARK(BM_OpenHostile_BitmapText16M)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHostile_Barcode1MB(benchmark::State &state)
+{
+    openHeavyBench(state, hostileLabel(QStringLiteral("<childItems><DSContentBarcodeGraphicsItem><itemType>3</itemType>"
+                                                      "<text>\"")
+                                       + QString(1000000, QLatin1Char('7'))
+                                       + QStringLiteral("\"</text><barcodeHeightMM>10000</barcodeHeightMM>"
+                                                        "<barcodeType>4</barcodeType></DSContentBarcodeGraphicsItem>"
+                                                        "</childItems>")));
+}
+BENCHMARK(BM_OpenHostile_Barcode1MB)->Iterations(1)->Unit(benchmark::kMillisecond);
