@@ -44,9 +44,13 @@ bool SelectIOBase_linux::IsOpened()
 void SelectIOBase_linux::BaseClose()
 {
     StopReaderAndWait();
+    // New transfers see -1 from here on; one already past its check ends (within its own wait,
+    // or at once on a hung-up device) before the number is given back to the system.
     int descriptor = fd.exchange(-1);
-    if (descriptor != -1)
+    if (descriptor != -1) {
+        std::unique_lock<std::shared_mutex> closing(descriptorInUse);
         close(descriptor);
+    }
 }
 
 void SelectIOBase_linux::SleepMs(unsigned ms)
@@ -59,6 +63,7 @@ void SelectIOBase_linux::SleepMs(unsigned ms)
 
 int SelectIOBase_linux::BaseWrite(const unsigned char *data, unsigned length, unsigned timeoutMs)
 {
+    std::shared_lock<std::shared_mutex> inUse(descriptorInUse);
     int descriptor = fd.load();
     if (descriptor == -1)
         return NZIOResult_PortError;
@@ -77,6 +82,7 @@ int SelectIOBase_linux::BaseWrite(const unsigned char *data, unsigned length, un
 
 int SelectIOBase_linux::BaseReadCancelable(unsigned char *buffer, unsigned length, unsigned, const std::atomic<bool> &)
 {
+    std::shared_lock<std::shared_mutex> inUse(descriptorInUse);
     int descriptor = fd.load();
     if (descriptor == -1)
         return NZIOResult_PortError;

@@ -5,6 +5,7 @@
 #include "printerlibs/nzthreadio.h"
 
 #include <atomic>
+#include <shared_mutex>
 
 class SelectIOBase_linux : public virtual NZThreadIO
 {
@@ -13,7 +14,8 @@ public:
     ~SelectIOBase_linux() override;
 
     bool IsOpened() override;
-    // Stops the reader first, so the descriptor is never closed under it.
+    // Stops the reader first and waits for a write in progress on another thread, so the
+    // descriptor is never closed (and its number never reused) under either.
     void BaseClose() override;
     void SleepMs(unsigned ms) override;
     // Waits until writable (at most timeoutMs; 0 on time-out), then one write() of everything.
@@ -32,6 +34,8 @@ protected:
 
 private:
     std::atomic<int> fd{-1};
+    // Held shared for each wait-and-transfer on the descriptor, and whole by the close.
+    std::shared_mutex descriptorInUse;
 };
 
 #endif

@@ -252,6 +252,48 @@ TEST(UsbTransportTest, BusyDeviceWriteTimesOutWithZero)
     usb.Close();
 }
 
+// A close from another thread (the closer after a hang-up, say) must not close the descriptor
+// under a write that is still running: the write would go on to whatever file gets the number
+// next. The close waits until the write is over.
+TEST(UsbTransportTest, CloseFromAnotherThreadWaitsForAWriteInProgress)
+{
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    NZUsbIO_linux usb;
+    ASSERT_TRUE(usb.Open(pty.SlavePath().c_str()));
+
+    // Far more than the line holds, so the write blocks until the device reads.
+    const std::string job = Pattern(1 << 20);
+    std::atomic<int> written{0};
+    std::thread writer([&] { written = WriteText(usb, job, 10000); });
+    struct pollfd arrived = {pty.Master(), POLLIN, 0};
+    ASSERT_TRUE(WaitUntil([&] { return poll(&arrived, 1, 0) > 0; }));
+
+    // The write can only have ended once the device took all but what the line holds, so the
+    // count received when the close returns shows whether it waited.
+    std::atomic<size_t> received{0};
+    std::atomic<size_t> receivedWhenClosed{0};
+    std::thread closer([&] {
+        usb.Close();
+        receivedWhenClosed = received.load();
+    });
+    // The port reads as closed as soon as the close has begun; only then does the device drain.
+    ASSERT_TRUE(WaitUntil([&] { return !usb.IsOpened(); }));
+    std::string got;
+    while (got.size() < job.size()) {
+        std::string part = pty.ReceiveOnDevice(std::min<size_t>(4096, job.size() - got.size()));
+        if (part.empty())
+            break;
+        got += part;
+        received = got.size();
+    }
+    closer.join();
+    writer.join();
+    EXPECT_EQ(got, job);
+    EXPECT_EQ(written.load(), static_cast<int>(job.size()));
+    EXPECT_GT(receivedWhenClosed.load(), job.size() / 2);
+}
+
 TEST(UsbTransportTest, MissingOrNullPathFails)
 {
     NZUsbIO_linux usb;
