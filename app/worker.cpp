@@ -35,6 +35,53 @@ int Worker::heldReplyBytes()
     return rxBuffer.size();
 }
 
+void Worker::RunRequest(const NZIOPortConfiguration &port, const std::function<bool()> &steps,
+                        const std::function<void(bool)> &finished)
+{
+    const bool ok = doOpenPortIfNotOpened(port) && steps();
+    if (finished)
+        finished(ok);
+}
+
+bool Worker::Outcome(bool ok, const QString &success, const QString &failure)
+{
+    emit onMessage(ok ? success : failure);
+    return ok;
+}
+
+bool Worker::SendOutcome(bool sent)
+{
+    return Outcome(sent, tr("Send To Printer Success"), tr("Send To Printer Failed"));
+}
+
+bool Worker::RunSend(const std::function<bool()> &write)
+{
+    emit onMessage(tr("Sending..."));
+    return SendOutcome(write());
+}
+
+bool Worker::RunQuery(const std::function<bool(QString &)> &query, const QString &success, const QString &failure,
+                      const std::function<void(const QString &)> &succeeded)
+{
+    QString reply;
+    const bool ok = query(reply);
+    // The reason of a failure is known only once the query has run.
+    Outcome(ok, success, ok ? QString() : queryFailed(failure));
+    if (ok)
+        succeeded(reply);
+    return ok;
+}
+
+bool Worker::RunQuery(const std::function<QString()> &query, const QString &success, const QString &failure,
+                      const std::function<void(const QString &)> &succeeded)
+{
+    const auto replied = [&query](QString &reply) {
+        reply = query();
+        return !reply.isEmpty();
+    };
+    return RunQuery(replied, success, failure, succeeded);
+}
+
 qint64 Worker::monotonicMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())

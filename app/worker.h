@@ -159,7 +159,28 @@ private:
     void noteReplyTooLong(size_t bytes);
     // The failure text of a query, followed by the reason when one is known.
     QString queryFailed(const QString &failureText) const;
+    // The frame of every request: the port is opened first when it is not open, `steps` run only
+    // on an open port, and `finished` (when given) is told their result whatever happened, so that
+    // a caller waiting for the request's end is never left waiting.
+    void RunRequest(const NZIOPortConfiguration &port, const std::function<bool()> &steps,
+                    const std::function<void(bool)> &finished = nullptr);
+    // Tells the outcome of a step by its result, and returns the result.
+    bool Outcome(bool ok, const QString &success, const QString &failure);
+    // "Sending...", then whether `write` sent every byte.
+    bool RunSend(const std::function<bool()> &write);
+    bool SendOutcome(bool sent);
+    // Runs `query`, which fills in the reply, and tells its outcome: the success text and then the
+    // reply to `succeeded`, or the failure text with the reason when one is known.
+    bool RunQuery(const std::function<bool(QString &)> &query, const QString &success, const QString &failure,
+                  const std::function<void(const QString &)> &succeeded);
+    // The same for a query whose reply is empty when it failed.
+    bool RunQuery(const std::function<QString()> &query, const QString &success, const QString &failure,
+                  const std::function<void(const QString &)> &succeeded);
+    bool RunMemoryQuery();
+    bool RunFormInformationQuery();
     bool QueryPrintRecord(QString &out);
+    // The export text of a print record, with the prompts of the forms the printer still holds.
+    QString ExportPrintRecord(const QString &record);
     bool ClearPrintRecord();
     // The prompts of a stored form's variables and counters, in form order (empty when its text
     // cannot be read).

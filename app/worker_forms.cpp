@@ -67,46 +67,51 @@ bool Worker::StoreForm(const QString &name, const QString &body, int &code, QStr
 void Worker::doStoreForm(const NZIOPortConfiguration &port, const QString &storeName, const QString &formContent,
                          const CheckBeforeWrite &checkBeforeWrite)
 {
-    if (!doOpenPortIfNotOpened(port) || !formNameSendable(storeName) || !doCheckBeforeWrite(checkBeforeWrite)) {
-        emit onStoreFormFinished(false);
-        return;
-    }
-    emit onMessage(tr("Sending..."));
-    int code = 0;
-    QString message;
-    const bool stored = StoreForm(storeName, formContent, code, message);
-    emit onMessage(message);
-    emit onStoreFormFinished(stored);
+    RunRequest(
+        port,
+        [&] {
+            if (!formNameSendable(storeName) || !doCheckBeforeWrite(checkBeforeWrite))
+                return false;
+            emit onMessage(tr("Sending..."));
+            int code = 0;
+            QString message;
+            const bool stored = StoreForm(storeName, formContent, code, message);
+            emit onMessage(message);
+            return stored;
+        },
+        [this](bool stored) { emit onStoreFormFinished(stored); });
 }
 
 void Worker::doStoreMultiForms(const NZIOPortConfiguration &port, const QMap<QString, QString> &forms,
                                const QMap<QString, CheckBeforeWrite> &checks)
 {
-    if (!doOpenPortIfNotOpened(port)) {
-        emit onStoreMultiFormsFinished();
-        return;
-    }
-    const QStringList names = forms.keys();
-    const int total = names.size();
-    int sent = 0;
-    for (int i = 0; i < total; ++i) {
-        const QString &name = names.at(i);
-        emit onMessage(QStringLiteral("Sending Form ") + name + QString::asprintf("(%d/%d)", i + 1, total));
-        int code = 0;
-        QString message;
-        const bool ok = formNameSendable(name) && doCheckBeforeWrite(checks.value(name, CheckBeforeWrite()))
-                        && StoreForm(name, forms.value(name), code, message) && CheckConnection(waits.writeTimeoutMs);
-        if (!ok) {
-            emit onMessage(QStringLiteral("Send Form ") + name + QStringLiteral(" Failed"));
-            break;
-        }
-        emit onMessage(QStringLiteral("Send Form ") + name + QStringLiteral(" Success"));
-        ++sent;
-    }
-    emit onMessage(QString::asprintf("Form total:%d sended:%d", total, sent));
-    if (sent == total)
-        emit onStoreMultiFormsSucceed();
-    emit onStoreMultiFormsFinished();
+    RunRequest(
+        port,
+        [&] {
+            const QStringList names = forms.keys();
+            const int total = names.size();
+            int sent = 0;
+            for (int i = 0; i < total; ++i) {
+                const QString &name = names.at(i);
+                emit onMessage(QStringLiteral("Sending Form ") + name + QString::asprintf("(%d/%d)", i + 1, total));
+                int code = 0;
+                QString message;
+                const bool ok = formNameSendable(name) && doCheckBeforeWrite(checks.value(name, CheckBeforeWrite()))
+                                && StoreForm(name, forms.value(name), code, message)
+                                && CheckConnection(waits.writeTimeoutMs);
+                if (!ok) {
+                    emit onMessage(QStringLiteral("Send Form ") + name + QStringLiteral(" Failed"));
+                    break;
+                }
+                emit onMessage(QStringLiteral("Send Form ") + name + QStringLiteral(" Success"));
+                ++sent;
+            }
+            emit onMessage(QString::asprintf("Form total:%d sended:%d", total, sent));
+            if (sent == total)
+                emit onStoreMultiFormsSucceed();
+            return sent == total;
+        },
+        [this](bool) { emit onStoreMultiFormsFinished(); });
 }
 
 QString Worker::QueryFormContent(const QString &formName)
@@ -124,24 +129,32 @@ QString Worker::QueryFormContent(const QString &formName)
 
 void Worker::doQueryFormContent(const NZIOPortConfiguration &port, const QString &formName)
 {
-    if (doOpenPortIfNotOpened(port) && formNameSendable(formName)) {
-        emit onMessage(tr("Querying..."));
-        const QString reply = QueryFormContent(formName);
-        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Form Content Failed"))
-                                       : tr("Query Form Content Success"));
-        if (!reply.isEmpty())
-            emit onQueryFormContentSucceed(formName, reply);
-    }
-    emit onQueryFormContentFinished();
+    RunRequest(
+        port,
+        [&] {
+            if (!formNameSendable(formName))
+                return false;
+            emit onMessage(tr("Querying..."));
+            return RunQuery([&] { return QueryFormContent(formName); }, tr("Query Form Content Success"),
+                            tr("Query Form Content Failed"),
+                            [&](const QString &reply) { emit onQueryFormContentSucceed(formName, reply); });
+        },
+        [this](bool) { emit onQueryFormContentFinished(); });
 }
 
 void Worker::doQueryFormVariables(const NZIOPortConfiguration &port, const QString &formName)
 {
-    if (doOpenPortIfNotOpened(port) && formNameSendable(formName)) {
-        emit onMessage(tr("Querying..."));
-        if (WriteString(QStringLiteral("\r\nFR") + Quoted(formName) + QStringLiteral("\r\n"), waits.writeTimeoutMs)
-            && QueryActiveFormName().trimmed() == formName)
+    RunRequest(
+        port,
+        [&] {
+            if (!formNameSendable(formName))
+                return false;
+            emit onMessage(tr("Querying..."));
+            if (!WriteString(QStringLiteral("\r\nFR") + Quoted(formName) + QStringLiteral("\r\n"), waits.writeTimeoutMs)
+                || QueryActiveFormName().trimmed() != formName)
+                return false;
             doQueryVariables(port);
-    }
-    emit onQueryFormVariablesFinished();
+            return true;
+        },
+        [this](bool) { emit onQueryFormVariablesFinished(); });
 }

@@ -124,22 +124,23 @@ QStringList Worker::PromptsOfStoredForm(const QString &formName)
 
 void Worker::doQueryPrintRecord(const NZIOPortConfiguration &port)
 {
-    if (!doOpenPortIfNotOpened(port)) {
-        emit onQueryPrintRecordFinished(false, QString());
-        return;
-    }
-    emit onMessage(tr("Querying..."));
-    QString record;
-    if (!QueryPrintRecord(record)) {
-        emit onMessage(tr("Query Print Record Failed"));
-        emit onQueryPrintRecordFinished(false, QString());
-        return;
-    }
-    if (record.isEmpty()) {
-        emit onMessage(tr("Query Print Record Succeed"));
-        emit onQueryPrintRecordFinished(true, QString());
-        return;
-    }
+    QString text;
+    RunRequest(
+        port,
+        [&] {
+            emit onMessage(tr("Querying..."));
+            QString record;
+            if (!QueryPrintRecord(record))
+                return Outcome(false, QString(), tr("Query Print Record Failed"));
+            if (!record.isEmpty())
+                text = ExportPrintRecord(record);
+            return Outcome(true, tr("Query Print Record Succeed"), QString());
+        },
+        [&](bool queried) { emit onQueryPrintRecordFinished(queried, text); });
+}
+
+QString Worker::ExportPrintRecord(const QString &record)
+{
     const QStringList stored = PrintRecord_StoredFormNames(QueryListInformation(QStringLiteral("\r\nUF\r\n")));
     const QList<PrintRecordForm> forms = PrintRecord_ParseEntries(record);
     QMap<QString, QStringList> prompts;
@@ -147,9 +148,7 @@ void Worker::doQueryPrintRecord(const NZIOPortConfiguration &port)
         if (stored.contains(form.name))
             prompts.insert(form.name, PromptsOfStoredForm(form.name));
     }
-    const QString text = PrintRecord_ExportText(forms, prompts, tr("Form"), tr("DateTime"));
-    emit onMessage(tr("Query Print Record Succeed"));
-    emit onQueryPrintRecordFinished(true, text);
+    return PrintRecord_ExportText(forms, prompts, tr("Form"), tr("DateTime"));
 }
 
 bool Worker::ClearPrintRecord()
@@ -165,26 +164,26 @@ bool Worker::ClearPrintRecord()
 
 void Worker::doClearPrintRecord(const NZIOPortConfiguration &port)
 {
-    if (!doOpenPortIfNotOpened(port)) {
-        emit onClearPrintRecordFinished(false);
-        return;
-    }
-    emit onMessage(tr("Clearing..."));
-    const bool cleared = ClearPrintRecord();
-    emit onMessage(cleared ? tr("Clear Print Record Succeed") : tr("Clear Print Record Failed"));
-    emit onClearPrintRecordFinished(cleared);
+    RunRequest(
+        port,
+        [this] {
+            emit onMessage(tr("Clearing..."));
+            return Outcome(ClearPrintRecord(), tr("Clear Print Record Succeed"), tr("Clear Print Record Failed"));
+        },
+        [this](bool cleared) { emit onClearPrintRecordFinished(cleared); });
 }
 
 void Worker::doUpdatePrinterFirmware(const NZIOPortConfiguration &port, const QString &firmware)
 {
-    if (!doOpenPortIfNotOpened(port)) {
-        emit onUpdatePrinterFirmwareFinished(false);
-        return;
-    }
-    const bool updated = RunPacketExchange([this, &firmware](NZIOProtoPackage &package) {
-        return Update(&package, kPacketFrameRequest, kPacketFrameReply, firmware);
-    });
-    emit onUpdatePrinterFirmwareFinished(updated);
+    // The update tells its own steps and outcome.
+    RunRequest(
+        port,
+        [&] {
+            return RunPacketExchange([this, &firmware](NZIOProtoPackage &package) {
+                return Update(&package, kPacketFrameRequest, kPacketFrameReply, firmware);
+            });
+        },
+        [this](bool updated) { emit onUpdatePrinterFirmwareFinished(updated); });
 }
 
 bool Worker::Update(NZIOProtoPackage *package, unsigned char sendType, unsigned char recvType, const QString &path)

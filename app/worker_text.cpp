@@ -251,137 +251,126 @@ bool Worker::doCheckBeforeWrite(const CheckBeforeWrite &checkBeforeWrite)
 
 void Worker::doWriteString(const NZIOPortConfiguration &port, const QString &str)
 {
-    if (!doOpenPortIfNotOpened(port))
-        return;
-    emit onMessage(tr("Sending..."));
-    emit onMessage(WriteString(str, waits.writeTimeoutMs) ? tr("Send To Printer Success")
-                                                          : tr("Send To Printer Failed"));
+    RunRequest(port, [&] { return RunSend([&] { return WriteString(str, waits.writeTimeoutMs); }); });
 }
 
 void Worker::doWriteString(const NZIOPortConfiguration &port, const QString &str,
                            const CheckBeforeWrite &checkBeforeWrite)
 {
-    if (!doOpenPortIfNotOpened(port))
-        return;
-    if (!doCheckBeforeWrite(checkBeforeWrite))
-        return;
-    emit onMessage(tr("Sending..."));
-    emit onMessage(WriteString(str, waits.writeTimeoutMs) ? tr("Send To Printer Success")
-                                                          : tr("Send To Printer Failed"));
+    RunRequest(port, [&] {
+        return doCheckBeforeWrite(checkBeforeWrite) && RunSend([&] { return WriteString(str, waits.writeTimeoutMs); });
+    });
 }
 
 void Worker::doWriteBytes(const NZIOPortConfiguration &port, const QByteArray &bytes)
 {
-    if (!doOpenPortIfNotOpened(port))
-        return;
-    emit onMessage(tr("Sending..."));
-    emit onMessage(WriteAll(bytes, waits.writeTimeoutMs) ? tr("Send To Printer Success")
-                                                         : tr("Send To Printer Failed"));
+    RunRequest(port, [&] { return RunSend([&] { return WriteAll(bytes, waits.writeTimeoutMs); }); });
 }
 
 void Worker::doCheckConnection(const NZIOPortConfiguration &port, int timeout)
 {
-    if (!doOpenPortIfNotOpened(port))
-        return;
-    emit onMessage(tr("Check Printer Connection..."));
-    emit onMessage(CheckConnection(timeout) ? tr("Printer Connected") : tr("Printer Not Responsed"));
+    RunRequest(port, [&] {
+        emit onMessage(tr("Check Printer Connection..."));
+        return Outcome(CheckConnection(timeout), tr("Printer Connected"), tr("Printer Not Responsed"));
+    });
 }
 
 void Worker::doPrintForm(const NZIOPortConfiguration &port, const QString &cmd, int timeout)
 {
-    if (!doOpenPortIfNotOpened(port))
-        return;
-    emit onMessage(tr("Sending..."));
-    if (!CheckConnection(waits.shortTimeoutMs)) {
-        emit onMessage(tr("CheckConnection Failed"));
-        return;
-    }
-    const bool written = WriteString(cmd, waits.writeTimeoutMs);
-    // Holds the work thread until the printer answers again, that is until it has printed.
-    if (written)
-        CheckConnection(timeout);
-    emit onMessage(written ? tr("Send To Printer Success") : tr("Send To Printer Failed"));
+    RunRequest(port, [&] {
+        emit onMessage(tr("Sending..."));
+        if (!CheckConnection(waits.shortTimeoutMs))
+            return Outcome(false, QString(), tr("CheckConnection Failed"));
+        const bool written = WriteString(cmd, waits.writeTimeoutMs);
+        // Holds the work thread until the printer answers again, that is until it has printed.
+        if (written)
+            CheckConnection(timeout);
+        return SendOutcome(written);
+    });
 }
 
 void Worker::doQueryActiveForm(const NZIOPortConfiguration &port)
 {
-    if (doOpenPortIfNotOpened(port)) {
-        emit onMessage(tr("Querying..."));
-        const QString reply = QueryActiveFormName();
-        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Active Form Failed")) : tr("Query Active Form Success"));
-        if (!reply.isEmpty())
-            emit onQueryActiveFormSucceed(reply);
-    }
-    emit onQueryActiveFormFinished();
+    RunRequest(
+        port,
+        [this] {
+            emit onMessage(tr("Querying..."));
+            return RunQuery([this] { return QueryActiveFormName(); }, tr("Query Active Form Success"),
+                            tr("Query Active Form Failed"),
+                            [this](const QString &reply) { emit onQueryActiveFormSucceed(reply); });
+        },
+        [this](bool) { emit onQueryActiveFormFinished(); });
 }
 
 void Worker::doQueryVariables(const NZIOPortConfiguration &port)
 {
-    if (doOpenPortIfNotOpened(port)) {
-        emit onMessage(tr("Querying..."));
-        QString reply;
-        const bool ok = QueryVariablesAndCounters(reply);
-        emit onMessage(ok ? tr("Query Variables Success") : queryFailed(tr("Query Variables Failed")));
-        if (ok)
-            emit onQueryVariablesSucceed(reply);
-    }
-    emit onQueryVariablesFinished();
+    RunRequest(
+        port,
+        [this] {
+            emit onMessage(tr("Querying..."));
+            return RunQuery([this](QString &reply) { return QueryVariablesAndCounters(reply); },
+                            tr("Query Variables Success"), tr("Query Variables Failed"),
+                            [this](const QString &reply) { emit onQueryVariablesSucceed(reply); });
+        },
+        [this](bool) { emit onQueryVariablesFinished(); });
+}
+
+bool Worker::RunFormInformationQuery()
+{
+    return RunQuery([this] { return QueryListInformation(QStringLiteral("\r\nUF\r\n")); },
+                    tr("Query Form Information Success"), tr("Query Form Information Failed"),
+                    [this](const QString &reply) { emit onQueryFormInformationSucceed(reply); });
 }
 
 void Worker::doQueryFormInformation(const NZIOPortConfiguration &port)
 {
-    if (doOpenPortIfNotOpened(port)) {
-        emit onMessage(tr("Querying..."));
-        const QString reply = QueryListInformation(QStringLiteral("\r\nUF\r\n"));
-        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Form Information Failed"))
-                                       : tr("Query Form Information Success"));
-        if (!reply.isEmpty())
-            emit onQueryFormInformationSucceed(reply);
-    }
-    emit onQueryFormInformationFinished();
+    RunRequest(
+        port,
+        [this] {
+            emit onMessage(tr("Querying..."));
+            return RunFormInformationQuery();
+        },
+        [this](bool) { emit onQueryFormInformationFinished(); });
+}
+
+bool Worker::RunMemoryQuery()
+{
+    return RunQuery([this] { return QueryMemoryInformation(); }, tr("Query Memory Information Success"),
+                    tr("Query Memory Information Failed"),
+                    [this](const QString &reply) { emit onQueryMemoryInformationSucceed(reply); });
 }
 
 void Worker::doQueryMemoryInformation(const NZIOPortConfiguration &port)
 {
-    if (doOpenPortIfNotOpened(port)) {
-        emit onMessage(tr("Querying..."));
-        const QString reply = QueryMemoryInformation();
-        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Memory Information Failed"))
-                                       : tr("Query Memory Information Success"));
-        if (!reply.isEmpty())
-            emit onQueryMemoryInformationSucceed(reply);
-    }
-    emit onQueryMemoryInformationFinished();
+    RunRequest(
+        port,
+        [this] {
+            emit onMessage(tr("Querying..."));
+            return RunMemoryQuery();
+        },
+        [this](bool) { emit onQueryMemoryInformationFinished(); });
 }
 
 void Worker::doMultiQuery_MemoryInformation_FormInformation(const NZIOPortConfiguration &port)
 {
-    if (doOpenPortIfNotOpened(port)) {
-        emit onMessage(tr("Querying..."));
-        const QString memory = QueryMemoryInformation();
-        emit onMessage(memory.isEmpty() ? queryFailed(tr("Query Memory Information Failed"))
-                                        : tr("Query Memory Information Success"));
-        if (!memory.isEmpty()) {
-            emit onQueryMemoryInformationSucceed(memory);
-            const QString forms = QueryListInformation(QStringLiteral("\r\nUF\r\n"));
-            emit onMessage(forms.isEmpty() ? queryFailed(tr("Query Form Information Failed"))
-                                           : tr("Query Form Information Success"));
-            if (!forms.isEmpty())
-                emit onQueryFormInformationSucceed(forms);
-        }
-    }
-    emit onMultiQuery_MemoryInformation_FormInformation_Finished();
+    RunRequest(
+        port,
+        [this] {
+            emit onMessage(tr("Querying..."));
+            return RunMemoryQuery() && RunFormInformationQuery();
+        },
+        [this](bool) { emit onMultiQuery_MemoryInformation_FormInformation_Finished(); });
 }
 
 void Worker::doQueryTimeInformation(const NZIOPortConfiguration &port)
 {
-    if (doOpenPortIfNotOpened(port)) {
-        emit onMessage(tr("Querying..."));
-        const QString reply = QueryTimeInformation();
-        emit onMessage(reply.isEmpty() ? queryFailed(tr("Query Time Information Failed"))
-                                       : tr("Query Time Information Success"));
-        if (!reply.isEmpty())
-            emit onQueryTimeInformationSucceed(reply);
-    }
-    emit onQueryTimeInformationFinished();
+    RunRequest(
+        port,
+        [this] {
+            emit onMessage(tr("Querying..."));
+            return RunQuery([this] { return QueryTimeInformation(); }, tr("Query Time Information Success"),
+                            tr("Query Time Information Failed"),
+                            [this](const QString &reply) { emit onQueryTimeInformationSucceed(reply); });
+        },
+        [this](bool) { emit onQueryTimeInformationFinished(); });
 }
