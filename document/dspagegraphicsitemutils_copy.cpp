@@ -123,7 +123,8 @@ QList<QGraphicsItem *> DSPageGraphicsItemUtils_CopyPageChildItems(DSPageGraphics
         auto *toText = dynamic_cast<DSContentTextInterface *>(copy);
         if (fromText && toText)
             copyTextInterface(fromText, toText, target);
-        kind->copy(source, copy, target);
+        if (kind->copy)
+            kind->copy(source, copy, target);
         if (fromRect && toRect && fromRect->itemUpdateEnabled && !toRect->itemUpdateEnabled) {
             toRect->itemUpdateEnabled = true;
             toRect->updateItem();

@@ -13,8 +13,7 @@
 #include "document/dscontentsinglelinebitmaptextgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_xmlblocks.h"
-
-#include <type_traits>
+#include "document/dsitemkindtable.h"
 
 namespace {
 
@@ -25,39 +24,6 @@ template <typename T>
 Item *create(DSPageGraphicsItem *page)
 {
     return new T(page);
-}
-
-// The row's own steps take the kind's class. The class is checked, not assumed: an item may claim
-// another kind's type code, and then it keeps just the shared parts. Write, Read and Copy may be
-// nullptr for a kind that carries nothing of its own.
-template <typename T, auto Write>
-void writeOwn([[maybe_unused]] QDomDocument &doc, [[maybe_unused]] QDomElement &e, [[maybe_unused]] Item *item)
-{
-    if constexpr (!std::is_null_pointer_v<decltype(Write)>) {
-        if (auto *typed = dynamic_cast<T *>(item))
-            Write(doc, e, typed);
-    }
-}
-
-template <typename T, auto Read>
-void readOwn([[maybe_unused]] const Keys &e, [[maybe_unused]] Item *item, [[maybe_unused]] DSPageGraphicsItem *page,
-             [[maybe_unused]] NZLogTimeUtils &log)
-{
-    if constexpr (!std::is_null_pointer_v<decltype(Read)>) {
-        if (auto *typed = dynamic_cast<T *>(item))
-            Read(e, typed, page, log);
-    }
-}
-
-template <typename T, auto Copy>
-void copyOwn([[maybe_unused]] const Item *from, [[maybe_unused]] Item *to, [[maybe_unused]] DSPageGraphicsItem *target)
-{
-    if constexpr (!std::is_null_pointer_v<decltype(Copy)>) {
-        auto *typedFrom = dynamic_cast<const T *>(from);
-        auto *typedTo = dynamic_cast<T *>(to);
-        if (typedFrom && typedTo)
-            Copy(typedFrom, typedTo, target);
-    }
 }
 
 // A block of the class Block, read by Read and framed in the timing log under that class.
@@ -92,16 +58,26 @@ void copyTable(const DSContentSheetGraphicsItem *from, DSContentSheetGraphicsIte
     DSPageGraphicsItemUtils_CopyTableValues(from, to, target);
 }
 
+// The row's own steps take the class they work on, which each call checks: an item may claim
+// another kind's type code, and then it keeps just the shared parts. Write, Read and Copy are
+// nullptr for a kind that carries nothing of its own.
 template <typename T, auto Write, auto Read, auto Copy>
 constexpr DSPageGraphicsItemUtils_ItemKind kind(int type, const char *word, unsigned traits)
 {
-    return {type, word, &create<T>, &writeOwn<T, Write>, &readOwn<T, Read>, &copyOwn<T, Copy>, traits};
+    using Row = DSPageGraphicsItemUtils_ItemKind;
+    return {type,
+            word,
+            &create<T>,
+            DSItemKind_Handler<decltype(Row::writeBlocks), Write>(),
+            DSItemKind_Handler<decltype(Row::readBlocks), Read>(),
+            DSItemKind_Handler<decltype(Row::copy), Copy>(),
+            traits};
 }
 
 // A code with a default name but no item of its own.
 constexpr DSPageGraphicsItemUtils_ItemKind baseKind(int type, const char *word)
 {
-    return {type, word, nullptr, &writeOwn<Item, nullptr>, &readOwn<Item, nullptr>, &copyOwn<Item, nullptr>, 0};
+    return {type, word, nullptr, nullptr, nullptr, nullptr, 0};
 }
 
 using B = DSContentBaseGraphicsItem;
@@ -157,6 +133,14 @@ const DSPageGraphicsItemUtils_ItemKind *DSPageGraphicsItemUtils_FindItemKind(int
             return &row;
     }
     return nullptr;
+}
+
+QList<int> DSPageGraphicsItemUtils_ItemKindTypes()
+{
+    QList<int> types;
+    for (const DSPageGraphicsItemUtils_ItemKind &row : kItemKinds)
+        types.append(row.type);
+    return types;
 }
 
 bool DSPageGraphicsItemUtils_KindHasTrait(int type, DSPageGraphicsItemUtils_KindTrait trait)

@@ -4,8 +4,9 @@
 // The table of item kinds: what the label file, the copy operations, the default names, the
 // label's turn and the canvas set-up need to know of each kind, one row a kind. Adding a kind
 // means its own classes and block functions and one row in dspagegraphicsitemutils_items.cpp; the
-// printer-command writers in eplcmd/ keep their own tables, keyed by the same type codes
-// (CONTRIBUTING.md lists them).
+// printer-command writers in eplcmd/ and the dialogs and canvas set-up in ui/ keep their own
+// tables of the same shape (dsitemkindtable.h), keyed by the same type codes (CONTRIBUTING.md
+// lists them).
 //
 // Every item has the shared parts by what it is, not by its kind: geometry (a rectangle item),
 // colour (a DSContentRectGraphicsItem) and text (a DSContentTextInterface). A row names only what
@@ -15,6 +16,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QList>
 
 class DSContentBarcodeGraphicsItem;
 class DSContentBaseGraphicsItem;
@@ -51,12 +53,13 @@ struct DSPageGraphicsItemUtils_ItemKind {
     // A new item of the kind as a graphics child of page, in its constructor's state; null for a
     // code that names no item of its own (the text and shape bases).
     DSContentBaseGraphicsItem *(*create)(DSPageGraphicsItem *page);
-    // Appends the kind's own blocks after the shared ones, in file order.
+    // Appends the kind's own blocks after the shared ones, in file order (null: none).
     void (*writeBlocks)(QDomDocument &doc, QDomElement &itemElement, DSContentBaseGraphicsItem *item);
-    // Reads and applies the kind's own blocks after the shared ones, framing each in the timing log.
+    // Reads and applies the kind's own blocks after the shared ones, framing each in the timing log
+    // (null: none).
     void (*readBlocks)(const DSPageGraphicsItemUtils_ElementKeys &itemElement, DSContentBaseGraphicsItem *item,
                        DSPageGraphicsItem *page, NZLogTimeUtils &log);
-    // Copies the kind's own values after the shared ones; the copy lands on target.
+    // Copies the kind's own values after the shared ones; the copy lands on target (null: none).
     void (*copy)(const DSContentBaseGraphicsItem *from, DSContentBaseGraphicsItem *to, DSPageGraphicsItem *target);
     // DSPageGraphicsItemUtils_KindTrait values, or-ed.
     unsigned traits;
@@ -64,6 +67,9 @@ struct DSPageGraphicsItemUtils_ItemKind {
 
 // The row of the type code; null for a code that names no kind.
 const DSPageGraphicsItemUtils_ItemKind *DSPageGraphicsItemUtils_FindItemKind(int type);
+
+// The type codes of every row, in table order.
+QList<int> DSPageGraphicsItemUtils_ItemKindTypes();
 
 // Whether the kind of the type code has the trait; a code that names no kind has none.
 bool DSPageGraphicsItemUtils_KindHasTrait(int type, DSPageGraphicsItemUtils_KindTrait trait);

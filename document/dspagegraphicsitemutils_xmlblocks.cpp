@@ -108,7 +108,8 @@ void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &ite
                                                       DSPageGraphicsItemUtils_ColorToText(rect->rectColor));
     if (auto *text = dynamic_cast<DSContentTextInterface *>(item))
         DSPageGraphicsItemUtils_WriteTextInterfaceBlock(doc, itemElement, text);
-    if (const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType))
+    const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType);
+    if (kind && kind->writeBlocks)
         kind->writeBlocks(doc, itemElement, item);
 }
 
@@ -134,6 +135,7 @@ void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_Elemen
             DSPageGraphicsItemUtils_ReadTextInterfaceBlock(own, text, page);
         });
     }
-    if (const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType))
+    const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType);
+    if (kind && kind->readBlocks)
         kind->readBlocks(e, item, page, log);
 }

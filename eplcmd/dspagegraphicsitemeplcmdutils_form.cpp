@@ -3,8 +3,11 @@
 
 #include "document/dscontentbarcodegraphicsitem.h"
 #include "document/dscontentboxgraphicsitem.h"
+#include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentlinegraphicsitem.h"
+#include "document/dscontentmultilineqpaintertextgraphicsitem.h"
 #include "document/dscontentqrcodegraphicsitem.h"
+#include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontenttextgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 
@@ -59,10 +62,9 @@ QString BarcodeFrame(DSContentBaseRectGraphicsItem *item)
         .arg(placement);
 }
 
-QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
+QString WriteBarcode(DSContentBarcodeGraphicsItem *item, EPLLabel_WriteContext *context)
 {
-    auto *item = dynamic_cast<DSContentBarcodeGraphicsItem *>(base);
-    if (!item || item->barcodeType < 0 || item->barcodeType >= EPLLabel_BarcodeCodeCount)
+    if (item->barcodeType < 0 || item->barcodeType >= EPLLabel_BarcodeCodeCount)
         return QString();
     const double h = item->itemDPI.x, v = item->itemDPI.y;
     // Barcode data goes out unescaped, so a line break from a label file would start a command.
@@ -80,10 +82,9 @@ QString WriteBarcode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *con
            + QLatin1String("\r\n");
 }
 
-QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
+QString WriteQRCode(DSContentQRCodeGraphicsItem *item, EPLLabel_WriteContext *context)
 {
-    auto *item = dynamic_cast<DSContentQRCodeGraphicsItem *>(base);
-    if (!item || item->errorCorrectionLevel < 0 || item->errorCorrectionLevel > 3)
+    if (item->errorCorrectionLevel < 0 || item->errorCorrectionLevel > 3)
         return QString();
     const double h = item->itemDPI.x, v = item->itemDPI.y;
     return BarcodeFrame(item)
@@ -96,11 +97,8 @@ QString WriteQRCode(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *cont
            + QLatin1String("\r\n");
 }
 
-QString WriteLine(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
+QString WriteLine(DSContentLineGraphicsItem *item, EPLLabel_WriteContext *)
 {
-    auto *item = dynamic_cast<DSContentLineGraphicsItem *>(base);
-    if (!item)
-        return QString();
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, thickness = 0;
     QColor color;
     item->getLineProperties(&x1, &y1, &x2, &y2, &thickness, &color);
@@ -114,11 +112,8 @@ QString WriteLine(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
         .arg(EPLLabel_Dots(y2, h));
 }
 
-QString WriteRect(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
+QString WriteRect(DSContentRectGraphicsItem *item, EPLLabel_WriteContext *)
 {
-    auto *item = dynamic_cast<DSContentRectGraphicsItem *>(base);
-    if (!item)
-        return QString();
     const double h = item->itemDPI.x;
     return QStringLiteral("%1%2,%3,%4,%5\r\n")
         .arg(item->rectColor == kOpaqueWhite ? QLatin1String("LW") : QLatin1String("LO"))
@@ -128,11 +123,8 @@ QString WriteRect(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
         .arg(EPLLabel_Dots(item->itemSizeMM.height(), h));
 }
 
-QString WriteBox(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
+QString WriteBox(DSContentBoxGraphicsItem *item, EPLLabel_WriteContext *)
 {
-    auto *item = dynamic_cast<DSContentBoxGraphicsItem *>(base);
-    if (!item)
-        return QString();
     double x = 0, y = 0, w = 0, hmm = 0;
     QColor color;
     item->getRectProperties(&x, &y, &w, &hmm, &color);
@@ -145,11 +137,8 @@ QString WriteBox(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
         .arg(EPLLabel_Dots(y + hmm, h));
 }
 
-QString WriteText(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
+QString WriteText(DSContentTextGraphicsItem *item, EPLLabel_WriteContext *)
 {
-    auto *item = dynamic_cast<DSContentTextGraphicsItem *>(base);
-    if (!item)
-        return QString();
     const double h = item->itemDPI.x;
     return EPLLabel_DrawTextUseCmdA(EPLLabel_Dots(item->itemPosMM.x(), h), EPLLabel_Dots(item->itemPosMM.y(), h),
                                     EPLLabel_RoundedSignedDegrees(item->rotation()), item->fontOptions,
@@ -159,32 +148,27 @@ QString WriteText(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *)
 // One writer per item kind and dialect, by type code; kinds without a row, codes that name no
 // kind on a page and a null writer write nothing. The sibling dialect writes its texts as boxed
 // "AT" lines and has no graphic texts.
-struct ItemKindWriter {
-    int type;
-    EPLLabel_ItemWriter write[EPLLabel_DialectCount];
-};
+using B = DSContentBaseGraphicsItem;
+using W = EPLLabel_ItemWriter;
 
-const ItemKindWriter kItemWriters[] = {
-    {DSContentBaseGraphicsItem::ItemTypeImage, {EPLLabel_WritePicture, EPLLabel_WritePicture}},
-    {DSContentBaseGraphicsItem::ItemTypeBarcode, {WriteBarcode, WriteBarcode}},
-    {DSContentBaseGraphicsItem::ItemTypeLine, {WriteLine, WriteLine}},
-    {DSContentBaseGraphicsItem::ItemTypeRect, {WriteRect, WriteRect}},
-    {DSContentBaseGraphicsItem::ItemTypeBox, {WriteBox, WriteBox}},
-    {DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText, {WriteText, EPLLabel_WriteTamselLibText}},
-    {DSContentBaseGraphicsItem::ItemTypeQRCode, {WriteQRCode, WriteQRCode}},
-    {DSContentBaseGraphicsItem::ItemTypeSheet, {EPLLabel_WriteTable, EPLLabel_WriteTable}},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText, {WriteText, EPLLabel_WriteTamselLibText}},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText, {EPLLabel_WriteGraphicText, nullptr}},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText, {WriteText, EPLLabel_WriteTamselLibText}},
+const EPLLabel_ItemWriterRow kItemWriters[] = {
+    DSItemKind_Row<W, EPLLabel_WritePicture, EPLLabel_WritePicture>(B::ItemTypeImage),
+    DSItemKind_Row<W, WriteBarcode, WriteBarcode>(B::ItemTypeBarcode),
+    DSItemKind_Row<W, WriteLine, WriteLine>(B::ItemTypeLine),
+    DSItemKind_Row<W, WriteRect, WriteRect>(B::ItemTypeRect),
+    DSItemKind_Row<W, WriteBox, WriteBox>(B::ItemTypeBox),
+    DSItemKind_Row<W, WriteText, EPLLabel_WriteTamselLibText>(B::ItemTypeSingleLineBitmapText),
+    DSItemKind_Row<W, WriteQRCode, WriteQRCode>(B::ItemTypeQRCode),
+    DSItemKind_Row<W, EPLLabel_WriteTable, EPLLabel_WriteTable>(B::ItemTypeSheet),
+    DSItemKind_Row<W, WriteText, EPLLabel_WriteTamselLibText>(B::ItemTypeMultiLineTrueTypeText),
+    DSItemKind_Row<W, EPLLabel_WriteGraphicText, nullptr>(B::ItemTypeMultiLineQPainterText),
+    DSItemKind_Row<W, WriteText, EPLLabel_WriteTamselLibText>(B::ItemTypeMultiLineBitmapText),
 };
 
 EPLLabel_ItemWriter WriterOf(int type, EPLLabel_Dialect dialect)
 {
-    for (const ItemKindWriter &row : kItemWriters) {
-        if (row.type == type)
-            return row.write[dialect];
-    }
-    return nullptr;
+    const EPLLabel_ItemWriterRow *row = EPLLabel_FindItemWriterRow(type);
+    return row ? row->handlers[dialect] : nullptr;
 }
 
 void Report(bool *ok, QString *errorMessage, const EPLLabel_WriteContext &context)
@@ -196,6 +180,11 @@ void Report(bool *ok, QString *errorMessage, const EPLLabel_WriteContext &contex
 }
 
 } // namespace
+
+const EPLLabel_ItemWriterRow *EPLLabel_FindItemWriterRow(int type)
+{
+    return DSItemKind_Find(kItemWriters, type);
+}
 
 QList<DSContentBaseGraphicsItem *> EPLLabel_ContentItems(DSPageGraphicsItem *page)
 {

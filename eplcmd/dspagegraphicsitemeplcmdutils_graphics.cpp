@@ -110,10 +110,9 @@ QImage EPLLabel_TurnedPrintImage(DSContentBaseRectGraphicsItem *item, int *x, in
     return image;
 }
 
-QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
+QString EPLLabel_WritePicture(DSContentImageGraphicsItem *item, EPLLabel_WriteContext *context)
 {
-    auto *item = dynamic_cast<DSContentImageGraphicsItem *>(base);
-    if (!item || EPLLabel_PictureIsEmpty(item))
+    if (EPLLabel_PictureIsEmpty(item))
         return QString();
     int x = 0, y = 0;
     const QImage image = EPLLabel_TurnedPrintImage(item, &x, &y);
@@ -163,7 +162,7 @@ DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(DSContentMu
                                                                      bool *ok, QString *errorMessage)
 {
     EPLLabel_WriteContext result;
-    const QString lines = EPLLabel_WriteGraphicText(item, &result);
+    const QString lines = item ? EPLLabel_WriteGraphicText(item, &result) : QString();
     if (ok)
         *ok = result.ok;
     if (errorMessage)
@@ -171,11 +170,8 @@ DSPageGraphicsItemEPLCmdUtils_SavePageItemQPainterTextChildToEPLCmd2(DSContentMu
     return result.ok ? lines : QString();
 }
 
-QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
+QString EPLLabel_WriteGraphicText(DSContentMultiLineQPainterTextGraphicsItem *item, EPLLabel_WriteContext *context)
 {
-    auto *item = dynamic_cast<DSContentMultiLineQPainterTextGraphicsItem *>(base);
-    if (!item)
-        return QString();
     const QString text = item->text.trimmed();
     if (text.isEmpty() || !item->pVariableInterfaceManager)
         return QString();

@@ -5,6 +5,7 @@
 // outside eplcmd/.
 
 #include "document/dscontenttextoptions.h"
+#include "document/dsitemkindtable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +15,9 @@
 class DSContentBaseGraphicsItem;
 class DSContentBaseRectGraphicsItem;
 class DSContentImageGraphicsItem;
+class DSContentMultiLineQPainterTextGraphicsItem;
+class DSContentSheetGraphicsItem;
+class DSContentTextGraphicsItem;
 class DSPageGraphicsItem;
 class QImage;
 
@@ -90,6 +94,10 @@ QString EPLLabel_DataExpression(const EPLLabel_WriteContext &context, const QStr
 
 // The lines of one content item; nothing for an item that the form text cannot express.
 using EPLLabel_ItemWriter = QString (*)(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
+// The writers of one item kind, one for each dialect (a null writer writes nothing).
+using EPLLabel_ItemWriterRow = DSItemKindRow<EPLLabel_ItemWriter, EPLLabel_DialectCount>;
+// The writers of the type code; null for a code without any.
+const EPLLabel_ItemWriterRow *EPLLabel_FindItemWriterRow(int type);
 
 // Header values of a form body.
 struct EPLLabel_Header {
@@ -110,11 +118,11 @@ QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &head
 QList<DSContentBaseGraphicsItem *> EPLLabel_ContentItems(DSPageGraphicsItem *page);
 
 // Writers of the kinds that need more than a line or two.
-QString EPLLabel_WritePicture(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
-QString EPLLabel_WriteTable(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
-QString EPLLabel_WriteGraphicText(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
+QString EPLLabel_WritePicture(DSContentImageGraphicsItem *item, EPLLabel_WriteContext *context);
+QString EPLLabel_WriteTable(DSContentSheetGraphicsItem *table, EPLLabel_WriteContext *context);
+QString EPLLabel_WriteGraphicText(DSContentMultiLineQPainterTextGraphicsItem *item, EPLLabel_WriteContext *context);
 // A text item of a sibling-dialect page: one "AT" line over the item's box.
-QString EPLLabel_WriteTamselLibText(DSContentBaseGraphicsItem *item, EPLLabel_WriteContext *context);
+QString EPLLabel_WriteTamselLibText(DSContentTextGraphicsItem *item, EPLLabel_WriteContext *context);
 
 // Sibling-library text ("&nn" a variable, "&&" one ampersand) as an EPL data expression.
 QString DSPageGraphicsItemEPLCmdUtils_TamselLibTextToEPLCmdText(const QString &text);

@@ -53,11 +53,8 @@ QPoint CellOrigin(int x0, int y0, int cx, int cy, int degrees)
 
 } // namespace
 
-QString EPLLabel_WriteTable(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
+QString EPLLabel_WriteTable(DSContentSheetGraphicsItem *table, EPLLabel_WriteContext *context)
 {
-    auto *table = dynamic_cast<DSContentSheetGraphicsItem *>(base);
-    if (!table)
-        return QString();
     const double H = table->itemDPI.x, V = table->itemDPI.y;
     const int x0 = EPLLabel_Dots(table->itemPosMM.x(), H);
     const int y0 = EPLLabel_Dots(table->itemPosMM.y(), H);

@@ -85,11 +85,8 @@ QString DSPageGraphicsItemEPLCmdUtils_TamselLibTextToEPLCmdText(const QString &t
     return out;
 }
 
-QString EPLLabel_WriteTamselLibText(DSContentBaseGraphicsItem *base, EPLLabel_WriteContext *context)
+QString EPLLabel_WriteTamselLibText(DSContentTextGraphicsItem *item, EPLLabel_WriteContext *context)
 {
-    auto *item = dynamic_cast<DSContentTextGraphicsItem *>(base);
-    if (!item)
-        return QString();
     const double h = item->itemDPI.x;
     return EPLLabel_DrawTextUseCmdAT(EPLLabel_Dots(item->itemPosMM.x(), h), EPLLabel_Dots(item->itemPosMM.y(), h),
                                      EPLLabel_Dots(item->itemSizeMM.width(), h),

@@ -10,6 +10,7 @@
 #include "document/dscontenttextgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
+#include "document/dsitemkindtable.h"
 #include "printerlibs/printerlibs.h"
 
 #include <QColor>
@@ -125,11 +126,8 @@ int Label_DrawRectWithRotation(void *port, int x, int y, int w, int h, int colou
 
 // Pictures and graphic texts: the item's print image, turned, as 8-bit gray thresholded at its
 // mean by the library.
-void DrawImage(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawImage(DSContentBaseRectGraphicsItem *item, LabelJob *job)
 {
-    auto *item = dynamic_cast<DSContentBaseRectGraphicsItem *>(base);
-    if (!item)
-        return;
     if (auto *picture = dynamic_cast<DSContentImageGraphicsItem *>(item)) {
         if (EPLLabel_PictureIsEmpty(picture))
             return;
@@ -150,11 +148,8 @@ void DrawImage(DSContentBaseGraphicsItem *base, LabelJob *job)
                what);
 }
 
-void DrawBarcode(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawBarcode(DSContentBarcodeGraphicsItem *item, LabelJob *job)
 {
-    auto *item = dynamic_cast<DSContentBarcodeGraphicsItem *>(base);
-    if (!item)
-        return;
     const double h = item->itemDPI.x, v = item->itemDPI.y;
     job->check(Pos_SetBarcodeReadableTextPosition(job->port, item->barcodeBottomHRTextPrintable ? 2 : 0),
                ItemWhat("barcode", item));
@@ -165,11 +160,8 @@ void DrawBarcode(DSContentBaseGraphicsItem *base, LabelJob *job)
         ItemWhat("barcode", item));
 }
 
-void DrawQRCode(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawQRCode(DSContentQRCodeGraphicsItem *item, LabelJob *job)
 {
-    auto *item = dynamic_cast<DSContentQRCodeGraphicsItem *>(base);
-    if (!item)
-        return;
     job->check(Label_DrawQRCodeA(job->port, EPLLabel_Dots(item->itemPosMM.x(), item->itemDPI.x),
                                  EPLLabel_Dots(item->itemPosMM.y(), item->itemDPI.y), item->qrcodeVersion,
                                  item->errorCorrectionLevel + 1, item->unitWidth,
@@ -178,11 +170,8 @@ void DrawQRCode(DSContentBaseGraphicsItem *base, LabelJob *job)
                ItemWhat("QR code", item));
 }
 
-void DrawLine(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawLine(DSContentLineGraphicsItem *item, LabelJob *job)
 {
-    auto *item = dynamic_cast<DSContentLineGraphicsItem *>(base);
-    if (!item)
-        return;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, thickness = 0;
     QColor colour;
     item->getLineProperties(&x1, &y1, &x2, &y2, &thickness, &colour);
@@ -192,11 +181,8 @@ void DrawLine(DSContentBaseGraphicsItem *base, LabelJob *job)
                ItemWhat("line", item));
 }
 
-void DrawRect(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawRect(DSContentRectGraphicsItem *item, LabelJob *job)
 {
-    auto *item = dynamic_cast<DSContentRectGraphicsItem *>(base);
-    if (!item)
-        return;
     const double h = item->itemDPI.x;
     job->check(Label_DrawRect(job->port, EPLLabel_Dots(item->itemPosMM.x(), h), EPLLabel_Dots(item->itemPosMM.y(), h),
                               EPLLabel_Dots(item->itemSizeMM.width(), h), EPLLabel_Dots(item->itemSizeMM.height(), h),
@@ -204,11 +190,8 @@ void DrawRect(DSContentBaseGraphicsItem *base, LabelJob *job)
                ItemWhat("rectangle", item));
 }
 
-void DrawBox(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawBox(DSContentBoxGraphicsItem *item, LabelJob *job)
 {
-    auto *item = dynamic_cast<DSContentBoxGraphicsItem *>(base);
-    if (!item)
-        return;
     const double h = item->itemDPI.x;
     job->check(Label_DrawBox(job->port, EPLLabel_Dots(item->itemPosMM.x(), h), EPLLabel_Dots(item->itemPosMM.y(), h),
                              EPLLabel_Dots(item->itemSizeMM.width(), h), EPLLabel_Dots(item->itemSizeMM.height(), h),
@@ -216,11 +199,8 @@ void DrawBox(DSContentBaseGraphicsItem *base, LabelJob *job)
                ItemWhat("box", item));
 }
 
-void DrawSingleLineText(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawSingleLineText(DSContentTextGraphicsItem *item, LabelJob *job)
 {
-    auto *item = dynamic_cast<DSContentTextGraphicsItem *>(base);
-    if (!item)
-        return;
     const DSContentTextDrawOptions &draw = item->drawOptions;
     job->check(
         Label_DrawTextA(job->port, EPLLabel_Dots(item->itemPosMM.x(), item->itemDPI.x),
@@ -232,11 +212,8 @@ void DrawSingleLineText(DSContentBaseGraphicsItem *base, LabelJob *job)
 }
 
 // Multi-line texts: one text command per rendered run, turned about the item's corner.
-void DrawMultiLineText(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawMultiLineText(DSContentTextGraphicsItem *item, LabelJob *job)
 {
-    auto *item = dynamic_cast<DSContentTextGraphicsItem *>(base);
-    if (!item)
-        return;
     const double h = item->itemDPI.x;
     const int ox = EPLLabel_Dots(item->itemPosMM.x(), h), oy = EPLLabel_Dots(item->itemPosMM.y(), h);
     const int degrees = Degrees0To359(item->rotation());
@@ -263,11 +240,8 @@ QList<DSContentPosTextPair> CellRuns(const DSContentTextInterface &cell)
     return runs;
 }
 
-void DrawTable(DSContentBaseGraphicsItem *base, LabelJob *job)
+void DrawTable(DSContentSheetGraphicsItem *table, LabelJob *job)
 {
-    auto *table = dynamic_cast<DSContentSheetGraphicsItem *>(base);
-    if (!table)
-        return;
     const QString what = ItemWhat("table", table);
     const double H = table->itemDPI.x, V = table->itemDPI.y;
     const int x0 = EPLLabel_Dots(table->itemPosMM.x(), H), y0 = EPLLabel_Dots(table->itemPosMM.y(), H);
@@ -331,35 +305,23 @@ void DrawTable(DSContentBaseGraphicsItem *base, LabelJob *job)
 }
 
 using LabelItemDrawer = void (*)(DSContentBaseGraphicsItem *item, LabelJob *job);
+using B = DSContentBaseGraphicsItem;
+using D = LabelItemDrawer;
 
 // One drawer per item kind, by type code; codes without a row draw nothing.
-struct ItemKindDrawer {
-    int type;
-    LabelItemDrawer draw;
+const DSItemKindRow<LabelItemDrawer> kItemDrawers[] = {
+    DSItemKind_Row<D, DrawImage>(B::ItemTypeImage),
+    DSItemKind_Row<D, DrawBarcode>(B::ItemTypeBarcode),
+    DSItemKind_Row<D, DrawLine>(B::ItemTypeLine),
+    DSItemKind_Row<D, DrawRect>(B::ItemTypeRect),
+    DSItemKind_Row<D, DrawBox>(B::ItemTypeBox),
+    DSItemKind_Row<D, DrawSingleLineText>(B::ItemTypeSingleLineBitmapText),
+    DSItemKind_Row<D, DrawQRCode>(B::ItemTypeQRCode),
+    DSItemKind_Row<D, DrawTable>(B::ItemTypeSheet),
+    DSItemKind_Row<D, DrawMultiLineText>(B::ItemTypeMultiLineTrueTypeText),
+    DSItemKind_Row<D, DrawImage>(B::ItemTypeMultiLineQPainterText),
+    DSItemKind_Row<D, DrawMultiLineText>(B::ItemTypeMultiLineBitmapText),
 };
-
-const ItemKindDrawer kItemDrawers[] = {
-    {DSContentBaseGraphicsItem::ItemTypeImage, DrawImage},
-    {DSContentBaseGraphicsItem::ItemTypeBarcode, DrawBarcode},
-    {DSContentBaseGraphicsItem::ItemTypeLine, DrawLine},
-    {DSContentBaseGraphicsItem::ItemTypeRect, DrawRect},
-    {DSContentBaseGraphicsItem::ItemTypeBox, DrawBox},
-    {DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText, DrawSingleLineText},
-    {DSContentBaseGraphicsItem::ItemTypeQRCode, DrawQRCode},
-    {DSContentBaseGraphicsItem::ItemTypeSheet, DrawTable},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText, DrawMultiLineText},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText, DrawImage},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText, DrawMultiLineText},
-};
-
-LabelItemDrawer DrawerOf(int type)
-{
-    for (const ItemKindDrawer &row : kItemDrawers) {
-        if (row.type == type)
-            return row.draw;
-    }
-    return nullptr;
-}
 
 void DrawPage(DSPageGraphicsItem *page, quint32 printNumber, LabelJob *job)
 {
@@ -372,8 +334,8 @@ void DrawPage(DSPageGraphicsItem *page, quint32 printNumber, LabelJob *job)
     for (DSContentBaseGraphicsItem *item : EPLLabel_ContentItems(page)) {
         if (!job->ok)
             return;
-        if (const LabelItemDrawer draw = DrawerOf(item->itemType))
-            draw(item, job);
+        if (const auto *row = DSItemKind_Find(kItemDrawers, item->itemType))
+            row->handlers[0](item, job);
     }
     job->check(Label_PageEnd(job->port), frame);
     const unsigned char print[8] = {0x1A,
@@ -389,6 +351,11 @@ void DrawPage(DSPageGraphicsItem *page, quint32 printNumber, LabelJob *job)
 }
 
 } // namespace
+
+bool DSPageGraphicsItemLabelCmdUtils_HasItemDrawer(int type)
+{
+    return DSItemKind_Find(kItemDrawers, type) != nullptr;
+}
 
 QByteArray DSPageGraphicsItemLabelCmdUtils_SavePageItemToLabelCmdData(DSPageGraphicsItem *page, quint32 printNumber,
                                                                       bool *ok, QString *errorMessage)

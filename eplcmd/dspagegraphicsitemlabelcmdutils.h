@@ -20,4 +20,7 @@ QByteArray DSPageGraphicsItemLabelCmdUtils_SavePageItemToLabelCmdData(DSPageGrap
                                                                       bool *ok = nullptr,
                                                                       QString *errorMessage = nullptr);
 
+// Whether items of the type code have a drawer (so that a kind cannot be added half).
+bool DSPageGraphicsItemLabelCmdUtils_HasItemDrawer(int type);
+
 #endif

@@ -30,6 +30,7 @@
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
 #include "document/dspagewidget.h"
+#include "document/dsitemkindtable.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -336,6 +337,60 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+
+// What the canvas sets on an item of each kind beyond its handles and minimum size.
+void setUpBox(DSContentBoxGraphicsItem *box)
+{
+    box->interiorSelectable = true;
+}
+
+// A table is a box whose grid lines are dragged on the canvas.
+void setUpTable(DSContentSheetGraphicsItem *table)
+{
+    setUpBox(table);
+    table->lineControllerEnabled = true;
+    table->updateLineControllerVisibility();
+}
+
+void setUpBarcode(DSContentBarcodeGraphicsItem *barcode)
+{
+    barcode->itemControllerMode = DSContentBarcodeGraphicsItem::ControllerModeBarSize;
+}
+
+void setUpQRCode(DSContentQRCodeGraphicsItem *qrcode)
+{
+    qrcode->itemControllerMode = DSContentQRCodeGraphicsItem::ControllerModeUnitWidth;
+}
+
+void setUpText(DSContentTextGraphicsItem *text)
+{
+    text->itemControllerMode = DSContentTextGraphicsItem::ControllerModeFontSize;
+}
+
+void setUpLine(DSContentLineGraphicsItem *line)
+{
+    line->rotationSnapEnabled = true;
+    line->rotationSnapTolerance = 15;
+}
+
+using CanvasSetup = void (*)(DSContentRectGraphicsItem *item);
+using B = DSContentBaseGraphicsItem;
+
+const DSItemKindRow<CanvasSetup> kCanvasSetups[] = {
+    DSItemKind_Row<CanvasSetup, setUpBarcode>(B::ItemTypeBarcode),
+    DSItemKind_Row<CanvasSetup, setUpLine>(B::ItemTypeLine),
+    DSItemKind_Row<CanvasSetup, setUpBox>(B::ItemTypeBox),
+    DSItemKind_Row<CanvasSetup, setUpText>(B::ItemTypeSingleLineBitmapText),
+    DSItemKind_Row<CanvasSetup, setUpQRCode>(B::ItemTypeQRCode),
+    DSItemKind_Row<CanvasSetup, setUpTable>(B::ItemTypeSheet),
+    DSItemKind_Row<CanvasSetup, setUpText>(B::ItemTypeMultiLineTrueTypeText),
+    DSItemKind_Row<CanvasSetup, setUpText>(B::ItemTypeMultiLineQPainterText),
+    DSItemKind_Row<CanvasSetup, setUpText>(B::ItemTypeMultiLineBitmapText),
+};
+
+} // namespace
+
 void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *window)
 {
     auto *item = dynamic_cast<DSContentRectGraphicsItem *>(graphicsItem);
@@ -350,12 +405,8 @@ void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *win
         setHandles(item, line);
     if (line)
         item->setControllerBoxMargin(lineControllerMargin());
-    if (auto *box = qobject_cast<DSContentBoxGraphicsItem *>(item))
-        box->interiorSelectable = true;
-    if (auto *table = qobject_cast<DSContentSheetGraphicsItem *>(item)) {
-        table->lineControllerEnabled = true;
-        table->updateLineControllerVisibility();
-    }
+    if (const auto *row = DSItemKind_Find(kCanvasSetups, type))
+        row->handlers[0](item);
 
     if (framed) {
         item->itemMinimumSizeMMEnabled = true;
@@ -366,18 +417,6 @@ void SetPageChildItemVariousDefault(QGraphicsItem *graphicsItem, MainWindow *win
         item->itemMinimumSizeMM = QSizeF(1.0, 0.0);
         item->itemMinimumSizeDotsEnabled = true;
         item->itemMinimumSizeDots = QSizeF(0.0, 1.0);
-    }
-
-    if (auto *barcode = qobject_cast<DSContentBarcodeGraphicsItem *>(item))
-        barcode->itemControllerMode = DSContentBarcodeGraphicsItem::ControllerModeBarSize;
-    else if (auto *qrcode = qobject_cast<DSContentQRCodeGraphicsItem *>(item))
-        qrcode->itemControllerMode = DSContentQRCodeGraphicsItem::ControllerModeUnitWidth;
-    else if (auto *text = qobject_cast<DSContentTextGraphicsItem *>(item);
-             text && DSPageGraphicsItemUtils_KindHasTrait(type, DSPageGraphicsItemUtils_FontSizeHandles))
-        text->itemControllerMode = DSContentTextGraphicsItem::ControllerModeFontSize;
-    else if (auto *lineItem = qobject_cast<DSContentLineGraphicsItem *>(item)) {
-        lineItem->rotationSnapEnabled = true;
-        lineItem->rotationSnapTolerance = 15;
     }
 
     // Unique connections: an item that gets its defaults again (a loaded label, a copy) must

@@ -29,5 +29,7 @@ QByteArray PageGeometryFingerprint(DSPageGraphicsItem *page);
 // Re-translates a text-showing item through the page's variables and lays it out anew.
 void UpdatePageChildItemTextInterface(QGraphicsItem *item);
 void UpdatePageChildItemsTextInterface(const QList<QGraphicsItem *> &items);
+// Whether the "Properties" action has a row for items of the type code (a row may open no dialog).
+bool MainWindow_HasItemEditRow(int type);
 
 #endif

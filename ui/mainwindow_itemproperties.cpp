@@ -23,6 +23,7 @@
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagewidget.h"
+#include "document/dsitemkindtable.h"
 
 #include <QAction>
 #include <QPainter>
@@ -68,11 +69,8 @@ DSContentTextGraphicsItem *replaceTextItem(MainWindow *window, DSContentTextGrap
     return item;
 }
 
-bool editText(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editText(MainWindow *window, DSContentTextGraphicsItem *item, DSPageGraphicsItem *page)
 {
-    auto *item = qobject_cast<DSContentTextGraphicsItem *>(base);
-    if (!item)
-        return false;
     TextDialogValues v;
     v.x = item->itemPosMM.x();
     v.y = item->itemPosMM.y();
@@ -109,12 +107,9 @@ bool editText(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphic
     return true;
 }
 
-bool editBarcode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editBarcode(MainWindow *window, DSContentBarcodeGraphicsItem *item, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
-    auto *item = qobject_cast<DSContentBarcodeGraphicsItem *>(base);
-    if (!item)
-        return false;
     double x = item->itemPosMM.x(), y = item->itemPosMM.y(), height = item->barcodeHeightMM;
     int layout = item->contentLayoutToItemFlag, narrow = item->barcodeNarrowBarDots, wide = item->barcodeWideBarDots;
     int type = item->barcodeType, hr = item->barcodeBottomHRTextPrintable;
@@ -141,12 +136,9 @@ bool editBarcode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGrap
     return true;
 }
 
-bool editQRCode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editQRCode(MainWindow *window, DSContentQRCodeGraphicsItem *item, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
-    auto *item = qobject_cast<DSContentQRCodeGraphicsItem *>(base);
-    if (!item)
-        return false;
     double x = item->itemPosMM.x(), y = item->itemPosMM.y();
     int layout = item->contentLayoutToItemFlag, unit = item->unitWidth, level = item->errorCorrectionLevel;
     QString data = item->text;
@@ -166,12 +158,9 @@ bool editQRCode(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraph
     return true;
 }
 
-bool editRectangle(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editRectangle(MainWindow *window, DSContentRectGraphicsItem *item, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
-    auto *item = qobject_cast<DSContentRectGraphicsItem *>(base);
-    if (!item)
-        return false;
     double x, y, w, h;
     QColor color;
     item->getRectProperties(&x, &y, &w, &h, &color);
@@ -185,12 +174,9 @@ bool editRectangle(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGr
     return true;
 }
 
-bool editLine(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editLine(MainWindow *window, DSContentLineGraphicsItem *item, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
-    auto *item = qobject_cast<DSContentLineGraphicsItem *>(base);
-    if (!item)
-        return false;
     double x1, y1, x2, y2, thickness;
     QColor color;
     item->getLineProperties(&x1, &y1, &x2, &y2, &thickness, &color);
@@ -204,12 +190,9 @@ bool editLine(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphic
     return true;
 }
 
-bool editBox(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editBox(MainWindow *window, DSContentBoxGraphicsItem *item, DSPageGraphicsItem *page)
 {
     Q_UNUSED(page)
-    auto *item = qobject_cast<DSContentBoxGraphicsItem *>(base);
-    if (!item)
-        return false;
     double x, y, w, h, thickness = item->borderThickness;
     QColor color;
     item->getRectProperties(&x, &y, &w, &h, &color);
@@ -227,10 +210,9 @@ bool editBox(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphics
     return true;
 }
 
-bool editPicture(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGraphicsItem *page)
+bool editPicture(MainWindow *window, DSContentImageGraphicsItem *item, DSPageGraphicsItem *page)
 {
-    auto *item = qobject_cast<DSContentImageGraphicsItem *>(base);
-    if (!item || item->image.isNull())
+    if (item->image.isNull())
         return false;
     const QPointF pos = item->itemPosMM;
     QImage picture = item->image;
@@ -260,25 +242,30 @@ bool editPicture(MainWindow *window, DSContentBaseGraphicsItem *base, DSPageGrap
     return true;
 }
 
-struct EditRow {
-    int type;
-    EditItemFn edit;
-};
+using B = DSContentBaseGraphicsItem;
 
-const EditRow kEditRows[] = {
-    {DSContentBaseGraphicsItem::ItemTypeImage, editPicture},
-    {DSContentBaseGraphicsItem::ItemTypeBarcode, editBarcode},
-    {DSContentBaseGraphicsItem::ItemTypeLine, editLine},
-    {DSContentBaseGraphicsItem::ItemTypeRect, editRectangle},
-    {DSContentBaseGraphicsItem::ItemTypeBox, editBox},
-    {DSContentBaseGraphicsItem::ItemTypeSingleLineBitmapText, editText},
-    {DSContentBaseGraphicsItem::ItemTypeQRCode, editQRCode},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineTrueTypeText, editText},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineQPainterText, editText},
-    {DSContentBaseGraphicsItem::ItemTypeMultiLineBitmapText, editText},
+// The dialog of each kind, by type code. A table is edited on the canvas, by its grid lines and
+// its cells: its row opens no dialog.
+const DSItemKindRow<EditItemFn> kEditRows[] = {
+    DSItemKind_Row<EditItemFn, editPicture>(B::ItemTypeImage),
+    DSItemKind_Row<EditItemFn, editBarcode>(B::ItemTypeBarcode),
+    DSItemKind_Row<EditItemFn, editLine>(B::ItemTypeLine),
+    DSItemKind_Row<EditItemFn, editRectangle>(B::ItemTypeRect),
+    DSItemKind_Row<EditItemFn, editBox>(B::ItemTypeBox),
+    DSItemKind_Row<EditItemFn, editText>(B::ItemTypeSingleLineBitmapText),
+    DSItemKind_Row<EditItemFn, editQRCode>(B::ItemTypeQRCode),
+    DSItemKind_Row<EditItemFn, nullptr>(B::ItemTypeSheet),
+    DSItemKind_Row<EditItemFn, editText>(B::ItemTypeMultiLineTrueTypeText),
+    DSItemKind_Row<EditItemFn, editText>(B::ItemTypeMultiLineQPainterText),
+    DSItemKind_Row<EditItemFn, editText>(B::ItemTypeMultiLineBitmapText),
 };
 
 } // namespace
+
+bool MainWindow_HasItemEditRow(int type)
+{
+    return DSItemKind_Find(kEditRows, type) != nullptr;
+}
 
 void MainWindow::registerItemPropertiesActions()
 {
@@ -292,12 +279,8 @@ void MainWindow::registerItemPropertiesActions()
         auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(selected.first());
         if (!item)
             return;
-        for (const EditRow &row : kEditRows) {
-            if (row.type == item->itemType) {
-                if (row.edit(this, item, widget->pageItem))
-                    markLabelModified();
-                return;
-            }
-        }
+        const auto *row = DSItemKind_Find(kEditRows, item->itemType);
+        if (row && row->handlers[0] && row->handlers[0](this, item, widget->pageItem))
+            markLabelModified();
     });
 }
