@@ -5,6 +5,7 @@
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dscontenttextinterface.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dsitemkindtable.h"
 #include "document/dspagegraphicsitemutils_items.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
 #include "document/nzlogtimeutils.h"
@@ -97,17 +98,76 @@ void DSPageGraphicsItemUtils_ReadFramedBlock(DSContentBaseGraphicsItem *item, co
     log.addEndTime(label);
 }
 
-// The shared blocks go by what the item is; what its kind carries beyond them, by its row.
+namespace {
+
+using Keys = DSPageGraphicsItemUtils_ElementKeys;
+
+void writeColour(QDomDocument &doc, QDomElement &e, const DSContentRectGraphicsItem *rect)
+{
+    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("rectColor"),
+                                                  DSPageGraphicsItemUtils_ColorToText(rect->rectColor));
+}
+
+void readGeometry(const Keys &e, DSContentBaseGraphicsItem *item, DSContentBaseRectGraphicsItem *rect,
+                  DSPageGraphicsItem *page, NZLogTimeUtils &log)
+{
+    DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentBaseRectGraphicsItem", log,
+                                            [&] { readGeometryBlock(e, rect, page); });
+}
+
+void readColour(const Keys &e, DSContentBaseGraphicsItem *item, DSContentRectGraphicsItem *rect, DSPageGraphicsItem *,
+                NZLogTimeUtils &log)
+{
+    DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentRectGraphicsItem", log, [&] {
+        rect->setRectColor(
+            DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"), QStringLiteral("0xFF000000")));
+    });
+}
+
+void readText(const Keys &e, DSContentBaseGraphicsItem *item, DSContentTextInterface *text, DSPageGraphicsItem *page,
+              NZLogTimeUtils &log)
+{
+    // Every cell of a table holds a text block with the same key names as the table's own,
+    // which would make each of the table's own keys look repeated.
+    const Keys own = dynamic_cast<DSContentSheetGraphicsItem *>(item) ? e.outside(QStringLiteral("cells")) : e;
+    DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentTextInterface", log,
+                                            [&] { DSPageGraphicsItemUtils_ReadTextInterfaceBlock(own, text, page); });
+}
+
+// A shared block: its writer, and its reader, which is given the item twice (as itself, for the
+// timing log, and as the block's class).
+using SharedBlockWriter = void (*)(QDomDocument &doc, QDomElement &e, DSContentBaseGraphicsItem *item);
+using SharedBlockReader = void (*)(const Keys &e, DSContentBaseGraphicsItem *item, DSContentBaseGraphicsItem *part,
+                                   DSPageGraphicsItem *page, NZLogTimeUtils &log);
+
+struct SharedBlock {
+    SharedBlockWriter write;
+    SharedBlockReader read;
+};
+
+template <auto Write, auto Read>
+constexpr SharedBlock sharedBlock()
+{
+    return {DSItemKind_Handler<SharedBlockWriter, Write>(), DSItemKind_Handler<SharedBlockReader, Read>()};
+}
+
+// Geometry for every rectangle item, the colour of a DSContentRectGraphicsItem, the text block of
+// a DSContentTextInterface.
+const SharedBlock kSharedBlocks[] = {
+    sharedBlock<writeGeometryBlock, readGeometry>(),
+    sharedBlock<writeColour, readColour>(),
+    sharedBlock<DSPageGraphicsItemUtils_WriteTextInterfaceBlock, readText>(),
+};
+
+} // namespace
+
+// The shared blocks go by what the item is: each applies to an item of its class, in file order.
+// What the item's kind carries beyond them comes from its row.
 void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &itemElement,
                                              DSContentBaseGraphicsItem *item)
 {
-    if (auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(item))
-        writeGeometryBlock(doc, itemElement, rect);
-    if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, itemElement, QStringLiteral("rectColor"),
-                                                      DSPageGraphicsItemUtils_ColorToText(rect->rectColor));
-    if (auto *text = dynamic_cast<DSContentTextInterface *>(item))
-        DSPageGraphicsItemUtils_WriteTextInterfaceBlock(doc, itemElement, text);
+    for (const SharedBlock &block : kSharedBlocks)
+        block.write(doc, itemElement, item);
     const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType);
     if (kind && kind->writeBlocks)
         kind->writeBlocks(doc, itemElement, item);
@@ -117,25 +177,9 @@ void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_Elemen
                                             DSContentBaseGraphicsItem *item, DSPageGraphicsItem *page,
                                             NZLogTimeUtils &log)
 {
-    const DSPageGraphicsItemUtils_ElementKeys &e = itemElement;
-    if (auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentBaseRectGraphicsItem", log,
-                                                [&] { readGeometryBlock(e, rect, page); });
-    if (auto *rect = dynamic_cast<DSContentRectGraphicsItem *>(item))
-        DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentRectGraphicsItem", log, [&] {
-            rect->setRectColor(
-                DSPageGraphicsItemUtils_GetElementColor(e, QStringLiteral("rectColor"), QStringLiteral("0xFF000000")));
-        });
-    if (auto *text = dynamic_cast<DSContentTextInterface *>(item)) {
-        // Every cell of a table holds a text block with the same key names as the table's own,
-        // which would make each of the table's own keys look repeated.
-        const DSPageGraphicsItemUtils_ElementKeys own =
-            dynamic_cast<DSContentSheetGraphicsItem *>(item) ? e.outside(QStringLiteral("cells")) : e;
-        DSPageGraphicsItemUtils_ReadFramedBlock(item, "DSContentTextInterface", log, [&] {
-            DSPageGraphicsItemUtils_ReadTextInterfaceBlock(own, text, page);
-        });
-    }
+    for (const SharedBlock &block : kSharedBlocks)
+        block.read(itemElement, item, item, page, log);
     const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType);
     if (kind && kind->readBlocks)
-        kind->readBlocks(e, item, page, log);
+        kind->readBlocks(itemElement, item, page, log);
 }
