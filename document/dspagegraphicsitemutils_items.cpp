@@ -40,10 +40,10 @@ void finishText(const Keys &, DSContentTextGraphicsItem *item, DSPageGraphicsIte
 }
 
 // A table is a box with a grid: the box's block, then the table's, which marks its parts itself.
-void writeTable(QDomDocument &doc, QDomElement &e, const DSContentSheetGraphicsItem *table)
+void writeTable(DSPageGraphicsItemUtils_XmlWriter &out, const DSContentSheetGraphicsItem *table)
 {
-    DSPageGraphicsItemUtils_WriteBoxBlock(doc, e, table);
-    DSPageGraphicsItemUtils_WriteTableBlock(doc, e, table);
+    DSPageGraphicsItemUtils_WriteBoxBlock(out, table);
+    DSPageGraphicsItemUtils_WriteTableBlock(out, table);
 }
 
 void readTable(const Keys &e, DSContentSheetGraphicsItem *table, DSPageGraphicsItem *page, NZLogTimeUtils &log)

@@ -14,8 +14,6 @@
 
 #include "document/dspagegraphicsitemutils_xmldom.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QList>
 
 class DSContentBarcodeGraphicsItem;
@@ -25,6 +23,7 @@ class DSContentImageGraphicsItem;
 class DSContentQRCodeGraphicsItem;
 class DSContentSheetGraphicsItem;
 class DSPageGraphicsItem;
+class DSPageGraphicsItemUtils_XmlWriter;
 class NZLogTimeUtils;
 
 // What the editing operations need to know of a kind beyond its blocks; a row holds a set of them.
@@ -54,7 +53,7 @@ struct DSPageGraphicsItemUtils_ItemKind {
     // code that names no item of its own (the text and shape bases).
     DSContentBaseGraphicsItem *(*create)(DSPageGraphicsItem *page);
     // Appends the kind's own blocks after the shared ones, in file order (null: none).
-    void (*writeBlocks)(QDomDocument &doc, QDomElement &itemElement, DSContentBaseGraphicsItem *item);
+    void (*writeBlocks)(DSPageGraphicsItemUtils_XmlWriter &out, DSContentBaseGraphicsItem *item);
     // Reads and applies the kind's own blocks after the shared ones, framing each in the timing log
     // (null: none).
     void (*readBlocks)(const DSPageGraphicsItemUtils_ElementKeys &itemElement, DSContentBaseGraphicsItem *item,

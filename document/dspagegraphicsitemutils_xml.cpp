@@ -7,6 +7,7 @@
 #include "document/dspagegraphicsitemutils_items.h"
 #include "document/dspagegraphicsitemutils_xmlblocks.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/dspagegraphicsitemutils_xmlwriter.h"
 #include "document/nzlogtimeutils.h"
 
 #include <QCoreApplication>
@@ -27,14 +28,13 @@ QString newUuidText()
     return QUuid::createUuid().toString();
 }
 
-void appendIdentityBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseGraphicsItem *item)
+void writeIdentityBlock(DSPageGraphicsItemUtils_XmlWriter &out, const DSContentBaseGraphicsItem *item)
 {
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemType"),
-                                                  DSPageGraphicsItemUtils_IntToText(item->itemType));
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemName"), item->itemName);
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemVersion"), item->itemVersion);
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("itemUUID"), item->itemUUID);
-    DSPageGraphicsItemUtils_AppendKeyValueMapElement(doc, e, QStringLiteral("itemProperties"), item->itemProperties);
+    out.intValue(QLatin1String("itemType"), item->itemType);
+    out.value(QLatin1String("itemName"), item->itemName);
+    out.value(QLatin1String("itemVersion"), item->itemVersion);
+    out.value(QLatin1String("itemUUID"), item->itemUUID);
+    out.mapElement(QLatin1String("itemProperties"), item->itemProperties);
 }
 
 void loadItem(const DSPageGraphicsItemUtils_XmlElement &element, DSPageGraphicsItem *page)
@@ -105,54 +105,58 @@ bool picturesWithinBudget(const DSPageGraphicsItemUtils_XmlTree &tree, QString *
     return true;
 }
 
-} // namespace
-
-QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page, QString *errorMessage)
+// The label file's text after prefix, written in one pass; null, with the message, when a key
+// of the page or of an item cannot be written as an element name.
+QByteArray savePageBytes(DSPageGraphicsItem *page, const QByteArray &prefix, QString *errorMessage)
 {
     if (!DSPageGraphicsItemUtils_CheckMapKeys(page->pageProperties, errorMessage))
-        return QString();
+        return QByteArray();
     const QList<QGraphicsItem *> children = page->childItems();
     for (QGraphicsItem *child : children) {
         auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child);
         if (item && !DSPageGraphicsItemUtils_CheckMapKeys(item->itemProperties, errorMessage))
-            return QString();
+            return QByteArray();
     }
 
-    QDomDocument doc;
-    doc.appendChild(
-        doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = doc.createElement(QLatin1String(page->metaObject()->className()));
-    auto value = [&](const char *key, const QString &text) {
-        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, root, QLatin1String(key), text);
-    };
-    value("widthMM", DSPageGraphicsItemUtils_RealToText(page->widthMM));
-    value("heightMM", DSPageGraphicsItemUtils_RealToText(page->heightMM));
-    value("widthDPI", DSPageGraphicsItemUtils_RealToText(page->widthDPI));
-    value("heightDPI", DSPageGraphicsItemUtils_RealToText(page->heightDPI));
-    value("pageName", page->pageName);
-    value("pageVersion", page->pageVersion);
-    value("pageUUID", page->pageUUID);
-    value("pageRotation", DSPageGraphicsItemUtils_RealToText(page->rotation()));
-    value("backgroundImage", DSPageGraphicsItemUtils_ImageToText(page->backgroundImage));
-    DSPageGraphicsItemUtils_AppendKeyValueMapElement(doc, root, QStringLiteral("pageProperties"), page->pageProperties);
-    page->variableInterfaceManager.saveToDomElement(doc, root);
+    DSPageGraphicsItemUtils_XmlWriter out(prefix);
+    out.startElement(QLatin1String(page->metaObject()->className()));
+    out.realValue(QLatin1String("widthMM"), page->widthMM);
+    out.realValue(QLatin1String("heightMM"), page->heightMM);
+    out.realValue(QLatin1String("widthDPI"), page->widthDPI);
+    out.realValue(QLatin1String("heightDPI"), page->heightDPI);
+    out.value(QLatin1String("pageName"), page->pageName);
+    out.value(QLatin1String("pageVersion"), page->pageVersion);
+    out.value(QLatin1String("pageUUID"), page->pageUUID);
+    out.realValue(QLatin1String("pageRotation"), page->rotation());
+    out.imageValue(QLatin1String("backgroundImage"), page->backgroundImage);
+    out.mapElement(QLatin1String("pageProperties"), page->pageProperties);
+    // The variable interfaces build their small block as DOM.
+    QDomDocument variables;
+    QDomElement holder = variables.createElement(QStringLiteral("variables"));
+    page->variableInterfaceManager.saveToDomElement(variables, holder);
+    out.domElement(holder.firstChildElement());
 
-    QDomElement items = doc.createElement(QStringLiteral("childItems"));
+    out.startElement(QLatin1String("childItems"));
     for (QGraphicsItem *child : children) {
         auto *item = dynamic_cast<DSContentBaseGraphicsItem *>(child);
         if (!item)
             continue;
-        QDomElement e = doc.createElement(QLatin1String(item->metaObject()->className()));
-        appendIdentityBlock(doc, e, item);
-        DSPageGraphicsItemUtils_WriteItemBlocks(doc, e, item);
-        items.appendChild(e);
+        out.startElement(QLatin1String(item->metaObject()->className()));
+        writeIdentityBlock(out, item);
+        DSPageGraphicsItemUtils_WriteItemBlocks(out, item);
+        out.endElement();
     }
-    root.appendChild(items);
-    doc.appendChild(root);
+    out.endElement();
+    out.endElement();
+    return out.take();
+}
 
-    if (!DSPageGraphicsItemUtils_EncodeDocumentValues(doc, errorMessage))
-        return QString();
-    return doc.toString(1);
+} // namespace
+
+QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page, QString *errorMessage)
+{
+    const QByteArray bytes = savePageBytes(page, QByteArray(), errorMessage);
+    return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
 }
 
 namespace {
@@ -292,14 +296,12 @@ bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, con
                                                    QString *errorMessage)
 {
     QString message;
-    const QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page, &message);
-    if (text.isNull()) {
+    const QByteArray bytes = savePageBytes(page, QByteArray(kByteOrderMark), &message);
+    if (bytes.isNull()) {
         if (errorMessage)
             *errorMessage = message;
         return false;
     }
-    QByteArray bytes(kByteOrderMark);
-    bytes.append(text.toUtf8());
 
     // The old file is replaced only by a complete new one: a full disk or a failing device
     // leaves the previous label in place.

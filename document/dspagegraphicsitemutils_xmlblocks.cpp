@@ -21,15 +21,10 @@ QString blockLabel(const QObject *item, const char *blockClass)
     return QString::asprintf("%s.%s", item->metaObject()->className(), blockClass);
 }
 
-void writeGeometryBlock(QDomDocument &doc, QDomElement &e, const DSContentBaseRectGraphicsItem *item)
+void writeGeometryBlock(DSPageGraphicsItemUtils_XmlWriter &out, const DSContentBaseRectGraphicsItem *item)
 {
-    auto real = [&](const char *key, double v) {
-        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QLatin1String(key),
-                                                      DSPageGraphicsItemUtils_RealToText(v));
-    };
-    auto integer = [&](const char *key, int v) {
-        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QLatin1String(key), DSPageGraphicsItemUtils_IntToText(v));
-    };
+    auto real = [&](const char *key, double v) { out.realValue(QLatin1String(key), v); };
+    auto integer = [&](const char *key, int v) { out.intValue(QLatin1String(key), v); };
     real("itemPosMMx", item->itemPosMM.x());
     real("itemPosMMy", item->itemPosMM.y());
     real("itemSizeMMwidth", item->itemSizeMM.width());
@@ -102,10 +97,9 @@ namespace {
 
 using Keys = DSPageGraphicsItemUtils_ElementKeys;
 
-void writeColour(QDomDocument &doc, QDomElement &e, const DSContentRectGraphicsItem *rect)
+void writeColour(DSPageGraphicsItemUtils_XmlWriter &out, const DSContentRectGraphicsItem *rect)
 {
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("rectColor"),
-                                                  DSPageGraphicsItemUtils_ColorToText(rect->rectColor));
+    out.colorValue(QLatin1String("rectColor"), rect->rectColor);
 }
 
 void readGeometry(const Keys &e, DSContentBaseGraphicsItem *item, DSContentBaseRectGraphicsItem *rect,
@@ -136,7 +130,7 @@ void readText(const Keys &e, DSContentBaseGraphicsItem *item, DSContentTextInter
 
 // A shared block: its writer, and its reader, which is given the item twice (as itself, for the
 // timing log, and as the block's class).
-using SharedBlockWriter = void (*)(QDomDocument &doc, QDomElement &e, DSContentBaseGraphicsItem *item);
+using SharedBlockWriter = void (*)(DSPageGraphicsItemUtils_XmlWriter &out, DSContentBaseGraphicsItem *item);
 using SharedBlockReader = void (*)(const Keys &e, DSContentBaseGraphicsItem *item, DSContentBaseGraphicsItem *part,
                                    DSPageGraphicsItem *page, NZLogTimeUtils &log);
 
@@ -163,14 +157,13 @@ const SharedBlock kSharedBlocks[] = {
 
 // The shared blocks go by what the item is: each applies to an item of its class, in file order.
 // What the item's kind carries beyond them comes from its row.
-void DSPageGraphicsItemUtils_WriteItemBlocks(QDomDocument &doc, QDomElement &itemElement,
-                                             DSContentBaseGraphicsItem *item)
+void DSPageGraphicsItemUtils_WriteItemBlocks(DSPageGraphicsItemUtils_XmlWriter &out, DSContentBaseGraphicsItem *item)
 {
     for (const SharedBlock &block : kSharedBlocks)
-        block.write(doc, itemElement, item);
+        block.write(out, item);
     const DSPageGraphicsItemUtils_ItemKind *kind = DSPageGraphicsItemUtils_FindItemKind(item->itemType);
     if (kind && kind->writeBlocks)
-        kind->writeBlocks(doc, itemElement, item);
+        kind->writeBlocks(out, item);
 }
 
 void DSPageGraphicsItemUtils_ReadItemBlocks(const DSPageGraphicsItemUtils_ElementKeys &itemElement,

@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
-#include <QSet>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -15,41 +14,6 @@
 #include <cstring>
 
 namespace {
-
-// Characters that XML 1.0 can carry in text: tab, line feed, carriage return (the serialiser
-// writes it as a character reference), U+0020..U+D7FF, U+E000..U+FFFD and paired surrogates.
-bool textNeedsEncoding(const QString &text)
-{
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c == 0x9 || c == 0xA || c == 0xD)
-            continue;
-        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF)
-            return true;
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-                ++i;
-                continue;
-            }
-            return true;
-        }
-        if (QChar::isLowSurrogate(c))
-            return true;
-    }
-    return false;
-}
-
-QString encodeUtf16Base64(const QString &text)
-{
-    QByteArray raw;
-    raw.reserve(text.size() * 2);
-    for (const QChar ch : text) {
-        raw.append(char(ch.unicode() & 0xFF));
-        raw.append(char(ch.unicode() >> 8));
-    }
-    return QString::fromLatin1(raw.toBase64());
-}
 
 // Whether our own reader accepts name as an element name, so that what the writer lets pass
 // is exactly what reads back.
@@ -65,35 +29,6 @@ bool isReadableElementName(const QString &name)
     }
     return nameMatches && !reader.hasError();
 }
-
-bool hasChildElement(const QDomElement &element)
-{
-    return !element.firstChildElement().isNull();
-}
-
-// Every element of the document in document order. Collected once, because a live element
-// list is rebuilt after each change to the tree.
-QVector<QDomElement> allElements(const QDomDocument &doc)
-{
-    QVector<QDomElement> out;
-    QDomElement e = doc.documentElement();
-    while (!e.isNull()) {
-        out.append(e);
-        QDomElement next = e.firstChildElement();
-        if (next.isNull()) {
-            QDomNode up = e;
-            while (!up.isNull() && up.nextSiblingElement().isNull())
-                up = up.parentNode();
-            next = up.isNull() ? QDomElement() : up.nextSiblingElement();
-        }
-        e = next;
-    }
-    return out;
-}
-
-} // namespace
-
-namespace {
 
 void setLimitRefusal(const QString &message, QString *errorMessage, int *errorLine, int *errorColumn)
 {
@@ -334,49 +269,6 @@ bool DSPageGraphicsItemUtils_CheckMapKeys(const QMap<QString, QString> &map, QSt
     return true;
 }
 
-bool DSPageGraphicsItemUtils_EncodeDocumentValues(QDomDocument &doc, QString *errorMessage)
-{
-    QSet<QString> checkedNames;
-    const QVector<QDomElement> elements = allElements(doc);
-    for (QDomElement e : elements) {
-        const QString name = e.tagName();
-        if (!checkedNames.contains(name)) {
-            if (!isReadableElementName(name)) {
-                setBadNameMessage(name, errorMessage);
-                return false;
-            }
-            checkedNames.insert(name);
-        }
-        if (hasChildElement(e))
-            continue;
-        const QString text = e.text();
-        if (!textNeedsEncoding(text))
-            continue;
-        while (!e.firstChild().isNull())
-            e.removeChild(e.firstChild());
-        e.appendChild(doc.createTextNode(encodeUtf16Base64(text)));
-        e.setAttribute(kDSPageGraphicsItemUtils_EncodingAttribute, kDSPageGraphicsItemUtils_EncodingUtf16Base64);
-    }
-    return true;
-}
-
-void DSPageGraphicsItemUtils_AppendKeyValueElement(QDomDocument &doc, QDomElement &parent, const QString &key,
-                                                   const QString &value)
-{
-    QDomElement e = doc.createElement(key);
-    e.appendChild(doc.createTextNode(value));
-    parent.appendChild(e);
-}
-
-void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomElement &parent, const QString &name,
-                                                      const QMap<QString, QString> &map)
-{
-    QDomElement e = doc.createElement(name);
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, it.key(), it.value());
-    parent.appendChild(e);
-}
-
 DSPageGraphicsItemUtils_ElementKeys::DSPageGraphicsItemUtils_ElementKeys(
     const DSPageGraphicsItemUtils_XmlElement &owner)
     : owner(owner)
@@ -474,21 +366,6 @@ QMap<QString, QString> DSPageGraphicsItemUtils_GetElementMap(const DSPageGraphic
     for (auto e = m.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         map.insert(e.tagName(), e.text());
     return map;
-}
-
-QString DSPageGraphicsItemUtils_RealToText(double value)
-{
-    return QString::asprintf("%f", value);
-}
-
-QString DSPageGraphicsItemUtils_IntToText(int value)
-{
-    return QString::asprintf("%d", value);
-}
-
-QString DSPageGraphicsItemUtils_ColorToText(const QColor &color)
-{
-    return QString::asprintf("0x%08X", color.rgb());
 }
 
 QString DSPageGraphicsItemUtils_ImageToText(const QImage &image)

@@ -17,8 +17,8 @@
 
 // Parses a label file. Unlike QDomDocument::setContent it keeps an element's text also when it is
 // whitespace only (a fill character or text of " " must reload as " "); whitespace between
-// child elements is indentation and is dropped. Values marked by
-// DSPageGraphicsItemUtils_EncodeDocumentValues come back decoded. A document type declaration is
+// child elements is indentation and is dropped. Values the writer marked as encoded
+// (DSPageGraphicsItemUtils_XmlWriter) come back decoded. A document type declaration is
 // refused: a label file never has one, and refusing it rules out entity expansion. Attributes
 // carry nothing in a label file and are not kept. False with the parser's message and position
 // on any error; a text past a limit on its tags (an element name longer than
@@ -38,12 +38,6 @@ bool DSPageGraphicsItemUtils_ParseXmlDocument(const QByteArray &utf8, DSPageGrap
 bool DSPageGraphicsItemUtils_ParseXmlDocument(const QString &xml, QDomDocument *doc, QString *errorMessage,
                                               int *errorLine, int *errorColumn);
 
-// Makes a built document safe to serialise: every text that XML 1.0 cannot carry unchanged
-// (control characters, a carriage return, unpaired surrogates) is replaced by its Base64 form
-// and its element marked, so that it reads back exactly; an element name that is no XML name
-// makes it fail with a message naming it.
-bool DSPageGraphicsItemUtils_EncodeDocumentValues(QDomDocument &doc, QString *errorMessage);
-
 // Text from a file as a message may show it: at most 200 characters, a longer text cut with an
 // ellipsis. A message box with millions of characters stalls the program.
 QString DSPageGraphicsItemUtils_ElideForMessage(const QString &text);
@@ -52,10 +46,6 @@ QString DSPageGraphicsItemUtils_ElideForMessage(const QString &text);
 // that reads back (an empty key would otherwise vanish from the file without a word).
 bool DSPageGraphicsItemUtils_CheckMapKeys(const QMap<QString, QString> &map, QString *errorMessage);
 
-void DSPageGraphicsItemUtils_AppendKeyValueElement(QDomDocument &doc, QDomElement &parent, const QString &key,
-                                                   const QString &value);
-void DSPageGraphicsItemUtils_AppendKeyValueMapElement(QDomDocument &doc, QDomElement &parent, const QString &name,
-                                                      const QMap<QString, QString> &map);
 // The keys anywhere below one owner element (all descendants, not only children), indexed once:
 // a reader that asks for many keys searches the owner's subtree once instead of once per key. A
 // key is found only when exactly one element bears it, so a key repeated by a broken file falls
@@ -90,11 +80,7 @@ QString DSPageGraphicsItemUtils_GetElementValue(const DSPageGraphicsItemUtils_El
 QMap<QString, QString> DSPageGraphicsItemUtils_GetElementMap(const DSPageGraphicsItemUtils_ElementKeys &keys,
                                                              const QString &name);
 
-// Value encodings: "%f" reals and "%d" integers whatever the locale, "0x%08X" opaque colours,
-// Base64 PNG images.
-QString DSPageGraphicsItemUtils_RealToText(double value);
-QString DSPageGraphicsItemUtils_IntToText(int value);
-QString DSPageGraphicsItemUtils_ColorToText(const QColor &color);
+// A picture's value: Base64 PNG; empty for a null image.
 QString DSPageGraphicsItemUtils_ImageToText(const QImage &image);
 
 // Readers of one key. Text that is no number reads as 0; a value that is not finite takes the

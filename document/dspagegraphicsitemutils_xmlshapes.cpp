@@ -8,10 +8,9 @@
 #include "document/dscontentlinegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
 
-void DSPageGraphicsItemUtils_WriteBoxBlock(QDomDocument &doc, QDomElement &e, const DSContentBoxGraphicsItem *box)
+void DSPageGraphicsItemUtils_WriteBoxBlock(DSPageGraphicsItemUtils_XmlWriter &out, const DSContentBoxGraphicsItem *box)
 {
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("borderThickness"),
-                                                  DSPageGraphicsItemUtils_RealToText(box->borderThickness));
+    out.realValue(QLatin1String("borderThickness"), box->borderThickness);
 }
 
 void DSPageGraphicsItemUtils_ReadBoxBlock(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentBoxGraphicsItem *box)
@@ -24,10 +23,10 @@ void DSPageGraphicsItemUtils_ReadBoxBlock(const DSPageGraphicsItemUtils_ElementK
     }
 }
 
-void DSPageGraphicsItemUtils_WriteLineBlock(QDomDocument &doc, QDomElement &e, const DSContentLineGraphicsItem *line)
+void DSPageGraphicsItemUtils_WriteLineBlock(DSPageGraphicsItemUtils_XmlWriter &out,
+                                            const DSContentLineGraphicsItem *line)
 {
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("lineColor"),
-                                                  DSPageGraphicsItemUtils_ColorToText(line->rectColor));
+    out.colorValue(QLatin1String("lineColor"), line->rectColor);
 }
 
 void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
@@ -39,11 +38,10 @@ void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_Element
         line->setRectColor(colour);
 }
 
-void DSPageGraphicsItemUtils_WritePictureBlock(QDomDocument &doc, QDomElement &e,
+void DSPageGraphicsItemUtils_WritePictureBlock(DSPageGraphicsItemUtils_XmlWriter &out,
                                                const DSContentImageGraphicsItem *picture)
 {
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("image"),
-                                                  DSPageGraphicsItemUtils_ImageToText(picture->image));
+    out.imageValue(QLatin1String("image"), picture->image);
 }
 
 void DSPageGraphicsItemUtils_ReadPictureBlock(const DSPageGraphicsItemUtils_ElementKeys &e,

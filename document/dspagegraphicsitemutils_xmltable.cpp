@@ -11,17 +11,16 @@ namespace {
 
 using namespace DSCaps;
 
-void writeLines(QDomDocument &doc, QDomElement &e, const char *listName, const char *lineName, const char *key,
+void writeLines(DSPageGraphicsItemUtils_XmlWriter &out, const char *listName, const char *lineName, const char *key,
                 const QList<double> &lines)
 {
-    QDomElement list = doc.createElement(QLatin1String(listName));
+    out.startElement(QLatin1String(listName));
     for (double v : lines) {
-        QDomElement line = doc.createElement(QLatin1String(lineName));
-        DSPageGraphicsItemUtils_AppendKeyValueElement(doc, line, QLatin1String(key),
-                                                      DSPageGraphicsItemUtils_RealToText(v));
-        list.appendChild(line);
+        out.startElement(QLatin1String(lineName));
+        out.realValue(QLatin1String(key), v);
+        out.endElement();
     }
-    e.appendChild(list);
+    out.endElement();
 }
 
 // Every child element counts as a line, whatever its name; a table has at most kMaxGridLines
@@ -62,27 +61,26 @@ void readCells(const DSPageGraphicsItemUtils_ElementKeys &e, DSContentSheetGraph
 
 } // namespace
 
-void DSPageGraphicsItemUtils_WriteTableBlock(QDomDocument &doc, QDomElement &e, const DSContentSheetGraphicsItem *table)
+void DSPageGraphicsItemUtils_WriteTableBlock(DSPageGraphicsItemUtils_XmlWriter &out,
+                                             const DSContentSheetGraphicsItem *table)
 {
     const QList<double> horizontal = table->horizontalLines();
     const QList<double> vertical = table->verticalLines();
-    writeLines(doc, e, "horizontalLines", "horizontalLine", "yPos", horizontal);
-    writeLines(doc, e, "verticalLines", "verticalLine", "xPos", vertical);
-    QDomElement cells = doc.createElement(QStringLiteral("cells"));
+    writeLines(out, "horizontalLines", "horizontalLine", "yPos", horizontal);
+    writeLines(out, "verticalLines", "verticalLine", "xPos", vertical);
+    out.startElement(QLatin1String("cells"));
     for (int row = 0; row <= horizontal.size(); ++row) {
         for (int column = 0; column <= vertical.size(); ++column) {
             const DSContentTextInterface part = table->cellTextInterface(row, column);
-            QDomElement cell = doc.createElement(QStringLiteral("cell"));
-            DSPageGraphicsItemUtils_AppendKeyValueElement(doc, cell, QStringLiteral("row"),
-                                                          DSPageGraphicsItemUtils_IntToText(row));
-            DSPageGraphicsItemUtils_AppendKeyValueElement(doc, cell, QStringLiteral("column"),
-                                                          DSPageGraphicsItemUtils_IntToText(column));
-            DSPageGraphicsItemUtils_AppendKeyValueElement(doc, cell, QStringLiteral("text"), part.text);
-            DSPageGraphicsItemUtils_WriteTextOptions(doc, cell, part.fontOptions, part.drawOptions, false);
-            cells.appendChild(cell);
+            out.startElement(QLatin1String("cell"));
+            out.intValue(QLatin1String("row"), row);
+            out.intValue(QLatin1String("column"), column);
+            out.value(QLatin1String("text"), part.text);
+            DSPageGraphicsItemUtils_WriteTextOptions(out, part.fontOptions, part.drawOptions, false);
+            out.endElement();
         }
     }
-    e.appendChild(cells);
+    out.endElement();
 }
 
 void DSPageGraphicsItemUtils_ReadTableBlock(const DSPageGraphicsItemUtils_ElementKeys &e,

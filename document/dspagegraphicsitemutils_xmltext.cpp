@@ -15,43 +15,38 @@ namespace {
 
 using namespace DSCaps;
 
-void appendInt(QDomDocument &doc, QDomElement &e, const char *key, int value)
-{
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QLatin1String(key), DSPageGraphicsItemUtils_IntToText(value));
-}
-
 } // namespace
 
-void DSPageGraphicsItemUtils_WriteTextOptions(QDomDocument &doc, QDomElement &parent,
+void DSPageGraphicsItemUtils_WriteTextOptions(DSPageGraphicsItemUtils_XmlWriter &out,
                                               const DSContentTextFontOptions &font,
                                               const DSContentTextDrawOptions &draw, bool allDrawOptions)
 {
-    QDomElement f = doc.createElement(QStringLiteral("fontOptions"));
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, f, QStringLiteral("fontName"), font.fontName);
-    appendInt(doc, f, "fontSize", font.fontSize);
-    parent.appendChild(f);
+    out.startElement(QLatin1String("fontOptions"));
+    out.value(QLatin1String("fontName"), font.fontName);
+    out.intValue(QLatin1String("fontSize"), font.fontSize);
+    out.endElement();
 
-    QDomElement d = doc.createElement(QStringLiteral("drawOptions"));
-    appendInt(doc, d, "sizeWidth", draw.sizeWidth);
-    appendInt(doc, d, "sizeHeight", draw.sizeHeight);
-    appendInt(doc, d, "paddingLeft", draw.paddingLeft);
-    appendInt(doc, d, "paddingTop", draw.paddingTop);
-    appendInt(doc, d, "paddingRight", draw.paddingRight);
-    appendInt(doc, d, "paddingBottom", draw.paddingBottom);
-    appendInt(doc, d, "charSpacing", draw.charSpacing);
-    appendInt(doc, d, "lineSpacing", draw.lineSpacing);
-    appendInt(doc, d, "scaleWidth", draw.scaleWidth);
-    appendInt(doc, d, "scaleHeight", draw.scaleHeight);
-    appendInt(doc, d, "textAlignment", draw.textAlignment);
-    appendInt(doc, d, "bold", draw.bold ? 1 : 0);
-    appendInt(doc, d, "inverse", draw.inverse ? 1 : 0);
+    out.startElement(QLatin1String("drawOptions"));
+    out.intValue(QLatin1String("sizeWidth"), draw.sizeWidth);
+    out.intValue(QLatin1String("sizeHeight"), draw.sizeHeight);
+    out.intValue(QLatin1String("paddingLeft"), draw.paddingLeft);
+    out.intValue(QLatin1String("paddingTop"), draw.paddingTop);
+    out.intValue(QLatin1String("paddingRight"), draw.paddingRight);
+    out.intValue(QLatin1String("paddingBottom"), draw.paddingBottom);
+    out.intValue(QLatin1String("charSpacing"), draw.charSpacing);
+    out.intValue(QLatin1String("lineSpacing"), draw.lineSpacing);
+    out.intValue(QLatin1String("scaleWidth"), draw.scaleWidth);
+    out.intValue(QLatin1String("scaleHeight"), draw.scaleHeight);
+    out.intValue(QLatin1String("textAlignment"), draw.textAlignment);
+    out.intValue(QLatin1String("bold"), draw.bold ? 1 : 0);
+    out.intValue(QLatin1String("inverse"), draw.inverse ? 1 : 0);
     if (allDrawOptions) {
-        appendInt(doc, d, "underline", draw.underline);
-        appendInt(doc, d, "deleteline", draw.deleteline);
-        appendInt(doc, d, "lineWrapMode", draw.lineWrapMode);
-        appendInt(doc, d, "lineWrapWidth", draw.lineWrapWidth);
+        out.intValue(QLatin1String("underline"), draw.underline);
+        out.intValue(QLatin1String("deleteline"), draw.deleteline);
+        out.intValue(QLatin1String("lineWrapMode"), draw.lineWrapMode);
+        out.intValue(QLatin1String("lineWrapWidth"), draw.lineWrapWidth);
     }
-    parent.appendChild(d);
+    out.endElement();
 }
 
 DSContentTextFontOptions DSPageGraphicsItemUtils_ReadFontOptions(const DSPageGraphicsItemUtils_ElementKeys &owner)
@@ -103,11 +98,11 @@ DSContentTextDrawOptions DSPageGraphicsItemUtils_ReadDrawOptions(const DSPageGra
     return draw;
 }
 
-void DSPageGraphicsItemUtils_WriteTextInterfaceBlock(QDomDocument &doc, QDomElement &e,
+void DSPageGraphicsItemUtils_WriteTextInterfaceBlock(DSPageGraphicsItemUtils_XmlWriter &out,
                                                      const DSContentTextInterface *text)
 {
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("text"), text->text);
-    DSPageGraphicsItemUtils_WriteTextOptions(doc, e, text->fontOptions, text->drawOptions, true);
+    out.value(QLatin1String("text"), text->text);
+    DSPageGraphicsItemUtils_WriteTextOptions(out, text->fontOptions, text->drawOptions, true);
 }
 
 void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
@@ -125,15 +120,14 @@ void DSPageGraphicsItemUtils_ReadTextInterfaceBlock(const DSPageGraphicsItemUtil
     text->setText(DSPageGraphicsItemUtils_GetElementValue(e, QStringLiteral("text"), QString()));
 }
 
-void DSPageGraphicsItemUtils_WriteBarcodeBlock(QDomDocument &doc, QDomElement &e,
+void DSPageGraphicsItemUtils_WriteBarcodeBlock(DSPageGraphicsItemUtils_XmlWriter &out,
                                                const DSContentBarcodeGraphicsItem *barcode)
 {
-    DSPageGraphicsItemUtils_AppendKeyValueElement(doc, e, QStringLiteral("barcodeHeightMM"),
-                                                  DSPageGraphicsItemUtils_RealToText(barcode->barcodeHeightMM));
-    appendInt(doc, e, "barcodeType", barcode->barcodeType);
-    appendInt(doc, e, "barcodeNarrowBarDots", barcode->barcodeNarrowBarDots);
-    appendInt(doc, e, "barcodeWideBarDots", barcode->barcodeWideBarDots);
-    appendInt(doc, e, "barcodeBottomHRTextPrintable", barcode->barcodeBottomHRTextPrintable);
+    out.realValue(QLatin1String("barcodeHeightMM"), barcode->barcodeHeightMM);
+    out.intValue(QLatin1String("barcodeType"), barcode->barcodeType);
+    out.intValue(QLatin1String("barcodeNarrowBarDots"), barcode->barcodeNarrowBarDots);
+    out.intValue(QLatin1String("barcodeWideBarDots"), barcode->barcodeWideBarDots);
+    out.intValue(QLatin1String("barcodeBottomHRTextPrintable"), barcode->barcodeBottomHRTextPrintable);
 }
 
 void DSPageGraphicsItemUtils_ReadBarcodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
@@ -159,12 +153,12 @@ void DSPageGraphicsItemUtils_ReadBarcodeBlock(const DSPageGraphicsItemUtils_Elem
     }
 }
 
-void DSPageGraphicsItemUtils_WriteQRCodeBlock(QDomDocument &doc, QDomElement &e,
+void DSPageGraphicsItemUtils_WriteQRCodeBlock(DSPageGraphicsItemUtils_XmlWriter &out,
                                               const DSContentQRCodeGraphicsItem *qrcode)
 {
-    appendInt(doc, e, "unitWidth", qrcode->unitWidth);
-    appendInt(doc, e, "errorCorrectionLevel", qrcode->errorCorrectionLevel);
-    appendInt(doc, e, "qrcodeVersion", qrcode->qrcodeVersion);
+    out.intValue(QLatin1String("unitWidth"), qrcode->unitWidth);
+    out.intValue(QLatin1String("errorCorrectionLevel"), qrcode->errorCorrectionLevel);
+    out.intValue(QLatin1String("qrcodeVersion"), qrcode->qrcodeVersion);
 }
 
 void DSPageGraphicsItemUtils_ReadQRCodeBlock(const DSPageGraphicsItemUtils_ElementKeys &e,

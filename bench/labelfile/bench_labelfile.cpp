@@ -3,7 +3,8 @@
 // page in a scene shown by a view), opening files of 200, 2,000 and 20,000 items and of a table of
 // 30, 100 and 300 rows, closing them again, and the memory that opening takes; and the heavy
 // but legal files: about 20 MB of items of every kind, of rectangles, and a table at the
-// grid-line limit with its cells empty or each holding a text.
+// grid-line limit with its cells empty or each holding a text. Saving the labels opened, the label
+// file and the form text beside it as the program writes them, beside opening them.
 
 #include "benchpages.h"
 
@@ -11,11 +12,14 @@
 #include "document/dspagegraphicsitemutils.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
+#include "document/dsfilewriteutils.h"
+#include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -179,6 +183,71 @@ void BM_OpenTable(benchmark::State &state)
     openBench(state, BenchPages_TableLabelFileText(int(state.range(0))));
 }
 BENCHMARK(BM_OpenTable)->ArgName("rows")->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// What the program writes when a label is saved: the label file, or the form text beside it.
+enum class Saved { LabelFile, FormText };
+
+bool saveAs(Saved saved, DSPageGraphicsItem *page, const QString &path)
+{
+    if (saved == Saved::LabelFile)
+        return DSPageGraphicsItemUtils_SavePageItemToXmlFile(page, path);
+    bool ok = true;
+    const QString text = DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page)
+                         + DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page, &ok);
+    return ok
+           && DSFileWriteUtils_WriteWholeFile(
+               path, DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")));
+}
+
+// Saving: the label opened in the scene written to a file, again and again.
+void saveShownBench(benchmark::State &state, const QString &text, Saved saved)
+{
+    const LabelFile file(text);
+    if (!file.ok()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    ShownScene shown;
+    auto *page = new DSPageGraphicsItem();
+    shown.scene.addItem(page);
+    if (!DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page, file.path())) {
+        state.SkipWithError("load failed");
+        return;
+    }
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    const QString path =
+        dir.filePath(saved == Saved::LabelFile ? QStringLiteral("saved.xml") : QStringLiteral("saved.txt"));
+    for (auto _ : state) {
+        if (!saveAs(saved, page, path))
+            state.SkipWithError("save failed");
+    }
+    state.counters["fileMB"] = double(QFileInfo(path).size()) / 1e6;
+}
+
+void BM_SaveMixedItems(benchmark::State &state)
+{
+    saveShownBench(state, BenchPages_MixedLabelFileText(int(state.range(0))), Saved::LabelFile);
+}
+BENCHMARK(BM_SaveMixedItems)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveMixedItemsFormText(benchmark::State &state)
+{
+    saveShownBench(state, BenchPages_MixedLabelFileText(int(state.range(0))), Saved::FormText);
+}
+BENCHMARK(BM_SaveMixedItemsFormText)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveTable(benchmark::State &state)
+{
+    saveShownBench(state, BenchPages_TableLabelFileText(int(state.range(0))), Saved::LabelFile);
+}
+BENCHMARK(BM_SaveTable)->ArgName("rows")->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_SaveTableFormText(benchmark::State &state)
+{
+    saveShownBench(state, BenchPages_TableLabelFileText(int(state.range(0))), Saved::FormText);
+}
+BENCHMARK(BM_SaveTableFormText)->ArgName("rows")->Arg(300)->Unit(benchmark::kMillisecond);
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when it cannot be read.
 long statusKB(const char *field)

@@ -6,6 +6,7 @@
 #include "document/dscaps.h"
 #include "document/dscontentvariableinterfacemanager.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/dspagegraphicsitemutils_xmlwriter.h"
 
 #include <QDomDocument>
 
@@ -46,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QDomElement root = doc.createElement(QStringLiteral("r"));
         doc.appendChild(root);
         manager.saveToDomElement(doc, root);
-        QString message;
-        FUZZ_CHECK(DSPageGraphicsItemUtils_EncodeDocumentValues(doc, &message));
-        return doc.toString();
+        DSPageGraphicsItemUtils_XmlWriter out;
+        out.domElement(root);
+        return QString::fromUtf8(out.take());
     };
     const QString saved = save(m);
     QDomDocument reread;

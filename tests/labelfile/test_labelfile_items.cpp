@@ -160,6 +160,136 @@ TEST(LabelFileItems, EveryKindWritesTheGoldenFile)
     EXPECT_EQ(saveString(&loaded).toUtf8(), golden);
 }
 
+// Every kind holding values of every sort: markup characters, a carriage return, control
+// characters (written encoded, with the mark), an unpaired surrogate, characters beyond the basic
+// plane, empty and whitespace-only values, reals that sit exactly between two printed ones.
+void fillWithValuesOfEverySort(DSPageGraphicsItem *page)
+{
+    const QStringList values = {
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("a\r\nb\rc\td"),
+        QStringLiteral("<x a=\"1\" b='2'>&amp;]]>]>]]]]>"),
+        QString::fromUtf16(u"\x001d"
+                           u"01"
+                           u"\x0004"),
+        QString(QChar(0xD800)) + QStringLiteral("z"),
+        QString(QChar(0xFFFE)),
+        QStringLiteral("\u00e9\u20ac\u6807\u7b7e \U0001F3F7\U0001F600\uFFFD"),
+    };
+    page->pageName = values.at(2);
+    page->pageVersion = values.at(0);
+    page->pageUUID = QStringLiteral("{page}");
+    for (int i = 0; i < values.size(); ++i)
+        page->pageProperties.insert(QStringLiteral("k%1").arg(i), values.at(i));
+    auto &epl = page->variableInterfaceManager.eplVariableInterface;
+    for (int i = 0; i < values.size(); ++i) {
+        DSContentEPLVariable v;
+        v.variableNumber = i;
+        v.fieldFillChar = values.at(i);
+        v.variablePrompt = values.at((i + 1) % values.size());
+        v.variableValue = values.at((i + 3) % values.size());
+        epl.variables.insert(i, v);
+    }
+    DSContentEPLCounter counter;
+    counter.counterPrompt = values.at(3);
+    epl.counters.insert(0, counter);
+    epl.dateVariableValueFormat = values.at(1);
+
+    const QList<QGraphicsItem *> items = EveryKind_AddItems(page);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = dynamic_cast<DSContentBaseRectGraphicsItem *>(items.at(i));
+        ASSERT_NE(item, nullptr);
+        item->itemName = values.at(i % values.size());
+        item->itemVersion = values.at((i + 4) % values.size());
+        item->itemUUID = QStringLiteral("{item %1}").arg(i);
+        item->itemProperties.clear();
+        if (i % 2)
+            item->itemProperties.insert(QStringLiteral("p"), values.at((i + 5) % values.size()));
+        if (auto *text = dynamic_cast<DSContentTextInterface *>(item)) {
+            text->text = values.at((i + 2) % values.size());
+            text->fontOptions.fontName = values.at((i + 3) % values.size());
+        }
+    }
+    // 1/128 and 3/256 lie halfway between two six-place decimals; the others are signs and ends.
+    auto *rect = dynamic_cast<DSContentBaseRectGraphicsItem *>(items.at(0));
+    rect->itemPosMM = QPointF(0.0078125, -0.01171875);
+    rect->itemSizeMM = QSizeF(-0.0, 10000.0);
+    rect->itemAlignToParentPosMM = QPointF(-0.0000004, 123456789.987654321);
+    rect->contentPosMM = QPointF(1e-7, -1e22);
+    rect->contentSizeMM = QSizeF(0.1, 2.0 / 3.0);
+    rect->setRotation(-1e300);
+    auto *table = dynamic_cast<DSContentSheetGraphicsItem *>(items.last());
+    ASSERT_NE(table, nullptr);
+    for (int i = 0; i < values.size(); ++i) {
+        DSContentTextInterface part = DSContentSheetGraphicsItem::defaultCellTextInterface();
+        part.text = values.at(i);
+        table->cells.insert(DSContentSheetGraphicsItem::cellKey(i % 3, i % 2), part);
+    }
+}
+
+// The sibling library's variables of every type.
+void fillWithLibraryVariables(DSPageGraphicsItem *page)
+{
+    page->pageUUID = QStringLiteral("{page}");
+    page->variableInterfaceManager.variableInterfaceType = 2;
+    auto &variables = page->variableInterfaceManager.tamselLibVariableInterface.variables;
+    const int types[] = {'V', 'C', 'D', 'T', 'X'};
+    for (int i = 0; i < 5; ++i) {
+        DSContentTamselLibVariable v;
+        v.variableNumber = i;
+        v.variableType = types[i];
+        v.variablePrompt = QStringLiteral("<%1 & \r>").arg(i);
+        v.normalVariable.fieldInitValue = QStringLiteral("\x01");
+        v.counterVariable.fieldInitValue = QStringLiteral("7");
+        v.counterVariable.degreeValue = -2;
+        v.dateVariable.dateFormat = QString();
+        v.timeVariable.timeFormat = QStringLiteral(" ");
+        variables.insert(i, v);
+    }
+}
+
+// An empty page with no variable dialect and nothing in its values.
+void emptyEverything(DSPageGraphicsItem *page)
+{
+    page->pageName.clear();
+    page->pageVersion.clear();
+    page->pageUUID.clear();
+    page->pageProperties.clear();
+    page->variableInterfaceManager.variableInterfaceType = 0;
+}
+
+// Pins every byte of the files the writer puts out, the byte-order mark included, for values of
+// every sort and both variable dialects.
+TEST(LabelFileItems, SavedFilesKeepTheirBytesForValuesOfEverySort)
+{
+    const struct {
+        const char *golden;
+        void (*fill)(DSPageGraphicsItem *);
+    } cases[] = {
+        {"valuesofeverysort.xml", fillWithValuesOfEverySort},
+        {"libraryvariables.xml", fillWithLibraryVariables},
+        {"emptyvalues.xml", emptyEverything},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.golden);
+        auto page = makeDefaultPage();
+        c.fill(page.get());
+        const QString path = dir.filePath(QLatin1String(c.golden));
+        ASSERT_TRUE(DSPageGraphicsItemUtils_SavePageItemToXmlFile(page.get(), path));
+        const QByteArray written = readFile(path);
+        const QByteArray golden = readFile(QStringLiteral(VORNIDEX_TEST_DATA_DIR "/") + QLatin1String(c.golden));
+        if (written != golden) {
+            QFile actual(QStringLiteral(VORNIDEX_BINARY_DIR "/") + QLatin1String(c.golden) + QStringLiteral(".actual"));
+            if (actual.open(QIODevice::WriteOnly))
+                actual.write(written);
+            ADD_FAILURE() << "written file differs from tests/labelfile/data/" << c.golden << "; see "
+                          << actual.fileName().toStdString();
+        }
+    }
+}
+
 // The reader builds no handles; built afterwards, they stand where handles placed anew from the
 // item's final geometry stand.
 TEST(LabelFileItems, LoadedItemsHaveTheirHandlesInPlace)
