@@ -68,7 +68,8 @@ QStringList PrintRecord_StoredFormNames(const QString &formList)
 QString PrintRecord_CsvCell(const QString &text)
 {
     QString cell = text;
-    if (!cell.isEmpty() && QStringLiteral("=+-@").contains(cell.at(0)))
+    // A leading TAB or CR is skipped by some spreadsheets before they look for a formula.
+    if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.at(0)))
         cell.prepend(QLatin1Char('\''));
     if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\r'))
         || cell.contains(QLatin1Char('\n'))) {

@@ -26,7 +26,7 @@ QStringList PrintRecord_StoredFormNames(const QString &formList);
 // The export: per form a title line, a header of "DateTime" and the form's prompts, its rows and
 // an empty line, blocks separated by one more. Every cell is written so that a spreadsheet reads
 // it back as the same text: cells holding a comma, a double quote or a line break are quoted,
-// and a cell beginning with "=", "+", "-" or "@" gets a leading apostrophe so that it is never
+// and a cell beginning with "=", "+", "-", "@", TAB or CR gets a leading apostrophe so that it is never
 // run as a formula. Prompts in double quotes, as forms declare them, are titled without the
 // quotes. formTitle and dateTimeTitle are the translated "Form" and "DateTime".
 QString PrintRecord_ExportText(const QList<PrintRecordForm> &forms, const QMap<QString, QStringList> &prompts,

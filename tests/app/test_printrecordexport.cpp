@@ -54,7 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "FR\"A,B\"\nTI:t\n?\n1,5\nsay \"hi\"\n=SUM(A1)\n-3\n@x\n+1\n" + QString(kNul),
                    {{"A,B", {"\"Price, net\"", "=cmd"}}},
                    "\"Form: A,B\"\r\nDateTime,\"Price, net\",'=cmd,\r\n"
-                   "t,\"1,5\",\"say \"\"hi\"\"\",'=SUM(A1),'-3,'@x,'+1,\r\n\r\n\r\n"}),
+                   "t,\"1,5\",\"say \"\"hi\"\"\",'=SUM(A1),'-3,'@x,'+1,\r\n\r\n\r\n"},
+        // Some spreadsheets skip a leading TAB or CR and then run the formula behind it.
+        ExportCase{"LeadingTabOrCarriageReturn",
+                   "FR\"A\"\nTI:t\n?\n\t=cmd\n\r=1+2\n\tplain\nx\ty\n" + QString(kNul),
+                   {{"A", {"\t=p"}}},
+                   "Form: A\r\nDateTime,'\t=p,\r\n"
+                   "t,'\t=cmd,\"'\r=1+2\",'\tplain,x\ty,\r\n\r\n\r\n"}),
     [](const ::testing::TestParamInfo<ExportCase> &info) { return std::string(info.param.name); });
 
 TEST(PrintRecordStoredFormsTest, NamesFollowTheCountLine)

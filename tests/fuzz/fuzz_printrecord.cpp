@@ -56,7 +56,7 @@ QList<QStringList> ReadCsv(const QString &text)
 // formula.
 QString Shown(const QString &value)
 {
-    if (!value.isEmpty() && QStringLiteral("=+-@").contains(value.at(0)))
+    if (!value.isEmpty() && QStringLiteral("=+-@\t\r").contains(value.at(0)))
         return QLatin1Char('\'') + value;
     return value;
 }
