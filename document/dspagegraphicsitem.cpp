@@ -3,6 +3,7 @@
 #include "document/dscontentbaserectgraphicsitem.h"
 #include "document/dsgeometryutils.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QUuid>
@@ -70,6 +71,28 @@ void DSPageGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem
     painter->drawRect(area);
     if (!backgroundImage.isNull())
         painter->drawImage(area, backgroundImage, QRect(0, 0, backgroundImage.width(), backgroundImage.height()));
+}
+
+QVariant DSPageGraphicsItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    switch (change) {
+    case ItemSceneChange:
+        if (QGraphicsScene *old = scene())
+            disconnect(old, &QGraphicsScene::changed, this, &DSPageGraphicsItem::noteChanged);
+        break;
+    case ItemSceneHasChanged:
+        if (QGraphicsScene *now = scene())
+            connect(now, &QGraphicsScene::changed, this, &DSPageGraphicsItem::noteChanged);
+        noteChanged();
+        break;
+    case ItemChildAddedChange:
+    case ItemChildRemovedChange:
+        noteChanged();
+        break;
+    default:
+        break;
+    }
+    return QGraphicsObject::itemChange(change, value);
 }
 
 bool DSPageGraphicsItem::sceneEvent(QEvent *event)

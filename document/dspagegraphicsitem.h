@@ -38,6 +38,11 @@ public:
     QImage backgroundImage;
     DSContentVariableInterfaceManager variableInterfaceManager;
     QMap<QString, QString> pageProperties;
+    // Counts the label's changes: every change its scene repaints (noted when control returns to
+    // the event loop), and what draws nothing (variables, printer settings), which the code that
+    // changes it notes with noteChanged(). What derives costly output from the label compares the
+    // count with the one it last saw.
+    quint64 changeCount = 0;
 
     // Recomputes the pixel size from size, resolution and zoom and emits onResized.
     void resize();
@@ -45,6 +50,7 @@ public:
     void setPageDPI(double x, double y);
     // Sets the zoom and pushes it to the rectangular content items.
     void setPageScale(double s);
+    void noteChanged() { ++changeCount; }
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -55,6 +61,7 @@ signals:
     void onMouseReleased(const QPointF &pos);
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     bool sceneEvent(QEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;

@@ -158,6 +158,10 @@ public:
 
     ShowCmdDialog *showCmdDialog = nullptr;
     QTimer *refreshTimer = nullptr;
+    // The page's change count when the command window's form text was made; the form text of a
+    // large label costs much more than the one-second refresh should while nothing changes.
+    quint64 showCmdFormChangeCount = 0;
+    bool showCmdFormMade = false;
 
 public slots:
     void retranslateUi();

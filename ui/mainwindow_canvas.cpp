@@ -38,6 +38,8 @@
 #include <cmath>
 #include <memory>
 
+#include <malloc.h>
+
 namespace {
 
 // A click-to-create branch: opens its dialog with defaults at the clicked position (mm) and,
@@ -454,17 +456,24 @@ void ClearPageItem(DSPageGraphicsItem *page, DSPageGraphicsScene *scene)
 {
     if (!page)
         return;
+    int deleted = 0;
     for (QGraphicsItem *child : page->childItems()) {
         if (!dynamic_cast<DSContentBaseGraphicsItem *>(child))
             continue;
         if (scene)
             scene->removeItem(child);
         delete child;
+        ++deleted;
     }
+    // glibc keeps what a large label freed for later allocations, and the program may then run
+    // for hours with small labels: the free heap is handed back to the system.
+    if (deleted >= kClearPageItemTrimItems)
+        malloc_trim(0);
     page->pageProperties.clear();
     page->variableInterfaceManager.variableInterfaceType = 1;
     page->variableInterfaceManager.eplVariableInterface.variables.clear();
     page->variableInterfaceManager.eplVariableInterface.counters.clear();
+    page->noteChanged();
 }
 
 void SetPagePropertiesVariousDefault(DSPageGraphicsItem *page)
@@ -474,6 +483,7 @@ void SetPagePropertiesVariousDefault(DSPageGraphicsItem *page)
     page->pageProperties.insert(QStringLiteral("PrintSpeed"), QStringLiteral("4"));
     page->pageProperties.insert(QStringLiteral("PrintDensity"), QStringLiteral("6"));
     page->pageProperties.insert(QStringLiteral("upsideDown"), QStringLiteral("0"));
+    page->noteChanged();
 }
 
 QByteArray PageGeometryFingerprint(DSPageGraphicsItem *page)

@@ -19,7 +19,9 @@ void SetPageChildItemsVariousDefault(const QList<QGraphicsItem *> &items, MainWi
 QList<QGraphicsItem *> GetSelectedPageChildItems(DSPageGraphicsItem *page);
 // Deletes every content item, empties the page properties and the EPL variables and counters,
 // and sets the EPL dialect. Size, resolution, zoom, rotation and date and time formats stay.
+// After at least kClearPageItemTrimItems items, the freed heap is handed back to the system.
 void ClearPageItem(DSPageGraphicsItem *page, DSPageGraphicsScene *scene);
+constexpr int kClearPageItemTrimItems = 1000;
 // "PrintSpeed" 4, "PrintDensity" 6, "upsideDown" 0; other keys stay.
 void SetPagePropertiesVariousDefault(DSPageGraphicsItem *page);
 // What a drag or an editing action can change on the page, as bytes to compare: the page's size

@@ -219,6 +219,7 @@ void MainWindow::openLabel()
     }
     ClearPageItem(item, page->pageScene);
     DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(item, tree);
+    item->noteChanged();
     if (item->variableInterfaceManager.variableInterfaceType != 1) {
         item->variableInterfaceManager.variableInterfaceType = 1;
         UpdatePageChildItemsTextInterface(item->childItems());
@@ -442,13 +443,19 @@ void MainWindow::refreshShowCmdDialog()
     if (!showCmdDialog->isVisible() || !page)
         return;
     const QString form = QLatin1String(kFormName);
-    const QString body = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page->pageItem);
-    const QString declarations =
-        DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page->pageItem);
+    // The form text only when the label changed since it was made; the values are cheap and may
+    // hold today's date or the time, so they are made every time.
+    if (!showCmdFormMade || showCmdFormChangeCount != page->pageItem->changeCount) {
+        showCmdFormMade = true;
+        showCmdFormChangeCount = page->pageItem->changeCount;
+        const QString body = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page->pageItem);
+        const QString declarations =
+            DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page->pageItem);
+        showCmdDialog->setDownloadLabelCmd(QStringLiteral("N\r\nFK\"") + form + QStringLiteral("\"\r\nFS\"") + form
+                                           + QStringLiteral("\"\r\n") + declarations + body + QStringLiteral("FE\r\n"));
+    }
     const QString values =
         DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDownloadVariableCmd(page->pageItem);
-    showCmdDialog->setDownloadLabelCmd(QStringLiteral("N\r\nFK\"") + form + QStringLiteral("\"\r\nFS\"") + form
-                                       + QStringLiteral("\"\r\n") + declarations + body + QStringLiteral("FE\r\n"));
     showCmdDialog->setPrintLabelCmd(QStringLiteral("UN\r\nFR\"") + form + QStringLiteral("\"\r\n") + values
                                     + QStringLiteral("P1,1\r\n"));
 }

@@ -210,6 +210,7 @@ void MainWindow::setUpLabel()
     page->pageProperties.insert(QStringLiteral("upsideDown"), QString::number(upsideDown));
     epl.dateVariableValueFormat = dateFormat;
     epl.timeVariableValueFormat = timeFormat;
+    page->noteChanged();
     UpdatePageChildItemsTextInterface(page->childItems());
     markLabelModified();
 }
@@ -226,6 +227,7 @@ void MainWindow::defineVariables()
     if (!dialog.accepted)
         return;
     dialog.getVariableInterface(&epl);
+    page->noteChanged();
     UpdatePageChildItemsTextInterface(page->childItems());
     markLabelModified();
 }
@@ -273,6 +275,7 @@ void MainWindow::onQueryVariablesSucceed(const QString &variables)
     page->variableInterfaceManager.variableInterfaceType = 1;
     DSContentVariableInterfaceEPL &epl = page->variableInterfaceManager.eplVariableInterface;
     DSPageGraphicsItemEPLCmdUtils_MergeEPLVariablesFromPrinterReply(variables, &epl);
+    page->noteChanged();
     UpdatePageChildItemsTextInterface(page->childItems());
 }
 

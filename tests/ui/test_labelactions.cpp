@@ -29,6 +29,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -582,6 +583,9 @@ TEST_F(LabelActionsTest, DebugWindowShowsTheFormAndKeepsUserEdits)
     ASSERT_EQ(edit->toPlainText(), "UN\nFR\"02\"\nP3,1\n");
     window->refreshShowCmdDialog();
     addRect(1, 1, 5, 5);
+    // The scene tells of changes when control returns to the event loop, as it does before the
+    // timer's next tick.
+    QCoreApplication::processEvents();
     window->refreshShowCmdDialog();
     EXPECT_EQ(edit->toPlainText(), "UN\nFR\"02\"\nP3,1\n");
     // The download text was not edited, so it follows the label.
@@ -591,6 +595,57 @@ TEST_F(LabelActionsTest, DebugWindowShowsTheFormAndKeepsUserEdits)
     // Closing the window unchecks the action.
     window->showCmdDialog->reject();
     EXPECT_FALSE(window->actionShowDebugWindow->isChecked());
+}
+
+// The form text is made again only when the label changed: every kind of change is noted, and
+// a label left alone keeps the text that was made (a change that nobody notes would not show).
+TEST_F(LabelActionsTest, DebugWindowMakesTheFormTextOnlyWhenTheLabelChanged)
+{
+    DSContentRectGraphicsItem *rect = addRect(1, 1, 5, 5);
+    window->actionShowDebugWindow->trigger();
+    ASSERT_TRUE(window->showCmdDialog->isVisible());
+    const auto expectedForm = [this]() {
+        return QString("N\r\nFK\"01\"\r\nFS\"01\"\r\n")
+               + DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page)
+               + DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page) + "FE\r\n";
+    };
+    const struct {
+        const char *name;
+        std::function<void()> change;
+    } changes[] = {
+        {"an item added", [&] { addRect(10, 10, 5, 5); }},
+        {"an item moved", [&] { rect->setItemPosMM(QPointF(3, 4)); }},
+        {"variables from the printer", [&] { window->onQueryVariablesSucceed("V00,12,L,\"Price\"\r\n"); }},
+        {"an item deleted",
+         [&] {
+             page->scene()->removeItem(rect);
+             delete rect;
+         }},
+        {"a new label", [&] { window->actionNewLabel->trigger(); }},
+    };
+    for (const auto &c : changes) {
+        const QString before = window->showCmdDialog->downloadLabelCmd();
+        c.change();
+        QCoreApplication::processEvents();
+        window->refreshShowCmdDialog();
+        EXPECT_NE(window->showCmdDialog->downloadLabelCmd(), before) << c.name;
+        EXPECT_EQ(window->showCmdDialog->downloadLabelCmd(), expectedForm()) << c.name;
+    }
+
+    // Nothing noted: the count stays, and so does the text made last.
+    QCoreApplication::processEvents();
+    const quint64 count = page->changeCount;
+    const QString made = window->showCmdDialog->downloadLabelCmd();
+    page->variableInterfaceManager.eplVariableInterface.variables[3].variablePrompt = "Unseen";
+    page->variableInterfaceManager.eplVariableInterface.variables[3].fieldMaximumLength = 4;
+    QCoreApplication::processEvents();
+    window->refreshShowCmdDialog();
+    EXPECT_EQ(page->changeCount, count);
+    EXPECT_EQ(window->showCmdDialog->downloadLabelCmd(), made);
+    page->noteChanged();
+    window->refreshShowCmdDialog();
+    EXPECT_TRUE(window->showCmdDialog->downloadLabelCmd().contains("\"Unseen\""))
+        << window->showCmdDialog->downloadLabelCmd().toStdString();
 }
 
 } // namespace
