@@ -49,13 +49,23 @@ bool openBoundedFile(QFile *file, QString *error)
     return true;
 }
 
-// The size is checked once more on what was read, as the file may have grown since.
+// The buffer is sized by the file; what the file grew by since it was measured is read on,
+// within the bound, so that the size is checked on what was really read.
 bool readBoundedFile(const QString &path, QByteArray *bytes, QString *error)
 {
     QFile file(path);
     if (!openBoundedFile(&file, error))
         return false;
-    *bytes = file.read(kXlsUtilsMaxFileBytes + 1);
+    bytes->resize(int(file.size()));
+    const qint64 got = file.read(bytes->data(), bytes->size());
+    bytes->resize(int(qMax<qint64>(got, 0)));
+    char chunk[65536];
+    while (bytes->size() <= kXlsUtilsMaxFileBytes) {
+        const qint64 more = file.read(chunk, qMin<qint64>(sizeof chunk, kXlsUtilsMaxFileBytes + 1 - bytes->size()));
+        if (more <= 0)
+            break;
+        bytes->append(chunk, int(more));
+    }
     if (bytes->size() > kXlsUtilsMaxFileBytes) {
         bytes->clear();
         setError(error, fileTooLarge(path));
@@ -64,87 +74,209 @@ bool readBoundedFile(const QString &path, QByteArray *bytes, QString *error)
     return true;
 }
 
-QString decodeText(QByteArray bytes)
+// UTF-8 or UTF-16 (either byte order) after their byte-order marks, which are dropped; GBK
+// without one.
+QString decodeText(const QByteArray &bytes)
 {
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    if (bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    return xlsutils_mbstostr(bytes.constData(), "GBK");
+    const char *utf16 = bytes.startsWith("\xFF\xFE") ? "UTF-16LE" : bytes.startsWith("\xFE\xFF") ? "UTF-16BE" : nullptr;
+    if (utf16)
+        return QTextCodec::codecForName(utf16)->toUnicode(bytes.constData() + 2, bytes.size() - 2);
+    // GBK keeps ASCII as it is: a file of ASCII only, the common large one, needs no codec.
+    unsigned char high = 0;
+    for (const char c : bytes)
+        high |= static_cast<unsigned char>(c);
+    if (high < 0x80)
+        return QString::fromLatin1(bytes.constData(), bytes.size());
+    return QTextCodec::codecForName("GBK")->toUnicode(bytes);
 }
 
-// Comma-separated text: a field that starts with a double quote runs to the closing quote and
-// may hold commas, line breaks and doubled quotes; a quote inside an unquoted field is kept as
-// it stands. Carriage returns are dropped everywhere and blank lines give no row. Rows and
-// columns are counted while parsing, so that an oversized file stops at the bound.
-bool parseCsv(const QString &text, QList<QStringList> *table)
+enum class CsvFailure { None, TooLarge, ZeroCharacter, OpenQuote, Cancelled };
+
+// Comma-separated text: CR, LF and CR LF end a line; a field that starts with a double quote
+// runs to the closing quote and may hold commas, line breaks (kept as LF) and doubled quotes; a
+// quote inside an unquoted field is kept as it stands. Blank lines give no row. Rows and columns
+// are counted while parsing, so that an oversized file stops at the bound. `line` is the line
+// of the failure: the one of a zero character, or the one where a quote left open began.
+class CsvParser
 {
-    const QChar *p = text.constData();
-    const QChar *end = p + text.size();
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    bool rowStarted = false;
-    auto endField = [&]() {
-        row.append(field);
-        field.clear();
-        return row.size() <= kXlsUtilsMaxColumns;
-    };
-    for (; p < end; ++p) {
-        const ushort c = p->unicode();
-        if (c == '\r')
-            continue;
-        if (quoted) {
-            if (c != '"')
-                field += *p;
-            else if (p + 1 < end && p[1] == QLatin1Char('"'))
-                field += *++p;
-            else
-                quoted = false;
-            continue;
-        }
-        if (c == '\n') {
-            if (!rowStarted)
+public:
+    CsvParser(const QString &text, QList<QStringList> *table, XlsUtilsReadControl *control)
+        : begin(text.constData()),
+          p(begin),
+          end(p + text.size()),
+          table(table),
+          control(control)
+    {
+    }
+
+    CsvFailure parse()
+    {
+        while (p < end) {
+            const ushort c = p->unicode();
+            if (c == '\r' || c == '\n') {
+                takeLineEnd();
+                if (!row.isEmpty()) {
+                    const CsvFailure failure = endRow();
+                    if (failure != CsvFailure::None)
+                        return failure;
+                }
                 continue;
-            if (!endField() || table->size() >= kXlsUtilsMaxRows)
-                return false;
-            table->append(row);
-            row.clear();
-            rowStarted = false;
-            continue;
+            }
+            const CsvFailure failure = c == '"' ? quotedField() : plainField();
+            if (failure != CsvFailure::None)
+                return failure;
+            if (row.size() > kXlsUtilsMaxColumns)
+                return CsvFailure::TooLarge;
+            if (p < end && *p == QLatin1Char(',')) {
+                ++p;
+                // A comma that ends the line or the file is followed by an empty cell.
+                if (p == end || p->unicode() == '\r' || p->unicode() == '\n')
+                    row.append(QString());
+            }
         }
-        rowStarted = true;
-        if (c == ',') {
-            if (!endField())
-                return false;
-        } else if (c == '"' && field.isEmpty()) {
-            quoted = true;
-        } else {
-            field += *p;
-        }
+        return row.isEmpty() ? CsvFailure::None : endRow();
     }
-    if (rowStarted) {
-        if (!endField() || table->size() >= kXlsUtilsMaxRows)
-            return false;
+
+    int line = 1;
+
+private:
+    const QChar *begin;
+    const QChar *p;
+    const QChar *end;
+    QList<QStringList> *table;
+    XlsUtilsReadControl *control;
+    QStringList row;
+    XlsUtilsCellTexts cells;
+
+    void takeLineEnd()
+    {
+        if (p->unicode() == '\r' && p + 1 < end && p[1].unicode() == '\n')
+            ++p;
+        ++p;
+        ++line;
+    }
+
+    CsvFailure endRow()
+    {
+        if (row.size() > kXlsUtilsMaxColumns || table->size() >= kXlsUtilsMaxRows)
+            return CsvFailure::TooLarge;
         table->append(row);
+        const int width = row.size();
+        row = QStringList();
+        row.reserve(width);
+        if (control) {
+            if (control->cancel.load(std::memory_order_relaxed))
+                return CsvFailure::Cancelled;
+            control->permille.store(int((p - begin) * 1000 / (end - begin)), std::memory_order_relaxed);
+        }
+        return CsvFailure::None;
     }
-    return true;
-}
+
+    // Up to the comma or line end; a zero character is refused.
+    CsvFailure plainField()
+    {
+        const QChar *from = p;
+        for (; p < end; ++p) {
+            const ushort c = p->unicode();
+            if (c == ',' || c == '\r' || c == '\n')
+                break;
+            if (c == 0)
+                return CsvFailure::ZeroCharacter;
+        }
+        row.append(cells.make(from, int(p - from)));
+        return CsvFailure::None;
+    }
+
+    // From the opening quote to the closing one, and what follows it up to the comma or line
+    // end ("ab"c gives abc). What goes past the cell's length is not kept.
+    CsvFailure quotedField()
+    {
+        const int opened = line;
+        QString text;
+        const auto keep = [&text](const QChar *from, const QChar *to) {
+            const int room = kXlsUtilsMaxCellChars + 1 - text.size();
+            if (room > 0)
+                text.append(from, qMin(int(to - from), room));
+        };
+        ++p;
+        const QChar *from = p;
+        for (;;) {
+            if (p == end) {
+                line = opened;
+                return CsvFailure::OpenQuote;
+            }
+            const ushort c = p->unicode();
+            if (c == 0)
+                return CsvFailure::ZeroCharacter;
+            if (c == '"') {
+                keep(from, p);
+                ++p;
+                if (p < end && *p == QLatin1Char('"')) {
+                    from = p++;
+                    continue;
+                }
+                break;
+            }
+            if (c == '\r' || c == '\n') {
+                const QChar lineFeed(QLatin1Char('\n'));
+                keep(from, p);
+                keep(&lineFeed, &lineFeed + 1);
+                takeLineEnd();
+                from = p;
+                continue;
+            }
+            ++p;
+        }
+        from = p;
+        for (; p < end; ++p) {
+            const ushort c = p->unicode();
+            if (c == ',' || c == '\r' || c == '\n')
+                break;
+            if (c == 0)
+                return CsvFailure::ZeroCharacter;
+        }
+        keep(from, p);
+        row.append(cells.make(text));
+        return CsvFailure::None;
+    }
+};
 
 } // namespace
 
-QList<QStringList> xlsutils_readauto(const QString &path, QString *error)
+QString XlsUtilsCellTexts::make(const QChar *text, int size)
+{
+    if (size == 1 && text->unicode() < 128) {
+        QString &shared = ascii[text->unicode()];
+        if (shared.isNull())
+            shared = QString(*text);
+        return shared;
+    }
+    if (size > kXlsUtilsMaxCellChars)
+        size = text[kXlsUtilsMaxCellChars - 1].isHighSurrogate() ? kXlsUtilsMaxCellChars - 1 : kXlsUtilsMaxCellChars;
+    return QString(text, size);
+}
+
+QString XlsUtilsCellTexts::make(const QString &text)
+{
+    if (text.size() == 1 || text.size() > kXlsUtilsMaxCellChars)
+        return make(text.constData(), text.size());
+    return text;
+}
+
+QList<QStringList> xlsutils_readauto(const QString &path, QString *error, XlsUtilsReadControl *control)
 {
     if (path.endsWith(QLatin1String("csv"), Qt::CaseInsensitive))
-        return xlsutils_readcsv(path, error);
+        return xlsutils_readcsv(path, error, control);
     if (path.endsWith(QLatin1String("xls"), Qt::CaseInsensitive))
-        return xlsutils_readxls(path, "UTF-8", error);
+        return xlsutils_readxls(path, "UTF-8", error, control);
     setError(error, QCoreApplication::translate("XlsUtils", "\"%1\" is neither an .xls nor a .csv file.").arg(path));
     return {};
 }
 
-QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QString *error)
+QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QString *error,
+                                    XlsUtilsReadControl *control)
 {
     // Oversized and unreadable files are refused before FreeXL sees them.
     {
@@ -153,7 +285,10 @@ QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QS
             return {};
     }
     QList<QStringList> table;
-    switch (xlsutils_readFirstSheet(path, charset, &table)) {
+    const XlsUtilsSheetStatus status = xlsutils_readFirstSheet(path, charset, &table, control);
+    if (control && control->cancel.load())
+        return {};
+    switch (status) {
     case XlsUtilsSheetStatus::Ok:
         return table;
     case XlsUtilsSheetStatus::Password:
@@ -176,22 +311,50 @@ QList<QStringList> xlsutils_readxls(const QString &path, const char *charset, QS
     return {};
 }
 
-QList<QStringList> xlsutils_readcsv(const QString &path, QString *error)
+QList<QStringList> xlsutils_readcsv(const QString &path, QString *error, XlsUtilsReadControl *control)
 {
-    QByteArray bytes;
-    if (!readBoundedFile(path, &bytes, error))
-        return {};
-    QList<QStringList> table;
-    if (!parseCsv(decodeText(std::move(bytes)), &table)) {
-        setError(error, tableTooLarge(path));
-        return {};
+    QString text;
+    {
+        QByteArray bytes;
+        if (!readBoundedFile(path, &bytes, error))
+            return {};
+        text = decodeText(bytes);
     }
-    return table;
+    QList<QStringList> table;
+    CsvParser parser(text, &table, control);
+    switch (parser.parse()) {
+    case CsvFailure::None:
+        if (control)
+            control->permille.store(1000);
+        return table;
+    case CsvFailure::Cancelled:
+        break;
+    case CsvFailure::TooLarge:
+        setError(error, tableTooLarge(path));
+        break;
+    case CsvFailure::ZeroCharacter:
+        setError(error, QCoreApplication::translate("XlsUtils", "The spreadsheet \"%1\" holds a zero byte on line %2.")
+                            .arg(path)
+                            .arg(parser.line));
+        break;
+    case CsvFailure::OpenQuote:
+        setError(error,
+                 QCoreApplication::translate("XlsUtils", "The spreadsheet \"%1\" has a quote opened on line %2 that is "
+                                                         "never closed.")
+                     .arg(path)
+                     .arg(parser.line));
+        break;
+    }
+    return {};
 }
 
 QString xlsutils_readtext(const QString &path)
 {
-    return decodeText(xlsutils_readbytes(path));
+    QString text = decodeText(xlsutils_readbytes(path));
+    const int zero = text.indexOf(QChar(0));
+    if (zero >= 0)
+        text.truncate(zero);
+    return text;
 }
 
 QByteArray xlsutils_readbytes(const QString &path)

@@ -35,6 +35,8 @@ constexpr qint64 kChildDeadlineMs = 60000;
 // A pipe larger than the default 64 KB lets the child run ahead of the table being built
 // instead of waiting on every 64 KB; where the system refuses, the default serves.
 constexpr int kPipeBytes = 1 << 20;
+// How long a read waits on the child before it looks whether it was cancelled.
+constexpr qint64 kCancelLookMs = 100;
 
 // ---- child side: no Qt; FreeXL, libgsf, the record reader and write(2) ----
 
@@ -255,7 +257,18 @@ void putFormulaResult(ChildWriter *writer, const XlsUtilsFormulaResults &results
 class PipeSource : public XlsUtilsStreamSource
 {
 public:
-    explicit PipeSource(int fd) : fd(fd), buffer(new unsigned char[kCapacity]) { clock.start(); }
+    PipeSource(int fd, XlsUtilsReadControl *control) : fd(fd), control(control), buffer(new unsigned char[kCapacity])
+    {
+        clock.start();
+    }
+
+    bool rowDecoded(quint32 row, quint32 rows) override
+    {
+        if (!control)
+            return true;
+        control->permille.store(int(qint64(row + 1) * 1000 / rows), std::memory_order_relaxed);
+        return !control->cancel.load(std::memory_order_relaxed);
+    }
 
 protected:
     bool refill(std::size_t size) override
@@ -281,6 +294,7 @@ private:
     static constexpr std::size_t kCapacity = kXlsUtilsStreamMaxCellTextBytes + 64;
 
     int fd;
+    XlsUtilsReadControl *control;
     std::unique_ptr<unsigned char[]> buffer;
     QElapsedTimer clock;
 
@@ -290,11 +304,14 @@ private:
             const qint64 left = kChildDeadlineMs - clock.elapsed();
             if (left <= 0)
                 return -1;
+            // A cancel is looked at while the child works on a large workbook before its first row.
+            if (control && control->cancel.load(std::memory_order_relaxed))
+                return -1;
             pollfd wait{fd, POLLIN, 0};
-            const int ready = ::poll(&wait, 1, int(left));
-            if (ready < 0 && errno == EINTR)
+            const int ready = ::poll(&wait, 1, int(qMin<qint64>(left, kCancelLookMs)));
+            if ((ready < 0 && errno == EINTR) || ready == 0)
                 continue;
-            if (ready <= 0)
+            if (ready < 0)
                 return -1;
             const ssize_t n = ::read(fd, at, room);
             if (n < 0 && errno == EINTR)
@@ -306,7 +323,8 @@ private:
 
 } // namespace
 
-XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *charset, QList<QStringList> *table)
+XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *charset, QList<QStringList> *table,
+                                            XlsUtilsReadControl *control)
 {
     table->clear();
     const QByteArray localPath = QFile::encodeName(path);
@@ -327,7 +345,7 @@ XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *cha
     ::close(fds[1]);
     XlsUtilsSheetStatus status;
     {
-        PipeSource source(fds[0]);
+        PipeSource source(fds[0], control);
         status = xlsutils_decodeSheetStream(&source, charset, table);
     }
     ::close(fds[0]);

@@ -11,7 +11,10 @@
 #include <QString>
 
 // Reads the first worksheet of `path` into `table` as xlsutils_decodeSheetStream does; the
-// table is empty unless the result is Ok.
-XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *charset, QList<QStringList> *table);
+// table is empty unless the result is Ok. With a `control`, the rows decoded are its progress,
+// and its cancel ends the child (Unreadable).
+struct XlsUtilsReadControl;
+XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *charset, QList<QStringList> *table,
+                                            XlsUtilsReadControl *control = nullptr);
 
 #endif

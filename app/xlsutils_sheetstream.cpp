@@ -104,6 +104,7 @@ XlsUtilsSheetStatus decodeCells(XlsUtilsStreamSource *source, const TextConverte
                                 quint16 columns, bool epoch1904, QList<QStringList> *table)
 {
     qint64 textBytes = 0;
+    XlsUtilsCellTexts cells;
     table->reserve(int(rows));
     for (quint32 r = 0; r < rows; ++r) {
         table->append(QStringList());
@@ -148,7 +149,7 @@ XlsUtilsSheetStatus decodeCells(XlsUtilsStreamSource *source, const TextConverte
                 const int length = int(zero ? static_cast<const char *>(zero) - bytes : size);
                 source->next += size;
                 if (kind == XlsUtilsStreamValue::Text)
-                    row.append(converter.text(bytes, length));
+                    row.append(cells.make(converter.text(bytes, length)));
                 else
                     row.append(dateCellText(type, QString::fromLatin1(bytes, length), epoch1904));
                 break;
@@ -166,6 +167,8 @@ XlsUtilsSheetStatus decodeCells(XlsUtilsStreamSource *source, const TextConverte
                 return XlsUtilsSheetStatus::Unreadable;
             }
         }
+        if (!source->rowDecoded(r, rows))
+            return XlsUtilsSheetStatus::Unreadable;
     }
     unsigned char last = 0;
     if (!take(source, &last) || last != kXlsUtilsStreamEndOfSheet)

@@ -42,6 +42,14 @@ public:
     // when the stream ends first.
     bool need(std::size_t size) { return std::size_t(end - next) >= size || refill(size); }
 
+    // After each decoded row of the sheet's `rows`; false stops the decoding (Unreadable).
+    virtual bool rowDecoded(quint32 row, quint32 rows)
+    {
+        (void)row;
+        (void)rows;
+        return true;
+    }
+
     const unsigned char *next = nullptr;
     const unsigned char *end = nullptr;
 
@@ -50,7 +58,7 @@ protected:
 };
 
 // Decodes the stream into `table` (cleared first, and left empty unless Ok): every row as wide as
-// the sheet, texts converted into `charset` as xlsutils_readxls describes. A sheet over the
+// the sheet, texts converted into `charset` and cut as xlsutils_readxls describes. A sheet over the
 // table caps gives TooLarge; a short or malformed stream gives Unreadable.
 XlsUtilsSheetStatus xlsutils_decodeSheetStream(XlsUtilsStreamSource *source, const char *charset,
                                                QList<QStringList> *table);

@@ -4,6 +4,7 @@
 
 #include "ui/appglobals.h"
 #include "ui/selectactiveformdialog.h"
+#include "ui/spreadsheetreadjob.h"
 #include "ui/storedformutils.h"
 
 #include "app/userinteraction.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +35,15 @@ PrintFormDialog::PrintFormDialog(QWidget *parent) : QDialog(parent), ui(new Ui::
 {
     ui->setupUi(this);
     ui->lineEditActiveForm->setFocusPolicy(Qt::NoFocus);
+    ui->progressBarExcel->hide();
+    ui->btnCancelExcel->hide();
+    connect(ui->btnCancelExcel, &QPushButton::clicked, this, &PrintFormDialog::cancelSpreadsheetRead);
+    sheetProgressTimer = new QTimer(this);
+    sheetProgressTimer->setInterval(100);
+    connect(sheetProgressTimer, &QTimer::timeout, this, [this] {
+        if (sheetRead)
+            ui->progressBarExcel->setValue(sheetRead->permille());
+    });
     if (pWorkController && pWorkController->worker) {
         Worker *worker = pWorkController->worker;
         connect(worker, &Worker::onQueryActiveFormSucceed, this, &PrintFormDialog::onQueryActiveFormSucceed);
@@ -47,6 +58,7 @@ PrintFormDialog::PrintFormDialog(QWidget *parent) : QDialog(parent), ui(new Ui::
 
 PrintFormDialog::~PrintFormDialog()
 {
+    sheetRead.reset();
     delete ui;
 }
 
@@ -125,11 +137,14 @@ void PrintFormDialog::onQueryVariablesSucceed(const QString &variables)
     input->horizontalHeader()->hide();
     input->verticalHeader()->hide();
     prompts.clear();
+    promptFieldLengths.clear();
     for (const QString &line : qAsConst(lines)) {
         QString prompt, value;
-        if (!StoredFormUtils_ParsePromptLine(line, &prompt, &value))
+        int fieldLength = 0;
+        if (!StoredFormUtils_ParsePromptLine(line, &prompt, &value, &fieldLength))
             continue;
         prompts.append(prompt);
+        promptFieldLengths.append(qBound(1, fieldLength, kXlsUtilsMaxCellChars));
         const int row = input->rowCount();
         input->insertRow(row);
         auto *promptItem = new QTableWidgetItem(prompt);
@@ -179,47 +194,75 @@ void PrintFormDialog::on_btnSelectExcelFile_clicked()
     if (path.isEmpty())
         return;
     ui->lineEditExcelFile->setText(path);
-    QString error;
-    loadExcel(&error);
-    if (!error.isEmpty())
-        warn(this, error);
+    loadExcel(true);
 }
 
 void PrintFormDialog::loadTableWidgetExcelFromFile()
 {
-    loadExcel(nullptr);
+    loadExcel(false);
 }
 
-void PrintFormDialog::loadExcel(QString *error)
+void PrintFormDialog::loadExcel(bool warn)
 {
-    QTableWidget *excel = ui->tableWidgetExcel;
-    excel->setRowCount(0);
+    cancelSpreadsheetRead();
+    ui->tableWidgetExcel->setRowCount(0);
     const QString path = ui->lineEditExcelFile->text();
     if (path.isEmpty())
         return;
-    const QList<QStringList> table = xlsutils_readauto(path, error);
+    warnSheetError = warn;
+    sheetRead = std::make_unique<SpreadsheetReadJob>(path);
+    connect(sheetRead.get(), &SpreadsheetReadJob::finished, this, &PrintFormDialog::onSpreadsheetRead);
+    ui->progressBarExcel->setValue(0);
+    ui->progressBarExcel->show();
+    ui->btnCancelExcel->show();
+    sheetProgressTimer->start();
+}
+
+void PrintFormDialog::cancelSpreadsheetRead()
+{
+    sheetRead.reset();
+    sheetProgressTimer->stop();
+    ui->progressBarExcel->hide();
+    ui->btnCancelExcel->hide();
+}
+
+void PrintFormDialog::onSpreadsheetRead()
+{
+    const QList<QStringList> table = sheetRead->takeTable();
+    const QString error = sheetRead->error();
+    cancelSpreadsheetRead();
+    fillExcel(table);
+    if (warnSheetError && !error.isEmpty())
+        warn(this, error);
+}
+
+void PrintFormDialog::fillExcel(const QList<QStringList> &table)
+{
     if (table.size() < 2)
         return;
-
-    // Header text -> the column's values, one per data row; a later column of the same header wins.
-    const int dataRows = table.size() - 1;
-    QHash<QString, QStringList> columns;
+    // Header text -> its column; a later column of the same header wins.
+    QHash<QString, int> columnOf;
     const QStringList &header = table.first();
-    for (int column = 0; column < header.size(); ++column) {
-        QStringList values;
-        values.reserve(dataRows);
-        for (int row = 1; row < table.size(); ++row)
-            values.append(column < table.at(row).size() ? table.at(row).at(column) : QString());
-        columns.insert(header.at(column), values);
-    }
+    for (int column = 0; column < header.size(); ++column)
+        columnOf.insert(header.at(column), column);
 
+    // The cells' texts are shared with the table, not copied, and the view is laid out once.
+    QTableWidget *excel = ui->tableWidgetExcel;
+    const int dataRows = table.size() - 1;
+    excel->setUpdatesEnabled(false);
     excel->setRowCount(dataRows);
     for (int column = 0; column < excel->columnCount(); ++column) {
         const QTableWidgetItem *headerItem = excel->horizontalHeaderItem(column);
-        const auto found = columns.constFind(headerItem ? headerItem->text() : QString());
-        for (int row = 0; row < dataRows; ++row)
-            excel->setItem(row, column, new QTableWidgetItem(found == columns.constEnd() ? QString() : found->at(row)));
+        const int source = columnOf.value(headerItem ? headerItem->text() : QString(), -1);
+        const int length = promptFieldLengths.value(column, kXlsUtilsMaxCellChars);
+        for (int row = 0; row < dataRows; ++row) {
+            QString text = table.at(row + 1).value(source);
+            if (text.size() > length)
+                text.truncate(text.at(length - 1).isHighSurrogate() ? length - 1 : length);
+            excel->setItem(row, column, new QTableWidgetItem(text));
+        }
     }
+    excel->setUpdatesEnabled(true);
 }
 
 QList<QStringList> PrintFormDialog::inputValueSets() const

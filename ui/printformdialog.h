@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTimer;
+class SpreadsheetReadJob;
+
 namespace Ui {
 class PrintFormDialog;
 }
@@ -29,6 +34,9 @@ public:
     QString getActiveFormName() const { return activeFormName; }
     // The prompts of the active form, in form order.
     QStringList getPrompts() const { return prompts; }
+    // True while the named spreadsheet is read (on a thread of its own, with a progress bar and
+    // a Cancel button); its rows fill the table when the read is done.
+    bool isReadingSpreadsheet() const { return sheetRead != nullptr; }
 
     bool accepted = false;
 
@@ -51,9 +59,12 @@ protected:
 private:
     void issueRequest();
     void finishRequest();
-    // Fills the spreadsheet table from the named file; `error` (when given) receives why a
-    // named file gave no rows.
-    void loadExcel(QString *error);
+    // Starts reading the named file into the spreadsheet table, cancelling a read still running;
+    // with `warn`, a file that gives no rows is explained in a message box.
+    void loadExcel(bool warn);
+    void onSpreadsheetRead();
+    void cancelSpreadsheetRead();
+    void fillExcel(const QList<QStringList> &table);
     QList<QStringList> inputValueSets() const;
     QList<QStringList> excelValueSets() const;
 
@@ -62,6 +73,11 @@ private:
     int requestsIssued = 0;
     QString activeFormName;
     QStringList prompts;
+    // The field length of each prompt: a spreadsheet cell is cut to it.
+    QList<int> promptFieldLengths;
+    std::unique_ptr<SpreadsheetReadJob> sheetRead;
+    bool warnSheetError = false;
+    QTimer *sheetProgressTimer = nullptr;
 };
 
 #endif

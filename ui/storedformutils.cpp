@@ -42,7 +42,7 @@ bool StoredFormUtils_MemoryInfoText(const QString &reply, QString *text)
     return true;
 }
 
-bool StoredFormUtils_ParsePromptLine(const QString &line, QString *prompt, QString *value)
+bool StoredFormUtils_ParsePromptLine(const QString &line, QString *prompt, QString *value, int *fieldLength)
 {
     // The declaration readers take the fields; a line here must also carry its value field.
     const int fields = line.count(QLatin1Char(',')) + 1;
@@ -50,12 +50,16 @@ bool StoredFormUtils_ParsePromptLine(const QString &line, QString *prompt, QStri
     if (fields >= 5 && DSPageGraphicsItemEPLCmdUtils_LoadEPLVariableFromLabelCmd(line, &variable)) {
         *prompt = variable.variablePrompt;
         *value = variable.variableValue;
+        if (fieldLength)
+            *fieldLength = variable.fieldMaximumLength;
         return true;
     }
     DSContentEPLCounter counter;
     if (fields >= 6 && DSPageGraphicsItemEPLCmdUtils_LoadEPLCounterFromLabelCmd(line, &counter)) {
         *prompt = counter.counterPrompt;
         *value = counter.counterValue;
+        if (fieldLength)
+            *fieldLength = counter.fieldMaximumLength;
         return true;
     }
     return false;

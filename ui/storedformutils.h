@@ -20,9 +20,9 @@ QStringList StoredFormUtils_ParseFormList(const QString &reply);
 bool StoredFormUtils_MemoryInfoText(const QString &reply, QString *text);
 
 // The prompt and the current value of one line of the printer's variable listing: a variable
-// line ("V...") with more than four fields, or a counter line ("C...") with more than five. False
-// for any other line.
-bool StoredFormUtils_ParsePromptLine(const QString &line, QString *prompt, QString *value);
+// line ("V...") with more than four fields, or a counter line ("C...") with more than five, and,
+// when asked, its field length as declared. False for any other line.
+bool StoredFormUtils_ParsePromptLine(const QString &line, QString *prompt, QString *value, int *fieldLength = nullptr);
 
 // "\r\nFR\"name\"\r\n" and "\r\nFK\"name\"\r\n".
 QString StoredFormUtils_SelectFormCommand(const QString &formName);

@@ -3,6 +3,8 @@
 // print text of every row after the header, as the print dialog sends it. BM_ReadXlsFormulas
 // reads 10,000 rows whose last five columns are formulas with stored results, and
 // BM_ReadXlsFormulaValues the same cells as plain values (both written by Gnumeric's ssconvert).
+// Then the hostile .csv files: a table at the caps, one field of 63 MB, and 600 cells of
+// 100,000 characters.
 //
 // The time is that of reads in this process. One more read runs in a worker process of its
 // own, so that every case reports its own peaks: the worker's (peak_rss_MiB) and that of the
@@ -128,31 +130,7 @@ QString formulaSheetBase(int rows)
     return base;
 }
 
-void readPath(benchmark::State &state, const QString &path, int rows, bool buildJob);
-
-void readSheet(benchmark::State &state, const char *suffix, bool buildJob = false)
-{
-    const int rows = int(state.range(0));
-    const QString base = sheetBase(rows);
-    if (base.isEmpty()) {
-        state.SkipWithError("python3-xlwt could not make the sheet");
-        return;
-    }
-    readPath(state, base + suffix, rows, buildJob);
-}
-
-void readFormulaSheet(benchmark::State &state, const char *suffix)
-{
-    const int rows = int(state.range(0));
-    const QString base = formulaSheetBase(rows);
-    if (base.isEmpty()) {
-        state.SkipWithError("ssconvert (gnumeric) could not make the sheet");
-        return;
-    }
-    readPath(state, base + suffix, rows, false);
-}
-
-void readPath(benchmark::State &state, const QString &path, int rows, bool buildJob)
+void readFile(benchmark::State &state, const QString &path, int rows, int columns, bool buildJob)
 {
     // The worker starts from what this process really holds: the memory that earlier cases
     // freed is handed back first, or the worker would count it as its own.
@@ -165,7 +143,7 @@ void readPath(benchmark::State &state, const QString &path, int rows, bool build
     for (auto _ : state) {
         Measured measured;
         measureRead(path, buildJob, &measured);
-        if (measured.rows != rows || measured.columns != 10) {
+        if (measured.rows != rows || measured.columns != columns) {
             state.SkipWithError((std::string("wrong table: ") + measured.error).c_str());
             return;
         }
@@ -175,6 +153,40 @@ void readPath(benchmark::State &state, const QString &path, int rows, bool build
     state.counters["child_cpu_ms"] = worker.childCpuMs;
     state.counters["peak_rss_MiB"] = worker.peakMiB;
     state.counters["child_peak_rss_MiB"] = worker.childPeakMiB;
+}
+
+void readSheet(benchmark::State &state, const char *suffix, bool buildJob = false)
+{
+    const int rows = int(state.range(0));
+    const QString base = sheetBase(rows);
+    if (base.isEmpty()) {
+        state.SkipWithError("python3-xlwt could not make the sheet");
+        return;
+    }
+    readFile(state, base + suffix, rows, 10, buildJob);
+}
+
+void readFormulaSheet(benchmark::State &state, const char *suffix)
+{
+    const int rows = int(state.range(0));
+    const QString base = formulaSheetBase(rows);
+    if (base.isEmpty()) {
+        state.SkipWithError("ssconvert (gnumeric) could not make the sheet");
+        return;
+    }
+    readFile(state, base + suffix, rows, 10, false);
+}
+
+// A .csv written once into the sheet folder from `bytes`.
+QString writtenCsv(const char *name, const QByteArray &bytes)
+{
+    const QString path = sheetDir().filePath(QLatin1String(name));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+    }
+    return path;
 }
 
 void BM_ReadXls(benchmark::State &state)
@@ -212,6 +224,38 @@ void BM_CsvPrintJob(benchmark::State &state)
     readSheet(state, ".csv", true);
 }
 BENCHMARK(BM_CsvPrintJob)->Arg(65536)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The table caps: 65,536 rows of 256 one-character cells (32 MB).
+void BM_ReadCsvAtTheCaps(benchmark::State &state)
+{
+    QByteArray row;
+    for (int c = 0; c < 256; ++c)
+        row += c == 0 ? "x" : ",x";
+    row += '\n';
+    const QString path = writtenCsv("caps.csv", row.repeated(65536));
+    readFile(state, path, 65536, 256, false);
+}
+BENCHMARK(BM_ReadCsvAtTheCaps)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One quoted field of 63 MB under a header.
+void BM_ReadCsvOneLargeField(benchmark::State &state)
+{
+    const QString path = writtenCsv("field.csv", "h\n\"" + QByteArray(63 * 1024 * 1024, 'f') + "\"\n");
+    readFile(state, path, 2, 1, false);
+}
+BENCHMARK(BM_ReadCsvOneLargeField)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 600 cells of 100,000 characters: 60 rows of 10.
+void BM_ReadCsvLongCells(benchmark::State &state)
+{
+    QByteArray row;
+    for (int c = 0; c < 10; ++c)
+        row += (c ? "," : "") + QByteArray(100000, char('a' + c));
+    row += '\n';
+    const QString path = writtenCsv("longcells.csv", row.repeated(60));
+    readFile(state, path, 60, 10, false);
+}
+BENCHMARK(BM_ReadCsvLongCells)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // The comma-separated spreadsheet reader on any bytes: never more rows or columns than its caps,
-// and a refused file gives an empty table with a reason.
+// no cell longer than its cap, and a refused file gives an empty table with a reason.
 
 #include "fuzzsupport.h"
 
@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString error;
     const QList<QStringList> table = xlsutils_readcsv(path, &error);
     FUZZ_CHECK(table.size() <= kXlsUtilsMaxRows);
-    for (const QStringList &row : table)
+    for (const QStringList &row : table) {
         FUZZ_CHECK(row.size() <= kXlsUtilsMaxColumns);
+        for (const QString &cell : row)
+            FUZZ_CHECK(cell.size() <= kXlsUtilsMaxCellChars);
+    }
     if (!error.isEmpty())
         FUZZ_CHECK(table.isEmpty());
     return 0;

@@ -209,6 +209,20 @@ TEST_F(XlsFixture, AFormulaStoredWithoutResultReadsEmptyAndTheLastRowIndexIsRead
     EXPECT_EQ(tall[30000], (QStringList{"", ""}));
 }
 
+TEST_F(XlsFixture, ReadControlShowsProgressAndCancels)
+{
+    XlsUtilsReadControl done;
+    QString error;
+    EXPECT_EQ(xlsutils_readauto(dir->filePath("tall.xls"), &error, &done).size(), 65536);
+    EXPECT_EQ(done.permille.load(), 1000);
+    EXPECT_TRUE(error.isEmpty());
+
+    XlsUtilsReadControl cancelled;
+    cancelled.cancel = true;
+    EXPECT_TRUE(xlsutils_readauto(dir->filePath("tall.xls"), &error, &cancelled).isEmpty());
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
 TEST_F(XlsFixture, DamagedOrHostileWorkbooksAreRefusedWithAReason)
 {
     const QByteArray values = readFile(dir->filePath("values.xls"));
@@ -327,6 +341,21 @@ TEST_F(XlsStreamTest, AWholeStreamGivesItsTable)
     EXPECT_EQ(table, (Table{{}, {}, {}}));
 }
 
+// No printer field is longer than 4,096 characters: longer texts are cut to that, never within a
+// surrogate pair, and shorter ones are kept whole.
+TEST_F(XlsStreamTest, LongTextsAreCutToTheLongestField)
+{
+    const QByteArray smiley("\xF0\x9F\x98\x80");
+    const QByteArray cells = text(104, QByteArray(5000, 'a')) + text(105, QByteArray(4096, 'b'))
+                             + text(104, QByteArray(4095, 'c') + smiley + "d");
+    Table table;
+    ASSERT_EQ(xlsutils_decodeSheetBytes(header(1, 3) + cells + '\xFF', "UTF-8", &table), XlsUtilsSheetStatus::Ok);
+    ASSERT_EQ(table.size(), 1);
+    EXPECT_EQ(table[0][0], QString(4096, 'a'));
+    EXPECT_EQ(table[0][1], QString(4096, 'b'));
+    EXPECT_EQ(table[0][2], QString(4095, 'c'));
+}
+
 TEST_F(XlsStreamTest, BrokenStreamsAreRefusedWithAnEmptyTable)
 {
     const QByteArray cells = validCells();
@@ -393,8 +422,11 @@ TEST_F(CsvTest, RowsFieldsQuotesAndLineEnds)
         {"\"\"\"\"\n", {{"\""}}},
         {"ab\"c,d\n", {{"ab\"c", "d"}}},
         {"\"ab\"c,d\n", {{"abc", "d"}}},
-        // A quote that never closes runs to the end of the file.
-        {"a,\"open\nb,c\n", {{"a", "open\nb,c\n"}}},
+        {"a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
+        {"a\r\rb\r\n\r\nc", {{"a"}, {"b"}, {"c"}}},
+        {"\"x\ry\",\"p\r\n\rq\"\r", {{"x\ny", "p\n\nq"}}},
+        {"a,\rb,\n", {{"a", ""}, {"b", ""}}},
+        {"a\tb, c \r", {{"a\tb", " c "}}},
         {"", {}},
         {"\n\r\n", {}},
     };
@@ -402,8 +434,66 @@ TEST_F(CsvTest, RowsFieldsQuotesAndLineEnds)
         const Table table = read("t.csv", QByteArray(c.bytes));
         EXPECT_EQ(table, c.expected) << c.bytes << " -> " << show(table);
     }
-    // The zero byte: everything after it is gone.
-    EXPECT_EQ(read("z.csv", QByteArray("a,b\n\0c,d\n", 9)), (Table{{"a", "b"}}));
+}
+
+// Small files as other programs write them: line ends of every kind, the byte-order marks, and
+// the files that are refused with the line to look at.
+TEST_F(CsvTest, FixturesOfEveryLineEndEncodingAndFault)
+{
+    const QString chinese = QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87");
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const Table encoded{{"Name", "Qty"}, {chinese + ", 1", smiley}};
+    const struct {
+        const char *file;
+        Table expected;
+        const char *refusal; // what the message says besides the path, or nullptr
+    } cases[] = {
+        {"line-ends-cr.csv", {{"Name", "Qty"}, {"two\nlines", "1"}, {"last", "2"}}, nullptr},
+        {"line-ends-mixed.csv", {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h\ni"}}, nullptr},
+        {"utf8-bom.csv", encoded, nullptr},
+        {"utf16le-bom.csv", encoded, nullptr},
+        {"utf16be-bom.csv", encoded, nullptr},
+        {"zero-byte-line3.csv", {}, "zero byte on line 3"},
+        {"zero-byte-utf16-line2.csv", {}, "zero byte on line 2"},
+        {"zero-byte-quoted-line4.csv", {}, "zero byte on line 4"},
+        {"open-quote-line2.csv", {}, "quote opened on line 2"},
+        {"open-quote-after-closed-line3.csv", {}, "quote opened on line 3"},
+    };
+    for (const auto &c : cases) {
+        const QString path = QStringLiteral(VORNIDEX_TEST_DATA_DIR "/csv/") + c.file;
+        QString error;
+        const Table table = xlsutils_readauto(path, &error);
+        EXPECT_EQ(table, c.expected) << c.file << " -> " << show(table);
+        if (c.refusal) {
+            EXPECT_TRUE(error.contains(path) && error.contains(c.refusal)) << c.file << ": " << error.toStdString();
+        } else {
+            EXPECT_TRUE(error.isEmpty()) << c.file << ": " << error.toStdString();
+        }
+    }
+}
+
+TEST_F(CsvTest, RefusalsNameTheLine)
+{
+    const struct {
+        QByteArray bytes;
+        const char *refusal;
+    } cases[] = {
+        {QByteArray("a,b\n\0c,d\n", 9), "zero byte on line 2"},
+        {QByteArray("\0", 1), "zero byte on line 1"},
+        {QByteArray("a\r\n\"b\r\n\r\nc\0\"\n", 13), "zero byte on line 4"},
+        {QByteArray("x\"\0\n", 4), "zero byte on line 1"},
+        {"\"", "quote opened on line 1"},
+        {"a\r\rb,\"\"\"\r", "quote opened on line 3"},
+        {"a,\"open\nb,c\n", "quote opened on line 1"},
+        // A long unclosed quote is refused too, not read as one cell.
+        {"h\n\"" + QByteArray(4 * 1024 * 1024, 'x') + "\n", "quote opened on line 2"},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        EXPECT_TRUE(read("r.csv", c.bytes, &error).isEmpty()) << c.refusal;
+        EXPECT_TRUE(error.contains(dir.filePath("r.csv")) && error.contains(c.refusal))
+            << c.refusal << ": " << error.toStdString();
+    }
 }
 
 TEST_F(CsvTest, EncodingFollowsTheByteOrderMark)
@@ -419,6 +509,53 @@ TEST_F(CsvTest, EncodingFollowsTheByteOrderMark)
     ASSERT_EQ(misread.size(), 1);
     EXPECT_EQ(misread[0][0], QTextCodec::codecForName("GBK")->toUnicode(utf8));
     EXPECT_NE(misread[0][0], chinese);
+}
+
+TEST_F(CsvTest, LongCellsAreCutToTheLongestField)
+{
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QByteArray bom("\xEF\xBB\xBF");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        Table expected;
+    } cases[] = {
+        {"plain", QByteArray(5000, 'a') + ",b\n", {{QString(4096, 'a'), "b"}}},
+        {"exactly the length", QByteArray(4096, 'a') + "\n", {{QString(4096, 'a')}}},
+        {"quoted with doubled quotes and a line break",
+         "\"" + QByteArray(3000, 'a') + "\"\"\r\n" + QByteArray(3000, 'b') + "\",c\n",
+         {{QString(3000, 'a') + "\"\n" + QString(1094, 'b'), "c"}}},
+        {"a pair across the cut", bom + QByteArray(4095, 'a') + "\xF0\x9F\x98\x80x\n", {{QString(4095, 'a')}}},
+        {"a pair before the cut", bom + QByteArray(4094, 'a') + "\xF0\x9F\x98\x80x\n", {{QString(4094, 'a') + smiley}}},
+        // A single field of many megabytes keeps its beginning.
+        {"one large field", "\"" + QByteArray(8 * 1024 * 1024, 'z') + "\"", {{QString(4096, 'z')}}},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        const Table table = read("long.csv", c.bytes, &error);
+        EXPECT_EQ(table, c.expected) << c.name;
+        EXPECT_TRUE(error.isEmpty()) << c.name << ": " << error.toStdString();
+    }
+}
+
+// A read on another thread tells how far it got, and stops without a message when asked to.
+TEST_F(CsvTest, ReadControlShowsProgressAndCancels)
+{
+    QByteArray rows;
+    for (int i = 0; i < 1000; ++i)
+        rows += "a,b\n";
+    writeFile(dir.filePath("rows.csv"), rows);
+    XlsUtilsReadControl done;
+    QString error;
+    EXPECT_EQ(xlsutils_readauto(dir.filePath("rows.csv"), &error, &done).size(), 1000);
+    EXPECT_EQ(done.permille.load(), 1000);
+    EXPECT_TRUE(error.isEmpty());
+
+    XlsUtilsReadControl cancelled;
+    cancelled.cancel = true;
+    EXPECT_TRUE(xlsutils_readauto(dir.filePath("rows.csv"), &error, &cancelled).isEmpty());
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_LT(cancelled.permille.load(), 1000);
 }
 
 TEST_F(CsvTest, SuffixDecidesTheReader)

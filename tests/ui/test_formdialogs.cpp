@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -431,6 +432,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return events.indexOf("Send To Printer Success", from) >= 0 && dialog->isEnabled(); }, 15000));
     }
+    // Picks the next file of the script and waits until the dialog has read it.
+    void selectSpreadsheet()
+    {
+        dialog->on_btnSelectExcelFile_clicked();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isReadingSpreadsheet(); }, 15000));
+    }
     QString writeCsv(const char *name, const QByteArray &bytes)
     {
         QFile file(dir.filePath(name));
@@ -490,7 +497,7 @@ TEST_F(PrintDialogTest, PrintsOneJobPerSpreadsheetRowMatchedByHeader)
     // Columns in another order, one the form does not know, a short row.
     const QString csv = writeCsv("rows.csv", "\xEF\xBB\xBFNote,Other,Name\r\nn1,z,a1\r\nn2,z\r\n");
     interaction.openPaths << csv;
-    dialog->on_btnSelectExcelFile_clicked();
+    selectSpreadsheet();
     ASSERT_EQ(interaction.fileAsks.size(), 1);
     EXPECT_EQ(interaction.fileAsks[0].filter, "Excel Files (*.xls *.csv)");
     ASSERT_EQ(excel->rowCount(), 2);
@@ -519,7 +526,7 @@ TEST_F(PrintDialogTest, ComputedColumnsOfAWorkbookSendTheirValues)
     store("F1", "V00,8,N,\"Label\"\r\nV01,8,N,\"Double\"\r\nV02,8,N,\"Even\"\r\nA10,10,0,1,1,1,N,V00\r\n");
     open();
     interaction.openPaths << QStringLiteral(VORNIDEX_SOURCE_DIR "/tests/spreadsheets/data/filldown.xls");
-    dialog->on_btnSelectExcelFile_clicked();
+    selectSpreadsheet();
     EXPECT_TRUE(interaction.messages.isEmpty());
     ASSERT_EQ(excel->rowCount(), 20);
     EXPECT_EQ(excel->item(0, 0)->text(), "No. 1");
@@ -536,6 +543,66 @@ TEST_F(PrintDialogTest, ComputedColumnsOfAWorkbookSendTheirValues)
         EXPECT_NE(sent.find(job), std::string::npos) << job << " not in " << sent;
 }
 
+// No cell goes past the field its prompt declares: longer ones are cut to the field length.
+TEST_F(PrintDialogTest, SpreadsheetCellsAreCutToTheirFieldLength)
+{
+    startPrinter();
+    store("F1", "V00,4,N,\"Name\"\r\nV01,8,N,\"Note\"\r\nA10,10,0,1,1,1,N,V00\r\n");
+    open();
+    interaction.openPaths << writeCsv("long.csv", "Name,Note\r\nabcdefgh,123456789\r\nab,12\r\n");
+    selectSpreadsheet();
+    ASSERT_EQ(excel->rowCount(), 2);
+    EXPECT_EQ(excel->item(0, 0)->text(), "abcd");
+    EXPECT_EQ(excel->item(0, 1)->text(), "12345678");
+    EXPECT_EQ(excel->item(1, 0)->text(), "ab");
+    EXPECT_EQ(excel->item(1, 1)->text(), "12");
+
+    tabs->setCurrentIndex(1);
+    const size_t before = receivedAfterOpening().size();
+    print();
+    const std::string sent = receivedAfterOpening().substr(before);
+    EXPECT_NE(sent.find("\r\n?\r\nabcd\r\n12345678\r\nP1,1\r\n"), std::string::npos) << sent;
+}
+
+// A large sheet is read while the dialog goes on answering; Cancel stops the read and leaves the
+// table empty, and the next sheet is read as usual.
+TEST_F(PrintDialogTest, ReadingASpreadsheetShowsProgressAndCanBeCancelled)
+{
+    startPrinter();
+    storeForm();
+    open();
+    auto *progress = dialog->findChild<QProgressBar *>("progressBarExcel");
+    auto *cancel = dialog->findChild<QPushButton *>("btnCancelExcel");
+    ASSERT_TRUE(progress && cancel);
+    EXPECT_TRUE(progress->isHidden());
+    EXPECT_TRUE(cancel->isHidden());
+
+    QByteArray large("Name,Note\n");
+    const QByteArray row = QByteArray(150, 'n') + ',' + QByteArray(150, 'o') + '\n';
+    large.reserve(large.size() + 60000 * row.size());
+    for (int i = 0; i < 60000; ++i)
+        large += row;
+    interaction.openPaths << writeCsv("large.csv", large) << writeCsv("small.csv", "Name,Note\na,b\n");
+    dialog->on_btnSelectExcelFile_clicked();
+    EXPECT_TRUE(dialog->isReadingSpreadsheet());
+    EXPECT_FALSE(progress->isHidden());
+    EXPECT_FALSE(cancel->isHidden());
+    EXPECT_EQ(excel->rowCount(), 0);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isReadingSpreadsheet());
+    EXPECT_TRUE(progress->isHidden());
+    EXPECT_TRUE(cancel->isHidden());
+    QTest::qWait(50);
+    EXPECT_EQ(excel->rowCount(), 0);
+    EXPECT_TRUE(interaction.messages.isEmpty());
+
+    selectSpreadsheet();
+    ASSERT_EQ(excel->rowCount(), 1);
+    EXPECT_EQ(excel->item(0, 0)->text(), "a");
+    EXPECT_EQ(excel->item(0, 1)->text(), "b");
+    EXPECT_TRUE(progress->isHidden());
+}
+
 TEST_F(PrintDialogTest, ASpreadsheetWithoutRowsSendsNothing)
 {
     startPrinter();
@@ -543,11 +610,11 @@ TEST_F(PrintDialogTest, ASpreadsheetWithoutRowsSendsNothing)
     open();
     tabs->setCurrentIndex(1);
     interaction.openPaths << writeCsv("header.csv", "Name,Note\r\n") << dir.filePath("sheet.txt");
-    dialog->on_btnSelectExcelFile_clicked();
+    selectSpreadsheet();
     EXPECT_EQ(excel->rowCount(), 0);
     EXPECT_TRUE(interaction.messages.isEmpty());
     // A file that cannot be read says why.
-    dialog->on_btnSelectExcelFile_clicked();
+    selectSpreadsheet();
     EXPECT_EQ(excel->rowCount(), 0);
     ASSERT_EQ(interaction.messages.size(), 1);
     EXPECT_TRUE(interaction.messages[0].text.contains("sheet.txt"));

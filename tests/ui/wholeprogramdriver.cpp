@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QLabel>
@@ -601,6 +602,9 @@ void scenarioStoredForms()
         for (const char *name : {"rows.xls", "rows.csv"}) {
             answerer->filePaths << driverDir() + QLatin1Char('/') + QLatin1String(name);
             clickButton(dialog, "btnSelectExcelFile");
+            // The sheet is read on a thread of its own; its progress bar goes when it is done.
+            auto *progress = child<QProgressBar>(dialog, "progressBarExcel");
+            check("sheet-read", progress && QTest::qWaitFor([progress] { return progress->isHidden(); }, 30000));
             report(QStringLiteral("rows %1 %2").arg(QLatin1String(name), tableText(excel)));
             tabs->setCurrentWidget(child<QWidget>(dialog, "tabExcel"));
             printFormJob(dialog, "rows-printed", QStringLiteral("1"), QStringLiteral("1"));

@@ -1558,6 +1558,14 @@ Do you want to replace it?</source>
         <translation>حجم جدول البيانات &quot;%1&quot; أكبر من %2 ميغابايت.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>يحتوي جدول البيانات &quot;%1&quot; على بايت صفري في السطر %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>في جدول البيانات &quot;%1&quot; علامة اقتباس فُتحت في السطر %2 ولم تُغلق أبدًا.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>تعذّر فتح جدول البيانات &quot;%1&quot;.</translation>
     </message>

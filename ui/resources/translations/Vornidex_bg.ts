@@ -1554,6 +1554,14 @@ Do you want to replace it?</source>
         <translation>Таблицата „%1“ е по-голяма от %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Таблицата „%1“ съдържа нулев байт на ред %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>В таблицата „%1“ има кавичка, отворена на ред %2, която никъде не е затворена.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Таблицата „%1“ не може да бъде отворена.</translation>
     </message>

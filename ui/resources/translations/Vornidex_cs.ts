@@ -1555,6 +1555,14 @@ Chcete jej nahradit?</translation>
         <translation>Tabulka „%1“ je větší než %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Tabulka „%1“ obsahuje nulový bajt na řádku %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>V tabulce „%1“ je na řádku %2 otevřená uvozovka, která se nikde neuzavírá.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Tabulku „%1“ nelze otevřít.</translation>
     </message>

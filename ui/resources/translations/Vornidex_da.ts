@@ -1554,6 +1554,14 @@ Vil du erstatte den?</translation>
         <translation>Regnearket »%1« er større end %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Regnearket »%1« indeholder en nulbyte på linje %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>Regnearket »%1« har et anførselstegn, der åbnes på linje %2 og aldrig lukkes.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Regnearket »%1« kan ikke åbnes.</translation>
     </message>

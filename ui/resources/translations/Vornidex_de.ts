@@ -1554,6 +1554,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Tabelle „%1“ ist größer als %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Die Tabelle „%1“ enthält in Zeile %2 ein Null-Byte.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>In der Tabelle „%1“ wird in Zeile %2 ein Anführungszeichen geöffnet, aber nie geschlossen.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Die Tabelle „%1“ kann nicht geöffnet werden.</translation>
     </message>

@@ -1554,6 +1554,14 @@ Do you want to replace it?</source>
         <translation>Το υπολογιστικό φύλλο «%1» είναι μεγαλύτερο από %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Το υπολογιστικό φύλλο «%1» περιέχει μηδενικό byte στη γραμμή %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>Στο υπολογιστικό φύλλο «%1» ανοίγουν εισαγωγικά στη γραμμή %2 που δεν κλείνουν ποτέ.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του υπολογιστικού φύλλου «%1».</translation>
     </message>

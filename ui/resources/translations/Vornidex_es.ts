@@ -1554,6 +1554,14 @@ Do you want to replace it?</source>
         <translation>La hoja de cálculo «%1» ocupa más de %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>La hoja de cálculo «%1» contiene un byte nulo en la línea %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>La hoja de cálculo «%1» tiene unas comillas abiertas en la línea %2 que nunca se cierran.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>No se puede abrir la hoja de cálculo «%1».</translation>
     </message>

@@ -1554,6 +1554,14 @@ Kas soovite selle asendada?</translation>
         <translation>Arvutustabel „%1” on suurem kui %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Arvutustabelis „%1” on real %2 nullbait.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>Arvutustabelis „%1” avatakse real %2 jutumärk, mida kunagi ei suleta.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Arvutustabelit „%1” ei saa avada.</translation>
     </message>

@@ -1554,6 +1554,14 @@ Haluatko korvata sen?</translation>
         <translation>Laskentataulukko ”%1” on suurempi kuin %2 Mt.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Laskentataulukon ”%1” rivillä %2 on nollatavu.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>Laskentataulukossa ”%1” rivillä %2 avattua lainausmerkkiä ei suljeta koskaan.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Laskentataulukkoa ”%1” ei voi avata.</translation>
     </message>

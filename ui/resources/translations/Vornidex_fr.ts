@@ -1554,6 +1554,14 @@ Voulez-vous le remplacer ?</translation>
         <translation>La feuille de calcul « %1 » dépasse %2 Mo.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>La feuille de calcul « %1 » contient un octet nul à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>La feuille de calcul « %1 » contient un guillemet ouvert à la ligne %2 qui n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Impossible d&apos;ouvrir la feuille de calcul « %1 ».</translation>
     </message>

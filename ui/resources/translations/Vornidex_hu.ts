@@ -1553,6 +1553,14 @@ Lecseréli?</translation>
         <translation>A(z) „%1” táblázat nagyobb %2 MB-nál.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>A(z) „%1” táblázat %2. sorában nulla bájt található.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>A(z) „%1” táblázat %2. sorában megnyitott idézőjel sehol sincs lezárva.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>A(z) „%1” táblázat nem nyitható meg.</translation>
     </message>

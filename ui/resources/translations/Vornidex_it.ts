@@ -1554,6 +1554,14 @@ Sostituirlo?</translation>
         <translation>Il foglio di calcolo «%1» supera i %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Il foglio di calcolo «%1» contiene un byte nullo alla riga %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>Il foglio di calcolo «%1» ha una virgoletta aperta alla riga %2 che non viene mai chiusa.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Impossibile aprire il foglio di calcolo «%1».</translation>
     </message>

@@ -1553,6 +1553,14 @@ Do you want to replace it?</source>
         <translation>スプレッドシート「%1」が %2 MB を超えています。</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>スプレッドシート「%1」の %2 行目に NUL バイトがあります。</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>スプレッドシート「%1」の %2 行目で開いた引用符が閉じられていません。</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>スプレッドシート「%1」を開けません。</translation>
     </message>

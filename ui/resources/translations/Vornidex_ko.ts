@@ -1553,6 +1553,14 @@ Do you want to replace it?</source>
         <translation>스프레드시트 &quot;%1&quot;이(가) %2MB보다 큽니다.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>스프레드시트 &quot;%1&quot;의 %2번째 줄에 0 바이트가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>스프레드시트 &quot;%1&quot;의 %2번째 줄에서 열린 따옴표가 닫히지 않습니다.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>스프레드시트 &quot;%1&quot;을(를) 열 수 없습니다.</translation>
     </message>

@@ -1554,6 +1554,14 @@ Wilt u het vervangen?</translation>
         <translation>Het bestand ‘%1’ is groter dan %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Het bestand ‘%1’ bevat een nulbyte op regel %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>In het bestand ‘%1’ wordt op regel %2 een aanhalingsteken geopend dat nooit wordt gesloten.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Het bestand ‘%1’ kan niet worden geopend.</translation>
     </message>

@@ -1555,6 +1555,14 @@ Czy chcesz go zastąpić?</translation>
         <translation>Arkusz kalkulacyjny „%1” jest większy niż %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Arkusz kalkulacyjny „%1” zawiera bajt zerowy w wierszu %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>W arkuszu kalkulacyjnym „%1” cudzysłów otwarty w wierszu %2 nigdy nie zostaje zamknięty.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Nie można otworzyć arkusza kalkulacyjnego „%1”.</translation>
     </message>

@@ -1554,6 +1554,14 @@ Pretende substituí-lo?</translation>
         <translation>A folha de cálculo «%1» tem mais de %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>A folha de cálculo «%1» contém um byte nulo na linha %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>A folha de cálculo «%1» tem umas aspas abertas na linha %2 que nunca são fechadas.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Não é possível abrir a folha de cálculo «%1».</translation>
     </message>

@@ -1555,6 +1555,14 @@ Doriți să îl înlocuiți?</translation>
         <translation>Foaia de calcul „%1” depășește %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Foaia de calcul „%1” conține un octet nul pe linia %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>În foaia de calcul „%1”, ghilimelele deschise pe linia %2 nu sunt închise niciodată.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Foaia de calcul „%1” nu poate fi deschisă.</translation>
     </message>

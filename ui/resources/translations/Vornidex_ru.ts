@@ -1555,6 +1555,14 @@ Do you want to replace it?</source>
         <translation>Размер таблицы «%1» превышает %2 МБ.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Таблица «%1» содержит нулевой байт в строке %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>В таблице «%1» кавычка, открытая в строке %2, нигде не закрыта.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Не удалось открыть таблицу «%1».</translation>
     </message>

@@ -1556,6 +1556,14 @@ Ali ga želite zamenjati?</translation>
         <translation>Preglednica »%1« je večja od %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Preglednica »%1« vsebuje ničelni bajt v vrstici %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>V preglednici »%1« narekovaj, odprt v vrstici %2, ni nikoli zaprt.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Preglednice »%1« ni mogoče odpreti.</translation>
     </message>

@@ -1554,6 +1554,14 @@ Vill du ersätta den?</translation>
         <translation>Filen ”%1” är större än %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Filen ”%1” innehåller en nollbyte på rad %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>Filen ”%1” har ett citattecken som öppnas på rad %2 men aldrig stängs.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Filen ”%1” kan inte öppnas.</translation>
     </message>

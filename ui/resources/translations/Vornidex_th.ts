@@ -1553,6 +1553,14 @@ Do you want to replace it?</source>
         <translation>สเปรดชีต &quot;%1&quot; มีขนาดใหญ่กว่า %2 MB</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>สเปรดชีต &quot;%1&quot; มีไบต์ศูนย์ในบรรทัดที่ %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>สเปรดชีต &quot;%1&quot; มีเครื่องหมายอัญประกาศที่เปิดในบรรทัดที่ %2 แต่ไม่มีการปิด</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>ไม่สามารถเปิดสเปรดชีต &quot;%1&quot; ได้</translation>
     </message>

@@ -1553,6 +1553,14 @@ Bạn có muốn thay thế không?</translation>
         <translation>Bảng tính &quot;%1&quot; lớn hơn %2 MB.</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>Bảng tính &quot;%1&quot; chứa một byte rỗng ở dòng %2.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>Bảng tính &quot;%1&quot; có dấu ngoặc kép mở ở dòng %2 nhưng không bao giờ được đóng.</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>Không thể mở bảng tính &quot;%1&quot;.</translation>
     </message>

@@ -1553,6 +1553,14 @@ Do you want to replace it?</source>
         <translation>电子表格“%1”超过 %2 MB。</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>电子表格“%1”的第 %2 行含有零字节。</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>电子表格“%1”第 %2 行开始的引号始终没有闭合。</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>无法打开电子表格“%1”。</translation>
     </message>

@@ -1553,6 +1553,14 @@ Do you want to replace it?</source>
         <translation>試算表「%1」超過 %2 MB。</translation>
     </message>
     <message>
+        <source>The spreadsheet &quot;%1&quot; holds a zero byte on line %2.</source>
+        <translation>試算表「%1」的第 %2 行含有零位元組。</translation>
+    </message>
+    <message>
+        <source>The spreadsheet &quot;%1&quot; has a quote opened on line %2 that is never closed.</source>
+        <translation>試算表「%1」第 %2 行開始的引號始終沒有閉合。</translation>
+    </message>
+    <message>
         <source>The spreadsheet &quot;%1&quot; cannot be opened.</source>
         <translation>無法開啟試算表「%1」。</translation>
     </message>
