@@ -178,6 +178,18 @@ void BM_CloseMixedItems(benchmark::State &state)
 }
 BENCHMARK(BM_CloseMixedItems)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// Opening 2,000 items of one kind, by the kind's number (0 rectangle to 9 QR code): us_per_item
+// is each kind's cost.
+void BM_OpenKind(benchmark::State &state)
+{
+    const int count = 2000;
+    state.SetLabel(BenchPages_KindName(int(state.range(0))));
+    openBench(state, BenchPages_KindLabelFileText(int(state.range(0)), count));
+    state.counters["us_per_item"] = benchmark::Counter(double(state.iterations()) * count / 1e6,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OpenKind)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_OpenTable(benchmark::State &state)
 {
     openBench(state, BenchPages_TableLabelFileText(int(state.range(0))));
@@ -355,6 +367,12 @@ void BM_OpenHeavy_Rectangles20MB(benchmark::State &state)
     openHeavyBench(state, aboutBytes(BenchPages_RectangleLabelFileText, kHeavyBytes));
 }
 BENCHMARK(BM_OpenHeavy_Rectangles20MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenHeavy_Barcodes10000(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_KindLabelFileText(8, 10000));
+}
+BENCHMARK(BM_OpenHeavy_Barcodes10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_OpenHeavy_GridLimitTable(benchmark::State &state)
 {

@@ -186,6 +186,24 @@ QString BenchPages_RectangleLabelFileText(int count)
     return repeatedItems(page.get(), count);
 }
 
+QString BenchPages_KindLabelFileText(int kind, int count)
+{
+    auto page = makePage();
+    auto *item = place(makeItem(page.get(), kind), page.get(), 0);
+    item->itemName = QStringLiteral("Item01");
+    item->itemUpdateEnabled = true;
+    item->updateItem();
+    return repeatedItems(page.get(), count);
+}
+
+const char *BenchPages_KindName(int kind)
+{
+    static const char *const names[] = {
+        "rectangle",         "line",    "box",    "picture", "single-line bitmap", "TrueType", "QPainter",
+        "multi-line bitmap", "barcode", "QR code"};
+    return kind >= 0 && kind < 10 ? names[kind] : "";
+}
+
 QString BenchPages_TableLabelFileText(int rows)
 {
     auto page = makePage();

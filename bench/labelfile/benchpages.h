@@ -17,6 +17,10 @@ std::unique_ptr<DSPageGraphicsItem> BenchPages_MakePicturePage();
 // item elements of a saved ten-item page, so that a large file costs no large page to write.
 QString BenchPages_MixedLabelFileText(int count);
 QString BenchPages_RectangleLabelFileText(int count);
+// A label file of `count` items of one kind: the kind's number in the turn above (0 rectangle to
+// 9 QR code), and its name.
+QString BenchPages_KindLabelFileText(int kind, int count);
+const char *BenchPages_KindName(int kind);
 // A label file of one table of `rows` rows by 10 columns, a short text in every cell.
 QString BenchPages_TableLabelFileText(int rows);
 // A label file of one table at the grid-line limit (256 lines each way, 1 mm apart): the lines
