@@ -230,6 +230,8 @@ void PrintFormDialog::onSpreadsheetRead()
 {
     const QList<QStringList> table = sheetRead->takeTable();
     const QString error = sheetRead->error();
+    // The job is still emitting the signal that brought us here: it goes once that is over.
+    sheetRead.release()->deleteLater();
     cancelSpreadsheetRead();
     fillExcel(table);
     if (warnSheetError && !error.isEmpty())

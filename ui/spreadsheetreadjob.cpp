@@ -2,17 +2,26 @@
 
 SpreadsheetReadJob::SpreadsheetReadJob(const QString &path, QObject *parent) : QObject(parent)
 {
-    thread.reset(QThread::create([this, path] { table = xlsutils_readauto(path, &readError, &control); }));
-    // The thread's end reaches this object on its own thread, after the read's last write.
-    connect(thread.get(), &QThread::finished, this, [this] {
-        done = true;
-        emit finished();
+    // Queued, so it reaches this object on its own thread; it is dropped if the job is deleted
+    // first. The destructor joins the thread, so the job is still whole while the thread emits.
+    connect(this, &SpreadsheetReadJob::readEnded, this, &SpreadsheetReadJob::onReadEnded, Qt::QueuedConnection);
+    thread = std::thread([this, path] {
+        table = xlsutils_readauto(path, &readError, &control);
+        // The flag hands the table over in a way the thread checker sees too, which it does not
+        // for Qt's event queue.
+        readDone.store(true, std::memory_order_release);
+        emit readEnded();
     });
-    thread->start();
 }
 
 SpreadsheetReadJob::~SpreadsheetReadJob()
 {
     control.cancel.store(true);
-    thread->wait();
+    thread.join();
+}
+
+void SpreadsheetReadJob::onReadEnded()
+{
+    done = readDone.load(std::memory_order_acquire);
+    emit finished();
 }

@@ -7,13 +7,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
-#include <memory>
+#include <atomic>
+#include <thread>
 
 // One spreadsheet read by xlsutils_readauto on a thread of its own, so that the window that
 // waits for it keeps drawing and answering. `finished` comes on the thread that made the job;
-// from then on table() and error() hold the result. Deleting the job cancels the read and waits
+// from then on takeTable() and error() give the result. Deleting the job cancels the read and waits
 // for the thread, which stops within a row.
 class SpreadsheetReadJob : public QObject
 {
@@ -32,13 +32,18 @@ public:
 
 signals:
     void finished();
+    // From the reading thread, when it is done; only the job itself listens.
+    void readEnded();
 
 private:
+    void onReadEnded();
+
     XlsUtilsReadControl control;
     QList<QStringList> table;
     QString readError;
+    std::atomic<bool> readDone{false};
     bool done = false;
-    std::unique_ptr<QThread> thread;
+    std::thread thread;
 };
 
 #endif

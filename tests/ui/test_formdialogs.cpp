@@ -592,7 +592,8 @@ TEST_F(PrintDialogTest, ReadingASpreadsheetShowsProgressAndCanBeCancelled)
     EXPECT_FALSE(dialog->isReadingSpreadsheet());
     EXPECT_TRUE(progress->isHidden());
     EXPECT_TRUE(cancel->isHidden());
-    QTest::qWait(50);
+    // The cancelled read sends nothing after it: events already posted are handled first.
+    QCoreApplication::processEvents();
     EXPECT_EQ(excel->rowCount(), 0);
     EXPECT_TRUE(interaction.messages.isEmpty());
 
