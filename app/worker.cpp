@@ -43,6 +43,20 @@ void Worker::RunRequest(const NZIOPortConfiguration &port, const std::function<b
         finished(ok);
 }
 
+void Worker::RunQueryRequest(const NZIOPortConfiguration &port, const QString *formName,
+                             const std::function<bool()> &queries, void (Worker::*finished)())
+{
+    RunRequest(
+        port,
+        [&] {
+            if (formName && !formNameSendable(*formName))
+                return false;
+            emit onMessage(tr("Querying..."));
+            return queries();
+        },
+        [&](bool) { (this->*finished)(); });
+}
+
 bool Worker::Outcome(bool ok, const QString &success, const QString &failure)
 {
     emit onMessage(ok ? success : failure);

@@ -164,6 +164,10 @@ private:
     // a caller waiting for the request's end is never left waiting.
     void RunRequest(const NZIOPortConfiguration &port, const std::function<bool()> &steps,
                     const std::function<void(bool)> &finished = nullptr);
+    // A query request in that frame: the form name checked when one is given, "Querying...", then
+    // `queries`; `finished` is sent whatever happened.
+    void RunQueryRequest(const NZIOPortConfiguration &port, const QString *formName,
+                         const std::function<bool()> &queries, void (Worker::*finished)());
     // Tells the outcome of a step by its result, and returns the result.
     bool Outcome(bool ok, const QString &success, const QString &failure);
     // "Sending...", then whether `write` sent every byte.

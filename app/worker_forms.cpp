@@ -129,32 +129,26 @@ QString Worker::QueryFormContent(const QString &formName)
 
 void Worker::doQueryFormContent(const NZIOPortConfiguration &port, const QString &formName)
 {
-    RunRequest(
-        port,
+    RunQueryRequest(
+        port, &formName,
         [&] {
-            if (!formNameSendable(formName))
-                return false;
-            emit onMessage(tr("Querying..."));
             return RunQuery([&] { return QueryFormContent(formName); }, tr("Query Form Content Success"),
                             tr("Query Form Content Failed"),
                             [&](const QString &reply) { emit onQueryFormContentSucceed(formName, reply); });
         },
-        [this](bool) { emit onQueryFormContentFinished(); });
+        &Worker::onQueryFormContentFinished);
 }
 
 void Worker::doQueryFormVariables(const NZIOPortConfiguration &port, const QString &formName)
 {
-    RunRequest(
-        port,
+    RunQueryRequest(
+        port, &formName,
         [&] {
-            if (!formNameSendable(formName))
-                return false;
-            emit onMessage(tr("Querying..."));
             if (!WriteString(QStringLiteral("\r\nFR") + Quoted(formName) + QStringLiteral("\r\n"), waits.writeTimeoutMs)
                 || QueryActiveFormName().trimmed() != formName)
                 return false;
             doQueryVariables(port);
             return true;
         },
-        [this](bool) { emit onQueryFormVariablesFinished(); });
+        &Worker::onQueryFormVariablesFinished);
 }

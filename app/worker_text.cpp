@@ -291,28 +291,26 @@ void Worker::doPrintForm(const NZIOPortConfiguration &port, const QString &cmd, 
 
 void Worker::doQueryActiveForm(const NZIOPortConfiguration &port)
 {
-    RunRequest(
-        port,
+    RunQueryRequest(
+        port, nullptr,
         [this] {
-            emit onMessage(tr("Querying..."));
             return RunQuery([this] { return QueryActiveFormName(); }, tr("Query Active Form Success"),
                             tr("Query Active Form Failed"),
                             [this](const QString &reply) { emit onQueryActiveFormSucceed(reply); });
         },
-        [this](bool) { emit onQueryActiveFormFinished(); });
+        &Worker::onQueryActiveFormFinished);
 }
 
 void Worker::doQueryVariables(const NZIOPortConfiguration &port)
 {
-    RunRequest(
-        port,
+    RunQueryRequest(
+        port, nullptr,
         [this] {
-            emit onMessage(tr("Querying..."));
             return RunQuery([this](QString &reply) { return QueryVariablesAndCounters(reply); },
                             tr("Query Variables Success"), tr("Query Variables Failed"),
                             [this](const QString &reply) { emit onQueryVariablesSucceed(reply); });
         },
-        [this](bool) { emit onQueryVariablesFinished(); });
+        &Worker::onQueryVariablesFinished);
 }
 
 bool Worker::RunFormInformationQuery()
@@ -324,13 +322,8 @@ bool Worker::RunFormInformationQuery()
 
 void Worker::doQueryFormInformation(const NZIOPortConfiguration &port)
 {
-    RunRequest(
-        port,
-        [this] {
-            emit onMessage(tr("Querying..."));
-            return RunFormInformationQuery();
-        },
-        [this](bool) { emit onQueryFormInformationFinished(); });
+    RunQueryRequest(
+        port, nullptr, [this] { return RunFormInformationQuery(); }, &Worker::onQueryFormInformationFinished);
 }
 
 bool Worker::RunMemoryQuery()
@@ -342,35 +335,25 @@ bool Worker::RunMemoryQuery()
 
 void Worker::doQueryMemoryInformation(const NZIOPortConfiguration &port)
 {
-    RunRequest(
-        port,
-        [this] {
-            emit onMessage(tr("Querying..."));
-            return RunMemoryQuery();
-        },
-        [this](bool) { emit onQueryMemoryInformationFinished(); });
+    RunQueryRequest(
+        port, nullptr, [this] { return RunMemoryQuery(); }, &Worker::onQueryMemoryInformationFinished);
 }
 
 void Worker::doMultiQuery_MemoryInformation_FormInformation(const NZIOPortConfiguration &port)
 {
-    RunRequest(
-        port,
-        [this] {
-            emit onMessage(tr("Querying..."));
-            return RunMemoryQuery() && RunFormInformationQuery();
-        },
-        [this](bool) { emit onMultiQuery_MemoryInformation_FormInformation_Finished(); });
+    RunQueryRequest(
+        port, nullptr, [this] { return RunMemoryQuery() && RunFormInformationQuery(); },
+        &Worker::onMultiQuery_MemoryInformation_FormInformation_Finished);
 }
 
 void Worker::doQueryTimeInformation(const NZIOPortConfiguration &port)
 {
-    RunRequest(
-        port,
+    RunQueryRequest(
+        port, nullptr,
         [this] {
-            emit onMessage(tr("Querying..."));
             return RunQuery([this] { return QueryTimeInformation(); }, tr("Query Time Information Success"),
                             tr("Query Time Information Failed"),
                             [this](const QString &reply) { emit onQueryTimeInformationSucceed(reply); });
         },
-        [this](bool) { emit onQueryTimeInformationFinished(); });
+        &Worker::onQueryTimeInformationFinished);
 }
