@@ -7,12 +7,14 @@
 #include "document/raster/nzbarcode.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -33,6 +35,60 @@ QString shownText(const QString &text)
 
 } // namespace
 
+uint qHash(const DSContentBarcodeGraphicsItem::Look &look, uint seed)
+{
+    return qHash(look.text, seed) ^ qHash(look.type, seed) ^ qHash(look.narrowDots << 16 ^ look.rows, seed)
+           ^ qHash(look.dpiX, seed) ^ uint(look.withText);
+}
+
+namespace {
+
+// Barcodes of the same look are the same dot for dot, so they share one image: a label of many
+// copies of one code (or of one variable's sample value) holds a single rendering. An image is
+// kept while some item shows it and let go with the last one, so a closed label leaves nothing.
+template <typename Key>
+class SharedImages
+{
+public:
+    // The image of that look when some item already shows it (counted as one more user), or a
+    // null image.
+    QImage take(const Key &look)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = entries.find(look);
+        if (it == entries.end())
+            return QImage();
+        ++it->users;
+        return it->image;
+    }
+    // Keeps a newly made image for its look, or hands back the one another item kept meanwhile.
+    QImage keep(const Key &look, const QImage &image)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        Entry &entry = entries[look];
+        if (entry.users++ == 0)
+            entry.image = image;
+        return entry.image;
+    }
+    void release(const Key &look)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = entries.find(look);
+        if (it != entries.end() && --it->users <= 0)
+            entries.erase(it);
+    }
+
+private:
+    struct Entry {
+        QImage image;
+        int users = 0;
+    };
+    std::mutex mutex;
+    QHash<Key, Entry> entries;
+};
+
+} // namespace
+
 DSContentBarcodeGraphicsItem::DSContentBarcodeGraphicsItem(QGraphicsItem *parent)
 {
     itemType = ItemTypeBarcode;
@@ -40,7 +96,22 @@ DSContentBarcodeGraphicsItem::DSContentBarcodeGraphicsItem(QGraphicsItem *parent
     setParentItem(parent);
 }
 
-DSContentBarcodeGraphicsItem::~DSContentBarcodeGraphicsItem() = default;
+namespace {
+
+// Never destroyed, so an item that outlives the program's static objects can still let go.
+SharedImages<DSContentBarcodeGraphicsItem::Look> &sharedBarcodeImages()
+{
+    static auto *images = new SharedImages<DSContentBarcodeGraphicsItem::Look>;
+    return *images;
+}
+
+} // namespace
+
+DSContentBarcodeGraphicsItem::~DSContentBarcodeGraphicsItem()
+{
+    if (holdsSharedImage)
+        sharedBarcodeImages().release(shownLook);
+}
 
 void DSContentBarcodeGraphicsItem::setBarcodeType(int type)
 {
@@ -144,6 +215,27 @@ void DSContentBarcodeGraphicsItem::updateImage()
 {
     if (!itemUpdateEnabled)
         return;
+    Look look;
+    look.type = barcodeType;
+    look.narrowDots = barcodeNarrowBarDots;
+    look.rows = barHeightDots();
+    look.withText = barcodeBottomHRTextPrintable != 0;
+    look.dpiX = itemDPI.x;
+    look.text = translatedText();
+    // Taken before the old look is let go, so an unchanged look never drops its image between.
+    QImage image = sharedBarcodeImages().take(look);
+    if (image.isNull())
+        image = sharedBarcodeImages().keep(look, composeImage());
+    if (holdsSharedImage)
+        sharedBarcodeImages().release(shownLook);
+    shownLook = look;
+    holdsSharedImage = true;
+    barcodeImage = image;
+    resizeMMByContent();
+}
+
+QImage DSContentBarcodeGraphicsItem::composeImage()
+{
     const QImage bars = getBarcodeImage();
     const bool withText = barcodeBottomHRTextPrintable != 0;
     // The human-readable line, spread across the bars and at the top of its own box.
@@ -153,9 +245,7 @@ void DSContentBarcodeGraphicsItem::updateImage()
                                    DSContentTextAlignment::Justify | DSContentTextAlignment::Top);
     if (!withText && bars.format() == QImage::Format_ARGB32_Premultiplied) {
         // The encoded bars are opaque and already in the image's format: they are the image.
-        barcodeImage = bars;
-        resizeMMByContent();
-        return;
+        return bars;
     }
     // Bars of the capped height plus one text line can pass the cap: the line is cut instead.
     const qint64 height = qint64(bars.height()) + qint64(text.height());
@@ -175,8 +265,7 @@ void DSContentBarcodeGraphicsItem::updateImage()
             painter.drawImage(x, bars.height(), text);
         }
     }
-    barcodeImage = image;
-    resizeMMByContent();
+    return image;
 }
 
 void DSContentBarcodeGraphicsItem::onTextImageChanged()

@@ -66,7 +66,27 @@ protected:
     void onNewItemGeometryByItemController(QPointF pos, QSizeF size, DSContentControllerPointID id) override;
     void onNewContentGeometryByContentController(QPointF pos, QSizeF size, DSContentControllerPointID id) override;
 
+public:
+    // Everything the image is made from. Items that look the same share one image.
+    struct Look {
+        int type = 0;
+        int narrowDots = 0;
+        int rows = 0;
+        bool withText = false;
+        double dpiX = 0;
+        QString text;
+        bool operator==(const Look &o) const
+        {
+            return type == o.type && narrowDots == o.narrowDots && rows == o.rows && withText == o.withText
+                   && dpiX == o.dpiX && text == o.text;
+        }
+    };
+
 private:
+    Look shownLook;
+    bool holdsSharedImage = false;
+    // The bars and the human-readable line of the item as it is now.
+    QImage composeImage();
     // Bar height in dots, in 64 bits and capped to the image side.
     int barHeightDots() const;
     // A bar height after a drag of dPixels scene pixels, or the current one when the drag does
@@ -74,5 +94,7 @@ private:
     double draggedBarHeightMM(double dPixels) const;
     void changeBarsOnNewItemGeometryByItemController(QSizeF size, DSContentControllerPointID id);
 };
+
+uint qHash(const DSContentBarcodeGraphicsItem::Look &look, uint seed = 0);
 
 #endif

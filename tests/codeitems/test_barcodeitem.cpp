@@ -388,3 +388,35 @@ TEST_F(BarcodeItem, SetTextSignalsOnlyChanges)
     item->onSetText("ABC"); // case-sensitive
     EXPECT_EQ(spy.count(), 2);
 }
+
+TEST_F(BarcodeItem, ItemsThatLookTheSameShareOneImageAndChangeApart)
+{
+    DSContentBarcodeGraphicsItem *first = makeBarcode(EAN13, "400638133393", 2, 10.0, 1);
+    DSContentBarcodeGraphicsItem *second = makeBarcode(EAN13, "400638133393", 2, 10.0, 1);
+    DSContentBarcodeGraphicsItem *other = makeBarcode(EAN13, "400638133394", 2, 10.0, 1);
+    DSContentBarcodeGraphicsItem *taller = makeBarcode(EAN13, "400638133393", 2, 12.0, 1);
+    // Same data, symbology, module and height: one rendering in memory.
+    EXPECT_EQ(first->barcodeImage.constBits(), second->barcodeImage.constBits());
+    EXPECT_NE(first->barcodeImage.constBits(), other->barcodeImage.constBits());
+    EXPECT_NE(first->barcodeImage.constBits(), taller->barcodeImage.constBits());
+    EXPECT_NE(first->barcodeImage, other->barcodeImage);
+
+    // A change of one item leaves the other as it was; changed back, it looks as before.
+    const QImage before = second->barcodeImage.copy();
+    first->setText("400638133394");
+    EXPECT_EQ(first->barcodeImage, other->barcodeImage);
+    EXPECT_EQ(second->barcodeImage, before);
+    first->setBarcodeBottomHRTextPrintable(0);
+    EXPECT_EQ(first->barcodeImage.height(), 79);
+    EXPECT_EQ(second->barcodeImage, before);
+
+    // The last item showing a look lets it go; the look is made again, dot for dot the same.
+    delete second;
+    first->setText("400638133393");
+    first->setBarcodeBottomHRTextPrintable(1);
+    EXPECT_EQ(first->barcodeImage, before);
+    // Drawing into one item's image (as a caller may) copies it first.
+    DSContentBarcodeGraphicsItem *third = makeBarcode(EAN13, "400638133393", 2, 10.0, 1);
+    third->barcodeImage.fill(Qt::red);
+    EXPECT_EQ(first->barcodeImage, before);
+}
