@@ -38,6 +38,19 @@ bool ConvertWhole(const char *from, const char *to, const char *in, size_t inByt
     return ok;
 }
 
+// The C library's UTF-8 decoder also takes the old five- and six-byte forms and encoded
+// surrogates, which name no character and which no encoder spells again: such text is refused
+// like any other invalid input.
+bool IsUnicodeText(const wchar_t *text)
+{
+    for (; *text; ++text) {
+        const unsigned long c = static_cast<unsigned long>(*text);
+        if (c > 0x10FFFFul || (c >= 0xD800ul && c <= 0xDFFFul))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 char *iconv_wcstolocalmbs(const wchar_t *text)
@@ -75,7 +88,8 @@ wchar_t *iconv_mbstowcs(const char *text, const char *encoding)
     if (!work)
         return nullptr;
     wchar_t *result = nullptr;
-    if (ConvertWhole(encoding, kWideName, text, n, reinterpret_cast<char *>(work), n * sizeof(wchar_t)))
+    if (ConvertWhole(encoding, kWideName, text, n, reinterpret_cast<char *>(work), n * sizeof(wchar_t))
+        && IsUnicodeText(work))
         result = wcsdup_local(work);
     free(work);
     return result;

@@ -95,6 +95,18 @@ TEST_F(IconvTest, UnrepresentableTextFailsWholeWithItsMessage)
     EXPECT_EQ(printed.rfind("iconv failed to convert str from GBK to WCHAR_T.", 0), 0u) << printed;
 }
 
+TEST_F(IconvTest, UtfEightThatNamesNoCharacterGivesNull)
+{
+    // The old five-byte form and an encoded surrogate decode to no character, and nothing
+    // could spell them again.
+    for (const char *bytes : {"\xF9\x9A\x93\x93\x90", "A\xED\xA0\x80"}) {
+        CaptureStdout([&] { EXPECT_EQ(WText(iconv_mbstowcs(bytes, "UTF-8")), nullptr) << bytes; });
+    }
+    WText top(iconv_mbstowcs("\xF4\x8F\xBF\xBF", "UTF-8"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(static_cast<unsigned long>(top.get()[0]), 0x10FFFFul);
+}
+
 TEST_F(IconvTest, UnknownEncodingGivesNullWithoutMessage)
 {
     std::string printed = CaptureStdout([] {
