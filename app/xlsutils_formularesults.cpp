@@ -44,24 +44,22 @@ struct Record {
 class RecordReader
 {
 public:
-    enum class Next { Record, End, Damaged };
-
     RecordReader(const unsigned char *stream, std::size_t size, std::size_t at) : stream(stream), size(size), at(at) {}
 
-    Next next(Record *record)
+    // The next record, or false at the end of the bytes or at a record they cut short. Records
+    // end only at their substream's EOF record, so either is damage to a reader.
+    bool next(Record *record)
     {
-        if (at == size)
-            return Next::End;
         if (size - at < 4)
-            return Next::Damaged;
+            return false;
         const std::size_t length = u16(stream + at + 2);
         if (size - at - 4 < length)
-            return Next::Damaged;
+            return false;
         record->id = u16(stream + at);
         record->body = stream + at + 4;
         record->size = length;
         at += 4 + length;
-        return Next::Record;
+        return true;
     }
     bool nextIs(std::uint16_t id) const { return size - at >= 4 && u16(stream + at) == id; }
 
@@ -145,7 +143,7 @@ bool stringText(const Record &record, RecordReader *reader, std::string *text)
     left -= takeChars(record.body + 3, record.size - 3, record.body[2] & 1, left, &units);
     while (left > 0) {
         Record more;
-        if (!reader->nextIs(kContinue) || reader->next(&more) != RecordReader::Next::Record || more.size < 1)
+        if (!reader->nextIs(kContinue) || !reader->next(&more) || more.size < 1)
             return false;
         left -= takeChars(more.body + 1, more.size - 1, more.body[0] & 1, left, &units);
     }
@@ -209,18 +207,12 @@ XlsUtilsFormulaStatus locateSheet(const unsigned char *stream, std::size_t size,
     Record record;
     std::uint16_t version = 0;
     std::uint16_t type = 0;
-    if (reader.next(&record) != RecordReader::Next::Record || !isBof(record, &version, &type) || version != kBiff8
-        || type != kWorkbookGlobals)
+    if (!reader.next(&record) || !isBof(record, &version, &type) || version != kBiff8 || type != kWorkbookGlobals)
         return XlsUtilsFormulaStatus::NotBiff8;
     bool named = false;
     for (;;) {
-        switch (reader.next(&record)) {
-        case RecordReader::Next::Record:
-            break;
-        case RecordReader::Next::End:
-        case RecordReader::Next::Damaged:
+        if (!reader.next(&record))
             return XlsUtilsFormulaStatus::Damaged;
-        }
         if (record.id == kEof)
             return XlsUtilsFormulaStatus::Ok;
         if (record.id == kFilePass)
@@ -301,7 +293,7 @@ XlsUtilsFormulaStatus readSheet(const unsigned char *stream, std::size_t size, s
     Record record;
     std::uint16_t version = 0;
     std::uint16_t type = 0;
-    if (reader.next(&record) != RecordReader::Next::Record || !isBof(record, &version, &type))
+    if (!reader.next(&record) || !isBof(record, &version, &type))
         return XlsUtilsFormulaStatus::Damaged;
     // A chart or macro sheet has no cells of its own.
     if (type != kWorksheet)
@@ -309,13 +301,8 @@ XlsUtilsFormulaStatus readSheet(const unsigned char *stream, std::size_t size, s
     ResultCollector collector(rows, columns, results);
     unsigned depth = 1;
     for (;;) {
-        switch (reader.next(&record)) {
-        case RecordReader::Next::Record:
-            break;
-        case RecordReader::Next::End:
-        case RecordReader::Next::Damaged:
+        if (!reader.next(&record))
             return XlsUtilsFormulaStatus::Damaged;
-        }
         // Only the shared or array formula's own records (and their continuations) may stand
         // between a FORMULA record with a text result and its STRING record.
         if (collector.awaitsText() && record.id != kString && record.id != kSharedFormula && record.id != kArray
