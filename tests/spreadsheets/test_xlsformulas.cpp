@@ -8,6 +8,8 @@
 #include "app/xlsutils.h"
 #include "app/xlsutils_formularesults.h"
 
+#include "tests/support/sheettable.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -18,25 +20,11 @@
 
 namespace {
 
-using Table = QList<QStringList>;
-
-std::string show(const Table &table)
-{
-    QStringList rows;
-    for (const QStringList &row : table)
-        rows << "[" + row.join("|") + "]";
-    return rows.join(" ").left(2000).toStdString();
-}
+using Table = SheetTable;
 
 QString fixture(const char *name)
 {
     return QStringLiteral(VORNIDEX_TEST_DATA_DIR "/") + name;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString utf8(const char *text)
@@ -66,7 +54,7 @@ TEST(XlsFormulaFixtureTest, FormulaCellsGiveTheirStoredResults)
     QString error;
     Table table = xlsutils_readauto(fixture("formulas.xls"), &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_EQ(table, formulasTable()) << show(table);
+    EXPECT_EQ(table, formulasTable()) << SheetTable_Show(table);
 
     // Three formulas filled down 20 rows: a number, a text and a boolean each.
     Table filled{{"Number", "Double", "Label", "Even"}};
@@ -75,13 +63,13 @@ TEST(XlsFormulaFixtureTest, FormulaCellsGiveTheirStoredResults)
                               i % 2 ? "FALSE" : "TRUE"};
     table = xlsutils_readauto(fixture("filldown.xls"), &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_EQ(table, filled) << show(table);
+    EXPECT_EQ(table, filled) << SheetTable_Show(table);
 }
 
 TEST(XlsFormulaFixtureTest, TextResultsFollowTheCharset)
 {
     const Table gbk = xlsutils_readxls(fixture("formulas.xls"), "GBK");
-    EXPECT_EQ(gbk, formulasTable()) << show(gbk);
+    EXPECT_EQ(gbk, formulasTable()) << SheetTable_Show(gbk);
     const Table latin1 = xlsutils_readxls(fixture("formulas.xls"), "ISO-8859-1");
     ASSERT_EQ(latin1.size(), 4);
     EXPECT_EQ(latin1[2][4], "????3");
@@ -93,7 +81,7 @@ TEST(XlsFormulaFixtureTest, TextResultsFollowTheCharset)
 // never read in part.
 TEST(XlsFormulaFixtureTest, DamagedFormulaOrStringRecordsRefuseTheWorkbook)
 {
-    const QByteArray original = readFile(fixture("formulas.xls"));
+    const QByteArray original = SheetTable_ReadFile(fixture("formulas.xls"));
     // The STRING record after the Label formula of row 2: id 0x0207, 11 bytes, 8 characters
     // of one byte each, "Apple x4".
     const QByteArray string("\x07\x02\x0B\x00\x08\x00\x00"
@@ -129,7 +117,7 @@ TEST(XlsFormulaFixtureTest, DamagedFormulaOrStringRecordsRefuseTheWorkbook)
         file.close();
         QString error;
         const Table table = xlsutils_readauto(path, &error);
-        EXPECT_TRUE(table.isEmpty()) << c.name << ": " << show(table);
+        EXPECT_TRUE(table.isEmpty()) << c.name << ": " << SheetTable_Show(table);
         EXPECT_TRUE(error.contains(path)) << c.name << ": " << error.toStdString();
     }
 }
@@ -236,7 +224,7 @@ QList<Cell> cellsOf(const XlsUtilsFormulaResults &results)
     return cells;
 }
 
-std::string show(const QList<Cell> &cells)
+std::string SheetTable_Show(const QList<Cell> &cells)
 {
     QStringList texts;
     for (const Cell &cell : cells)
@@ -308,7 +296,7 @@ TEST(XlsFormulaRecordsTest, ResultsOfEveryKind)
     for (const auto &c : cases) {
         XlsUtilsFormulaResults results;
         ASSERT_EQ(readResults(workbook(c.cells), &results, "Sheet1", 10, 8), XlsUtilsFormulaStatus::Ok) << c.name;
-        EXPECT_EQ(cellsOf(results), c.expected) << c.name << ": " << show(cellsOf(results));
+        EXPECT_EQ(cellsOf(results), c.expected) << c.name << ": " << SheetTable_Show(cellsOf(results));
     }
 }
 
@@ -330,7 +318,7 @@ TEST(XlsFormulaRecordsTest, TheSheetIsFoundByNameElseTheFirst)
     for (const auto &c : cases) {
         XlsUtilsFormulaResults results;
         ASSERT_EQ(readResults(stream, &results, c.sheet), XlsUtilsFormulaStatus::Ok) << c.sheet;
-        EXPECT_EQ(cellsOf(results), c.expected) << c.sheet << ": " << show(cellsOf(results));
+        EXPECT_EQ(cellsOf(results), c.expected) << c.sheet << ": " << SheetTable_Show(cellsOf(results));
     }
 }
 

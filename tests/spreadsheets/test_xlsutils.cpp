@@ -6,6 +6,8 @@
 #include "app/xlsutils.h"
 #include "app/xlsutils_sheetstream.h"
 
+#include "tests/support/sheettable.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,27 +29,13 @@
 
 namespace {
 
-using Table = QList<QStringList>;
-
-std::string show(const Table &table)
-{
-    QStringList rows;
-    for (const QStringList &row : table)
-        rows << "[" + row.join("|") + "]";
-    return rows.join(" ").left(2000).toStdString();
-}
+using Table = SheetTable;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Comma decimals for printf and for QLocale's default while it lives. Systems without a German
@@ -156,7 +144,7 @@ TEST_F(XlsFixture, FirstSheetReadsAsXlrdReadsIt)
     QString error;
     const Table values = xlsutils_readauto(dir->filePath("values.xls"), &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_EQ(values, expectedValues()) << show(values);
+    EXPECT_EQ(values, expectedValues()) << SheetTable_Show(values);
 
     // Dates and times are numbers in the workbook, counted from either epoch.
     EXPECT_EQ(xlsutils_readauto(dir->filePath("dates.xls")),
@@ -166,7 +154,7 @@ TEST_F(XlsFixture, FirstSheetReadsAsXlrdReadsIt)
 
     for (const char *name : {"values.xls", "dates.xls", "dates1904.xls"}) {
         const Table table = xlsutils_readxls(dir->filePath(name), "UTF-8");
-        EXPECT_EQ(table, oracleTable(name)) << name << ": " << show(table);
+        EXPECT_EQ(table, oracleTable(name)) << name << ": " << SheetTable_Show(table);
     }
 }
 
@@ -175,7 +163,7 @@ TEST_F(XlsFixture, NumbersIgnoreACommaDecimalLocale)
     CommaDecimalLocale german;
     ASSERT_TRUE(CommaDecimalLocale::active()) << "no German locale could be made active";
     const Table table = xlsutils_readauto(dir->filePath("values.xls"));
-    EXPECT_EQ(table, expectedValues()) << show(table);
+    EXPECT_EQ(table, expectedValues()) << SheetTable_Show(table);
     EXPECT_EQ(xlsutils_readauto(dir->filePath("dates.xls")).value(0).value(1), "45322.5729166667");
 }
 
@@ -225,8 +213,8 @@ TEST_F(XlsFixture, ReadControlShowsProgressAndCancels)
 
 TEST_F(XlsFixture, DamagedOrHostileWorkbooksAreRefusedWithAReason)
 {
-    const QByteArray values = readFile(dir->filePath("values.xls"));
-    const QByteArray tall = readFile(dir->filePath("tall.xls"));
+    const QByteArray values = SheetTable_ReadFile(dir->filePath("values.xls"));
+    const QByteArray tall = SheetTable_ReadFile(dir->filePath("tall.xls"));
     ASSERT_FALSE(values.isEmpty());
     ASSERT_FALSE(tall.isEmpty());
 
@@ -271,7 +259,7 @@ TEST_F(XlsFixture, DamagedOrHostileWorkbooksAreRefusedWithAReason)
         writeFile(dir->filePath(c.name), c.bytes);
         QString error;
         const Table table = xlsutils_readauto(dir->filePath(c.name), &error);
-        EXPECT_TRUE(table.isEmpty()) << c.name << ": " << show(table);
+        EXPECT_TRUE(table.isEmpty()) << c.name << ": " << SheetTable_Show(table);
         EXPECT_TRUE(error.contains(dir->filePath(c.name))) << c.name << ": " << error.toStdString();
     }
 
@@ -289,13 +277,13 @@ TEST_F(XlsFixture, DamagedOrHostileWorkbooksAreRefusedWithAReason)
 // and the program goes on.
 TEST_F(XlsFixture, AWorkbookThatCrashesTheReaderIsRefused)
 {
-    QByteArray bytes = readFile(dir->filePath("long.xls"));
+    QByteArray bytes = SheetTable_ReadFile(dir->filePath("long.xls"));
     ASSERT_GT(bytes.size(), 73928);
     bytes[73928] = char(0xBD);
     writeFile(dir->filePath("crashes.xls"), bytes);
     QString error;
     const Table table = xlsutils_readauto(dir->filePath("crashes.xls"), &error);
-    EXPECT_TRUE(table.isEmpty()) << show(table);
+    EXPECT_TRUE(table.isEmpty()) << SheetTable_Show(table);
     EXPECT_TRUE(error.contains(dir->filePath("crashes.xls"))) << error.toStdString();
     // The reader is whole afterwards.
     EXPECT_EQ(xlsutils_readauto(dir->filePath("long.xls")).size(), 1500);
@@ -335,7 +323,7 @@ TEST_F(XlsStreamTest, AWholeStreamGivesItsTable)
               XlsUtilsSheetStatus::Ok);
     EXPECT_EQ(table, (Table{{"-3", "0.5", "a,b", ""},
                             {"45322", QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87"), "TRUE", "FALSE"}}))
-        << show(table);
+        << SheetTable_Show(table);
     // A sheet without columns keeps its rows.
     ASSERT_EQ(xlsutils_decodeSheetBytes(header(3, 0) + '\xFF', "UTF-8", &table), XlsUtilsSheetStatus::Ok);
     EXPECT_EQ(table, (Table{{}, {}, {}}));
@@ -386,7 +374,7 @@ TEST_F(XlsStreamTest, BrokenStreamsAreRefusedWithAnEmptyTable)
     for (const auto &c : cases) {
         Table table{{"left over"}};
         EXPECT_EQ(xlsutils_decodeSheetBytes(c.stream, "UTF-8", &table), c.status) << c.name;
-        EXPECT_TRUE(table.isEmpty()) << c.name << ": " << show(table);
+        EXPECT_TRUE(table.isEmpty()) << c.name << ": " << SheetTable_Show(table);
     }
 }
 
@@ -432,7 +420,7 @@ TEST_F(CsvTest, RowsFieldsQuotesAndLineEnds)
     };
     for (const auto &c : cases) {
         const Table table = read("t.csv", QByteArray(c.bytes));
-        EXPECT_EQ(table, c.expected) << c.bytes << " -> " << show(table);
+        EXPECT_EQ(table, c.expected) << c.bytes << " -> " << SheetTable_Show(table);
     }
 }
 
@@ -463,7 +451,7 @@ TEST_F(CsvTest, FixturesOfEveryLineEndEncodingAndFault)
         const QString path = QStringLiteral(VORNIDEX_TEST_DATA_DIR "/csv/") + c.file;
         QString error;
         const Table table = xlsutils_readauto(path, &error);
-        EXPECT_EQ(table, c.expected) << c.file << " -> " << show(table);
+        EXPECT_EQ(table, c.expected) << c.file << " -> " << SheetTable_Show(table);
         if (c.refusal) {
             EXPECT_TRUE(error.contains(path) && error.contains(c.refusal)) << c.file << ": " << error.toStdString();
         } else {
