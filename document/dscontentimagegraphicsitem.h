@@ -23,6 +23,12 @@ public:
     // picture larger than 16,384 pixels a side is first scaled down to fit, aspect ratio kept.
     // The item geometry is left to the caller.
     void setImage(const QImage &picture);
+    // As setImage, for a picture decoded from the PNG file png: as long as the picture stays as it
+    // was read, the label file gets these bytes back instead of the picture encoded anew.
+    void setImageFromPng(const QImage &picture, const QByteArray &png);
+    // The PNG the picture was read from; empty when there was none or the picture has changed
+    // since (a new picture, or pixels drawn into this one).
+    QByteArray readPng() const;
 
     // The picture scaled to the item size in printer dots (each side capped at 16,384); null for
     // a null picture or a zero size.
@@ -31,6 +37,11 @@ public:
 
 protected:
     void onItemControllerReleased(DSContentControllerPointID id) override;
+
+private:
+    QByteArray png_;
+    // The cache key of the picture png_ was read as; any change to the picture changes its key.
+    qint64 pngImageKey_ = 0;
 };
 
 #endif

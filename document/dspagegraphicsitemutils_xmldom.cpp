@@ -445,21 +445,22 @@ bool isPictureFormat(const QByteArray &format)
     return false;
 }
 
-// A reader over the decoded bytes of a Base64 picture, or false when they hold no picture of a
-// format a label file may carry. The format is judged from the bytes alone, before the reader
-// looks at anything else in them.
-bool openPicture(const QString &text, QByteArray *data, QBuffer *buffer, QImageReader *reader)
+// A reader over the decoded bytes of a Base64 picture, and the picture's format; an empty format
+// when they hold no picture of a format a label file may carry. The format is judged from the
+// bytes alone, before the reader looks at anything else in them.
+QByteArray openPicture(const QString &text, QByteArray *data, QBuffer *buffer, QImageReader *reader)
 {
     if (text.isEmpty())
-        return false;
+        return QByteArray();
     *data = QByteArray::fromBase64(text.toLatin1());
     buffer->setBuffer(data);
     if (!buffer->open(QIODevice::ReadOnly))
-        return false;
-    if (!isPictureFormat(QImageReader::imageFormat(buffer)))
-        return false;
+        return QByteArray();
+    const QByteArray format = QImageReader::imageFormat(buffer);
+    if (!isPictureFormat(format))
+        return QByteArray();
     reader->setDevice(buffer);
-    return true;
+    return format;
 }
 
 } // namespace
@@ -469,17 +470,18 @@ QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text)
     QByteArray data;
     QBuffer buffer;
     QImageReader reader;
-    if (!openPicture(text, &data, &buffer, &reader))
+    if (openPicture(text, &data, &buffer, &reader).isEmpty())
         return QSize();
     return reader.size();
 }
 
-QImage DSPageGraphicsItemUtils_TextToImage(const QString &text)
+QImage DSPageGraphicsItemUtils_TextToImage(const QString &text, QByteArray *png)
 {
     QByteArray data;
     QBuffer buffer;
     QImageReader reader;
-    if (!openPicture(text, &data, &buffer, &reader))
+    const QByteArray format = openPicture(text, &data, &buffer, &reader);
+    if (format.isEmpty())
         return QImage();
     // The stated size decides before any pixel memory is taken; a format that cannot state its
     // size is not decoded at all.
@@ -492,10 +494,13 @@ QImage DSPageGraphicsItemUtils_TextToImage(const QString &text)
         return QImage();
     if (!DSCaps::imageSizeOk(image.width(), image.height()))
         return QImage();
+    if (png && format == "png")
+        *png = data;
     return image;
 }
 
-QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key)
+QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
+                                               QByteArray *png)
 {
-    return DSPageGraphicsItemUtils_TextToImage(DSPageGraphicsItemUtils_GetElementValue(keys, key, QString()));
+    return DSPageGraphicsItemUtils_TextToImage(DSPageGraphicsItemUtils_GetElementValue(keys, key, QString()), png);
 }

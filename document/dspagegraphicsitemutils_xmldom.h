@@ -101,8 +101,10 @@ QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_Ele
 // PBM/PGM/PPM, XBM, XPM, ICNS, ICO, TGA, TIFF, WBMP, WebP); a null image when the key is missing,
 // the data does not decode, is of another format (SVG, which can name other files), or the
 // image's stated size is beyond the image cap (checked before decoding).
-QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key);
-QImage DSPageGraphicsItemUtils_TextToImage(const QString &text);
+// When png is given it receives the picture's bytes if they are a PNG that decoded, else nothing.
+QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
+                                               QByteArray *png = nullptr);
+QImage DSPageGraphicsItemUtils_TextToImage(const QString &text, QByteArray *png = nullptr);
 // The size a Base64 picture states in its header, without decoding it; invalid when unknown or
 // when the picture is of a format the above does not decode.
 QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text);

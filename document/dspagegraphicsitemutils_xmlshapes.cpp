@@ -41,13 +41,14 @@ void DSPageGraphicsItemUtils_ReadLineBlock(const DSPageGraphicsItemUtils_Element
 void DSPageGraphicsItemUtils_WritePictureBlock(DSPageGraphicsItemUtils_XmlWriter &out,
                                                const DSContentImageGraphicsItem *picture)
 {
-    out.imageValue(QLatin1String("image"), picture->image);
+    out.imageValue(QLatin1String("image"), picture->image, picture->readPng());
 }
 
 void DSPageGraphicsItemUtils_ReadPictureBlock(const DSPageGraphicsItemUtils_ElementKeys &e,
                                               DSContentImageGraphicsItem *picture)
 {
-    const QImage image = DSPageGraphicsItemUtils_GetElementImage(e, QStringLiteral("image"));
+    QByteArray png;
+    const QImage image = DSPageGraphicsItemUtils_GetElementImage(e, QStringLiteral("image"), &png);
     if (!image.isNull())
-        picture->setImage(image);
+        picture->setImageFromPng(image, png);
 }

@@ -237,9 +237,10 @@ void DSPageGraphicsItemUtils_XmlWriter::colorValue(QLatin1String key, const QCol
     asciiValue(key, buffer, 10);
 }
 
-void DSPageGraphicsItemUtils_XmlWriter::imageValue(QLatin1String key, const QImage &image)
+void DSPageGraphicsItemUtils_XmlWriter::imageValue(QLatin1String key, const QImage &image, const QByteArray &png)
 {
-    const QByteArray text = DSPageGraphicsItemUtils_ImageToText(image).toLatin1();
+    const QByteArray text =
+        png.isEmpty() || image.isNull() ? DSPageGraphicsItemUtils_ImageToText(image).toLatin1() : png.toBase64();
     asciiValue(key, text.constData(), text.size());
 }
 

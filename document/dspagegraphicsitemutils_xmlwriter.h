@@ -39,8 +39,9 @@ public:
     void intValue(QLatin1String key, int value);
     // "0x%08X" of the opaque colour.
     void colorValue(QLatin1String key, const QColor &color);
-    // Base64 PNG; empty for a null image.
-    void imageValue(QLatin1String key, const QImage &image);
+    // Base64 PNG; empty for a null image. png, when not empty, is the PNG the image was read
+    // from and is written as it stands instead of the image encoded anew.
+    void imageValue(QLatin1String key, const QImage &image, const QByteArray &png = QByteArray());
     // An element holding one value element a key, in the map's order.
     void mapElement(QLatin1String name, const QMap<QString, QString> &map);
     // An element built as DOM, with everything below it: an element without child nodes closes

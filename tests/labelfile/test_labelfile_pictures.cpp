@@ -5,14 +5,19 @@
 
 #include "document/dscaps.h"
 #include "document/dscontentimagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils_xmldom.h"
 
 #include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -162,6 +167,89 @@ TEST(LabelFilePictures, RasterPicturesOfEveryCarriedFormatLoad)
         auto page = makeDefaultPage();
         ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(page.get(), labelWith(data, {})));
         EXPECT_EQ(page->backgroundImage.size(), QSize(3, 2)) << format;
+    }
+}
+
+// The bytes of the first picture item's image in a saved label.
+QByteArray savedPictureBytes(DSPageGraphicsItem *page)
+{
+    const QString xml = DSPageGraphicsItemUtils_SavePageItemToXmlString(page);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<image>([^<]*)</image>")).match(xml);
+    return m.hasMatch() ? QByteArray::fromBase64(m.captured(1).toLatin1()) : QByteArray();
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// Saving does not encode again a picture that is as it was read: the PNG it came from goes back
+// into the file byte for byte (here one written without compression, which the program's own
+// encoding would not give). Once the picture changes, in any way, it is encoded anew; a picture
+// of another format is always written as PNG.
+TEST(LabelFilePictures, AnUnchangedPictureIsWrittenBackAsTheBytesItWasReadFrom)
+{
+    QImage original(6, 4, QImage::Format_ARGB32);
+    original.fill(QColor(10, 20, 30, 128));
+    original.setPixel(1, 1, qRgba(200, 0, 0, 255));
+    const QByteArray storedPng = encoded(original, "png", 100);
+    ASSERT_FALSE(storedPng.isEmpty());
+    ASSERT_NE(storedPng, QByteArray::fromBase64(DSPageGraphicsItemUtils_ImageToText(original).toLatin1()));
+
+    QImage drawn(6, 4, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::green);
+
+    struct Case {
+        const char *what;
+        QByteArray bytes;                                         // the picture's bytes in the file
+        std::function<void(DSContentImageGraphicsItem *)> change; // what the user does before saving
+        bool keptAsRead;
+    } const cases[] = {
+        {"an unchanged PNG", storedPng, nullptr, true},
+        {"a PNG saved twice", storedPng,
+         [](DSContentImageGraphicsItem *item) {
+             DSPageGraphicsItemUtils_SavePageItemToXmlString(static_cast<DSPageGraphicsItem *>(item->parentItem()));
+         },
+         true},
+        {"a PNG given a new picture", storedPng, [&](DSContentImageGraphicsItem *item) { item->setImage(drawn); },
+         false},
+        {"a PNG drawn into", storedPng,
+         [](DSContentImageGraphicsItem *item) {
+             QPainter painter(&item->image);
+             painter.fillRect(0, 0, 2, 2, Qt::blue);
+         },
+         false},
+        {"a JPEG", encoded(original.convertToFormat(QImage::Format_RGB32), "jpeg"), nullptr, false},
+    };
+    for (const Case &c : cases) {
+        QString text = QString::fromLatin1(c.bytes.toBase64());
+        // Line breaks inside the Base64 text, as a hand-made file may have them.
+        text.insert(8, QLatin1String("\n  "));
+        auto page = makeDefaultPage();
+        ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(page.get(), labelWith(QString(), {text})))
+            << c.what;
+        const QList<DSContentImageGraphicsItem *> pictures = childrenOfType<DSContentImageGraphicsItem>(page.get());
+        ASSERT_EQ(pictures.size(), 1) << c.what;
+        DSContentImageGraphicsItem *item = pictures.at(0);
+        if (c.change)
+            c.change(item);
+        const QImage shown = item->image;
+
+        const QByteArray saved = savedPictureBytes(page.get());
+        if (c.keptAsRead) {
+            EXPECT_EQ(saved, c.bytes) << c.what;
+        } else {
+            EXPECT_NE(saved, c.bytes) << c.what;
+            EXPECT_TRUE(saved.startsWith("\x89PNG")) << c.what;
+            EXPECT_EQ(saved, QByteArray::fromBase64(DSPageGraphicsItemUtils_ImageToText(shown).toLatin1())) << c.what;
+        }
+        // Either way the file holds the picture as shown.
+        EXPECT_EQ(QImage::fromData(saved).convertToFormat(QImage::Format_ARGB32_Premultiplied), shown) << c.what;
     }
 }
 
