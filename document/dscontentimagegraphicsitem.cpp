@@ -41,7 +41,7 @@ void DSContentImageGraphicsItem::setImage(const QImage &picture)
     // A failed conversion of a picture too large for memory gives a null image: nothing shows
     // and nothing prints.
     image = cappedPicture(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    png_.clear();
+    readPng_.clear();
     update();
 }
 
@@ -49,15 +49,13 @@ void DSContentImageGraphicsItem::setImageFromPng(const QImage &picture, const QB
 {
     setImage(picture);
     // A picture scaled down to the cap is no longer the one the PNG holds.
-    if (!image.isNull() && image.size() == picture.size()) {
-        png_ = png;
-        pngImageKey_ = image.cacheKey();
-    }
+    if (image.size() == picture.size())
+        readPng_.keep(image, png);
 }
 
 QByteArray DSContentImageGraphicsItem::readPng() const
 {
-    return image.cacheKey() == pngImageKey_ ? png_ : QByteArray();
+    return readPng_.of(image);
 }
 
 void DSContentImageGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -2,6 +2,7 @@
 #define DSCONTENTIMAGEGRAPHICSITEM_H
 
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dskeptpng.h"
 
 #include <QImage>
 
@@ -39,9 +40,7 @@ protected:
     void onItemControllerReleased(DSContentControllerPointID id) override;
 
 private:
-    QByteArray png_;
-    // The cache key of the picture png_ was read as; any change to the picture changes its key.
-    qint64 pngImageKey_ = 0;
+    DSKeptPng readPng_;
 };
 
 #endif

@@ -2,6 +2,7 @@
 #define DSPAGEGRAPHICSITEM_H
 
 #include "document/dscontentvariableinterfacemanager.h"
+#include "document/dskeptpng.h"
 
 #include <QColor>
 #include <QGraphicsObject>
@@ -36,6 +37,8 @@ public:
     double heightPixel = 0;
     QColor backgroundColor = QColor(Qt::white);
     QImage backgroundImage;
+    // The PNG the background was read from, written back while the background is unchanged.
+    DSKeptPng backgroundPng;
     DSContentVariableInterfaceManager variableInterfaceManager;
     QMap<QString, QString> pageProperties;
     // Counts the label's changes: every change its scene repaints (noted when control returns to

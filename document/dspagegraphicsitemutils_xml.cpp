@@ -128,7 +128,8 @@ QByteArray savePageBytes(DSPageGraphicsItem *page, const QByteArray &prefix, QSt
     out.value(QLatin1String("pageVersion"), page->pageVersion);
     out.value(QLatin1String("pageUUID"), page->pageUUID);
     out.realValue(QLatin1String("pageRotation"), page->rotation());
-    out.imageValue(QLatin1String("backgroundImage"), page->backgroundImage);
+    out.imageValue(QLatin1String("backgroundImage"), page->backgroundImage,
+                   page->backgroundPng.of(page->backgroundImage));
     out.mapElement(QLatin1String("pageProperties"), page->pageProperties);
     // The variable interfaces build their small block as DOM.
     QDomDocument variables;
@@ -261,7 +262,9 @@ void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *pag
     const QString pageUUID = DSPageGraphicsItemUtils_GetElementValue(keys, QStringLiteral("pageUUID"), newUuidText());
     const double rotation =
         DSPageGraphicsItemUtils_GetElementReal(keys, QStringLiteral("pageRotation"), 0.0, -HUGE_VAL, HUGE_VAL);
-    const QImage background = DSPageGraphicsItemUtils_GetElementImage(keys, QStringLiteral("backgroundImage"));
+    QByteArray backgroundPng;
+    const QImage background =
+        DSPageGraphicsItemUtils_GetElementImage(keys, QStringLiteral("backgroundImage"), &backgroundPng);
 
     page->widthMM = widthMM;
     page->resize();
@@ -278,6 +281,7 @@ void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *pag
     page->setPos(0, 0);
     page->setRotation(rotation);
     page->backgroundImage = background;
+    page->backgroundPng.keep(background, backgroundPng);
     page->update();
 
     page->pageProperties = DSPageGraphicsItemUtils_GetElementMap(keys, QStringLiteral("pageProperties"));

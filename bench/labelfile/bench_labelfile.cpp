@@ -4,11 +4,13 @@
 // 30, 100 and 300 rows, closing them again, and the memory that opening takes; and the heavy
 // but legal files: about 20 MB of items of every kind, of rectangles, and a table at the
 // grid-line limit with its cells empty or each holding a text. Saving the labels opened, the label
-// file and the form text beside it as the program writes them, beside opening them.
+// file and the form text beside it as the program writes them, beside opening them; among them a
+// label of one 2000 x 1500 picture, as an item or as the background.
 
 #include "benchpages.h"
 
 #include "bench/support/benchpage.h"
+#include "document/dscontentimagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
 #include "document/dspagegraphicsscene.h"
 #include "document/dspagegraphicsview.h"
@@ -260,6 +262,37 @@ void BM_SaveTableFormText(benchmark::State &state)
     saveShownBench(state, BenchPages_TableLabelFileText(int(state.range(0))), Saved::FormText);
 }
 BENCHMARK(BM_SaveTableFormText)->ArgName("rows")->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The 2000 x 1500 picture page as a label file, the picture an item (0) or the page's
+// background (1): opened, and saved as it was opened.
+QString pictureLabelFileText(bool background)
+{
+    auto page = BenchPages_MakePicturePage();
+    if (background) {
+        auto *item = static_cast<DSContentImageGraphicsItem *>(page->childItems().value(0));
+        page->backgroundImage = item->image;
+        delete item;
+    }
+    return DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
+}
+
+void BM_OpenPictureLabel(benchmark::State &state)
+{
+    openBench(state, pictureLabelFileText(state.range(0) != 0));
+}
+BENCHMARK(BM_OpenPictureLabel)->ArgName("background")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SavePictureLabel(benchmark::State &state)
+{
+    saveShownBench(state, pictureLabelFileText(state.range(0) != 0), Saved::LabelFile);
+}
+BENCHMARK(BM_SavePictureLabel)->ArgName("background")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SavePictureLabelFormText(benchmark::State &state)
+{
+    saveShownBench(state, pictureLabelFileText(state.range(0) != 0), Saved::FormText);
+}
+BENCHMARK(BM_SavePictureLabelFormText)->ArgName("background")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when it cannot be read.
 long statusKB(const char *field)

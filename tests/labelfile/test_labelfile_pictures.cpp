@@ -170,11 +170,11 @@ TEST(LabelFilePictures, RasterPicturesOfEveryCarriedFormatLoad)
     }
 }
 
-// The bytes of the first picture item's image in a saved label.
-QByteArray savedPictureBytes(DSPageGraphicsItem *page)
+// The bytes of a picture in a saved label, by its key ("image" for the picture item,
+// "backgroundImage" for the page's background).
+QByteArray savedPictureBytes(const QString &xml, const QString &key)
 {
-    const QString xml = DSPageGraphicsItemUtils_SavePageItemToXmlString(page);
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<image>([^<]*)</image>")).match(xml);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<%1>([^<]*)</%1>").arg(key)).match(xml);
     return m.hasMatch() ? QByteArray::fromBase64(m.captured(1).toLatin1()) : QByteArray();
 }
 
@@ -191,7 +191,8 @@ QByteArray encoded(const QImage &image, const char *format, int quality = -1)
 // Saving does not encode again a picture that is as it was read: the PNG it came from goes back
 // into the file byte for byte (here one written without compression, which the program's own
 // encoding would not give). Once the picture changes, in any way, it is encoded anew; a picture
-// of another format is always written as PNG.
+// of another format is always written as PNG. The same holds for a picture item and for the
+// page's background.
 TEST(LabelFilePictures, AnUnchangedPictureIsWrittenBackAsTheBytesItWasReadFrom)
 {
     QImage original(6, 4, QImage::Format_ARGB32);
@@ -203,25 +204,35 @@ TEST(LabelFilePictures, AnUnchangedPictureIsWrittenBackAsTheBytesItWasReadFrom)
 
     QImage drawn(6, 4, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::green);
+    const auto drawInto = [](QImage *picture) {
+        QPainter painter(picture);
+        painter.fillRect(0, 0, 2, 2, Qt::blue);
+    };
 
+    // What the user does before saving, to the picture item and to the background.
+    using Change = std::function<void(DSPageGraphicsItem *, DSContentImageGraphicsItem *)>;
     struct Case {
         const char *what;
-        QByteArray bytes;                                         // the picture's bytes in the file
-        std::function<void(DSContentImageGraphicsItem *)> change; // what the user does before saving
+        QByteArray bytes; // the pictures' bytes in the file
+        Change change;
         bool keptAsRead;
     } const cases[] = {
         {"an unchanged PNG", storedPng, nullptr, true},
         {"a PNG saved twice", storedPng,
-         [](DSContentImageGraphicsItem *item) {
-             DSPageGraphicsItemUtils_SavePageItemToXmlString(static_cast<DSPageGraphicsItem *>(item->parentItem()));
+         [](DSPageGraphicsItem *page, DSContentImageGraphicsItem *) {
+             DSPageGraphicsItemUtils_SavePageItemToXmlString(page);
          },
          true},
-        {"a PNG given a new picture", storedPng, [&](DSContentImageGraphicsItem *item) { item->setImage(drawn); },
+        {"a PNG given a new picture", storedPng,
+         [&](DSPageGraphicsItem *page, DSContentImageGraphicsItem *item) {
+             item->setImage(drawn);
+             page->backgroundImage = drawn;
+         },
          false},
         {"a PNG drawn into", storedPng,
-         [](DSContentImageGraphicsItem *item) {
-             QPainter painter(&item->image);
-             painter.fillRect(0, 0, 2, 2, Qt::blue);
+         [&](DSPageGraphicsItem *page, DSContentImageGraphicsItem *item) {
+             drawInto(&item->image);
+             drawInto(&page->backgroundImage);
          },
          false},
         {"a JPEG", encoded(original.convertToFormat(QImage::Format_RGB32), "jpeg"), nullptr, false},
@@ -231,25 +242,32 @@ TEST(LabelFilePictures, AnUnchangedPictureIsWrittenBackAsTheBytesItWasReadFrom)
         // Line breaks inside the Base64 text, as a hand-made file may have them.
         text.insert(8, QLatin1String("\n  "));
         auto page = makeDefaultPage();
-        ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(page.get(), labelWith(QString(), {text})))
-            << c.what;
+        ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlString(page.get(), labelWith(text, {text}))) << c.what;
         const QList<DSContentImageGraphicsItem *> pictures = childrenOfType<DSContentImageGraphicsItem>(page.get());
         ASSERT_EQ(pictures.size(), 1) << c.what;
         DSContentImageGraphicsItem *item = pictures.at(0);
         if (c.change)
-            c.change(item);
-        const QImage shown = item->image;
+            c.change(page.get(), item);
 
-        const QByteArray saved = savedPictureBytes(page.get());
-        if (c.keptAsRead) {
-            EXPECT_EQ(saved, c.bytes) << c.what;
-        } else {
-            EXPECT_NE(saved, c.bytes) << c.what;
-            EXPECT_TRUE(saved.startsWith("\x89PNG")) << c.what;
-            EXPECT_EQ(saved, QByteArray::fromBase64(DSPageGraphicsItemUtils_ImageToText(shown).toLatin1())) << c.what;
+        const QString xml = DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
+        const struct {
+            const char *key;
+            QImage shown;
+        } savedPictures[] = {{"image", item->image}, {"backgroundImage", page->backgroundImage}};
+        for (const auto &picture : savedPictures) {
+            SCOPED_TRACE(picture.key);
+            const QByteArray saved = savedPictureBytes(xml, QLatin1String(picture.key));
+            if (c.keptAsRead) {
+                EXPECT_EQ(saved, c.bytes) << c.what;
+            } else {
+                EXPECT_NE(saved, c.bytes) << c.what;
+                EXPECT_TRUE(saved.startsWith("\x89PNG")) << c.what;
+                EXPECT_EQ(saved, QByteArray::fromBase64(DSPageGraphicsItemUtils_ImageToText(picture.shown).toLatin1()))
+                    << c.what;
+            }
+            // Either way the file holds the picture as shown.
+            EXPECT_EQ(QImage::fromData(saved).convertToFormat(picture.shown.format()), picture.shown) << c.what;
         }
-        // Either way the file holds the picture as shown.
-        EXPECT_EQ(QImage::fromData(saved).convertToFormat(QImage::Format_ARGB32_Premultiplied), shown) << c.what;
     }
 }
 
