@@ -174,17 +174,25 @@ private:
         return CsvFailure::None;
     }
 
+    // Moves on to the comma or line end; false when a zero character comes first.
+    bool toFieldEnd()
+    {
+        for (; p < end; ++p) {
+            const ushort c = p->unicode();
+            if (c == ',' || c == '\r' || c == '\n')
+                return true;
+            if (c == 0)
+                return false;
+        }
+        return true;
+    }
+
     // Up to the comma or line end; a zero character is refused.
     CsvFailure plainField()
     {
         const QChar *from = p;
-        for (; p < end; ++p) {
-            const ushort c = p->unicode();
-            if (c == ',' || c == '\r' || c == '\n')
-                break;
-            if (c == 0)
-                return CsvFailure::ZeroCharacter;
-        }
+        if (!toFieldEnd())
+            return CsvFailure::ZeroCharacter;
         row.append(cells.make(from, int(p - from)));
         return CsvFailure::None;
     }
@@ -230,13 +238,8 @@ private:
             ++p;
         }
         from = p;
-        for (; p < end; ++p) {
-            const ushort c = p->unicode();
-            if (c == ',' || c == '\r' || c == '\n')
-                break;
-            if (c == 0)
-                return CsvFailure::ZeroCharacter;
-        }
+        if (!toFieldEnd())
+            return CsvFailure::ZeroCharacter;
         keep(from, p);
         row.append(cells.make(text));
         return CsvFailure::None;
