@@ -1,5 +1,7 @@
 #include "app/userinteraction.h"
 
+#include "document/dsfilewriteutils.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
@@ -57,6 +59,18 @@ bool UserInteraction::confirmReplacing(QWidget *parent, const QString &path)
     return message(parent, QMessageBox::Warning, QCoreApplication::translate("UserInteraction", "Replace File"), text,
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+QString UserInteraction::getSaveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &filter,
+                                                   const QString &suffix)
+{
+    QString path = getSaveFileName(parent, caption, QString(), filter);
+    if (path.isEmpty() || path.endsWith(suffix, Qt::CaseInsensitive))
+        return path;
+    path += suffix;
+    if (DSFileWriteUtils_Occupied(path) && !confirmReplacing(parent, path))
+        return QString();
+    return path;
 }
 
 namespace {

@@ -39,6 +39,11 @@ public:
     // extension than the one chosen): "<path> already exists. Do you want to replace it?" through
     // message(), Yes or No (the default). True for Yes.
     bool confirmReplacing(QWidget *parent, const QString &path);
+    // The save dialog for a file of one extension (".txt"): a name chosen without it gets it, and
+    // a file of that name, which the dialog did not ask about, is asked about with
+    // confirmReplacing(). Empty when the dialog was cancelled or the file is not to be replaced.
+    QString getSaveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &filter,
+                                      const QString &suffix);
 
     static UserInteraction *instance();
     // Not owned; nullptr restores the Qt dialogs. GUI thread only.

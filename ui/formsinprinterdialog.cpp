@@ -174,16 +174,10 @@ void FormsInPrinterDialog::onQueryFormContentSucceed(const QString &formName, co
         editFormContent = formContent;
         return;
     }
-    QString path = UserInteraction::instance()->getSaveFileName(this, QStringLiteral("Save"), QString(),
-                                                                QStringLiteral("Label Printer Form(*.txt)"));
+    const QString path = UserInteraction::instance()->getSaveFileNameWithSuffix(
+        this, QStringLiteral("Save"), QStringLiteral("Label Printer Form(*.txt)"), QStringLiteral(".txt"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".txt");
-        // The file dialog asked about the name without the extension, not about this one.
-        if (DSFileWriteUtils_Occupied(path) && !UserInteraction::instance()->confirmReplacing(this, path))
-            return;
-    }
     // UTF-8 with a byte-order mark, written whole or not at all: a failed save keeps the old file.
     QString reason;
     if (!DSFileWriteUtils_WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + formContent.toUtf8(), &reason))

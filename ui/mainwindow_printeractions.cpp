@@ -319,15 +319,10 @@ void MainWindow::onQueryPrintRecordFinished(bool result, const QString &recordSt
         showInformation(this, tr("information"), tr("No Record"));
         return;
     }
-    QString path = UserInteraction::instance()->getSaveFileName(this, QString(), QString(), QStringLiteral("*.csv"));
+    const QString path = UserInteraction::instance()->getSaveFileNameWithSuffix(
+        this, QString(), QStringLiteral("*.csv"), QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".csv");
-        // The file dialog asked about the name without the extension, not about this one.
-        if (DSFileWriteUtils_Occupied(path) && !UserInteraction::instance()->confirmReplacing(this, path))
-            return;
-    }
     // UTF-8 with a byte-order mark, written whole or not at all.
     QString reason;
     if (!DSFileWriteUtils_WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + recordString.toUtf8(), &reason))
