@@ -239,8 +239,7 @@ void DSPageGraphicsItemUtils_XmlWriter::colorValue(QLatin1String key, const QCol
 
 void DSPageGraphicsItemUtils_XmlWriter::imageValue(QLatin1String key, const QImage &image, const QByteArray &png)
 {
-    const QByteArray text =
-        png.isEmpty() || image.isNull() ? DSPageGraphicsItemUtils_ImageToText(image).toLatin1() : png.toBase64();
+    const QByteArray text = png.isEmpty() ? DSPageGraphicsItemUtils_ImageToText(image).toLatin1() : png.toBase64();
     asciiValue(key, text.constData(), text.size());
 }
 
