@@ -122,19 +122,23 @@ const FloodRow kFloodRows[] = {
      "onQueryActiveFormFinished", "Query Active Form Failed: the printer's reply is longer than 99 bytes", false},
 };
 
+// Waits for replies that pass their room: the reply reaches its cap long before these, however
+// slow the build. A query that ran out of time first would fail without the reason.
+WorkerWaits PatientReplyWaits()
+{
+    WorkerWaits waits = FastWaits();
+    waits.shortTimeoutMs = 30000;
+    return waits;
+}
+
 class WorkerFloodTest : public WorkerFixture, public ::testing::WithParamInterface<FloodRow>
 {
 };
 
 TEST_P(WorkerFloodTest, RepliesPastTheirRoomFailWithTheReason)
 {
-#if defined(__SANITIZE_THREAD__)
-    // Under ThreadSanitizer's slowdown a flooded reply can time out before it reaches the cap,
-    // which fails the query without the reason; the other builds check the reason.
-    GTEST_SKIP() << "timing-bound under ThreadSanitizer";
-#endif
     const FloodRow &row = GetParam();
-    start({"--stored-forms", "1", "--flood-replies", row.flood});
+    start({"--stored-forms", "1", "--flood-replies", row.flood}, PatientReplyWaits());
     EXPECT_EQ(run([&] { row.request(*controller, port); }, row.finished),
               (QStringList{"Querying...", row.outcome, row.finished}));
     if (row.watchWhatFollows) {
@@ -170,12 +174,8 @@ TEST_F(WorkerFormListTest, AListOfAHundredThousandFormsIsReadWhole)
 
 TEST_F(WorkerFormListTest, AListPastTheCapFailsWithTheReason)
 {
-#if defined(__SANITIZE_THREAD__)
-    // As the floods: under ThreadSanitizer the reply can time out before it reaches the cap.
-    GTEST_SKIP() << "timing-bound under ThreadSanitizer";
-#endif
     // 250,000 names take 2,138,903 bytes with the count line.
-    start({"--stored-forms", "250000"});
+    start({"--stored-forms", "250000"}, PatientReplyWaits());
     EXPECT_EQ(
         run([&] { emit controller->doQueryFormInformation(port); }, "onQueryFormInformationFinished", kLongListWaitMs),
         (QStringList{"Querying...", "Query Form Information Failed: the printer's reply is longer than 2097152 bytes",
