@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -39,6 +42,7 @@ constexpr int kPipeBytes = 1 << 20;
 constexpr qint64 kCancelLookMs = 100;
 
 // ---- child side: no Qt; FreeXL, libgsf, the record reader and write(2) ----
+// It runs before main() (see runAsSheetReaderChild below).
 
 struct ChildWriter {
     int fd;
@@ -250,6 +254,24 @@ void putFormulaResult(ChildWriter *writer, const XlsUtilsFormulaResults &results
     childFinish(&writer, XlsUtilsSheetStatus::Ok);
 }
 
+// The child is this program started anew: a process forked from one with threads may find a lock
+// that another thread held at the fork (the allocator's, glib's) held for ever. The executable runs
+// again with this switch, the write end of the pipe and the workbook's path, and the function
+// below reads the sheet and exits before the program's own main() or any thread of it begins.
+constexpr char kChildSwitch[] = "--vornidex-read-xls-sheet";
+
+__attribute__((constructor)) void runAsSheetReaderChild(int argc, char **argv, char **)
+{
+    if (argc != 4 || std::strcmp(argv[1], kChildSwitch) != 0)
+        return;
+    char *end = nullptr;
+    errno = 0;
+    const long fd = std::strtol(argv[2], &end, 10);
+    if (errno != 0 || end == argv[2] || *end != '\0' || fd < 0 || fd > INT_MAX)
+        _exit(1);
+    childReadSheet(argv[3], int(fd));
+}
+
 // ---- parent side ----
 
 // The child's end of the pipe, read as the decoder asks, within the deadline for the whole
@@ -332,6 +354,12 @@ XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *cha
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return XlsUtilsSheetStatus::Unreadable;
     ::fcntl(fds[1], F_SETPIPE_SZ, kPipeBytes);
+    // Everything the child needs is made before the fork: between fork and exec it may call
+    // only what is safe in a process forked from one with threads.
+    char fdText[16];
+    std::snprintf(fdText, sizeof fdText, "%d", fds[1]);
+    char *const arguments[] = {const_cast<char *>("vornidex-read-xls-sheet"), const_cast<char *>(kChildSwitch), fdText,
+                               const_cast<char *>(localPath.constData()), nullptr};
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(fds[0]);
@@ -339,8 +367,10 @@ XlsUtilsSheetStatus xlsutils_readFirstSheet(const QString &path, const char *cha
         return XlsUtilsSheetStatus::Unreadable;
     }
     if (child == 0) {
-        ::close(fds[0]);
-        childReadSheet(localPath.constData(), fds[1]);
+        // The write end stays open across the exec; the read end closes with it.
+        if (::fcntl(fds[1], F_SETFD, 0) == 0)
+            ::execv("/proc/self/exe", arguments);
+        _exit(127);
     }
     ::close(fds[1]);
     XlsUtilsSheetStatus status;

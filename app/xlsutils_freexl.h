@@ -4,7 +4,9 @@
 // FreeXL behind a process boundary. FreeXL 1.0 reads and writes past its buffers on damaged
 // workbooks, so it runs in a child process that hands the first sheet's cells over a pipe (in
 // the stream of xlsutils_sheetstream.h); a workbook that crashes or stalls the child is refused
-// like any unreadable one, and the program goes on.
+// like any unreadable one, and the program goes on. The child is the running executable started
+// anew, which reads the sheet before its main(): a program with threads can be read from on any
+// of them.
 
 #include "app/xlsutils_sheetstream.h"
 

@@ -22,10 +22,14 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 
+#include <atomic>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -287,6 +291,35 @@ TEST_F(XlsFixture, AWorkbookThatCrashesTheReaderIsRefused)
     EXPECT_TRUE(error.contains(dir->filePath("crashes.xls"))) << error.toStdString();
     // The reader is whole afterwards.
     EXPECT_EQ(xlsutils_readauto(dir->filePath("long.xls")).size(), 1500);
+}
+
+// The program reads workbooks on a thread of its own while its other threads go on. A reader
+// that only forked would find, now and then, a lock held for ever that another thread had at
+// the fork (a memory allocator's, under AddressSanitizer almost every few reads): its child
+// hung until the deadline and the workbook was refused.
+TEST_F(XlsFixture, WorkbooksReadWhileOtherThreadsAllocate)
+{
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> busy;
+    for (int t = 0; t < 3; ++t) {
+        busy.emplace_back([&stop, t] {
+            std::vector<std::unique_ptr<char[]>> blocks(512);
+            for (unsigned i = 0; !stop.load(std::memory_order_relaxed); ++i) {
+                for (std::size_t b = 0; b < blocks.size(); ++b)
+                    blocks[b].reset(new char[16 + ((i + b * 7 + unsigned(t)) % 64) * 16]);
+            }
+        });
+    }
+    int failed = 0;
+    for (int i = 0; i < 20; ++i) {
+        QString error;
+        if (xlsutils_readauto(dir->filePath("values.xls"), &error).isEmpty())
+            ++failed;
+    }
+    stop = true;
+    for (std::thread &thread : busy)
+        thread.join();
+    EXPECT_EQ(failed, 0);
 }
 
 // The stream from the FreeXL child, decoded without a child: FreeXL's cell types (NULL 101,
