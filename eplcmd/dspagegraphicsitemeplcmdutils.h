@@ -34,8 +34,11 @@ QString DSPageGraphicsItemEPLCmdUtils_MakeDownloadValueSafe(const QString &value
 // and the lines of every content item in stacking order. An item that the form text cannot
 // express adds nothing. A picture or graphic text whose image cannot be converted or coded makes
 // the whole form fail: the result is then empty, *ok false and *errorMessage says which item.
+// So does a picture larger at printer resolution than one item may be (DSCaps::kMaxTextImagePixels
+// dots), unless leftOut is given: the form is then made without it, and leftOut names it.
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(DSPageGraphicsItem *page, bool *ok = nullptr,
-                                                                   QString *errorMessage = nullptr);
+                                                                   QString *errorMessage = nullptr,
+                                                                   QStringList *leftOut = nullptr);
 
 // The declarations of the page's variables and counters and the date and time format lines;
 // empty unless EPL is the page's variable dialect.

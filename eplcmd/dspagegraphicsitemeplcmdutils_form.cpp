@@ -207,10 +207,11 @@ QString EPLLabel_DataExpression(const EPLLabel_WriteContext &context, const QStr
 }
 
 QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &header, EPLLabel_Dialect dialect, bool *ok,
-                           QString *errorMessage)
+                           QString *errorMessage, QStringList *leftOut)
 {
     EPLLabel_WriteContext context;
     context.dialect = dialect;
+    context.leftOut = leftOut;
     if (!page) {
         context.fail(QStringLiteral("There is no label page."));
         Report(ok, errorMessage, context);
@@ -232,7 +233,7 @@ QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &head
 }
 
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(DSPageGraphicsItem *page, bool *ok,
-                                                                   QString *errorMessage)
+                                                                   QString *errorMessage, QStringList *leftOut)
 {
     EPLLabel_Header header;
     if (page) {
@@ -240,7 +241,7 @@ QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(DSPageGraphic
         header.speed = page->pageProperties.value(QStringLiteral("PrintSpeed"), QStringLiteral("0")).toInt();
         header.upsideDown = page->pageProperties.value(QStringLiteral("upsideDown"), QStringLiteral("0")).toInt();
     }
-    return EPLLabel_WriteForm(page, header, EPLLabel_DialectEPL, ok, errorMessage);
+    return EPLLabel_WriteForm(page, header, EPLLabel_DialectEPL, ok, errorMessage, leftOut);
 }
 QString DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(DSPageGraphicsItem *page, bool *ok,
                                                                      QString *errorMessage)

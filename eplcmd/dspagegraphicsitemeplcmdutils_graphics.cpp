@@ -114,6 +114,19 @@ QString EPLLabel_WritePicture(DSContentImageGraphicsItem *item, EPLLabel_WriteCo
 {
     if (EPLLabel_PictureIsEmpty(item))
         return QString();
+    // A few pixels stretched over a huge item would be drawn, turned to gray and coded at full
+    // size: gigabytes for a label file of a few hundred bytes. One item is bounded like one text.
+    const int width = DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x);
+    const int height = DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y);
+    if (!DSCaps::textImageAreaOk(width, height)) {
+        context->leaveOut(QStringLiteral("The picture at %1 is %2 x %3 dots at printer resolution, more than the %4 "
+                                         "dots one item may have.")
+                              .arg(PositionText(item))
+                              .arg(width)
+                              .arg(height)
+                              .arg(DSCaps::kMaxTextImagePixels));
+        return QString();
+    }
     int x = 0, y = 0;
     const QImage image = EPLLabel_TurnedPrintImage(item, &x, &y);
     if (image.isNull()) {
@@ -121,14 +134,14 @@ QString EPLLabel_WritePicture(DSContentImageGraphicsItem *item, EPLLabel_WriteCo
             QStringLiteral("The picture at %1 could not be drawn at printer resolution.").arg(PositionText(item)));
         return QString();
     }
-    int width = 0, height = 0;
+    int codedWidth = 0, codedHeight = 0;
     QByteArray jbig;
     QString why;
-    if (!EPLLabel_EncodePicture(image, &width, &height, &jbig, &why)) {
+    if (!EPLLabel_EncodePicture(image, &codedWidth, &codedHeight, &jbig, &why)) {
         context->fail(QStringLiteral("The picture at %1 %2.").arg(PositionText(item), why));
         return QString();
     }
-    return QStringLiteral("GRAPH%1,%2,%3,%4,%5\r\n").arg(x).arg(y).arg(width).arg(height).arg(jbig.size())
+    return QStringLiteral("GRAPH%1,%2,%3,%4,%5\r\n").arg(x).arg(y).arg(codedWidth).arg(codedHeight).arg(jbig.size())
            + QString::fromLatin1(jbig.toBase64()) + QLatin1String("\r\n");
 }
 

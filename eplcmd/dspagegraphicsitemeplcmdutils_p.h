@@ -81,11 +81,22 @@ struct EPLLabel_WriteContext {
     EPLLabel_Dialect dialect = EPLLabel_DialectEPL;
     bool ok = true;
     QString errorMessage;
+    // Where the caller takes a form without an item that cannot be written (the form text saved
+    // beside a label file); without it such an item makes the whole form fail, so that nothing is
+    // printed or stored without it unnoticed.
+    QStringList *leftOut = nullptr;
     void fail(const QString &message)
     {
         if (ok)
             errorMessage = message;
         ok = false;
+    }
+    void leaveOut(const QString &message)
+    {
+        if (leftOut)
+            leftOut->append(message);
+        else
+            fail(message);
     }
 };
 
@@ -109,9 +120,10 @@ struct EPLLabel_Header {
 
 // The form body of a page: header, then the lines of every content item in stacking order,
 // dispatched by item kind for the context's dialect. Empty with *ok false (and the reason) when
-// an item failed in a way that must stop the form.
+// an item failed in a way that must stop the form. With leftOut, an item that is only too large
+// for the form text is left out and named there instead.
 QString EPLLabel_WriteForm(DSPageGraphicsItem *page, const EPLLabel_Header &header, EPLLabel_Dialect dialect, bool *ok,
-                           QString *errorMessage);
+                           QString *errorMessage, QStringList *leftOut = nullptr);
 
 // The page's content items in stacking order (lowest first; equal values in the order they were
 // added). Children that are no content item are left out.

@@ -4,14 +4,17 @@
 
 #include "eplpagefixture.h"
 
+#include "document/dscaps.h"
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentmultilineqpaintertextgraphicsitem.h"
+#include "document/dscontentrectgraphicsitem.h"
 #include "printerlibs/imgutils.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -224,6 +227,60 @@ TEST_F(Graphics, PictureThatCannotBeConvertedFailsTheWholeForm)
         EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(page.get(), &ok), QString());
         EXPECT_FALSE(ok);
         delete item;
+    }
+}
+
+// A few pixels stretched over a huge item are drawn at full size for the form text: the item's
+// dots are bounded like one text's. Past the bound, a form for the printer fails and names the
+// picture; the form text saved beside a label leaves the picture out, names it, and keeps the rest.
+TEST_F(Graphics, APictureLargerAtPrinterResolutionThanOneItemMayBeIsNeverDrawn)
+{
+    static_assert(DSCaps::kMaxTextImagePixels == 8192 * 4096, "the cases below are built on it");
+    const QImage small = TwoColourImage(12, 9, [](int x, int y) { return (x + y) % 3 == 0; });
+    const struct {
+        const char *what;
+        double widthMM, heightMM; // at 203 dpi
+        bool drawn;
+    } cases[] = {
+        {"at the bound", 8192 * 25.4 / 203, 4096 * 25.4 / 203, true},
+        {"one column past it", 8193 * 25.4 / 203, 4096 * 25.4 / 203, false},
+        {"10,000 mm a side", 10000, 10000, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *item = place(new DSContentImageGraphicsItem(page.get()), 1, 2, c.widthMM, c.heightMM);
+        item->setImage(small);
+        auto *line = place(new DSContentRectGraphicsItem(page.get()), 3, 4, 5, 1);
+
+        bool ok = false;
+        QString why;
+        QStringList leftOut;
+        const QStringList lines =
+            Lines(DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page.get(), &ok, &why, &leftOut));
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(lines.contains(QStringLiteral("LO24,32,40,8")));
+        if (c.drawn) {
+            EXPECT_TRUE(leftOut.isEmpty());
+            EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^GRAPH8,16,8192,4096,\\d+$"))).size() == 1)
+                << lines.mid(0, 12).join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_TRUE(lines.filter(QStringLiteral("GRAPH")).isEmpty());
+            ASSERT_EQ(leftOut.size(), 1);
+            EXPECT_TRUE(leftOut.at(0).contains(QLatin1String("picture at 1.0 mm, 2.0 mm")))
+                << leftOut.at(0).toStdString();
+            EXPECT_TRUE(leftOut.at(0).contains(QLatin1String("33554432"))) << leftOut.at(0).toStdString();
+
+            // Without a list to name it in, nothing is printed or stored without it.
+            ok = true;
+            EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page.get(), &ok, &why), QString());
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(why, leftOut.at(0));
+            ok = true;
+            EXPECT_EQ(DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLTestPrintText(page.get(), &ok), QString());
+            EXPECT_FALSE(ok);
+        }
+        delete item;
+        delete line;
     }
 }
 
