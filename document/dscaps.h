@@ -34,6 +34,9 @@ constexpr int kMaxElementNameLength = 256;    // element names of a label file, 
 constexpr int kMaxElementAttributes = 16;     // attributes of one element (a label file uses one)
 constexpr int kMaxLabelItems = 100000;        // items of one label
 constexpr int kMaxLabelVariables = 10000;     // variables and counters of one label
+// A label file's bytes. The largest label the other caps allow fits: its pictures, 33,554,432
+// pixels of noise as PNG in Base64, take about 179 MB.
+constexpr std::int64_t kMaxLabelFileBytes = std::int64_t(256) << 20;
 
 template <typename T>
 constexpr T clamp(T v, T lo, T hi)

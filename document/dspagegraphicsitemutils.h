@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 class DSPageGraphicsItem;
@@ -46,9 +47,24 @@ bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page
 void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page,
                                                          DSPageGraphicsItemUtils_XmlTree &tree);
 // Writes through a temporary file that replaces the old one only when every byte is written:
-// a failed save leaves the previous file as it was.
+// a failed save leaves the previous file as it was. A label that its reader would refuse (see
+// DSPageGraphicsItemUtils_CheckPageWithinReadLimits; and a file past DSCaps::kMaxLabelFileBytes)
+// or that cannot be written so that it reads back is refused before anything is written:
+// *refused (when given) then turns true, while a failure to write leaves it false.
 bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, const QString &filePath,
-                                                   QString *errorMessage = nullptr);
+                                                   QString *errorMessage = nullptr, bool *refused = nullptr);
+// The pixels of the label's pictures as its reader counts them: the page's background and the
+// image of every picture item.
+qint64 DSPageGraphicsItemUtils_PicturePixels(const DSPageGraphicsItem *page);
+// True when a picture of this size may be one of the page's pictures, in place of pictures of
+// replacedPixels pixels (0 for a new one): within the caps on one picture and on all pictures of
+// a label. Otherwise *errorMessage (when given) names the picture by its size and the limit.
+bool DSPageGraphicsItemUtils_CheckPictureFits(const DSPageGraphicsItem *page, const QSize &size, qint64 replacedPixels,
+                                              QString *errorMessage = nullptr);
+// True when the page's label file would be opened again: its items, variables and counters, and
+// pictures within every limit that the reader enforces. Otherwise *errorMessage (when given) is
+// the message the reader would give.
+bool DSPageGraphicsItemUtils_CheckPageWithinReadLimits(const DSPageGraphicsItem *page, QString *errorMessage = nullptr);
 // The file decoded as UTF-8 without its byte-order mark; empty when it cannot be read.
 QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath);
 // Both halves at once; *reason as above.

@@ -1,12 +1,14 @@
 #include "document/dspagegraphicsitemutils.h"
 
 #include "document/dscaps.h"
+#include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dsfilewriteutils.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_items.h"
 #include "document/dspagegraphicsitemutils_xmlblocks.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
+#include "document/dspagegraphicsitemutils_xmlscan.h"
 #include "document/dspagegraphicsitemutils_xmlwriter.h"
 #include "document/nzlogtimeutils.h"
 
@@ -62,6 +64,22 @@ void loadItem(const DSPageGraphicsItemUtils_XmlElement &element, DSPageGraphicsI
     log.printOverUsedTime(10);
 }
 
+QString pictureTooLargeMessage(qint64 width, qint64 height)
+{
+    return QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                       "A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxPicturePixels);
+}
+
+QString labelPicturesTooLargeMessage()
+{
+    return QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                       "The pictures of this label have more than the %1 pixels one label may have.")
+        .arg(kMaxPagePicturePixels);
+}
+
 // Pictures are decoded one by one as their items load, after the page has changed: their area is
 // summed from the sizes their headers state before anything changes, so that a short file cannot
 // take gigabytes. Every picture element counts, even one the blocks would ignore as repeated.
@@ -84,25 +102,47 @@ bool picturesWithinBudget(const DSPageGraphicsItemUtils_XmlTree &tree, QString *
             if (!size.isValid() || !imageSizeOk(size.width(), size.height()))
                 continue;
             if (!pictureAreaOk(size.width(), size.height())) {
-                *message = QCoreApplication::translate(
-                               "DSPageGraphicsItemUtils",
-                               "A picture of %1 x %2 pixels is larger than the %3 pixels one picture may have.")
-                               .arg(size.width())
-                               .arg(size.height())
-                               .arg(kMaxPicturePixels);
+                *message = pictureTooLargeMessage(size.width(), size.height());
                 return false;
             }
             total += qint64(size.width()) * size.height();
             if (total > kMaxPagePicturePixels) {
-                *message = QCoreApplication::translate(
-                               "DSPageGraphicsItemUtils",
-                               "The pictures of this label have more than the %1 pixels one label may have.")
-                               .arg(kMaxPagePicturePixels);
+                *message = labelPicturesTooLargeMessage();
                 return false;
             }
         }
     }
     return true;
+}
+
+// The page's variable manager writes its small block as DOM, under a holder of its own.
+QDomElement variablesHolder(const DSPageGraphicsItem *page, QDomDocument *document)
+{
+    QDomElement holder = document->createElement(QStringLiteral("variables"));
+    page->variableInterfaceManager.saveToDomElement(*document, holder);
+    return holder;
+}
+
+// The variables and counters of the written block, counted as the reader counts them: the
+// entries of every list of either kind.
+int variableCount(const QDomElement &block)
+{
+    int count = 0;
+    for (QDomElement e = block.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("variables") || e.tagName() == QLatin1String("counters")) {
+            for (QDomElement entry = e.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
+                ++count;
+        }
+        count += variableCount(e);
+    }
+    return count;
+}
+
+bool refuse(QString *errorMessage, const QString &message)
+{
+    if (errorMessage)
+        *errorMessage = message;
+    return false;
 }
 
 // The label file's text after prefix, written in one pass; null, with the message, when a key
@@ -131,11 +171,8 @@ QByteArray savePageBytes(DSPageGraphicsItem *page, const QByteArray &prefix, QSt
     out.imageValue(QLatin1String("backgroundImage"), page->backgroundImage,
                    page->backgroundPng.of(page->backgroundImage));
     out.mapElement(QLatin1String("pageProperties"), page->pageProperties);
-    // The variable interfaces build their small block as DOM.
     QDomDocument variables;
-    QDomElement holder = variables.createElement(QStringLiteral("variables"));
-    page->variableInterfaceManager.saveToDomElement(variables, holder);
-    out.domElement(holder.firstChildElement());
+    out.domElement(variablesHolder(page, &variables).firstChildElement());
 
     out.startElement(QLatin1String("childItems"));
     for (QGraphicsItem *child : children) {
@@ -153,6 +190,67 @@ QByteArray savePageBytes(DSPageGraphicsItem *page, const QByteArray &prefix, QSt
 }
 
 } // namespace
+
+qint64 DSPageGraphicsItemUtils_PicturePixels(const DSPageGraphicsItem *page)
+{
+    qint64 total =
+        page->backgroundImage.isNull() ? 0 : qint64(page->backgroundImage.width()) * page->backgroundImage.height();
+    for (QGraphicsItem *child : page->childItems()) {
+        const auto *picture = dynamic_cast<const DSContentImageGraphicsItem *>(child);
+        if (picture && !picture->image.isNull())
+            total += qint64(picture->image.width()) * picture->image.height();
+    }
+    return total;
+}
+
+bool DSPageGraphicsItemUtils_CheckPictureFits(const DSPageGraphicsItem *page, const QSize &size, qint64 replacedPixels,
+                                              QString *errorMessage)
+{
+    if (!imageSizeOk(size.width(), size.height()) || !pictureAreaOk(size.width(), size.height()))
+        return refuse(errorMessage, pictureTooLargeMessage(size.width(), size.height()));
+    const qint64 total =
+        DSPageGraphicsItemUtils_PicturePixels(page) - replacedPixels + qint64(size.width()) * size.height();
+    if (total > kMaxPagePicturePixels)
+        return refuse(errorMessage,
+                      QCoreApplication::translate(
+                          "DSPageGraphicsItemUtils",
+                          "A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may "
+                          "have.")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(kMaxPagePicturePixels));
+    return true;
+}
+
+bool DSPageGraphicsItemUtils_CheckPageWithinReadLimits(const DSPageGraphicsItem *page, QString *errorMessage)
+{
+    using Builder = DSPageGraphicsItemUtils_XmlTreeBuilder;
+    int items = 0;
+    qint64 pixels = 0;
+    auto pictureOk = [&](const QImage &image) {
+        if (image.isNull())
+            return true;
+        if (!imageSizeOk(image.width(), image.height()) || !pictureAreaOk(image.width(), image.height()))
+            return refuse(errorMessage, pictureTooLargeMessage(image.width(), image.height()));
+        pixels += qint64(image.width()) * image.height();
+        return pixels <= kMaxPagePicturePixels || refuse(errorMessage, labelPicturesTooLargeMessage());
+    };
+    if (!pictureOk(page->backgroundImage))
+        return false;
+    for (QGraphicsItem *child : page->childItems()) {
+        if (!dynamic_cast<const DSContentBaseGraphicsItem *>(child))
+            continue;
+        if (++items > kMaxLabelItems)
+            return refuse(errorMessage, Builder::limitMessage(Builder::Start::TooManyItems));
+        const auto *picture = dynamic_cast<const DSContentImageGraphicsItem *>(child);
+        if (picture && !pictureOk(picture->image))
+            return false;
+    }
+    QDomDocument variables;
+    if (variableCount(variablesHolder(page, &variables)) > kMaxLabelVariables)
+        return refuse(errorMessage, Builder::limitMessage(Builder::Start::TooManyVariables));
+    return true;
+}
 
 QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page, QString *errorMessage)
 {
@@ -297,15 +395,27 @@ void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *pag
 }
 
 bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, const QString &filePath,
-                                                   QString *errorMessage)
+                                                   QString *errorMessage, bool *refused)
 {
+    // What is saved must open again: a label past a limit of the reader is refused before a byte
+    // is written, and the one that has it in the window keeps it.
+    if (refused)
+        *refused = true;
     QString message;
+    if (!DSPageGraphicsItemUtils_CheckPageWithinReadLimits(page, &message))
+        return refuse(errorMessage, message);
     const QByteArray bytes = savePageBytes(page, QByteArray(kByteOrderMark), &message);
-    if (bytes.isNull()) {
-        if (errorMessage)
-            *errorMessage = message;
-        return false;
-    }
+    if (bytes.isNull())
+        return refuse(errorMessage, message);
+    if (bytes.size() > kMaxLabelFileBytes)
+        return refuse(errorMessage,
+                      QCoreApplication::translate("DSPageGraphicsItemUtils",
+                                                  "The label file would have %1 bytes, more than the %2 bytes a label "
+                                                  "file may have.")
+                          .arg(bytes.size())
+                          .arg(kMaxLabelFileBytes));
+    if (refused)
+        *refused = false;
 
     // The old file is replaced only by a complete new one: a full disk or a failing device
     // leaves the previous label in place.

@@ -261,6 +261,17 @@ QString DSPageGraphicsItemUtils_ElideForMessage(const QString &text)
 bool DSPageGraphicsItemUtils_CheckMapKeys(const QMap<QString, QString> &map, QString *errorMessage)
 {
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        // The reader refuses a longer name, as it measures it: in UTF-16 units.
+        if (it.key().size() > DSCaps::kMaxElementNameLength) {
+            if (errorMessage)
+                *errorMessage =
+                    QCoreApplication::translate(
+                        "DSPageGraphicsItemUtils",
+                        "The key \"%1\" is longer than the %2 characters a key may have; the label was not saved.")
+                        .arg(DSPageGraphicsItemUtils_ElideForMessage(it.key()))
+                        .arg(DSCaps::kMaxElementNameLength);
+            return false;
+        }
         if (!isReadableElementName(it.key())) {
             setBadNameMessage(it.key(), errorMessage);
             return false;

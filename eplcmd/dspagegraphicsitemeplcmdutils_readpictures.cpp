@@ -8,6 +8,7 @@
 #include "eplcmd/dspagegraphicsitemeplcmdutils_reader_p.h"
 
 #include "document/dscaps.h"
+#include "document/dspagegraphicsitemutils.h"
 #include "printerlibs/imgutils.h"
 
 #include <algorithm>
@@ -149,7 +150,9 @@ void EPLRead_DecodePicturesAhead(EPLReadState &state)
         quint32 height;
     };
     std::vector<Pending> pending;
-    qint64 formPixels = 0;
+    // The page's own pictures count too (its background stays when the form replaces the items):
+    // the label the form becomes must still open once saved.
+    qint64 formPixels = DSPageGraphicsItemUtils_PicturePixels(state.page);
     for (const PictureLine &picture : pictureLines) {
         EPLReadPicture &result = state.decodedPictures[picture.index];
         const QByteArray jbig = QByteArray::fromBase64(state.lines.at(picture.index + 1).trimmed().toLatin1());
@@ -169,7 +172,7 @@ void EPLRead_DecodePicturesAhead(EPLReadState &state)
             continue;
         }
         if (formPixels + qint64(width) * height > DSCaps::kMaxPagePicturePixels) {
-            result.refusal = QStringLiteral("the pictures of the form have more than %1 pixels together")
+            result.refusal = QStringLiteral("the pictures of the label would have more than %1 pixels together")
                                  .arg(DSCaps::kMaxPagePicturePixels);
             continue;
         }

@@ -1,7 +1,11 @@
 #include "canvasitemsetup.h"
 
+#include "app/userinteraction.h"
 #include "document/dscontenttextgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
+#include "document/dspagegraphicsitemutils.h"
+
+#include <QCoreApplication>
 
 #include <QtMath>
 
@@ -96,4 +100,15 @@ QImage CanvasItemSetup_PictureForPage(const QImage &picture, const DSPageGraphic
 double CanvasItemSetup_DotsToMM(int dots, double dpi)
 {
     return dpi == 0 ? 0.0 : dots / dpi * 25.4;
+}
+
+bool CanvasItemSetup_PictureFitsPage(QWidget *parent, const QImage &picture, const DSPageGraphicsItem *page,
+                                     qint64 replacedPixels)
+{
+    QString message;
+    if (DSPageGraphicsItemUtils_CheckPictureFits(page, picture.size(), replacedPixels, &message))
+        return true;
+    UserInteraction::instance()->message(parent, QMessageBox::Warning,
+                                         QCoreApplication::translate("SelectImageUtils", "Select Image"), message);
+    return false;
 }

@@ -13,6 +13,7 @@ class DSContentBaseRectGraphicsItem;
 class DSContentTextInterface;
 class DSContentTextGraphicsItem;
 class DSPageGraphicsItem;
+class QWidget;
 
 // The fourteen values the text dialog exchanges.
 struct TextDialogValues {
@@ -56,6 +57,12 @@ void CanvasItemSetup_ApplyTextValues(DSContentTextGraphicsItem *item, const Text
 // no width leaves it as it is), one bit deep, and its non-black colour transparent when the
 // colour table holds opaque black.
 QImage CanvasItemSetup_PictureForPage(const QImage &picture, const DSPageGraphicsItem *page);
+
+// True when the picture may go into the page in place of replacedPixels pixels (0 for a new
+// picture) and the label still opens again; otherwise the user is told which picture and which
+// limit, and the page stays as it is.
+bool CanvasItemSetup_PictureFitsPage(QWidget *parent, const QImage &picture, const DSPageGraphicsItem *page,
+                                     qint64 replacedPixels);
 
 // Size in mm of a picture at the page's resolution (0 for a resolution of 0).
 double CanvasItemSetup_DotsToMM(int dots, double dpi);

@@ -76,7 +76,8 @@ public:
     // file and its command text are this plus ".xml" and ".txt".
     static QString labelBaseNameForSave(const QString &chosenName);
     // The command text saved beside a label file: declarations, then the form body.
-    static QString labelCommandText(DSPageGraphicsItem *page, bool *ok = nullptr, QString *errorMessage = nullptr);
+    static QString labelCommandText(DSPageGraphicsItem *page, bool *ok = nullptr, QString *errorMessage = nullptr,
+                                    QStringList *leftOut = nullptr);
     // What "Test Print" sends: clear, declarations, values, form body, print one.
     static QString testPrintText(DSPageGraphicsItem *page, bool *ok = nullptr, QString *errorMessage = nullptr);
 

@@ -202,6 +202,8 @@ DSContentRectGraphicsItem *createPicture(MainWindow *window, DSPageGraphicsItem 
     if (picture.isNull())
         return nullptr;
     picture = CanvasItemSetup_PictureForPage(picture, page);
+    if (!CanvasItemSetup_PictureFitsPage(window, picture, page, 0))
+        return nullptr;
 
     auto *item = new DSContentImageGraphicsItem(page);
     CanvasItemSetup_TakePageScaleAndDPI(item, page);

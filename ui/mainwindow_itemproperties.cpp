@@ -236,6 +236,8 @@ bool editPicture(MainWindow *window, DSContentImageGraphicsItem *item, DSPageGra
         picture = dialog.convertedImage;
     }
     picture = CanvasItemSetup_PictureForPage(picture, page);
+    if (!CanvasItemSetup_PictureFitsPage(window, picture, page, qint64(item->image.width()) * item->image.height()))
+        return false;
     item->setRectProperties(pos.x(), pos.y(), CanvasItemSetup_DotsToMM(picture.width(), page->widthDPI),
                             CanvasItemSetup_DotsToMM(picture.height(), page->heightDPI), QColor(Qt::white));
     item->setImage(picture);

@@ -56,9 +56,9 @@ QString MainWindow::labelBaseNameForSave(const QString &chosenName)
     return chosenName;
 }
 
-QString MainWindow::labelCommandText(DSPageGraphicsItem *page, bool *ok, QString *errorMessage)
+QString MainWindow::labelCommandText(DSPageGraphicsItem *page, bool *ok, QString *errorMessage, QStringList *leftOut)
 {
-    const QString body = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page, ok, errorMessage);
+    const QString body = DSPageGraphicsItemEPLCmdUtils_SavePageItemToEPLPrinterForm(page, ok, errorMessage, leftOut);
     return DSPageGraphicsItemEPLCmdUtils_SavePageItemEPLVariableToEPLDefineVariableCmd(page) + body;
 }
 
@@ -314,19 +314,25 @@ bool MainWindow::saveLabel()
     }
 
     // Each file is written whole through a temporary; a failure names the file that was not
-    // written and why, and the other file is still written.
+    // written and why, and the other file is still written. A label that would not open again
+    // is refused whole: neither file is written, and the label stays as it is in the window.
     bool saved = true;
     QString error;
-    if (!DSPageGraphicsItemUtils_SavePageItemToXmlFile(page, xmlPath, &error)) {
+    bool refused = false;
+    if (!DSPageGraphicsItemUtils_SavePageItemToXmlFile(page, xmlPath, &error, &refused)) {
         saved = false;
         UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
                                              QStringLiteral("Save xml failed") + QLatin1Char('\n') + xmlPath
                                                  + QLatin1Char('\n') + error);
+        if (refused)
+            return false;
     }
 
+    // An item too large for the form text is left out of it and named; the label file keeps it.
     bool ok = true;
     error.clear();
-    const QString text = labelCommandText(page, &ok, &error);
+    QStringList leftOut;
+    const QString text = labelCommandText(page, &ok, &error, &leftOut);
     if (!ok
         || !DSFileWriteUtils_WriteWholeFile(
             txtPath, DSPageGraphicsItemUtils_StringToPrinterBytes(text, QStringLiteral("GBK")), &error)) {
@@ -334,6 +340,10 @@ bool MainWindow::saveLabel()
         UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
                                              QStringLiteral("Save txt failed") + QLatin1Char('\n') + txtPath
                                                  + QLatin1Char('\n') + error);
+    } else if (!leftOut.isEmpty()) {
+        UserInteraction::instance()->message(this, QMessageBox::Information, QStringLiteral("warning"),
+                                             tr("Left out of \"%1\":").arg(txtPath) + QLatin1Char('\n')
+                                                 + leftOut.join(QLatin1Char('\n')));
     }
     if (saved)
         setLabelUnmodified(xmlPath);

@@ -401,8 +401,8 @@ TEST_F(FormReader, PicturesWithinThePixelCapsAreKeptInFormOrder)
         skipped,
         (QStringList{
             QStringLiteral("line 3 (GRAPH1,0,1,1,%1): the picture has more than 16777216 pixels").arg(overCap.size()),
-            QStringLiteral("line 7 (GRAPH3,0,1,1,%1): the pictures of the form have more than 33554432 pixels "
-                           "together")
+            QStringLiteral("line 7 (GRAPH3,0,1,1,%1): the pictures of the label would have more than 33554432 "
+                           "pixels together")
                 .arg(small.size()),
             QStringLiteral("line 9 (GRAPH4,0,1,1,%1): the picture data does not match its byte count")
                 .arg(small.size())}));
@@ -414,6 +414,24 @@ TEST_F(FormReader, PicturesWithinThePixelCapsAreKeptInFormOrder)
         EXPECT_EQ(pictures[i]->image.format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(pictures[i]->image.pixel(16383, 1023), 0u);
     }
+}
+
+// The page keeps its background when a form takes the place of its items: the label the form
+// becomes must still open once it is saved.
+TEST_F(FormReader, ThePagesBackgroundCountsWithTheFormsPictures)
+{
+    const QByteArray atCap = BlankJbigPicture(16384, 1024);
+    page->backgroundImage = QImage(4096, 4096, QImage::Format_Mono);
+    page->backgroundImage.fill(0);
+    const QString form = PictureLines(0, atCap) + PictureLines(1, atCap);
+    QStringList skipped;
+    EXPECT_FALSE(read(form, &skipped));
+    EXPECT_EQ(skipped,
+              QStringList{QStringLiteral("line 3 (GRAPH1,0,1,1,%1): the pictures of the label would have more than "
+                                         "33554432 pixels together")
+                              .arg(atCap.size())});
+    EXPECT_EQ(items<DSContentImageGraphicsItem>().size(), 1);
+    EXPECT_TRUE(DSPageGraphicsItemUtils_CheckPageWithinReadLimits(page.get()));
 }
 
 TEST_F(FormReader, PicturesComeBackDotForDot)

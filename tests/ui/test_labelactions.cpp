@@ -9,6 +9,7 @@
 #include "ui/mainwindow_canvas.h"
 #include "ui/showcmddialog.h"
 
+#include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils.h"
@@ -127,6 +128,59 @@ TEST_F(LabelActionsTest, SaveFailureNamesTheFileAndKeepsTheOther)
     ASSERT_EQ(interaction.messages.size(), 1);
     EXPECT_TRUE(interaction.shownTexts()[0].startsWith("warning|Save txt failed\n" + dir.filePath("x.txt")))
         << interaction.shownTexts()[0].toStdString();
+}
+
+// What is saved opens again: a label its reader would refuse is not saved at all (neither file is
+// written, the label stays in the window, changed), and a picture too large for the form text is
+// left out of the text and named, while the label file keeps it.
+TEST_F(LabelActionsTest, SaveRefusesALabelThatWouldNotOpenAgainAndLeavesOutWhatTheTextCannotHold)
+{
+    const auto picture = [&](int width, int height, double widthMM, double heightMM) {
+        auto *item = new DSContentImageGraphicsItem(page);
+        item->setItemDPI(page->widthDPI, page->heightDPI);
+        item->setItemPosMM(QPointF(1, 2));
+        item->setItemSizeMM(QSizeF(widthMM, heightMM));
+        QImage image(width, height, QImage::Format_Mono);
+        image.fill(0);
+        item->setImage(image);
+        return item;
+    };
+    addRect(2, 3, 10, 5);
+
+    // 34 pictures of 1000 x 1000: more pixels than one label may have.
+    QList<DSContentImageGraphicsItem *> pictures;
+    for (int i = 0; i < 34; ++i)
+        pictures << picture(1000, 1000, 10, 10);
+    window->markLabelModified();
+    interaction.savePaths = QStringList{dir.filePath("many")};
+    window->actionSaveAsLabel->trigger();
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(interaction.shownTexts()[0], "warning|Save xml failed\n" + dir.filePath("many.xml")
+                                               + "\nThe pictures of this label have more than the 33554432 pixels "
+                                                 "one label may have.");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(window->isLabelModified());
+    EXPECT_EQ(contentItemCount(), 35);
+    qDeleteAll(pictures);
+    interaction.messages.clear();
+
+    // A picture of 12 x 9 pixels stretched over 10,000 mm.
+    picture(12, 9, 10000, 10000);
+    interaction.savePaths = QStringList{dir.filePath("huge")};
+    window->actionSaveAsLabel->trigger();
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.shownTexts()[0].startsWith("warning|Left out of \"" + dir.filePath("huge.txt")
+                                                       + "\":\nThe picture at 1.0 mm, 2.0 mm is 16384 x 16384 dots"))
+        << interaction.shownTexts()[0].toStdString();
+    QFile txt(dir.filePath("huge.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    const QByteArray bytes = txt.readAll();
+    EXPECT_TRUE(bytes.contains("LO16,24,80,40\r\n")) << bytes.constData();
+    EXPECT_FALSE(bytes.contains("GRAPH")) << bytes.constData();
+    EXPECT_FALSE(window->isLabelModified());
+    auto reopened = makeDefaultPage();
+    ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(reopened.get(), dir.filePath("huge.xml")));
+    EXPECT_EQ(childrenOfType<DSContentImageGraphicsItem>(reopened.get()).size(), 1);
 }
 
 // A disk that takes no more bytes: both old files stay byte for byte, each failure names its file
