@@ -76,7 +76,9 @@ void MainWindow::loadFormForEditing(const QString &formName, const QString &form
     const bool complete = DSPageGraphicsItemEPLCmdUtils_LoadPageItemFromEPLPrinterForm(page, formText, &skipped);
     SetPageChildItemsVariousDefault(page->childItems(), this);
     onPageViewResized();
-    // Not saved anywhere yet: the form lives only in the printer.
+    // Not saved anywhere yet: the form lives only in the printer, so the title names no file (the
+    // one open before holds none of this) and the label counts as changed.
+    setLabelUnmodified(QString());
     markLabelModified();
     // Form text comes from the printer: keep what could be read and say what could not, or
     // storing the page back would lose those lines without a word.

@@ -372,8 +372,18 @@ TEST_F(PrinterActionsTest, EditFormFromPrinterRebuildsThePage)
     const QString text = MainWindow::labelCommandText(page);
     store("Edit", text);
 
-    window->actionNewLabel->trigger();
+    // A label file is open when the form is read back over it.
+    {
+        DSPageGraphicsItem empty;
+        DSPageGraphicsItemUtils_SetDefaultPage(&empty);
+        interaction.openPaths << dir.filePath("l1.xml");
+        ASSERT_TRUE(DSPageGraphicsItemUtils_SavePageItemToXmlFile(&empty, interaction.openPaths.last()));
+    }
+    window->actionOpenLabel->trigger();
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
     ASSERT_TRUE(page->childItems().isEmpty());
+    const QString program = QStringLiteral("Vornidex " VORNIDEX_VERSION_TEXT);
+    EXPECT_EQ(window->windowTitle(), "l1.xml[*] - " + program);
 
     // Nothing read back: nothing happens.
     window->loadFormForEditing("Edit", QString());
@@ -390,8 +400,11 @@ TEST_F(PrinterActionsTest, EditFormFromPrinterRebuildsThePage)
     EXPECT_EQ(page->variableInterfaceManager.eplVariableInterface.variables.value(3).variablePrompt, "Price");
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.shownTexts().join(';').toStdString();
 
-    // The form read back is a change not saved anywhere: reading another over it asks first.
+    // The form read back is a change not saved anywhere: the title names no file, as after
+    // "New Label", and reading another form over it asks first.
     EXPECT_TRUE(window->isLabelModified());
+    EXPECT_EQ(window->windowTitle(), program + "[*]");
+    EXPECT_TRUE(window->labelFileName().isEmpty());
     // A line the reader refuses is named to the user; the rest of the form is still there.
     interaction.messageAnswers << QMessageBox::Discard;
     window->loadFormForEditing("Edit", text + "GRAPH10,10,8,8,99\r\nAAAA\r\n");
