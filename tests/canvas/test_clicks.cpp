@@ -212,6 +212,35 @@ TEST_F(CanvasClicksTest, APictureIsChosenConvertedAndFittedToThePageWidth)
     EXPECT_TRUE(item->isSelected());
 }
 
+// A picture that would give the label more pixels than a label may have is refused when it is
+// chosen, so that the label can still be saved and opened again; the page stays as it was.
+TEST_F(CanvasClicksTest, APictureThatWouldTakeTheLabelPastItsPixelsIsRefused)
+{
+    page->widthMM = 130; // 1039 dots: a picture of 1000 dots keeps its size
+    page->resize();
+    QImage blank(1000, 1000, QImage::Format_Mono);
+    blank.fill(0);
+    for (int i = 0; i < 33; ++i) {
+        auto *item = new DSContentImageGraphicsItem(page);
+        item->setImage(blank);
+    }
+    ASSERT_TRUE(blank.save(dir.filePath("square.png")));
+    ASSERT_TRUE(blank.copy(0, 0, 554, 1000).save(dir.filePath("narrow.png")));
+
+    user.openPaths << dir.filePath("square.png");
+    EXPECT_EQ(draw<EditImageDialog>(window->actionPicture), nullptr);
+    EXPECT_EQ(contentItems().size(), 33);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.shownTexts()[0], "Select Image|A picture of 1000 x 1000 pixels would give this label more than "
+                                    "the 33554432 pixels one label may have.");
+
+    user.openPaths << dir.filePath("narrow.png");
+    auto *item = dynamic_cast<DSContentImageGraphicsItem *>(draw<EditImageDialog>(window->actionPicture));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->image.size(), QSize(554, 1000));
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
 TEST_F(CanvasClicksTest, CancelOrAClickOffThePageCreatesNothingAndEndsDrawing)
 {
     startDrawing(window->actionRectangle);
