@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>تعذّر فتح &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>&quot;%1&quot; ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>حجم الملف &quot;%1&quot; هو %2 بايت، وهو أكثر من %3 بايت المسموح بها لمثل هذا الملف.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>تعذّرت قراءة &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>حجم الملف &quot;%1&quot; أكبر من %2 بايت المسموح بها لمثل هذا الملف.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>المفتاح &quot;%1&quot; ليس اسم XML صالحًا؛ لم يُحفظ الملصق.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>صورة بحجم %1 x %2 بكسل ستجعل هذا الملصق يتجاوز الحد المسموح به لملصق واحد وهو %3 بكسل.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>سيكون حجم ملف الملصق %1 بايت، وهو أكثر من %2 بايت المسموح بها لملف الملصق.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>المفتاح &quot;%1&quot; أطول من %2 حرفًا المسموح بها للمفتاح؛ لم يُحفظ الملصق.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>هل تريد حفظ التغييرات على الملصق؟</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>لم يُدرج في &quot;%1&quot;:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>Το «%1» δεν είναι κανονικό αρχείο.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>Το αρχείο «%1» έχει %2 byte, περισσότερα από τα %3 byte που επιτρέπονται για ένα τέτοιο αρχείο.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>Το αρχείο «%1» έχει περισσότερα από τα %2 byte που επιτρέπονται για ένα τέτοιο αρχείο.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>Το κλειδί «%1» δεν είναι έγκυρο όνομα XML· η ετικέτα δεν αποθηκεύτηκε.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>Μια εικόνα %1 x %2 pixel θα έδινε σε αυτή την ετικέτα περισσότερα από τα %3 pixel που επιτρέπονται για μία ετικέτα.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>Το αρχείο ετικέτας θα είχε %1 byte, περισσότερα από τα %2 byte που επιτρέπονται για ένα αρχείο ετικέτας.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>Το κλειδί «%1» είναι μεγαλύτερο από τους %2 χαρακτήρες που επιτρέπονται για ένα κλειδί· η ετικέτα δεν αποθηκεύτηκε.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>Αποθήκευση των αλλαγών της ετικέτας;</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Παραλείφθηκαν από το «%1»:</translation>
     </message>
 </context>
 <context>

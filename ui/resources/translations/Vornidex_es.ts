@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>No se puede abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>«%1» no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>El archivo «%1» tiene %2 bytes, más de los %3 bytes que puede tener un archivo así.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>El archivo «%1» tiene más de los %2 bytes que puede tener un archivo así.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>La clave «%1» no es un nombre XML válido; la etiqueta no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>Una imagen de %1 x %2 píxeles daría a esta etiqueta más de los %3 píxeles que puede tener una etiqueta.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>El archivo de etiqueta tendría %1 bytes, más de los %2 bytes que puede tener un archivo de etiqueta.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>La clave «%1» supera los %2 caracteres que puede tener una clave; la etiqueta no se ha guardado.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>¿Guardar los cambios de la etiqueta?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Omitido de «%1»:</translation>
     </message>
 </context>
 <context>

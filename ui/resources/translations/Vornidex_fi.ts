@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>Kohdetta ”%1” ei voi avata: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>”%1” ei ole tavallinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>Tiedostossa ”%1” on %2 tavua, enemmän kuin tällaisen tiedoston enimmäismäärä %3 tavua.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Kohdetta ”%1” ei voi lukea: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>Tiedostossa ”%1” on enemmän kuin tällaisen tiedoston enimmäismäärä %2 tavua.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>Avain ”%1” ei ole kelvollinen XML-nimi; tarraa ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>Kuva, jonka koko on %1 x %2 pikseliä, nostaisi tämän tarran pikselimäärän yli yhden tarran enimmäismäärän %3 pikseliä.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>Tarratiedostossa olisi %1 tavua, enemmän kuin tarratiedoston enimmäismäärä %2 tavua.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>Avain ”%1” on pidempi kuin sallitut %2 merkkiä; tarraa ei tallennettu.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>Tallennetaanko tarran muutokset?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Jätetty pois tiedostosta ”%1”:</translation>
     </message>
 </context>
 <context>

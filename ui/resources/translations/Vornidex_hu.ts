@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>A(z) „%1” nem nyitható meg: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>A(z) „%1” nem szabályos fájl.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>A(z) „%1” fájl mérete %2 bájt, több az ilyen fájlhoz megengedett %3 bájtnál.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>A(z) „%1” nem olvasható: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>A(z) „%1” fájl nagyobb az ilyen fájlhoz megengedett %2 bájtnál.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>A(z) „%1” kulcs nem érvényes XML-név; a címke nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>Egy %1 x %2 képpontos kép miatt ez a címke több képpontot tartalmazna az egy címkéhez megengedett %3 képpontnál.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>A címkefájl mérete %1 bájt lenne, több a címkefájlhoz megengedett %2 bájtnál.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>A(z) „%1” kulcs hosszabb a kulcsban megengedett %2 karakternél; a címke nem lett mentve.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>Menti a címke módosításait?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Kimaradt a(z) „%1” fájlból:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>&quot;%1&quot;은(는) 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>파일 &quot;%1&quot;의 크기는 %2바이트로, 이러한 파일에 허용되는 %3바이트를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>파일 &quot;%1&quot;이(가) 이러한 파일에 허용되는 %2바이트를 넘습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>키 &quot;%1&quot;은(는) 올바른 XML 이름이 아닙니다. 라벨을 저장하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>%1 x %2 픽셀 그림을 넣으면 이 라벨이 라벨 하나에 허용되는 %3 픽셀을 넘게 됩니다.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>라벨 파일이 %1바이트가 되어 라벨 파일에 허용되는 %2바이트를 넘게 됩니다.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>키 &quot;%1&quot;이(가) 키에 허용되는 %2자보다 깁니다. 라벨을 저장하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>라벨의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>&quot;%1&quot;에서 제외된 항목:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>‘%1’ kan niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>‘%1’ is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>Het bestand ‘%1’ heeft %2 bytes, meer dan de %3 bytes die zo’n bestand mag hebben.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>Het bestand ‘%1’ heeft meer dan de %2 bytes die zo’n bestand mag hebben.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>De sleutel ‘%1’ is geen geldige XML-naam; het etiket is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>Een afbeelding van %1 x %2 pixels zou dit etiket meer geven dan de %3 pixels die een etiket mag hebben.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>Het etiketbestand zou %1 bytes hebben, meer dan de %2 bytes die een etiketbestand mag hebben.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>De sleutel ‘%1’ is langer dan de %2 tekens die een sleutel mag hebben; het etiket is niet opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>Wijzigingen in het etiket opslaan?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Weggelaten uit ‘%1’:</translation>
     </message>
 </context>
 <context>

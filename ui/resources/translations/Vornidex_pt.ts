@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>Não é possível abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>«%1» não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>O ficheiro «%1» tem %2 bytes, mais do que os %3 bytes que um ficheiro destes pode ter.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Não é possível ler «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>O ficheiro «%1» tem mais do que os %2 bytes que um ficheiro destes pode ter.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>A chave «%1» não é um nome XML válido; a etiqueta não foi guardada.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>Uma imagem de %1 x %2 píxeis daria a esta etiqueta mais do que os %3 píxeis que uma etiqueta pode ter.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>O ficheiro de etiqueta teria %1 bytes, mais do que os %2 bytes que um ficheiro de etiqueta pode ter.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>A chave «%1» excede os %2 caracteres que uma chave pode ter; a etiqueta não foi guardada.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>Guardar as alterações da etiqueta?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Omitido de «%1»:</translation>
     </message>
 </context>
 <context>

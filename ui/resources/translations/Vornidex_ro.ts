@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>„%1” nu poate fi deschis: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>„%1” nu este un fișier obișnuit.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>Fișierul „%1” are %2 de octeți, mai mult decât cei %3 de octeți permiși pentru un astfel de fișier.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1” nu poate fi citit: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>Fișierul „%1” depășește cei %2 de octeți permiși pentru un astfel de fișier.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>Cheia „%1” nu este un nume XML valid; eticheta nu a fost salvată.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>O imagine de %1 x %2 pixeli ar face ca această etichetă să depășească cei %3 pixeli permiși pentru o etichetă.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>Fișierul etichetei ar avea %1 de octeți, mai mult decât cei %2 de octeți permiși pentru un fișier de etichetă.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>Cheia „%1” depășește cele %2 caractere permise pentru o cheie; eticheta nu a fost salvată.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>Salvați modificările etichetei?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Omise din „%1”:</translation>
     </message>
 </context>
 <context>

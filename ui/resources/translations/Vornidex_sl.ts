@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>»%1« ni mogoče odpreti: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>»%1« ni navadna datoteka.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>Datoteka »%1« ima %2 bajtov, več kot %3 bajtov, dovoljenih za takšno datoteko.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>»%1« ni mogoče prebrati: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>Datoteka »%1« ima več kot %2 bajtov, dovoljenih za takšno datoteko.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>Ključ »%1« ni veljavno ime XML; nalepka ni bila shranjena.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>Slika velikosti %1 x %2 slikovnih pik bi tej nalepki dala več kot %3 slikovnih pik, dovoljenih za eno nalepko.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>Datoteka nalepke bi imela %1 bajtov, več kot %2 bajtov, dovoljenih za datoteko nalepke.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>Ključ »%1« je daljši od dovoljenih %2 znakov; nalepka ni bila shranjena.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>Ali želite shraniti spremembe nalepke?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Izpuščeno iz »%1«:</translation>
     </message>
 </context>
 <context>

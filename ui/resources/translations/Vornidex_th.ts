@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>เปิด &quot;%1&quot; ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>&quot;%1&quot; ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>ไฟล์ &quot;%1&quot; มีขนาด %2 ไบต์ เกิน %3 ไบต์ที่ไฟล์ประเภทนี้มีได้</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>อ่าน &quot;%1&quot; ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>ไฟล์ &quot;%1&quot; มีขนาดเกิน %2 ไบต์ที่ไฟล์ประเภทนี้มีได้</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>คีย์ &quot;%1&quot; ไม่ใช่ชื่อ XML ที่ถูกต้อง จึงไม่ได้บันทึกฉลาก</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>รูปภาพขนาด %1 x %2 พิกเซลจะทำให้ฉลากนี้มีพิกเซลเกิน %3 พิกเซลที่ฉลากหนึ่งใบมีได้</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>ไฟล์ฉลากจะมีขนาด %1 ไบต์ เกิน %2 ไบต์ที่ไฟล์ฉลากหนึ่งไฟล์มีได้</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>คีย์ &quot;%1&quot; ยาวเกิน %2 อักขระที่คีย์หนึ่งมีได้ จึงไม่ได้บันทึกฉลาก</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>ต้องการบันทึกการเปลี่ยนแปลงของฉลากหรือไม่</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>รายการที่ไม่ได้รวมไว้ใน &quot;%1&quot;:</translation>
     </message>
 </context>
 <context>

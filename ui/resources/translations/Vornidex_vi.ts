@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>DSFileReadUtils</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>Không mở được &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file.</source>
+        <translation>&quot;%1&quot; không phải là tệp thông thường.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has %2 bytes, more than the %3 bytes such a file may have.</source>
+        <translation>Tệp &quot;%1&quot; có %2 byte, nhiều hơn %3 byte mà một tệp như vậy được phép có.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Không đọc được &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than the %2 bytes such a file may have.</source>
+        <translation>Tệp &quot;%1&quot; có nhiều hơn %2 byte mà một tệp như vậy được phép có.</translation>
+    </message>
+</context>
+<context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
@@ -50,6 +73,18 @@
     <message>
         <source>The key &quot;%1&quot; is not a valid XML name; the label was not saved.</source>
         <translation>Khóa &quot;%1&quot; không phải là tên XML hợp lệ; nhãn chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels would give this label more than the %3 pixels one label may have.</source>
+        <translation>Ảnh %1 x %2 điểm ảnh sẽ khiến nhãn này vượt quá %3 điểm ảnh cho phép của một nhãn.</translation>
+    </message>
+    <message>
+        <source>The label file would have %1 bytes, more than the %2 bytes a label file may have.</source>
+        <translation>Tệp nhãn sẽ có %1 byte, nhiều hơn %2 byte mà một tệp nhãn được phép có.</translation>
+    </message>
+    <message>
+        <source>The key &quot;%1&quot; is longer than the %2 characters a key may have; the label was not saved.</source>
+        <translation>Khóa &quot;%1&quot; dài hơn %2 ký tự mà một khóa được phép có; nhãn chưa được lưu.</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1002,10 @@
     <message>
         <source>Save changes to the label?</source>
         <translation>Lưu các thay đổi của nhãn?</translation>
+    </message>
+    <message>
+        <source>Left out of &quot;%1&quot;:</source>
+        <translation>Đã lược bỏ khỏi &quot;%1&quot;:</translation>
     </message>
 </context>
 <context>
