@@ -2,8 +2,8 @@
 // from a file; a page holding one 2000 x 1500 picture; and, as the program holds a label (the
 // page in a scene shown by a view), opening files of 200, 2,000 and 20,000 items and of a table of
 // 30, 100 and 300 rows, closing them again, and the memory that opening takes; and the heavy
-// but legal files: about 20 MB of items of every kind, of rectangles, and a table at the
-// grid-line limit with its cells empty or each holding a text. Saving the labels opened, the label
+// but legal files: about 20 MB of items of every kind, of rectangles, 10,000 barcodes alike or all
+// different, and a table at the grid-line limit with its cells empty or each holding a text. Saving the labels opened, the label
 // file and the form text beside it as the program writes them, beside opening them; among them a
 // label of one 2000 x 1500 picture, as an item or as the background.
 
@@ -406,6 +406,13 @@ void BM_OpenHeavy_Barcodes10000(benchmark::State &state)
     openHeavyBench(state, BenchPages_KindLabelFileText(8, 10000));
 }
 BENCHMARK(BM_OpenHeavy_Barcodes10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same number of barcodes that all differ, so that none shares another's image.
+void BM_OpenHeavy_DifferentBarcodes10000(benchmark::State &state)
+{
+    openHeavyBench(state, BenchPages_DifferentBarcodesLabelFileText(10000));
+}
+BENCHMARK(BM_OpenHeavy_DifferentBarcodes10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_OpenHeavy_GridLimitTable(benchmark::State &state)
 {

@@ -196,6 +196,35 @@ QString BenchPages_KindLabelFileText(int kind, int count)
     return repeatedItems(page.get(), count);
 }
 
+QString BenchPages_DifferentBarcodesLabelFileText(int count)
+{
+    auto page = BenchPage_MakeDefaultPage(48.0, 30.0);
+    auto *item = new DSContentBarcodeGraphicsItem(page.get());
+    item->setItemScale(page->pageScale, page->pageScale);
+    item->setItemDPI(page->widthDPI, page->heightDPI);
+    item->setItemPosMM(QPointF(2.0, 2.0));
+    item->setItemSizeMM(QSizeF(5.0, 3.0));
+    item->itemName = QStringLiteral("Item01");
+    item->setBarcodeType(8);
+    // A number no other field of the item holds, replaced by each item's own.
+    const QString mark = QStringLiteral("9081726354");
+    setText(item, page.get(), QLatin1Char('"') + mark + QLatin1Char('"'));
+    item->itemUpdateEnabled = true;
+    item->updateItem();
+    const QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
+    const QString open = QStringLiteral("<childItems>");
+    const int begin = text.indexOf(open) + open.size();
+    const int end = text.lastIndexOf(QStringLiteral("</childItems>"));
+    const QString element = text.mid(begin, end - begin);
+    const int at = element.indexOf(mark);
+    QString out = text.left(begin);
+    out.reserve(text.size() + element.size() * count);
+    for (int i = 0; i < count; ++i)
+        out += element.leftRef(at) + QString::asprintf("%010d", i) + element.midRef(at + mark.size());
+    out += text.midRef(end);
+    return out;
+}
+
 const char *BenchPages_KindName(int kind)
 {
     static const char *const names[] = {

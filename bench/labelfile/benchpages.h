@@ -21,6 +21,9 @@ QString BenchPages_RectangleLabelFileText(int count);
 // 9 QR code), and its name.
 QString BenchPages_KindLabelFileText(int kind, int count);
 const char *BenchPages_KindName(int kind);
+// A label file of `count` Code 128 barcodes that all differ: the text of each is its number in ten
+// digits ("0000000042"), every item 5 x 3 mm at the same place on a 48 x 30 mm page at 203 dpi.
+QString BenchPages_DifferentBarcodesLabelFileText(int count);
 // A label file of one table of `rows` rows by 10 columns, a short text in every cell.
 QString BenchPages_TableLabelFileText(int rows);
 // A label file of one table at the grid-line limit (256 lines each way, 1 mm apart): the lines
