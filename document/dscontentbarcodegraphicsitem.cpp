@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QPainter>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +31,45 @@ constexpr int kMaxShownCharacters = 64;
 QString shownText(const QString &text)
 {
     return text.size() > kMaxShownCharacters ? text.left(kMaxShownCharacters) : text;
+}
+
+// The colours of a barcode image: spaces are white, not see-through, so that the bars read on any
+// ground; around the glyphs of the line and the strokes of the error cross the ground shows.
+const QRgb kSpace = qRgb(255, 255, 255);
+const QRgb kBar = qRgb(0, 0, 0);
+const QRgb kClear = qRgba(0, 0, 0, 0);
+
+// The index of a colour in an image's table, added when it is not there yet.
+int colourIndex(QVector<QRgb> *colours, QRgb colour)
+{
+    int index = colours->indexOf(colour);
+    if (index < 0) {
+        colours->append(colour);
+        index = colours->size() - 1;
+    }
+    return index;
+}
+
+// The line of glyphs (opaque ink on a clear ground) put into an image of one byte a dot at
+// (x, y), clipped, as a painter would draw it there: its clear dots leave the ground as it is.
+void putGlyphLine(QImage *image, QVector<QRgb> *colours, int x, int y, const QImage &line)
+{
+    const QImage argb = line.convertToFormat(QImage::Format_ARGB32);
+    const uchar ink = uchar(colourIndex(colours, kBar));
+    const uchar paper = uchar(colourIndex(colours, kSpace));
+    image->setColorTable(*colours);
+    const int left = std::max(0, -x);
+    const int right = std::min(argb.width(), image->width() - x);
+    const int top = std::max(0, -y);
+    const int bottom = std::min(argb.height(), image->height() - y);
+    for (int r = top; r < bottom; ++r) {
+        const auto *from = reinterpret_cast<const QRgb *>(argb.constScanLine(r));
+        uchar *to = image->scanLine(y + r) + x;
+        for (int c = left; c < right; ++c) {
+            if (qAlpha(from[c]) != 0)
+                to[c] = qGray(from[c]) < 128 ? ink : paper;
+        }
+    }
 }
 
 } // namespace
@@ -184,20 +223,22 @@ QImage DSContentBarcodeGraphicsItem::getBarcodeImage()
     if (translated.isEmpty())
         return DSErrorImageUtils::DSErrorImageUtils_GetErrorImage(DSRenderedItemUtils_CappedDots(itemDPI.x / 2.54), H);
 
-    // The bars straight into the item's own pixel format: one row drawn, then copied down.
+    // The encoder's bit row is already a line of a one-bit image (the first dot in the high bit,
+    // a set bit a bar): copied down, it is the bars.
     const QByteArray data = translated.size() > NZBARCODE_MAX_TEXT ? QByteArray() : translated.toLocal8Bit();
     unsigned char row[NZBARCODE_ROW_BYTES] = {};
     const int dots = NZBarcodeUtils_GetBarcodeRow(barcodeType, barcodeNarrowBarDots, data.constData(), row);
     const int rows = std::min(H, DSCaps::kMaxImageSide);
     if (dots > 0 && rows > 0) {
-        QImage bars(dots, rows, QImage::Format_ARGB32_Premultiplied);
+        QImage bars(dots, rows, QImage::Format_Mono);
         if (!bars.isNull()) {
-            auto *first = reinterpret_cast<QRgb *>(bars.scanLine(0));
-            for (int x = 0; x < dots; ++x)
-                first[x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 0xFF000000u : 0xFFFFFFFFu;
-            const size_t rowBytes = size_t(dots) * sizeof(QRgb);
+            bars.setColorTable({kSpace, kBar});
+            uchar *first = bars.scanLine(0);
+            const size_t lineBytes = size_t(bars.bytesPerLine());
+            std::memset(first, 0, lineBytes);
+            std::memcpy(first, row, size_t(dots + 7) / 8);
             for (int y = 1; y < rows; ++y)
-                std::memcpy(bars.scanLine(y), first, rowBytes);
+                std::memcpy(bars.scanLine(y), first, lineBytes);
             return bars;
         }
     }
@@ -237,35 +278,40 @@ void DSContentBarcodeGraphicsItem::updateImage()
 QImage DSContentBarcodeGraphicsItem::composeImage()
 {
     const QImage bars = getBarcodeImage();
-    const bool withText = barcodeBottomHRTextPrintable != 0;
-    // The human-readable line, spread across the bars and at the top of its own box.
-    QImage text;
-    if (withText)
-        text = getAlignedTextImage(shownText(translatedText()), bars.width(), 0,
-                                   DSContentTextAlignment::Justify | DSContentTextAlignment::Top);
-    if (!withText && bars.format() == QImage::Format_ARGB32_Premultiplied) {
-        // The encoded bars are opaque and already in the image's format: they are the image.
+    // Bars or cross alone are two colours, one bit a dot, as they come.
+    if (barcodeBottomHRTextPrintable == 0)
         return bars;
-    }
+    // The human-readable line, spread across the bars and at the top of its own box.
+    const QImage text = getAlignedTextImage(shownText(translatedText()), bars.width(), 0,
+                                            DSContentTextAlignment::Justify | DSContentTextAlignment::Top);
     // Bars of the capped height plus one text line can pass the cap: the line is cut instead.
     const qint64 height = qint64(bars.height()) + qint64(text.height());
     QImage image;
     if (DSCaps::imageSizeOk(bars.width(), height)) {
-        image = QImage(bars.width(), int(height), QImage::Format_ARGB32_Premultiplied);
+        image = QImage(bars.width(), int(height), QImage::Format_Indexed8);
     } else if (bars.width() > 0 && height > 0) {
-        image = QImage(std::min(bars.width(), DSCaps::kMaxImageSide), DSCaps::kMaxImageSide,
-                       QImage::Format_ARGB32_Premultiplied);
+        image = QImage(std::min(bars.width(), DSCaps::kMaxImageSide), DSCaps::kMaxImageSide, QImage::Format_Indexed8);
     }
-    if (!image.isNull()) {
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.drawImage(0, 0, bars);
-        if (withText) {
-            const int x = text.width() < bars.width() ? (bars.width() - text.width()) / 2 : 0;
-            painter.drawImage(x, bars.height(), text);
-        }
-    }
+    if (image.isNull())
+        return image;
+    // One byte a dot: the bars' two colours and the clear ground of the line.
+    QVector<QRgb> colours = bars.colorTable();
+    const int clear = colourIndex(&colours, kClear);
+    image.setColorTable(colours);
+    image.fill(uint(clear));
+    const QImage barBytes = bars.convertToFormat(QImage::Format_Indexed8);
+    const int barRows = std::min(barBytes.height(), image.height());
+    const size_t barLine = size_t(std::min(barBytes.width(), image.width()));
+    for (int y = 0; y < barRows; ++y)
+        std::memcpy(image.scanLine(y), barBytes.constScanLine(y), barLine);
+    const int x = text.width() < bars.width() ? (bars.width() - text.width()) / 2 : 0;
+    putGlyphLine(&image, &colours, x, bars.height(), text);
     return image;
+}
+
+QImage DSContentBarcodeGraphicsItem::contentToImage()
+{
+    return barcodeImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void DSContentBarcodeGraphicsItem::onTextImageChanged()

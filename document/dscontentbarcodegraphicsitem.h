@@ -30,7 +30,10 @@ public:
     explicit DSContentBarcodeGraphicsItem(QGraphicsItem *parent = nullptr);
     ~DSContentBarcodeGraphicsItem() override;
 
-    QImage barcodeImage;                  // bars and human-readable line, one pixel per dot
+    // Bars and human-readable line, one pixel per dot, kept in as few colours as they have: the
+    // bars (white spaces, black bars) or the error cross (black on clear) one bit a dot, with the
+    // line (black on clear) below them one byte a dot. contentToImage() gives it in full colour.
+    QImage barcodeImage;
     int barcodeType = 0;                  // 0 UPC-A .. 10 MSI; anything else shows the error cross
     double barcodeHeightMM = 10.0;        // bar height
     int barcodeNarrowBarDots = 2;         // module width in dots (the encoder takes 1 .. 64)
@@ -52,13 +55,15 @@ public:
 
     // The bars of the translated text, bar height trunc(barcodeHeightMM / 25.4 * y dpi) dots;
     // the error cross (one centimetre wide for an empty text, as wide as the text otherwise)
-    // when the data can't be encoded.
+    // when the data can't be encoded. One bit a dot.
     QImage getBarcodeImage();
     // The text in the built-in 24-dot bitmap font, at least width x height dots, placed by the
     // alignment code (DSContentTextAlignment).
     QImage getAlignedTextImage(QString text, int width, int height, int alignment);
 
     void updateImage() override;
+    // barcodeImage in full colour, made for the one who draws it and not kept.
+    QImage contentToImage() override;
     void onTextImageChanged() override;
 
 protected:

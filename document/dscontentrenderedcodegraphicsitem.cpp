@@ -34,7 +34,7 @@ void DSContentRenderedCodeGraphicsItem::updateItem()
 
 void DSContentRenderedCodeGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    DSRenderedItemUtils_PaintContentImage(painter, *this, renderedImage());
+    DSRenderedItemUtils_PaintContentImage(painter, *this, contentToImage());
 }
 
 void DSContentRenderedCodeGraphicsItem::onTranslatedTextChanged()

@@ -22,6 +22,7 @@ public:
     // Nothing while itemUpdateEnabled is off or a resolution is 0.
     void resizeMMByContent();
 
+    // The symbol as it is drawn, on the screen and in the print image.
     QImage contentToImage() override;
     // The item at printer resolution on a transparent ground, the symbol at the content
     // position; the zoom plays no part.
@@ -36,7 +37,7 @@ protected:
     // itself to its parent last, so that the page never sees the item half made.
     DSContentRenderedCodeGraphicsItem();
 
-    // The symbol as last rendered.
+    // The symbol as last rendered, in whatever format the kind keeps it.
     virtual const QImage &renderedImage() const = 0;
 
     void onItemDPIChanged() override;

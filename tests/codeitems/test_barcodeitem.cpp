@@ -101,14 +101,14 @@ TEST_F(BarcodeItem, ImageSizeFollowsModuleCountNarrowBarAndHeight)
         DSContentBarcodeGraphicsItem *item = makeBarcode(row.type, row.text, row.narrow, row.heightMM);
         const QSize expected(row.modules * row.narrow, barDots(row.heightMM, row.dpi));
         EXPECT_EQ(item->barcodeImage.size(), expected);
-        EXPECT_EQ(item->barcodeImage.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(item->barcodeImage.format(), QImage::Format_Mono);
         // Every dot is the encoder's: opaque black for a bar, opaque white for a space.
         int w = 0;
         int h = 0;
         unsigned char *rgb =
             NZBarcodeUtils_GetBarcodeRGBData(row.type, row.narrow, 3, expected.height(), row.text, &w, &h);
         ASSERT_NE(rgb, nullptr);
-        EXPECT_EQ(item->barcodeImage,
+        EXPECT_EQ(item->contentToImage(),
                   QImage(rgb, w, h, 3 * w, QImage::Format_RGB888).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         std::free(rgb);
         EXPECT_NEAR(item->contentSizeMM.width(), expected.width() / row.dpi * 25.4, 1e-9);
@@ -146,8 +146,8 @@ TEST_F(BarcodeItem, HumanReadableLineBelowTheBars)
     EXPECT_EQ(off->barcodeImage.size(), QSize(190, 79));
     ASSERT_EQ(on->barcodeImage.size(), QSize(190, 79 + 24));
     // The bars are the same; the text starts at y = 79 and spreads across the bar width.
-    EXPECT_EQ(on->barcodeImage.copy(0, 0, 190, 79), off->barcodeImage);
-    const QImage line = on->barcodeImage.copy(0, 79, 190, 24);
+    EXPECT_EQ(on->contentToImage().copy(0, 0, 190, 79), off->contentToImage());
+    const QImage line = on->contentToImage().copy(0, 79, 190, 24);
     EXPECT_GT(inkPixels(line), 0);
     int left = 190;
     int right = -1;
@@ -170,6 +170,40 @@ TEST_F(BarcodeItem, HumanReadableLineBelowTheBars)
     EXPECT_EQ(on->barcodeImage.size(), QSize(190, 79));
     EXPECT_NEAR(on->contentSizeMM.height(), 79 / 203.0 * 25.4, 1e-9);
     EXPECT_NEAR(on->itemSizeMM.height(), 103 / 203.0 * 25.4, 1e-9);
+}
+
+TEST_F(BarcodeItem, ImageKeptInItsOwnColoursAndDrawnInFullColour)
+{
+    // Ten thousand different codes are ten thousand images: each is kept in the colours it has,
+    // one bit a dot for two of them, one byte a dot for three, and made full-colour only to draw.
+    struct Row {
+        const char *name;
+        const char *text;
+        int hr;
+        QImage::Format kept;
+        QVector<QRgb> colours;
+    };
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb clear = qRgba(0, 0, 0, 0);
+    const Row rows[] = {
+        {"bars", "400638133393", 0, QImage::Format_Mono, {white, black}},
+        {"bars_and_line", "400638133393", 1, QImage::Format_Indexed8, {white, black, clear}},
+        {"cross", "abc", 0, QImage::Format_Mono, {clear, black}},
+        {"cross_and_line", "abc", 1, QImage::Format_Indexed8, {clear, black}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        DSContentBarcodeGraphicsItem *item = makeBarcode(EAN13, row.text, 2, 10.0, row.hr);
+        EXPECT_EQ(item->barcodeImage.format(), row.kept);
+        for (QRgb colour : row.colours)
+            EXPECT_TRUE(item->barcodeImage.colorTable().contains(colour)) << std::hex << colour;
+        const QImage drawn = item->contentToImage();
+        EXPECT_EQ(drawn.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(drawn.size(), item->barcodeImage.size());
+        EXPECT_EQ(drawn, item->barcodeImage.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        delete item;
+    }
 }
 
 TEST_F(BarcodeItem, ErrorCrossForDataThatCannotBeEncoded)
@@ -246,7 +280,7 @@ TEST_F(BarcodeItem, PrintImageIsTheItemAtPrinterResolution)
     EXPECT_TRUE(isTransparent(printed, 0, 0));
     EXPECT_TRUE(isTransparent(printed, 239, 119));
     const QImage symbol = printed.copy(10, 5, 190, 79).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(symbol, item->barcodeImage);
+    EXPECT_EQ(symbol, item->contentToImage());
     EXPECT_TRUE(isTransparent(printed, 9, 5));
     EXPECT_TRUE(isTransparent(printed, 200, 5));
 
@@ -259,7 +293,7 @@ TEST_F(BarcodeItem, ScreenShowsTheImageInTheContentRectangle)
 {
     DSContentBarcodeGraphicsItem *item = makeBarcode(CODE128, "123456", 2, 10.0, 1);
     const QImage painted = paintedImage(item, item->barcodeImage.size());
-    EXPECT_EQ(painted, item->barcodeImage);
+    EXPECT_EQ(painted, item->contentToImage());
 }
 
 TEST_F(BarcodeItem, ResolutionChangeKeepsTheDotsAndChangesTheMillimetres)
