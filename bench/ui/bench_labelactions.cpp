@@ -28,12 +28,30 @@
 
 namespace {
 
+// The file dialogs answer with `path`. Saving again under the same name asks whether the
+// command-text file beside the label is to be replaced: answered Yes, as the user who saves again
+// does. Any other box would wait for a click that never comes: it is counted and closed.
 class FixedPaths : public UserInteraction
 {
 public:
     QString path;
+    int otherBoxes = 0;
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return path; }
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return path; }
+    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) override
+    {
+        if (buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Yes;
+        ++otherBoxes;
+        return QMessageBox::Ok;
+    }
+    int ask(QWidget *, QMessageBox::Icon, const QString &, const QString &, const QStringList &, int,
+            int escapeIndex) override
+    {
+        ++otherBoxes;
+        return escapeIndex;
+    }
 };
 
 struct Fixture {
@@ -73,9 +91,14 @@ BENCHMARK(BM_OpenLabel200Items)->Unit(benchmark::kMillisecond);
 void BM_SaveLabel200Items(benchmark::State &state)
 {
     Fixture f;
-    f.paths.path = f.dir.filePath("saved");
+    // The name the save dialog gives (it asked itself whether to replace that file).
+    f.paths.path = f.dir.filePath("saved.xml");
+    // Saved once untimed: every timed save, the first too, replaces the files as saving again does.
+    f.window.actionSaveAsLabel->trigger();
     for (auto _ : state)
         f.window.actionSaveAsLabel->trigger();
+    if (f.paths.otherBoxes > 0 || !QFile::exists(f.paths.path))
+        state.SkipWithError("the save did not go through");
 }
 BENCHMARK(BM_SaveLabel200Items)->Unit(benchmark::kMillisecond);
 
