@@ -17,8 +17,15 @@ constexpr double kMaxDPI = 2400.0;
 constexpr int kMaxImageSide = 16384;                     // images at most 16,384 dots a side
 constexpr std::int64_t kMaxPicturePixels = 16777216;     // a picture read from a file: 4096 x 4096
 constexpr std::int64_t kMaxPagePicturePixels = 33554432; // all pictures of one label file together
-constexpr std::int64_t kMaxTextImagePixels = 33554432;   // one text drawn at printer resolution
-constexpr int kMinFontSize = 1;                          // font sizes 1 .. 1,000
+// A picture file the user picks: the pixels of the largest picture at four bytes each, as an
+// uncompressed 32-bit BMP holds them, and room for its header and palette.
+constexpr std::int64_t kMaxPictureFileBytes = kMaxPicturePixels * 4 + 65536;
+// Scans of one JPEG picture. A progressive picture has about ten, and each scan makes the decoder
+// go over the whole image again: a small file that repeats a legal scan thousands of times takes
+// minutes. libjpeg-turbo advises a cap of a few hundred for pictures from outside.
+constexpr int kMaxJpegScans = 500;
+constexpr std::int64_t kMaxTextImagePixels = 33554432; // one text drawn at printer resolution
+constexpr int kMinFontSize = 1;                        // font sizes 1 .. 1,000
 constexpr int kMaxFontSize = 1000;
 constexpr int kMinScale = 1; // text scales 1 .. 10
 constexpr int kMaxScale = 10;

@@ -82,8 +82,9 @@ QString labelPicturesTooLargeMessage()
 
 // Pictures are decoded one by one as their items load, after the page has changed: their area is
 // summed from the sizes their headers state before anything changes, so that a short file cannot
-// take gigabytes. Every picture element counts, even one the blocks would ignore as repeated.
-// A picture past the side cap is never decoded and costs nothing.
+// take gigabytes, and a picture past a limit that is not its size (a JPEG's scans) refuses the
+// file too. Every picture element counts, even one the blocks would ignore as repeated.
+// A picture past the side cap, or of no format taken, is never decoded and costs nothing.
 bool picturesWithinBudget(const DSPageGraphicsItemUtils_XmlTree &tree, QString *message)
 {
     qint64 total = 0;
@@ -97,9 +98,15 @@ bool picturesWithinBudget(const DSPageGraphicsItemUtils_XmlTree &tree, QString *
         for (int i = root.index + 1; i < end; ++i) {
             if (tree.node(i).name != id)
                 continue;
-            const QSize size =
-                DSPageGraphicsItemUtils_TextToImageSize(DSPageGraphicsItemUtils_XmlElement(&tree, i).text());
-            if (!size.isValid() || !imageSizeOk(size.width(), size.height()))
+            const DSPictureBytes picture =
+                DSPageGraphicsItemUtils_TextToPicture(DSPageGraphicsItemUtils_XmlElement(&tree, i).text());
+            if (picture.verdict == DSPictureBytes::PastLimit) {
+                *message = QCoreApplication::translate("DSPageGraphicsItemUtils", "A picture cannot be read: %1.")
+                               .arg(picture.refusal);
+                return false;
+            }
+            const QSize size = picture.size;
+            if (picture.verdict != DSPictureBytes::Picture || !imageSizeOk(size.width(), size.height()))
                 continue;
             if (!pictureAreaOk(size.width(), size.height())) {
                 *message = pictureTooLargeMessage(size.width(), size.height());

@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -440,73 +439,21 @@ QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_Ele
     return ok ? QColor::fromRgb(QRgb(rgb | 0xFF000000u)) : QColor(Qt::black);
 }
 
-namespace {
-
-// The picture formats a label file may carry: raster formats that hold their pixels in their own
-// bytes. A format that may name other files (SVG draws the images its elements point to, any
-// file on the computer, a device or a pipe that never answers) is never decoded.
-bool isPictureFormat(const QByteArray &format)
+DSPictureBytes DSPageGraphicsItemUtils_TextToPicture(const QString &text)
 {
-    static const char *const formats[] = {"bmp", "png",  "jpeg", "jpg", "gif", "pbm", "pgm",  "ppm",  "xbm",
-                                          "xpm", "icns", "ico",  "cur", "tga", "tif", "tiff", "wbmp", "webp"};
-    for (const char *f : formats) {
-        if (format == f)
-            return true;
-    }
-    return false;
-}
-
-// A reader over the decoded bytes of a Base64 picture, and the picture's format; an empty format
-// when they hold no picture of a format a label file may carry. The format is judged from the
-// bytes alone, before the reader looks at anything else in them.
-QByteArray openPicture(const QString &text, QByteArray *data, QBuffer *buffer, QImageReader *reader)
-{
-    if (text.isEmpty())
-        return QByteArray();
-    *data = QByteArray::fromBase64(text.toLatin1());
-    buffer->setBuffer(data);
-    if (!buffer->open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray format = QImageReader::imageFormat(buffer);
-    if (!isPictureFormat(format))
-        return QByteArray();
-    reader->setDevice(buffer);
-    return format;
-}
-
-} // namespace
-
-QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text)
-{
-    QByteArray data;
-    QBuffer buffer;
-    QImageReader reader;
-    if (openPicture(text, &data, &buffer, &reader).isEmpty())
-        return QSize();
-    return reader.size();
+    return DSPictureBytesUtils_Open(QByteArray::fromBase64(text.toLatin1()));
 }
 
 QImage DSPageGraphicsItemUtils_TextToImage(const QString &text, QByteArray *png)
 {
-    QByteArray data;
-    QBuffer buffer;
-    QImageReader reader;
-    const QByteArray format = openPicture(text, &data, &buffer, &reader);
-    if (format.isEmpty())
+    if (text.isEmpty())
         return QImage();
-    // The stated size decides before any pixel memory is taken; a format that cannot state its
-    // size is not decoded at all.
-    const QSize size = reader.size();
-    if (!size.isValid() || !DSCaps::imageSizeOk(size.width(), size.height())
-        || !DSCaps::pictureAreaOk(size.width(), size.height()))
-        return QImage();
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    if (!DSCaps::imageSizeOk(image.width(), image.height()))
-        return QImage();
-    if (png && format == "png")
-        *png = data;
+    const DSPictureBytes picture = DSPageGraphicsItemUtils_TextToPicture(text);
+    const QImage image = DSPictureBytesUtils_Decode(picture);
+    // The PNG is kept as the decoder read it, without the chunks that were left out: a saved
+    // file does not carry them on.
+    if (png && !image.isNull() && picture.format == "png")
+        *png = picture.bytes;
     return image;
 }
 

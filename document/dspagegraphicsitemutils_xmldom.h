@@ -5,6 +5,7 @@
 // keeps every character of a value, the value encodings, and the single-match look-up.
 
 #include "document/dspagegraphicsitemutils_xmltree.h"
+#include "document/dspicturebytesutils.h"
 
 #include <QColor>
 #include <QDomDocument>
@@ -97,16 +98,16 @@ bool DSPageGraphicsItemUtils_GetElementBool(const DSPageGraphicsItemUtils_Elemen
 // number.
 QColor DSPageGraphicsItemUtils_GetElementColor(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                const QString &defaultValue);
-// Base64 image of a raster format that holds its pixels in its own bytes (BMP, PNG, JPEG, GIF,
-// PBM/PGM/PPM, XBM, XPM, ICNS, ICO, TGA, TIFF, WBMP, WebP); a null image when the key is missing,
-// the data does not decode, is of another format (SVG, which can name other files), or the
-// image's stated size is beyond the image cap (checked before decoding).
-// When png is given it receives the picture's bytes if they are a PNG that decoded, else nothing.
+// Base64 picture decoded through DSPictureBytesUtils (which names the formats taken); a null
+// image when the key is missing, the data does not decode, is of another format (SVG, which can
+// name other files, or a container that may hold a larger image than it states), or the image's
+// stated size is beyond the picture caps (checked before decoding).
+// When png is given it receives the PNG that decoded, without the chunks its pixels do not need,
+// else nothing.
 QImage DSPageGraphicsItemUtils_GetElementImage(const DSPageGraphicsItemUtils_ElementKeys &keys, const QString &key,
                                                QByteArray *png = nullptr);
 QImage DSPageGraphicsItemUtils_TextToImage(const QString &text, QByteArray *png = nullptr);
-// The size a Base64 picture states in its header, without decoding it; invalid when unknown or
-// when the picture is of a format the above does not decode.
-QSize DSPageGraphicsItemUtils_TextToImageSize(const QString &text);
+// A Base64 picture judged without decoding it: its format, stated size, or why it is refused.
+DSPictureBytes DSPageGraphicsItemUtils_TextToPicture(const QString &text);
 
 #endif

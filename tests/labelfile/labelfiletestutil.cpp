@@ -1,5 +1,7 @@
 #include "labelfiletestutil.h"
 
+#include "tests/support/picturebytes.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -17,38 +19,11 @@ void captureHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     gLines.append(message);
 }
 
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char ch : data) {
-        crc ^= quint8(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    QByteArray out;
-    for (int s = 24; s >= 0; s -= 8)
-        out.append(char((quint32(data.size()) >> s) & 0xFF));
-    const QByteArray body = QByteArray(type, 4) + data;
-    out.append(body);
-    const quint32 crc = crc32(body);
-    for (int s = 24; s >= 0; s -= 8)
-        out.append(char((crc >> s) & 0xFF));
-    return out;
-}
-
 } // namespace
 
 QByteArray pngStatingSize(quint32 width, quint32 height)
 {
-    QByteArray ihdr;
-    for (const quint32 side : {width, height})
-        for (int s = 24; s >= 0; s -= 8)
-            ihdr.append(char((side >> s) & 0xFF));
+    QByteArray ihdr = bigEndian32(width) + bigEndian32(height);
     ihdr.append("\x08\x06\x00\x00\x00", 5);
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     png.append(pngChunk("IHDR", ihdr));
