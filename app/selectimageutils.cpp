@@ -1,9 +1,11 @@
 #include "app/selectimageutils.h"
 
 #include "app/userinteraction.h"
+#include "document/dscaps.h"
+#include "document/dsfilereadutils.h"
+#include "document/dspicturebytesutils.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 
 namespace {
 
@@ -29,6 +31,21 @@ bool refuseTooLarge(QWidget *parent, const QString &path, const QSize &size)
     return true;
 }
 
+// True (and the user told) when the picture has more pixels than one picture may have.
+bool refuseTooManyPixels(QWidget *parent, const QString &path, const QSize &size)
+{
+    if (DSCaps::pictureAreaOk(size.width(), size.height()))
+        return false;
+    tellUser(parent,
+             QCoreApplication::translate("SelectImageUtils",
+                                         "The picture \"%1\" is %2 x %3 pixels; a picture may have at most %4 pixels.")
+                 .arg(path)
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(DSCaps::kMaxPicturePixels));
+    return true;
+}
+
 } // namespace
 
 QImage Utils_SelectImage(QWidget *parent)
@@ -38,19 +55,26 @@ QImage Utils_SelectImage(QWidget *parent)
     if (path.isEmpty())
         return QImage();
 
-    // The size is read from the header first, so that a huge picture is refused before any
-    // pixel memory is spent on it.
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && refuseTooLarge(parent, path, size))
-        return QImage();
-    QImage image = reader.read();
-    if (image.isNull()) {
-        tellUser(parent, QCoreApplication::translate("SelectImageUtils", "The picture \"%1\" cannot be read: %2.")
-                             .arg(path, reader.errorString()));
+    // Read as a regular file of bounded size (a pipe or a device is refused at once), then judged
+    // from its header, the same way as a picture in a label file, so that a huge picture is
+    // refused before any pixel memory is spent on it.
+    QByteArray bytes;
+    QString message;
+    if (!DSFileReadUtils_ReadRegularFile(path, DSCaps::kMaxPictureFileBytes, &bytes, &message)) {
+        tellUser(parent, message);
         return QImage();
     }
-    if (refuseTooLarge(parent, path, image.size()))
+    const DSPictureBytes picture = DSPictureBytesUtils_Open(bytes);
+    if (picture.verdict == DSPictureBytes::Picture
+        && (refuseTooLarge(parent, path, picture.size) || refuseTooManyPixels(parent, path, picture.size)))
         return QImage();
+    QString error;
+    const QImage image = DSPictureBytesUtils_Decode(picture, &error);
+    if (image.isNull()) {
+        tellUser(
+            parent,
+            QCoreApplication::translate("SelectImageUtils", "The picture \"%1\" cannot be read: %2.").arg(path, error));
+        return QImage();
+    }
     return image;
 }

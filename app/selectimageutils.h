@@ -10,8 +10,10 @@ class QWidget;
 constexpr int kSelectImageMaxSide = 16384;
 
 // Asks for a picture file (.bmp, .png, .jpg) and returns it decoded. Null when the dialog was
-// cancelled, and also when the file cannot be read or is larger than kSelectImageMaxSide a
-// side: then the user is told why in a message box.
+// cancelled, and also when the file is not a regular file, is larger than
+// DSCaps::kMaxPictureFileBytes, is no picture of a format a label file takes, or its header states
+// more than kSelectImageMaxSide a side or more than DSCaps::kMaxPicturePixels pixels: then the
+// user is told why in a message box.
 QImage Utils_SelectImage(QWidget *parent);
 
 #endif

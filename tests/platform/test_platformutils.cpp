@@ -6,15 +6,22 @@
 #include "app/scanbarcodeutils.h"
 #include "app/selectimageutils.h"
 #include "scripteduserinteraction.h"
+#include "document/dscaps.h"
 #include "tests/labelfile/labelfiletestutil.h"
+#include "tests/support/picturebytes.h"
+#include "tests/support/pipewatchdog.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +29,14 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, format) ? bytes : QByteArray();
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -76,14 +91,31 @@ TEST_F(PlatformUtilsTest, SelectImageRefusesUnreadableAndOversizedPictures)
     QImage tall(1, 16385, QImage::Format_Mono);
     tall.fill(0);
     ASSERT_TRUE(tall.save(path("tall.bmp")));
+    // Refused from the header, before any pixel is decoded.
+    writeBytes(path("many.png"), pngStatingSize(5000, 5000));
+    // An icon stating 16 x 16 around a picture of another size: not decoded at all.
+    writeBytes(path("icon.png"), icoHolding(encoded(QImage(300, 200, QImage::Format_RGB32), "png"), 16));
+    // Past what a picture of the largest size may take, refused before it is read.
+    {
+        QFile huge(path("huge.bmp"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(DSCaps::kMaxPictureFileBytes + 1));
+    }
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::gray);
+    writeBytes(path("scans.jpg"), jpegRepeatingLastScan(encoded(small, "jpeg"), DSCaps::kMaxJpegScans + 1));
     const struct {
         QString file;
         QString mentions;
     } cases[] = {
         {path("broken.png"), "cannot be read"},
-        {path("missing.jpg"), "cannot be read"},
+        {path("missing.jpg"), "Cannot open"},
         {path("wide.png"), "16385 x 1"},
         {path("tall.bmp"), "1 x 16385"},
+        {path("many.png"), "5000 x 5000 pixels; a picture may have at most 16777216 pixels"},
+        {path("icon.png"), "cannot be read"},
+        {path("huge.bmp"), QString::number(DSCaps::kMaxPictureFileBytes) + " bytes"},
+        {path("scans.jpg"), QString::number(DSCaps::kMaxJpegScans) + " scans"},
     };
     for (const auto &c : cases) {
         user.messages.clear();
@@ -93,6 +125,40 @@ TEST_F(PlatformUtilsTest, SelectImageRefusesUnreadableAndOversizedPictures)
         EXPECT_TRUE(user.messages[0].text.contains(c.mentions)) << user.messages[0].text.toStdString();
         EXPECT_TRUE(user.messages[0].text.contains(c.file)) << user.messages[0].text.toStdString();
     }
+}
+
+// A pipe or a folder chosen as a picture is refused at once, without waiting for a writer.
+TEST_F(PlatformUtilsTest, SelectImageRefusesWhatIsNoRegularFileAtOnce)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    for (const QString &file : {path("pipe.png"), path("folder.png")}) {
+        SCOPED_TRACE(file.toStdString());
+        user.messages.clear();
+        user.openPaths << file;
+        PipeWatchdog watchdog(path("pipe.png"));
+        EXPECT_TRUE(Utils_SelectImage(nullptr).isNull());
+        EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_TRUE(user.messages[0].text.contains("not a regular file")) << user.messages[0].text.toStdString();
+        EXPECT_TRUE(user.messages[0].text.contains(file)) << user.messages[0].text.toStdString();
+    }
+}
+
+// The texts of a PNG are left out before it is decoded: a compressed one would be inflated in full.
+TEST_F(PlatformUtilsTest, SelectImageTakesAPngWithoutItsTexts)
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray png = encoded(picture, "png");
+    writeBytes(path("texts.png"), pngWithChunks(png, pngChunk("tEXt", QByteArray("Title\0red", 9))
+                                                         + pngZtxtChunk("Comment", 1 << 20).repeated(20)));
+    user.openPaths << path("texts.png");
+    const QImage loaded = Utils_SelectImage(nullptr);
+    EXPECT_EQ(loaded.size(), QSize(30, 20));
+    EXPECT_EQ(loaded.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_TRUE(loaded.textKeys().isEmpty()) << loaded.textKeys().join(' ').toStdString();
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 TEST_F(PlatformUtilsTest, ShareFileFromTextKeepsTheSuggestedExtension)
