@@ -22,8 +22,10 @@ constexpr std::int64_t kMaxPagePicturePixels = 33554432; // all pictures of one 
 constexpr std::int64_t kMaxPictureFileBytes = kMaxPicturePixels * 4 + 65536;
 // Scans of one JPEG picture. A progressive picture has about ten, and each scan makes the decoder
 // go over the whole image again: a small file that repeats a legal scan thousands of times takes
-// minutes. libjpeg-turbo advises a cap of a few hundred for pictures from outside.
-constexpr int kMaxJpegScans = 500;
+// minutes. libjpeg-turbo advises capping the scans of pictures from outside; a scan of a picture of
+// 4096 x 4096 takes about 10 ms here, so that at this cap the largest picture still decodes within
+// its 3 s.
+constexpr int kMaxJpegScans = 100;
 constexpr std::int64_t kMaxTextImagePixels = 33554432; // one text drawn at printer resolution
 constexpr int kMinFontSize = 1;                        // font sizes 1 .. 1,000
 constexpr int kMaxFontSize = 1000;
