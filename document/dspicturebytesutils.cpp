@@ -10,9 +10,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts are translated in their own context; lupdate finds them because each call names it.
+// A damaged picture says no more: which of its parts is broken means nothing to the user.
+QString damaged()
 {
-    return QCoreApplication::translate("DSPictureBytesUtils", text);
+    return QCoreApplication::translate("DSPictureBytesUtils", "it is damaged");
 }
 
 bool notAPicture(DSPictureBytes *picture, const QString &why)
@@ -63,7 +65,7 @@ bool preparePng(DSPictureBytes *picture)
     const QByteArray &in = picture->bytes;
     const uchar *data = reinterpret_cast<const uchar *>(in.constData());
     const qint64 size = in.size();
-    const QString broken = tr("its PNG chunks are broken");
+    const QString broken = damaged();
     QByteArray out;
     out.reserve(in.size());
     out.append(in.constData(), 8);
@@ -151,7 +153,9 @@ bool prepareJpeg(DSPictureBytes *picture)
     if (jpegScans(picture->bytes, DSCaps::kMaxJpegScans) <= DSCaps::kMaxJpegScans)
         return true;
     picture->verdict = DSPictureBytes::PastLimit;
-    picture->refusal = tr("it has more than the %1 scans a JPEG picture may have").arg(DSCaps::kMaxJpegScans);
+    picture->refusal =
+        QCoreApplication::translate("DSPictureBytesUtils", "it has more than the %1 scans a JPEG picture may have")
+            .arg(DSCaps::kMaxJpegScans);
     return false;
 }
 
@@ -168,7 +172,7 @@ bool prepareBmp(DSPictureBytes *picture)
 {
     const QByteArray &bytes = picture->bytes;
     const uchar *data = reinterpret_cast<const uchar *>(bytes.constData());
-    const QString unreadable = tr("its size cannot be read");
+    const QString unreadable = damaged();
     if (bytes.size() < 26)
         return notAPicture(picture, unreadable);
     const qint32 headerSize = littleEndian32(data + 14);
@@ -277,7 +281,9 @@ DSPictureBytes DSPictureBytesUtils_Open(const QByteArray &encoded)
     DSPictureBytes picture;
     const PictureFormat *format = formatOf(encoded);
     if (!format) {
-        notAPicture(&picture, tr("it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format"));
+        notAPicture(&picture, QCoreApplication::translate(
+                                  "DSPictureBytesUtils",
+                                  "it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format"));
         return picture;
     }
     picture.bytes = encoded;
@@ -292,7 +298,7 @@ DSPictureBytes DSPictureBytesUtils_Open(const QByteArray &encoded)
         openReader(picture, &buffer, &reader);
         picture.size = reader.size();
         if (!picture.size.isValid() || picture.size.isEmpty()) {
-            notAPicture(&picture, tr("its size cannot be read"));
+            notAPicture(&picture, damaged());
             picture.format.clear();
             picture.bytes.clear();
             return picture;
@@ -314,7 +320,13 @@ QImage DSPictureBytesUtils_Decode(const DSPictureBytes &picture, QString *error)
     const qint64 w = picture.size.width();
     const qint64 h = picture.size.height();
     if (!DSCaps::imageSizeOk(w, h) || !DSCaps::pictureAreaOk(w, h))
-        return fail(tr("it is %1 x %2 pixels, more than a picture may have").arg(w).arg(h));
+        return fail(QCoreApplication::translate(
+                        "DSPictureBytesUtils",
+                        "it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all")
+                        .arg(w)
+                        .arg(h)
+                        .arg(DSCaps::kMaxImageSide)
+                        .arg(DSCaps::kMaxPicturePixels));
     QBuffer buffer;
     QImageReader reader;
     openReader(picture, &buffer, &reader);
@@ -322,6 +334,6 @@ QImage DSPictureBytesUtils_Decode(const DSPictureBytes &picture, QString *error)
     if (!reader.read(&image))
         return fail(reader.errorString());
     if (image.size() != picture.size)
-        return fail(tr("it decodes to another size than it states"));
+        return fail(damaged());
     return image;
 }

@@ -1,5 +1,8 @@
 // Pictures in a label file are budgeted by area, from their stated sizes, before any is decoded:
-// a 1 MB PNG can state 16384 x 16384 pixels and a file can hold several.
+// a 1 MB PNG can state 16384 x 16384 pixels and a file can hold several. The stated size must be
+// the size that decodes, and nothing else in the bytes may cost more than the pixels: the picture
+// gate takes only formats whose header states the image decoded, strips a PNG to the chunks of its
+// pixels and counts a JPEG's scans.
 
 #include "labelfiletestutil.h"
 
