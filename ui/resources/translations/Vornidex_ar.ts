@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>تعذّرت قراءة صورة: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>اسم عنصر أطول من %1 حرفًا المسموح بها للاسم.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>حجم الصورة &quot;%1&quot; هو %2 x %3 بكسل، والحد الأقصى للصورة هو %4 بكسل.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>اختيار صورة</translation>
     </message>
@@ -1623,6 +1631,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>تعذّرت قراءة المصنف &quot;%1&quot;: إنه تالف أو ليس مصنف Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>إنها تالفة</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>تحتوي على أكثر من %1 مسحًا وهو الحد المسموح به لصورة JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>ليست صورة بتنسيق BMP أو PNG أو JPEG أو PBM أو PGM أو PPM أو TGA أو WBMP أو WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>حجمها %1 x %2 بكسل، والحد الأقصى لكل ضلع من الصورة هو %3 بكسل وللصورة كلها %4 بكسل</translation>
     </message>
 </context>
 </TS>

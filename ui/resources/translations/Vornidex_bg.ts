@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Изображение не може да бъде прочетено: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Име на елемент е по-дълго от разрешените %1 знака.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Изображението „%1“ е %2 x %3 пиксела; изображението може да има най-много %4 пиксела.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Избор на изображение</translation>
     </message>
@@ -1619,6 +1627,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Работната книга „%1“ не може да бъде прочетена: повредена е или не е работна книга на Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>то е повредено</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>има повече от %1 прохода, допустими за изображение JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>не е изображение във формат BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP или WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>то е %1 x %2 пиксела; изображението може да има най-много %3 пиксела на страна и %4 пиксела общо</translation>
     </message>
 </context>
 </TS>

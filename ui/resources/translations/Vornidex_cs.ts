@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Obrázek nelze načíst: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Název prvku je delší než povolených %1 znaků.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Obrázek „%1“ má %2 x %3 pixelů; obrázek smí mít nejvýše %4 pixelů.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Vybrat obrázek</translation>
     </message>
@@ -1620,6 +1628,25 @@ Chcete jej nahradit?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Sešit „%1“ nelze načíst: je poškozený nebo nejde o sešit aplikace Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>je poškozený</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>má více než %1 průchodů, které smí mít obrázek JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>není to obrázek ve formátu BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP ani WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>má %1 x %2 pixelů; obrázek smí mít nejvýše %3 pixelů na stranu a %4 pixelů celkem</translation>
     </message>
 </context>
 </TS>

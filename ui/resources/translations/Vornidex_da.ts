@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Et billede kan ikke læses: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Et elementnavn er længere end de %1 tegn, et navn må have.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Billedet »%1« er %2 x %3 pixel; et billede må højst have %4 pixel.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Vælg billede</translation>
     </message>
@@ -1619,6 +1627,25 @@ Vil du erstatte den?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Projektmappen »%1« kan ikke læses: den er beskadiget eller ikke en Excel 97-2003-projektmappe.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>det er beskadiget</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>det har flere end de %1 scanninger, et JPEG-billede må have</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>det er ikke et billede i formatet BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP eller WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>det er %1 x %2 pixel; et billede må højst have %3 pixel på en side og %4 pixel i alt</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Ein Bild kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Ein Elementname ist länger als die %1 Zeichen, die ein Name haben darf.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Das Bild „%1“ ist %2 x %3 Pixel groß; ein Bild darf höchstens %4 Pixel haben.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Bild auswählen</translation>
     </message>
@@ -1619,6 +1627,25 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Die Arbeitsmappe „%1“ kann nicht gelesen werden: Sie ist beschädigt oder keine Excel-97-2003-Arbeitsmappe.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>es hat mehr als die %1 Scans, die ein JPEG-Bild haben darf</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>es ist kein Bild im Format BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP oder WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>es ist %1 x %2 Pixel groß; ein Bild darf höchstens %3 Pixel pro Seite und %4 Pixel insgesamt haben</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση μιας εικόνας: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Ένα όνομα στοιχείου είναι μεγαλύτερο από τους %1 χαρακτήρες που επιτρέπονται.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Η εικόνα «%1» έχει μέγεθος %2 x %3 pixel· μια εικόνα μπορεί να έχει έως %4 pixel.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Επιλογή εικόνας</translation>
     </message>
@@ -1619,6 +1627,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του βιβλίου εργασίας «%1»: είναι κατεστραμμένο ή δεν είναι βιβλίο εργασίας Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>είναι κατεστραμμένη</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>έχει περισσότερες από τις %1 σαρώσεις που επιτρέπονται σε μια εικόνα JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>δεν είναι εικόνα σε μορφή BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP ή WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>έχει μέγεθος %1 x %2 pixel· μια εικόνα μπορεί να έχει έως %3 pixel ανά πλευρά και %4 pixel συνολικά</translation>
     </message>
 </context>
 </TS>

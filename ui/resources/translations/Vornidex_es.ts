@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>No se puede leer una imagen: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Un nombre de elemento supera los %1 caracteres que puede tener un nombre.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>La imagen «%1» mide %2 x %3 píxeles; una imagen puede tener como máximo %4 píxeles.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Seleccionar imagen</translation>
     </message>
@@ -1619,6 +1627,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>No se puede leer el libro «%1»: está dañado o no es un libro de Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañada</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>tiene más de los %1 barridos que puede tener una imagen JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>no es una imagen en formato BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP o WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>mide %1 x %2 píxeles; una imagen puede tener como máximo %3 píxeles por lado y %4 píxeles en total</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Pilti ei saa lugeda: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Elemendi nimi on pikem kui lubatud %1 märki.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Pilt „%1” on %2 x %3 pikslit; pildil tohib olla kuni %4 pikslit.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Vali pilt</translation>
     </message>
@@ -1619,6 +1627,25 @@ Kas soovite selle asendada?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Töövihikut „%1” ei saa lugeda: see on rikutud või pole Excel 97-2003 töövihik.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>see on rikutud</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>sellel on rohkem kui JPEG-pildi lubatud %1 skannimist</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>see ei ole pilt vormingus BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP ega WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>see on %1 x %2 pikslit; pildi külg tohib olla kuni %3 pikslit ja kogu pilt kuni %4 pikslit</translation>
     </message>
 </context>
 </TS>

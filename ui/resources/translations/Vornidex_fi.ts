@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Kuvaa ei voi lukea: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Elementin nimi on pidempi kuin sallitut %1 merkkiä.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Kuva ”%1” on %2 x %3 pikseliä; kuvassa voi olla enintään %4 pikseliä.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Valitse kuva</translation>
     </message>
@@ -1619,6 +1627,25 @@ Haluatko korvata sen?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Työkirjaa ”%1” ei voi lukea: se on vioittunut tai ei ole Excel 97-2003 -työkirja.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>se on vioittunut</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>siinä on yli %1 pyyhkäisyä, joka on JPEG-kuvan enimmäismäärä</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>se ei ole kuva muodossa BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP tai WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>se on %1 x %2 pikseliä; kuvan sivu voi olla enintään %3 pikseliä ja koko kuva enintään %4 pikseliä</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Impossible de lire une image&#xa0;: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Un nom d’élément dépasse les %1 caractères autorisés pour un nom.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» mesure %2 x %3 pixels&#xa0;; une image peut avoir au plus %4 pixels.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Choisir une image</translation>
     </message>
@@ -1619,6 +1627,25 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Impossible de lire le classeur « %1 » : il est endommagé ou n&apos;est pas un classeur Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>elle est endommagée</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>elle compte plus des %1 balayages qu&apos;une image JPEG peut avoir</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>ce n&apos;est pas une image au format BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP ou WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>elle mesure %1 x %2 pixels&#xa0;; une image peut avoir au plus %3 pixels de côté et %4 pixels en tout</translation>
     </message>
 </context>
 </TS>

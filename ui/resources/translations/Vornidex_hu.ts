@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Egy kép nem olvasható: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Egy elem neve hosszabb a névben megengedett %1 karakternél.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>A(z) „%1” kép mérete %2 x %3 képpont; egy kép legfeljebb %4 képpontos lehet.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Kép kiválasztása</translation>
     </message>
@@ -1618,6 +1626,25 @@ Lecseréli?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>A(z) „%1” munkafüzet nem olvasható: sérült, vagy nem Excel 97-2003 munkafüzet.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>sérült</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>több letapogatása van, mint az egy JPEG-képhez megengedett %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>nem BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP vagy WebP formátumú kép</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>mérete %1 x %2 képpont; egy kép oldala legfeljebb %3, a teljes kép legfeljebb %4 képpont lehet</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Impossibile leggere un&apos;immagine: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Un nome di elemento supera i %1 caratteri consentiti per un nome.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>L&apos;immagine «%1» è di %2 x %3 pixel; un&apos;immagine può avere al massimo %4 pixel.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Seleziona immagine</translation>
     </message>
@@ -1619,6 +1627,25 @@ Sostituirlo?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Impossibile leggere la cartella di lavoro «%1»: è danneggiata o non è una cartella di lavoro di Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiata</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>ha più delle %1 scansioni che un&apos;immagine JPEG può avere</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>non è un&apos;immagine in formato BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP o WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>è di %1 x %2 pixel; un&apos;immagine può avere al massimo %3 pixel per lato e %4 pixel in tutto</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>画像を読み込めません: %1。</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>要素名が名前の上限 %1 文字を超えています。</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>画像「%1」は %2 x %3 ピクセルです。画像は最大 %4 ピクセルまでです。</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>画像の選択</translation>
     </message>
@@ -1618,6 +1626,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>ブック「%1」を読み込めません: 破損しているか、Excel 97-2003 ブックではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>画像が破損しています</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>JPEG 画像に許されるスキャン数 %1 を超えています</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>BMP、PNG、JPEG、PBM、PGM、PPM、TGA、WBMP、WebP のいずれの形式の画像でもありません</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>%1 x %2 ピクセルです。画像は一辺最大 %3 ピクセル、全体で最大 %4 ピクセルまでです</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>그림을 읽을 수 없습니다: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>요소 이름이 허용된 %1자를 초과합니다.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>그림 &quot;%1&quot;의 크기는 %2 x %3 픽셀입니다. 그림은 최대 %4 픽셀까지 가능합니다.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>이미지 선택</translation>
     </message>
@@ -1618,6 +1626,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>통합 문서 &quot;%1&quot;을(를) 읽을 수 없습니다. 손상되었거나 Excel 97-2003 통합 문서가 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>손상되었습니다</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>JPEG 그림에 허용되는 스캔 수 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP, WebP 형식의 그림이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>크기가 %1 x %2 픽셀입니다. 그림은 한 변이 최대 %3 픽셀, 전체가 최대 %4 픽셀까지 가능합니다</translation>
     </message>
 </context>
 </TS>

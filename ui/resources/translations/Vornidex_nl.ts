@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Een afbeelding kan niet worden gelezen: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Een elementnaam is langer dan de %1 tekens die een naam mag hebben.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>De afbeelding ‘%1’ is %2 x %3 pixels; een afbeelding mag maximaal %4 pixels hebben.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Afbeelding selecteren</translation>
     </message>
@@ -1619,6 +1627,25 @@ Wilt u het vervangen?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>De werkmap ‘%1’ kan niet worden gelezen: deze is beschadigd of is geen Excel 97-2003-werkmap.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>ze is beschadigd</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>ze heeft meer dan de %1 scans die een JPEG-afbeelding mag hebben</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>het is geen afbeelding in de indeling BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP of WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>ze is %1 x %2 pixels; een afbeelding mag maximaal %3 pixels per zijde en %4 pixels in totaal hebben</translation>
     </message>
 </context>
 </TS>

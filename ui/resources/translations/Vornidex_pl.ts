@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Nie można odczytać obrazu: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Nazwa elementu jest dłuższa niż dozwolone %1 znaków.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Obraz „%1” ma %2 x %3 pikseli; obraz może mieć najwyżej %4 pikseli.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Wybierz obraz</translation>
     </message>
@@ -1620,6 +1628,25 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Nie można odczytać skoroszytu „%1”: jest uszkodzony lub nie jest skoroszytem programu Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>ma więcej niż %1 skanów, które może mieć obraz JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>nie jest obrazem w formacie BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP ani WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>ma %1 x %2 pikseli; obraz może mieć najwyżej %3 pikseli na bok i %4 pikseli łącznie</translation>
     </message>
 </context>
 </TS>

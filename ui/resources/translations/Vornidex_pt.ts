@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Não é possível ler uma imagem: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Um nome de elemento excede os %1 caracteres que um nome pode ter.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>A imagem «%1» tem %2 x %3 píxeis; uma imagem pode ter no máximo %4 píxeis.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Selecionar imagem</translation>
     </message>
@@ -1619,6 +1627,25 @@ Pretende substituí-lo?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Não é possível ler o livro «%1»: está danificado ou não é um livro do Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>está danificada</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>tem mais do que as %1 passagens que uma imagem JPEG pode ter</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>não é uma imagem em formato BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP ou WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>tem %1 x %2 píxeis; uma imagem pode ter no máximo %3 píxeis de lado e %4 píxeis no total</translation>
     </message>
 </context>
 </TS>

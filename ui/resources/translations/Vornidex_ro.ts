@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>O imagine nu poate fi citită: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Un nume de element depășește cele %1 caractere permise pentru un nume.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Imaginea „%1” are %2 x %3 pixeli; o imagine poate avea cel mult %4 pixeli.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Selectare imagine</translation>
     </message>
@@ -1620,6 +1628,25 @@ Doriți să îl înlocuiți?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Registrul de lucru „%1” nu poate fi citit: este deteriorat sau nu este un registru de lucru Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>este deteriorată</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>are mai multe decât cele %1 treceri pe care le poate avea o imagine JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>nu este o imagine în format BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP sau WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>are %1 x %2 pixeli; o imagine poate avea cel mult %3 pixeli pe latură și %4 pixeli în total</translation>
     </message>
 </context>
 </TS>

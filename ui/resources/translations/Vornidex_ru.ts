@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Не удалось прочитать изображение: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Имя элемента длиннее допустимых %1 символов.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Изображение «%1» имеет размер %2 x %3 пикс.; изображение может содержать не более %4 пикс.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Выбор изображения</translation>
     </message>
@@ -1620,6 +1628,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Не удалось прочитать книгу «%1»: она повреждена или не является книгой Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>оно повреждено</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>в нём больше %1 проходов, допустимых для изображения JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>это не изображение в формате BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP или WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>его размер %1 x %2 пикс.; изображение может иметь не более %3 пикс. по стороне и %4 пикс. всего</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Slike ni mogoče prebrati: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Ime elementa je daljše od dovoljenih %1 znakov.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Slika »%1« meri %2 x %3 slikovnih pik; slika sme imeti največ %4 slikovnih pik.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Izberi sliko</translation>
     </message>
@@ -1621,6 +1629,25 @@ Ali ga želite zamenjati?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Delovnega zvezka »%1« ni mogoče prebrati: je poškodovan ali ni delovni zvezek Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>je poškodovana</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>ima več kot %1 prehodov, ki jih sme imeti slika JPEG</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>ni slika v zapisu BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP ali WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>meri %1 x %2 slikovnih pik; slika sme imeti največ %3 slikovnih pik na stranico in %4 slikovnih pik skupaj</translation>
     </message>
 </context>
 </TS>

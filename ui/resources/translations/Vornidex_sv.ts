@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>En bild kan inte läsas: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Ett elementnamn är längre än de %1 tecken ett namn får ha.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Bilden ”%1” är %2 x %3 pixlar; en bild får ha högst %4 pixlar.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Välj bild</translation>
     </message>
@@ -1619,6 +1627,25 @@ Vill du ersätta den?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Arbetsboken ”%1” kan inte läsas: den är skadad eller inte en Excel 97-2003-arbetsbok.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>den är skadad</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>den har fler än de %1 skanningar som en JPEG-bild får ha</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>den är ingen bild i formatet BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP eller WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>den är %1 x %2 pixlar; en bild får ha högst %3 pixlar per sida och %4 pixlar totalt</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>อ่านรูปภาพไม่ได้: %1</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>ชื่อองค์ประกอบยาวเกิน %1 อักขระที่ชื่อหนึ่งมีได้</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>รูปภาพ &quot;%1&quot; มีขนาด %2 x %3 พิกเซล รูปภาพมีได้ไม่เกิน %4 พิกเซล</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>เลือกรูปภาพ</translation>
     </message>
@@ -1618,6 +1626,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>ไม่สามารถอ่านเวิร์กบุ๊ก &quot;%1&quot; ได้: ไฟล์เสียหายหรือไม่ใช่เวิร์กบุ๊ก Excel 97-2003</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>รูปภาพเสียหาย</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>มีจำนวนสแกนเกิน %1 ครั้งที่รูปภาพ JPEG มีได้</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>ไม่ใช่รูปภาพในรูปแบบ BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP หรือ WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>มีขนาด %1 x %2 พิกเซล แต่ละด้านของรูปภาพต้องไม่เกิน %3 พิกเซล และรวมทั้งหมดไม่เกิน %4 พิกเซล</translation>
     </message>
 </context>
 </TS>

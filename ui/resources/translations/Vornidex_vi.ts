@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>Không đọc được ảnh: %1.</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>Tên phần tử dài hơn %1 ký tự mà một tên được phép có.</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>Ảnh &quot;%1&quot; có kích thước %2 x %3 pixel; một ảnh tối đa %4 pixel.</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>Chọn hình ảnh</translation>
     </message>
@@ -1618,6 +1626,25 @@ Bạn có muốn thay thế không?</translation>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>Không thể đọc sổ làm việc &quot;%1&quot;: tệp bị hỏng hoặc không phải là sổ làm việc Excel 97-2003.</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>ảnh bị hỏng</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>ảnh có nhiều hơn %1 lượt quét mà một ảnh JPEG được phép có</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>đây không phải ảnh định dạng BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP hoặc WebP</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>ảnh có kích thước %1 x %2 pixel; mỗi cạnh của ảnh tối đa %3 pixel và cả ảnh tối đa %4 pixel</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
 <context>
     <name>DSPageGraphicsItemUtils</name>
     <message>
+        <source>A picture cannot be read: %1.</source>
+        <translation>无法读取图片：%1。</translation>
+    </message>
+    <message>
         <source>An element name is longer than the %1 characters a name may have.</source>
         <translation>元素名称超过了名称允许的 %1 个字符。</translation>
     </message>
@@ -1227,6 +1231,10 @@
 <context>
     <name>SelectImageUtils</name>
     <message>
+        <source>The picture &quot;%1&quot; is %2 x %3 pixels; a picture may have at most %4 pixels.</source>
+        <translation>图片“%1”为 %2 x %3 像素，图片最多 %4 像素。</translation>
+    </message>
+    <message>
         <source>Select Image</source>
         <translation>选择图片</translation>
     </message>
@@ -1618,6 +1626,25 @@ Do you want to replace it?</source>
     <message>
         <source>The workbook &quot;%1&quot; cannot be read: it is damaged or not an Excel 97-2003 workbook.</source>
         <translation>无法读取工作簿“%1”：文件已损坏或不是 Excel 97-2003 工作簿。</translation>
+    </message>
+</context>
+<context>
+    <name>DSPictureBytesUtils</name>
+    <message>
+        <source>it is damaged</source>
+        <translation>图片已损坏</translation>
+    </message>
+    <message>
+        <source>it has more than the %1 scans a JPEG picture may have</source>
+        <translation>扫描次数超过 JPEG 图片允许的 %1 次</translation>
+    </message>
+    <message>
+        <source>it is not a picture in BMP, PNG, JPEG, PBM, PGM, PPM, TGA, WBMP or WebP format</source>
+        <translation>不是 BMP、PNG、JPEG、PBM、PGM、PPM、TGA、WBMP 或 WebP 格式的图片</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; a picture may have at most %3 pixels a side and %4 pixels in all</source>
+        <translation>图片为 %1 x %2 像素，图片每边最多 %3 像素，总共最多 %4 像素</translation>
     </message>
 </context>
 </TS>
