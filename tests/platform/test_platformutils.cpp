@@ -145,6 +145,25 @@ TEST_F(PlatformUtilsTest, SelectImageRefusesWhatIsNoRegularFileAtOnce)
     }
 }
 
+// An SVG draws the files its elements name; chosen as a picture it is refused without any of
+// them being opened (here a pipe whose writer never comes).
+TEST_F(PlatformUtilsTest, SelectImageReadsNoFileAPictureNames)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.png")).constData(), 0600), 0);
+    writeBytes(path("drawing.png"),
+               QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                              "width=\"8\" height=\"8\"><image width=\"8\" height=\"8\" xlink:href=\"%1\"/></svg>")
+                   .arg(path("pipe.png"))
+                   .toUtf8());
+    user.openPaths << path("drawing.png");
+    PipeWatchdog watchdog(path("pipe.png"));
+    EXPECT_TRUE(Utils_SelectImage(nullptr).isNull());
+    EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].text.contains("cannot be read")) << user.messages[0].text.toStdString();
+    EXPECT_TRUE(user.messages[0].text.contains(path("drawing.png"))) << user.messages[0].text.toStdString();
+}
+
 // The texts of a PNG are left out before it is decoded: a compressed one would be inflated in full.
 TEST_F(PlatformUtilsTest, SelectImageTakesAPngWithoutItsTexts)
 {
