@@ -41,7 +41,8 @@ bool DSPageGraphicsItemUtils_LoadPageItemFromXmlString(DSPageGraphicsItem *page,
 bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *page, const QString &xml,
                                                     DSPageGraphicsItemUtils_XmlTree *tree, QString *reason = nullptr);
 // The same checks on a file, read straight from its bytes; false also when it cannot be read or
-// holds no text.
+// holds no text. A path that names no regular file, or a file past DSCaps::kMaxLabelFileBytes, is
+// refused before it is read, with *reason naming the file and the limit.
 bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page, const QString &filePath,
                                                   DSPageGraphicsItemUtils_XmlTree *tree, QString *reason = nullptr);
 void DSPageGraphicsItemUtils_LoadPageItemFromXmlDocument(DSPageGraphicsItem *page,
@@ -65,7 +66,8 @@ bool DSPageGraphicsItemUtils_CheckPictureFits(const DSPageGraphicsItem *page, co
 // pictures within every limit that the reader enforces. Otherwise *errorMessage (when given) is
 // the message the reader would give.
 bool DSPageGraphicsItemUtils_CheckPageWithinReadLimits(const DSPageGraphicsItem *page, QString *errorMessage = nullptr);
-// The file decoded as UTF-8 without its byte-order mark; empty when it cannot be read.
+// The file decoded as UTF-8 without its byte-order mark; empty when it cannot be read or is
+// refused as above.
 QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath);
 // Both halves at once; *reason as above.
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath,

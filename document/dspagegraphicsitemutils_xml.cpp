@@ -3,6 +3,7 @@
 #include "document/dscaps.h"
 #include "document/dscontentimagegraphicsitem.h"
 #include "document/dscontentrectgraphicsitem.h"
+#include "document/dsfilereadutils.h"
 #include "document/dsfilewriteutils.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagegraphicsitemutils_items.h"
@@ -14,7 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 #include <cmath>
@@ -305,13 +306,19 @@ bool parsePage(const DSPageGraphicsItem *page, const Source &xml, DSPageGraphics
     return acceptParsedPage(page, parsed, tree, reason);
 }
 
-// The file's bytes without the byte-order mark; empty when it cannot be read.
-QByteArray readFileBytes(const QString &filePath)
+// The file's bytes without the byte-order mark; empty when it cannot be read. What is no regular
+// file (a pipe would wait for a writer for ever, a device never ends) or is past the cap is
+// refused by its kind and size before a byte is read, and *reason (when given) names the file
+// and the limit; a file that is not there at all keeps the plain failure.
+QByteArray readFileBytes(const QString &filePath, QString *reason)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString message;
+    if (!DSFileReadUtils_ReadRegularFile(filePath, DSCaps::kMaxLabelFileBytes, &bytes, &message)) {
+        if (reason && QFileInfo::exists(filePath))
+            *reason = message;
         return QByteArray();
-    QByteArray bytes = file.readAll();
+    }
     if (bytes.startsWith(kByteOrderMark))
         bytes.remove(0, 3);
     return bytes;
@@ -328,7 +335,7 @@ bool DSPageGraphicsItemUtils_ParsePageItemXmlString(const DSPageGraphicsItem *pa
 bool DSPageGraphicsItemUtils_ParsePageItemXmlFile(const DSPageGraphicsItem *page, const QString &filePath,
                                                   DSPageGraphicsItemUtils_XmlTree *tree, QString *reason)
 {
-    const QByteArray bytes = readFileBytes(filePath);
+    const QByteArray bytes = readFileBytes(filePath, reason);
     // As the file's text: a file that decodes to no text at all is no label.
     if (bytes.isEmpty() || bytes.at(0) == '\0')
         return false;
@@ -438,7 +445,7 @@ bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, con
 
 QString DSPageGraphicsItemUtils_ReadPageItemXmlFile(const QString &filePath)
 {
-    return QString::fromUtf8(readFileBytes(filePath));
+    return QString::fromUtf8(readFileBytes(filePath, nullptr));
 }
 
 bool DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(DSPageGraphicsItem *page, const QString &filePath, QString *reason)

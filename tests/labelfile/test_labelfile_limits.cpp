@@ -9,8 +9,11 @@
 #include "document/dscontentsheetgraphicsitem.h"
 #include "document/dspagegraphicsitemutils_xmldom.h"
 #include "document/dspagegraphicsitemutils_xmltree.h"
+#include "pipewatchdog.h"
 
 #include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -128,6 +131,63 @@ TEST(LabelFileLimits, FilesPastALimitAreRefusedWithTheLimitNamed)
             EXPECT_EQ(page->pageName, QStringLiteral("loaded")) << c.what;
         }
     }
+}
+
+// A path chosen as a label file may name a pipe whose writer never comes, a device that never
+// ends or a sparse file of gigabytes: each is refused by what it is or by its size before a byte
+// is read, with a message naming the file and the limit, and the page stays as it was.
+TEST(LabelFileLimits, WhatIsNoRegularFileOrPastTheSizeCapIsRefusedBeforeItIsRead)
+{
+    static_assert(DSCaps::kMaxLabelFileBytes == 268435456, "the messages below name it");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("pipe.xml"));
+    PipeWatchdog watchdog(pipe);
+    ASSERT_TRUE(watchdog.isMade());
+    const QString linkToPipe = dir.filePath(QStringLiteral("link-to-pipe.xml"));
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+    const QString linkToZero = dir.filePath(QStringLiteral("zero.xml"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), linkToZero));
+    // Sparse: the sizes cost nothing on disk. Their bytes are all zero, the first one NUL too.
+    auto sparse = [&](const char *name, qint64 size) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size)) << name;
+        return path;
+    };
+    const QString pastCap = sparse("past-cap.xml", DSCaps::kMaxLabelFileBytes + 1);
+    const QString huge = sparse("huge.xml", qint64(1900) << 20);
+
+    const struct {
+        const char *what;
+        QString path;
+        const char *reason; // besides the file's path
+    } cases[] = {
+        {"a pipe without a writer", pipe, "is not a regular file"},
+        {"a link to a pipe", linkToPipe, "is not a regular file"},
+        {"a link to a device that never ends", linkToZero, "is not a regular file"},
+        {"a folder", dir.path(), "is not a regular file"},
+        {"one byte past the cap", pastCap, "more than the 268435456 bytes"},
+        {"1.9 GB, the first byte NUL", huge, "more than the 268435456 bytes"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto page = makeDefaultPage();
+        page->pageName = QStringLiteral("before");
+        addRect(page.get(), 1, 1, 5, 5);
+        DSPageGraphicsItemUtils_XmlTree tree;
+        QString reason;
+        EXPECT_FALSE(DSPageGraphicsItemUtils_ParsePageItemXmlFile(page.get(), c.path, &tree, &reason));
+        EXPECT_TRUE(reason.contains(c.path)) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
+        QString loadReason;
+        EXPECT_FALSE(DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(page.get(), c.path, &loadReason));
+        EXPECT_EQ(loadReason, reason);
+        EXPECT_EQ(page->pageName, QStringLiteral("before"));
+        EXPECT_EQ(page->childItems().size(), 1);
+        EXPECT_TRUE(DSPageGraphicsItemUtils_ReadPageItemXmlFile(c.path).isEmpty());
+    }
+    EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
 }
 
 // The variables are read from the parsed tree, as everything else; the readers that are handed

@@ -1,8 +1,14 @@
 #ifndef PIPEWATCHDOG_H
 #define PIPEWATCHDOG_H
 
-// Plays the writer of a named pipe for whoever opens it to read, so that a test of code that must
-// never open the pipe fails instead of waiting for ever when the code does open it.
+// A named pipe with no writer, for the tests that a reader refuses one instead of opening it (made
+// here, unless the test made it already).
+//
+// A reader that opens such a pipe waits for a writer for ever, and the test would hang. The
+// watchdog keeps trying to open the pipe's writing end without blocking, which succeeds only
+// while a reader has it open: it then plays the writer (opens and closes at once, so the reader
+// sees an empty file and goes on) and remembers that the pipe was opened. No timing is involved:
+// a reader that never opens the pipe is never seen, one that does is seen at its first wait.
 
 #include <QFile>
 #include <QString>
@@ -13,49 +19,58 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class PipeWatchdog
 {
 public:
-    explicit PipeWatchdog(const QString &fifo) : path_(QFile::encodeName(fifo)), thread_([this] { watch(); }) {}
+    explicit PipeWatchdog(const QString &path) : name(QFile::encodeName(path))
+    {
+        struct stat st;
+        made = ::mkfifo(name.constData(), 0600) == 0 || (::stat(name.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        if (made)
+            watcher = std::thread([this] { watch(); });
+    }
     ~PipeWatchdog() { finish(); }
     PipeWatchdog(const PipeWatchdog &) = delete;
     PipeWatchdog &operator=(const PipeWatchdog &) = delete;
 
-    // Stops watching; true when the pipe was opened to read meanwhile.
+    // False when the pipe could not be made.
+    bool isMade() const { return made; }
+    // Stops watching; true when a reader opened the pipe meanwhile.
     bool finish()
     {
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
         }
-        finished_.notify_one();
-        if (thread_.joinable())
-            thread_.join();
-        return opened_;
+        wake.notify_one();
+        if (watcher.joinable())
+            watcher.join();
+        return opened;
     }
 
 private:
     void watch()
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        // Opening to write without blocking succeeds only while a reader has the pipe open.
-        while (!finished_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; })) {
-            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return done; })) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
-                opened_ = true;
+                opened = true;
                 ::close(fd);
             }
         }
     }
 
-    QByteArray path_;
-    std::mutex mutex_;
-    std::condition_variable finished_;
-    bool done_ = false;
-    bool opened_ = false;
-    std::thread thread_;
+    QByteArray name;
+    bool made = false;
+    bool done = false;
+    bool opened = false;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread watcher;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "fullfilesystem.h"
 #include "pagerect.h"
+#include "pipewatchdog.h"
 #include "scripteduserinteraction.h"
 #include "ui/appglobals.h"
 #include "ui/mainwindow.h"
@@ -412,6 +413,28 @@ TEST_F(LabelActionsTest, FailedOpenLeavesTheLabelUntouched)
         EXPECT_EQ(page->pageProperties.value("PrintDensity"), "9") << c.name;
         EXPECT_EQ(page->variableInterfaceManager.eplVariableInterface.variables.value(0).variablePrompt, "Price");
     }
+}
+
+// A pipe chosen as the label froze the window in open() for good, a link to a device that never
+// ends read gigabytes: each is refused at once, named after the fixed text, the label kept.
+TEST_F(LabelActionsTest, OpenOfAPipeOrADeviceIsRefusedAtOnce)
+{
+    const QString pipePath = dir.filePath("pipe.xml");
+    PipeWatchdog pipe(pipePath);
+    ASSERT_TRUE(pipe.isMade());
+    const QString zero = dir.filePath("zero.xml");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    DSContentRectGraphicsItem *kept = addRect(2, 3, 10, 5);
+    for (const QString &path : {pipePath, zero}) {
+        interaction.messages.clear();
+        interaction.openPaths = QStringList{path};
+        window->actionOpenLabel->trigger();
+        EXPECT_EQ(interaction.shownTexts(),
+                  QStringList("information|Open Failed\n" + path + "\n\"" + path + "\" is not a regular file."));
+        ASSERT_EQ(page->childItems().size(), 1);
+        EXPECT_EQ(page->childItems().first(), kept);
+    }
+    EXPECT_FALSE(pipe.finish()) << "the pipe was opened";
 }
 
 TEST_F(LabelActionsTest, OpenOfAnotherDialectSwitchesToEplOnce)
