@@ -2,20 +2,24 @@
 
 #include "app/translationutils.h"
 
+#include "document/dsfilereadutils.h"
 #include "document/dsfilewriteutils.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QStorageInfo>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -74,6 +78,49 @@ bool isPortKind(qint64 kind)
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
+// Where a store opened in place of a refused file keeps its values: in memory only. Nothing can
+// be under /dev/null, and no folder can be made there, so Qt neither reads nor writes a file for it.
+const char kNowhere[] = "/dev/null/Vornidex.conf";
+// The refusal such a store carries, for Utils_SyncSettings.
+const char kRefusalProperty[] = "settingsFileRefusal";
+
+// The files QSettings(organization, application) reads, in its order: the user's configuration
+// folder before the system's, in each the application's file before the organisation's.
+QStringList settingsFiles(const QString &organization, const QString &application)
+{
+    const QString folders[] = {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                               QLibraryInfo::location(QLibraryInfo::SettingsPath)};
+    QStringList files;
+    for (const QString &folder : folders) {
+        files << folder + QLatin1Char('/') + organization + QLatin1Char('/') + application + QLatin1String(".conf");
+        files << folder + QLatin1Char('/') + organization + QLatin1String(".conf");
+    }
+    return files;
+}
+
+// True, with the message, when the path names what Qt must not open for a store: anything but a
+// regular file, or one past the cap. What is not there, or what Qt cannot read anyway, is left
+// to Qt as before.
+bool refusedSettingsFile(const QString &path, QString *message)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || (info.isFile() && info.size() <= kSettingsUtilsMaxFileBytes))
+        return false;
+    return !DSFileReadUtils_CheckRegularFile(path, kSettingsUtilsMaxFileBytes, message);
+}
+
+// Qt tells only that a write failed. The file system tells why as far as it can: it is read-only
+// or full; else the device failed.
+int likelyWriteError(const QString &path)
+{
+    struct statvfs fs;
+    if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &fs) != 0)
+        return EIO;
+    if (fs.f_flag & ST_RDONLY)
+        return EROFS;
+    return fs.f_bavail > 0 ? EIO : ENOSPC;
+}
+
 bool isKnownLanguage(const QString &name)
 {
     TranslationUtils table;
@@ -83,6 +130,21 @@ bool isKnownLanguage(const QString &name)
 }
 
 } // namespace
+
+QSettings *SettingsUtils::Utils_OpenSettings(const QString &organization, const QString &application, QString *refusal)
+{
+    QString message;
+    const QStringList files = settingsFiles(organization, application);
+    const bool refused = std::any_of(files.cbegin(), files.cend(),
+                                     [&message](const QString &file) { return refusedSettingsFile(file, &message); });
+    if (refusal)
+        *refusal = refused ? message : QString();
+    if (!refused)
+        return new QSettings(organization, application);
+    auto *settings = new QSettings(QLatin1String(kNowhere), QSettings::IniFormat);
+    settings->setProperty(kRefusalProperty, message);
+    return settings;
+}
 
 void SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(QSettings *settings, sNZIOPortConfiguration *port)
 {
@@ -135,10 +197,17 @@ bool SettingsUtils::Utils_SaveLanguageToSettings(QSettings *settings, const QStr
 bool SettingsUtils::Utils_SyncSettings(QSettings *settings, QString *error)
 {
     const QString path = settings->fileName();
-    QFile oldFile(path);
-    const bool hadFile = oldFile.open(QIODevice::ReadOnly);
-    const QByteArray old = hadFile ? oldFile.readAll() : QByteArray();
-    oldFile.close();
+    // Qt would open the file to read it again before writing: a pipe put there since the start
+    // would stop the program.
+    QString refusal = settings->property(kRefusalProperty).toString();
+    if (!refusal.isEmpty() || refusedSettingsFile(path, &refusal)) {
+        if (error)
+            *error = refusal + QLatin1Char(' ')
+                     + QCoreApplication::translate("SettingsUtils", "The settings are not saved.");
+        return false;
+    }
+    QByteArray old;
+    const bool hadFile = DSFileReadUtils_ReadRegularFile(path, kSettingsUtilsMaxFileBytes, &old);
 
     settings->sync();
     bool whole = settings->status() == QSettings::NoError;
@@ -152,7 +221,7 @@ bool SettingsUtils::Utils_SyncSettings(QSettings *settings, QString *error)
 
     // A write that failed at its last flush is a full disk (or a device that failed); the old
     // file's space came free when the empty one replaced it, so its bytes fit again.
-    QString reason = qt_error_string(QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() > 0 ? EIO : ENOSPC);
+    const QString reason = qt_error_string(likelyWriteError(path));
     if (hadFile)
         DSFileWriteUtils_WriteWholeFile(path, old, nullptr);
     if (error)

@@ -9,12 +9,14 @@
 #include "app/nzsyncmessageboxutils.h"
 #include "app/settingsutils.h"
 #include "app/translationutils.h"
+#include "app/userinteraction.h"
 #include "app/workcontroller.h"
 #include "document/raster/truetypefontutils.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -42,7 +44,9 @@ void ProgramEntry_StartUp()
     registerApplicationFont();
     WorkThread_RegisterMetaTypes();
 
-    pAppSettings = new QSettings(QStringLiteral("Tervo"), QStringLiteral("Vornidex"));
+    QString settingsRefusal;
+    pAppSettings =
+        SettingsUtils::Utils_OpenSettings(QStringLiteral("Tervo"), QStringLiteral("Vornidex"), &settingsRefusal);
     SettingsUtils::Utils_LoadNZIOPortConfigurationFromSettings(pAppSettings, &nzioPort);
     // The program opens only a USB printer device or the automatic USB choice.
     if (nzioPort.nPortType != NZIOPortType_Usb && nzioPort.nPortType != NZIOPortType_UsbAutoSelect)
@@ -62,6 +66,13 @@ void ProgramEntry_StartUp()
         QLatin1String(kTranslationDirectory), QLatin1String(kTranslationBaseName));
     gTranslationUtils.RefreshTranslationInfoList();
     gTranslationUtils.LoadTranslation(SettingsUtils::Utils_GetLanguageFromSettings(pAppSettings), QStringLiteral("en"));
+    // Said once, in the interface's language, before the window shows.
+    if (!settingsRefusal.isEmpty())
+        UserInteraction::instance()->message(
+            nullptr, QMessageBox::Warning, QCoreApplication::translate("ProgramEntry", "warning"),
+            settingsRefusal + QLatin1Char(' ')
+                + QCoreApplication::translate("ProgramEntry",
+                                              "The program starts with its default settings and does not save them."));
 
     dirAppData.setPath(QStandardPaths::writableLocation(QStandardPaths::DataLocation) + QStringLiteral("/Vornidex"));
     if (!dirAppData.exists())

@@ -1,11 +1,15 @@
 // The settings store: port record, language and text-font keys, and what a damaged store loads.
 
 #include "fullfilesystem.h"
+#include "pipewatchdog.h"
 
 #include "app/settingsutils.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -13,6 +17,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -223,4 +230,160 @@ TEST(SettingsSync, AFullDiskKeepsTheOldSettingsAndSaysWhy)
     // With room again the next save goes through.
     EXPECT_TRUE(saveLanguage(path, QStringLiteral("fr"), &error));
     EXPECT_TRUE(FullFileSystem_ReadFile(path).contains("fr"));
+}
+
+// A read-only file system is named as such, not taken for a failing device.
+TEST(SettingsSync, AReadOnlyFileSystemIsNamed)
+{
+    QTemporaryDir dir;
+    FullTmpfs tmpfs(dir.path());
+    if (!tmpfs.isMounted())
+        GTEST_SKIP() << "no tmpfs to make read-only: " << qPrintable(tmpfs.whyNot());
+    const QString path = dir.filePath(QStringLiteral("Vornidex.conf"));
+    QSettings settings(path, QSettings::IniFormat);
+    QString error;
+    ASSERT_TRUE(SettingsUtils::Utils_SaveLanguageToSettings(&settings, QStringLiteral("de"), &error))
+        << qPrintable(error);
+    const QByteArray old = FullFileSystem_ReadFile(path);
+    ASSERT_TRUE(tmpfs.makeReadOnly());
+    EXPECT_FALSE(SettingsUtils::Utils_SaveLanguageToSettings(&settings, QStringLiteral("fr"), &error));
+    EXPECT_EQ(error, "Cannot write \"" + path + "\": " + QString::fromLocal8Bit(std::strerror(EROFS)));
+    EXPECT_EQ(FullFileSystem_ReadFile(path), old);
+}
+
+// The store is opened as QSettings(organisation, application) opens it, unless one of the files
+// Qt would read for it is no regular file or is past the cap: then none of them is opened, the
+// store starts empty, and no save ever reaches a file.
+class SettingsOpenTest : public ::testing::Test
+{
+protected:
+    // One configuration folder for the whole test program: Qt takes it once, at its first store.
+    static void SetUpTestSuite()
+    {
+        homeDir = new QTemporaryDir();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(homeDir->path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete homeDir;
+        homeDir = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(homeDir->isValid());
+        ASSERT_TRUE(QDir(homeDir->path()).mkpath(kOrganization));
+    }
+    // Each test leaves the folder as it found it.
+    void TearDown() override { EXPECT_TRUE(QDir(homeDir->filePath(kOrganization)).removeRecursively()); }
+
+    static constexpr const char *kOrganization = "VornidexTest";
+    static constexpr const char *kApplication = "Settings";
+    static QTemporaryDir *homeDir;
+    QTemporaryDir &home = *homeDir;
+};
+
+QTemporaryDir *SettingsOpenTest::homeDir = nullptr;
+
+TEST_F(SettingsOpenTest, AStoreWhoseFilesAreRegularIsQtsOwn)
+{
+    const QString path = home.filePath(QStringLiteral("VornidexTest/Settings.conf"));
+    for (const bool fileThere : {false, true}) {
+        QString refusal = QStringLiteral("left");
+        std::unique_ptr<QSettings> settings(SettingsUtils::Utils_OpenSettings(kOrganization, kApplication, &refusal));
+        EXPECT_TRUE(refusal.isEmpty());
+        EXPECT_EQ(settings->fileName(), QSettings(kOrganization, kApplication).fileName());
+        EXPECT_EQ(settings->fileName(), path);
+        EXPECT_EQ(SettingsUtils::Utils_GetLanguageFromSettings(settings.get()),
+                  fileThere ? QStringLiteral("de") : QString());
+        QString error;
+        EXPECT_TRUE(SettingsUtils::Utils_SaveLanguageToSettings(settings.get(), QStringLiteral("de"), &error))
+            << qPrintable(error);
+        EXPECT_TRUE(FullFileSystem_ReadFile(path).contains("de"));
+    }
+}
+
+TEST_F(SettingsOpenTest, AFileThatIsNoRegularFileOrPastTheCapIsNeverOpened)
+{
+    const QString files[] = {home.filePath(QStringLiteral("VornidexTest/Settings.conf")),
+                             home.filePath(QStringLiteral("VornidexTest.conf"))};
+    const QString device = home.filePath(QStringLiteral("zero"));
+    enum Kind { Pipe, LinkToZero, Folder, PastTheCap };
+    const struct {
+        const char *what;
+        Kind kind;
+        const char *refusal; // besides the file's path
+    } cases[] = {
+        {"a pipe without a writer", Pipe, "is not a regular file"},
+        {"a link to a device that never ends", LinkToZero, "is not a regular file"},
+        {"a folder", Folder, "is not a regular file"},
+        {"a sparse file past the cap", PastTheCap, "more than the 1048576 bytes"},
+    };
+    for (const QString &file : files) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what + (" at " + file.toStdString()));
+            std::unique_ptr<PipeWatchdog> pipe;
+            switch (c.kind) {
+            case Pipe:
+                pipe = std::make_unique<PipeWatchdog>(file);
+                ASSERT_TRUE(pipe->isMade());
+                break;
+            case LinkToZero:
+                // To a device node of the test's own that reads as /dev/zero does: should the store
+                // ever write through the link, it replaces this node, not the system's.
+                if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+                    std::printf("no device node made here (%s): case left out\n", std::strerror(errno));
+                    continue;
+                }
+                ASSERT_TRUE(QFile::link(device, file));
+                break;
+            case Folder:
+                ASSERT_TRUE(QDir().mkdir(file));
+                break;
+            case PastTheCap: {
+                QFile sparse(file);
+                ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+                ASSERT_TRUE(sparse.resize(kSettingsUtilsMaxFileBytes + 1));
+                break;
+            }
+            }
+            const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden);
+            {
+                QString refusal;
+                std::unique_ptr<QSettings> settings(
+                    SettingsUtils::Utils_OpenSettings(kOrganization, kApplication, &refusal));
+                EXPECT_TRUE(refusal.contains(file)) << qPrintable(refusal);
+                EXPECT_TRUE(refusal.contains(QLatin1String(c.refusal))) << qPrintable(refusal);
+                EXPECT_EQ(SettingsUtils::Utils_GetLanguageFromSettings(settings.get()), QString());
+                // Kept for the session, never saved.
+                QString error;
+                EXPECT_FALSE(SettingsUtils::Utils_SaveLanguageToSettings(settings.get(), QStringLiteral("de"), &error));
+                EXPECT_EQ(error, refusal + " The settings are not saved.");
+                EXPECT_EQ(SettingsUtils::Utils_GetLanguageFromSettings(settings.get()), QStringLiteral("de"));
+            }
+            EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+            if (pipe) {
+                EXPECT_FALSE(pipe->finish()) << "the pipe was opened";
+            }
+            EXPECT_TRUE(c.kind == Folder ? QDir(file).removeRecursively() : QFile::remove(file));
+            QFile::remove(device);
+        }
+    }
+}
+
+// A file that has become a pipe since the store was opened is not written either: Qt would open
+// it to read it again first.
+TEST_F(SettingsOpenTest, AFileThatBecameAPipeIsNotWritten)
+{
+    const QString path = home.filePath(QStringLiteral("VornidexTest/Settings.conf"));
+    std::unique_ptr<QSettings> settings(SettingsUtils::Utils_OpenSettings(kOrganization, kApplication, nullptr));
+    QString error;
+    ASSERT_TRUE(SettingsUtils::Utils_SaveLanguageToSettings(settings.get(), QStringLiteral("de"), &error));
+    ASSERT_TRUE(QFile::remove(path));
+    PipeWatchdog pipe(path);
+    ASSERT_TRUE(pipe.isMade());
+    EXPECT_FALSE(SettingsUtils::Utils_SaveLanguageToSettings(settings.get(), QStringLiteral("fr"), &error));
+    EXPECT_EQ(error, "\"" + path + "\" is not a regular file. The settings are not saved.");
+    EXPECT_FALSE(pipe.finish()) << "the pipe was opened";
+    // The store still holds the change, which its end would write: not to the pipe.
+    ASSERT_TRUE(QFile::remove(path));
 }

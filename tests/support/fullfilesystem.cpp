@@ -60,6 +60,12 @@ bool FullTmpfs::fill()
     return full;
 }
 
+bool FullTmpfs::makeReadOnly()
+{
+    return mounted
+           && ::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+}
+
 FileSizeLimit::FileSizeLimit(rlim_t bytes)
 {
     ::getrlimit(RLIMIT_FSIZE, &old);

@@ -5,7 +5,8 @@
 //
 // - FullTmpfs mounts a small tmpfs over a folder, in a mount namespace of the calling thread
 //   only (nothing outside the test sees it), and fills it to the last byte once the test has put
-//   its old files there. It needs the right to mount (root, as in CI); isMounted() tells.
+//   its old files there, or makes it read-only. It needs the right to mount (root, as in CI);
+//   isMounted() tells.
 // - FileSizeLimit lowers the process's file size limit (RLIMIT_FSIZE), so that any write past
 //   the given size fails with EFBIG. Works everywhere.
 //
@@ -31,6 +32,8 @@ public:
     QString whyNot() const { return reason; }
     // Fills every byte left with a file of its own; true once no byte is left.
     bool fill();
+    // Mounts it again read-only, its files kept; true when it is.
+    bool makeReadOnly();
 
 private:
     QByteArray point;

@@ -4,6 +4,9 @@
 #include "ui/mainwindow.h"
 #include "ui/programentry.h"
 
+#include "pipewatchdog.h"
+#include "scripteduserinteraction.h"
+
 #include "app/workcontroller.h"
 #include "document/dspagegraphicsitem.h"
 #include "document/dspagewidget.h"
@@ -15,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
@@ -23,6 +27,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -160,6 +166,40 @@ void switchLanguage(const QString &shortName)
     }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+// A settings file that is a pipe stopped the program in open() before its window showed. The
+// program starts with its defaults instead, says so once, naming the file, and never opens it:
+// a language chosen now is used but not saved.
+TEST_F(ProgramEntryTest, ASettingsFileThatIsAPipeIsNamedOnceAndLeftAlone)
+{
+    const QString path = QSettings(QStringLiteral("Tervo"), QStringLiteral("Vornidex")).fileName();
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    PipeWatchdog pipe(path);
+    ASSERT_TRUE(pipe.isMade());
+    ScriptedUserInteraction interaction;
+
+    ProgramEntry_StartUp();
+    EXPECT_EQ(interaction.shownTexts(),
+              QStringList("warning|\"" + path
+                          + "\" is not a regular file. The program starts with its default settings and does not "
+                            "save them."));
+    EXPECT_EQ(nzioPort.nPortType, 8192);
+    pMainWindow->show();
+    interaction.messages.clear();
+    switchLanguage(QStringLiteral("zh_TW"));
+    EXPECT_EQ(interaction.shownTexts(),
+              QStringList("warning|\"" + path + "\" is not a regular file. The settings are not saved."));
+    EXPECT_EQ(pMainWindow->actionExit->text(), QString::fromUtf8("結束"));
+    pMainWindow->close();
+    ProgramEntry_ShutDown();
+
+    EXPECT_FALSE(pipe.finish()) << "the pipe was opened";
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFile::remove(path));
 }
 
 // Qt's own translation follows the program's language: loaded at start, switched with the
