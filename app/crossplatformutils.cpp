@@ -2,9 +2,11 @@
 
 #include "app/settingsutils.h"
 #include "app/userinteraction.h"
+#include "app/workthreadconstants.h"
+#include "document/dsfilereadutils.h"
 #include "document/dsfilewriteutils.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
@@ -109,10 +111,14 @@ bool Utils_SaveStringToFileUsingGBK(const QString &path, const QString &text)
 
 QString Utils_ReadStringFromFileUsingGBK(const QString &path)
 {
+    // A form's text: the longest one a printer keeps is the cap. Read through the regular-file
+    // reader, so that a pipe or a device never holds the caller; then as a text file was read.
     QTextCodec *codec = QTextCodec::codecForName("GBK");
-    QFile file(path);
-    if (!codec || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (!codec || !DSFileReadUtils_ReadRegularFile(path, kWorkThreadFormContentBytes, &bytes))
         return QString();
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly | QIODevice::Text);
     QTextStream stream(&file);
     stream.setCodec(codec);
     stream.setAutoDetectUnicode(false);

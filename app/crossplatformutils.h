@@ -39,7 +39,8 @@ QImage Utils_PCXByteArrayToQImage(const QByteArray &data);
 // Writes the text in "GBK"; the file is replaced only when every byte was written. Returns
 // whether it was.
 bool Utils_SaveStringToFileUsingGBK(const QString &path, const QString &text);
-// The whole file read as "GBK"; empty when it cannot be opened.
+// The whole file read as "GBK"; empty when it cannot be opened, is no regular file or is longer
+// than the longest form a printer keeps (kWorkThreadFormContentBytes).
 QString Utils_ReadStringFromFileUsingGBK(const QString &path);
 
 #endif

@@ -3,10 +3,10 @@
 
 #include "app/nzioprotopackage.h"
 #include "app/printrecordexport.h"
+#include "document/dsfilereadutils.h"
 #include "eplcmd/dspagegraphicsitemeplcmdutils.h"
 #include "printerlibs/printerlibs_basic.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -202,11 +202,14 @@ bool Worker::Update(NZIOProtoPackage *package, unsigned char sendType, unsigned 
             + path);
         return false;
     }
-    QFile file(path);
+    // Read through the regular-file reader: a pipe put in the file's place since the look at its
+    // size would hold the work thread in open() for ever. The path came with a queued request and
+    // shares its text with the caller's copy: read through a reference of this thread's own, so
+    // that the text's last release, on whichever thread, visibly follows the reads (the thread
+    // checker does not see Qt's own reference counting).
+    const QString file = path;
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.read(size);
-    if (data.size() != size) {
+    if (!DSFileReadUtils_ReadRegularFile(file, kPacketMaxFirmwareBytes, &data) || data.size() != size) {
         emit onMessage(QStringLiteral("Read file failed: ") + path);
         return false;
     }

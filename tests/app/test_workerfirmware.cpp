@@ -2,6 +2,8 @@
 // progress texts, and files and printers that fail.
 #include "workerfixture.h"
 
+#include "pipewatchdog.h"
+
 #include <QTest>
 
 #include <QDir>
@@ -93,6 +95,16 @@ TEST_F(WorkerFirmwareTest, BadFilesAreRefusedBeforeTheBootLoader)
               (QStringList{"Get file size failed: " + dir.path(), "onUpdatePrinterFirmwareFinished:false"}));
     EXPECT_EQ(update(huge), (QStringList{"Firmware file too large (16777217 bytes, at most 16777216): " + huge,
                                          "onUpdatePrinterFirmwareFinished:false"}));
+    // Neither opened nor read: a pipe would hold the work thread for good, a device never ends.
+    const QString pipePath = dir.filePath("pipe.bin");
+    PipeWatchdog pipe(pipePath);
+    ASSERT_TRUE(pipe.isMade());
+    const QString zero = dir.filePath("zero.bin");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    for (const QString &path : {pipePath, zero})
+        EXPECT_EQ(update(path),
+                  (QStringList{"Get file size failed: " + path, "onUpdatePrinterFirmwareFinished:false"}));
+    EXPECT_FALSE(pipe.finish()) << "the pipe was opened";
     EXPECT_EQ(emulator.logText().find("boot loader entered"), std::string::npos);
 }
 

@@ -5,6 +5,8 @@
 #include "app/nzandroidscanbarcodedialog.h"
 #include "app/scanbarcodeutils.h"
 #include "app/selectimageutils.h"
+#include "app/workthreadconstants.h"
+#include "pipewatchdog.h"
 #include "scripteduserinteraction.h"
 #include "document/dscaps.h"
 #include "tests/labelfile/labelfiletestutil.h"
@@ -247,6 +249,23 @@ TEST_F(PlatformUtilsTest, GbkFilesRoundTrip)
 
     EXPECT_FALSE(Utils_SaveStringToFileUsingGBK(path("no/such/folder/x.txt"), text));
     EXPECT_EQ(Utils_ReadStringFromFileUsingGBK(path("missing.txt")), QString());
+}
+
+// What is no regular file reads as no text at once: a pipe without a writer, a device that never
+// ends; and so does a file longer than any form.
+TEST_F(PlatformUtilsTest, GbkReadRefusesWhatIsNoFormFile)
+{
+    PipeWatchdog pipe(path("pipe.txt"));
+    ASSERT_TRUE(pipe.isMade());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.txt")));
+    {
+        QFile file(path("long.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kWorkThreadFormContentBytes + 1));
+    }
+    for (const char *name : {"pipe.txt", "zero.txt", "long.txt"})
+        EXPECT_EQ(Utils_ReadStringFromFileUsingGBK(path(name)), QString()) << name;
+    EXPECT_FALSE(pipe.finish()) << "the pipe was opened";
 }
 
 TEST(PlatformStubsTest, PhoneOnlyFunctionsDoNothingOnTheDesktop)
