@@ -19,15 +19,25 @@ bool fail(QString *reason, int error)
     return false;
 }
 
+// A short random name of its own: one made from the target's name would be longer than the
+// target's, and a target whose name is near the longest a folder allows could not be saved.
+QByteArray siblingName()
+{
+    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QByteArray name(".vx");
+    for (int i = 0; i < 12; ++i)
+        name += kDigits[QRandomGenerator::global()->bounded(36)];
+    return name + ".tmp";
+}
+
 // A new file of a name no other file has, beside the target, so that the rename stays on one
 // file system. Created with the usual permissions (0666 less the umask) like any new file.
 int createSibling(const QByteArray &target, QByteArray *name)
 {
     const int slash = target.lastIndexOf('/');
     const QByteArray dir = slash < 0 ? QByteArray() : target.left(slash + 1);
-    const QByteArray base = target.mid(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = dir + '.' + base + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        *name = dir + siblingName();
         const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -167,4 +167,35 @@ TEST(FileWrite, WhatIsAtThePathDecides)
         EXPECT_FALSE(name.endsWith(QLatin1String(".tmp"))) << name.toStdString();
 }
 
+// Any name a folder takes can be saved, the longest too (255 bytes here): the temporary file
+// beside it must fit whatever the target is called. Each name is saved several times, new and
+// over the old file, as the temporary's name, made at random, may differ in length.
+TEST(FileWrite, NamesUpToTheLongestAFolderTakesAreSaved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const long longest = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GE(longest, 255);
+    const QString cases[] = {
+        QStringLiteral("a.xml"),
+        QString(239, QLatin1Char('n')) + QStringLiteral(".xml"), // 243 bytes
+        QString(240, QLatin1Char('n')) + QStringLiteral(".xml"),
+        QString(251, QLatin1Char('n')) + QStringLiteral(".xml"), // 255 bytes
+        QString(85, QChar(0x4E2D)),                              // 255 bytes in UTF-8
+    };
+    for (const QString &name : cases) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(QFile::encodeName(name).size(), 255);
+        const QString path = dir.filePath(name);
+        for (int round = 0; round < 6; ++round) {
+            const QByteArray bytes = labelLike(100 + round);
+            QString reason;
+            EXPECT_TRUE(DSFileWriteUtils_WriteWholeFile(path, bytes, &reason)) << reason.toStdString();
+            EXPECT_EQ(FullFileSystem_ReadFile(path), bytes);
+        }
+        EXPECT_EQ(entries(dir.path()), QStringList(name));
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
 } // namespace

@@ -272,6 +272,28 @@ TEST(LabelFileFrame, AFailedWriteKeepsTheOldFile)
         page.get(), dir.filePath(QStringLiteral("no/such/dir.xml")), &error));
 }
 
+// A label can be saved, again and again, under the longest name a folder takes, and read back.
+TEST(LabelFileFrame, ALabelIsSavedUnderTheLongestNameAFolderTakes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const int length : {243, 255}) {
+        SCOPED_TRACE(length);
+        const QString path = dir.filePath(QString(length - 4, QLatin1Char('n')) + QStringLiteral(".xml"));
+        for (int round = 0; round < 6; ++round) {
+            auto page = makeDefaultPage();
+            page->pageName = QString::number(round);
+            QString error;
+            EXPECT_TRUE(DSPageGraphicsItemUtils_SavePageItemToXmlFile(page.get(), path, &error)) << error.toStdString();
+            DSPageGraphicsItem loaded;
+            ASSERT_TRUE(DSPageGraphicsItemUtils_LoadPageItemFromXmlFile(&loaded, path));
+            EXPECT_EQ(loaded.pageName, QString::number(round));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
 TEST(LabelFileFrame, ReadingFilesDropsTheByteOrderMarkAndFailsOnMissingOrEmptyFiles)
 {
     QTemporaryDir dir;
