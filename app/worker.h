@@ -144,6 +144,8 @@ private:
     void *OpenPortOfKind(const sNZIOPortConfiguration &port, QString &reason);
     bool WaitForStatus(bool (*arrived)(const WorkerPrinterStatus &), int waitMs);
     void FailOpening(const QString &reason);
+    // The reason for a write the port's device refused: the device and the system's text.
+    static QString WriteFailure(const sNZIOPortConfiguration &port, int error);
     void CloseHandle();
     void onBytesReaded(const unsigned char *data, unsigned length);
     void onPortLost();

@@ -204,8 +204,16 @@ bool Worker::doOpenPortIfNotOpened(const NZIOPortConfiguration &port)
             status.kind3Value = 0;
         }
         void *h = handle.load();
-        Pos_Write(h, kWorkThreadOpeningRequest, static_cast<int>(sizeof kWorkThreadOpeningRequest),
-                  waits.shortTimeoutMs);
+        errno = 0;
+        const int written = Pos_Write(h, kWorkThreadOpeningRequest, static_cast<int>(sizeof kWorkThreadOpeningRequest),
+                                      waits.shortTimeoutMs);
+        const int error = errno;
+        // A device that refuses the request will refuse its repetitions too, and no report can
+        // answer a request that never left: say so now, with the system's reason.
+        if (written < 0 && error != 0) {
+            FailOpening(WriteFailure(port, error));
+            return false;
+        }
         if (!WaitForStatus(StatusAndAreaArrived, waits.statusWaitMs))
             continue;
         WorkerPrinterStatus s = printerStatusSnapshot();
@@ -230,6 +238,13 @@ bool Worker::doOpenPortIfNotOpened(const NZIOPortConfiguration &port)
     }
     FailOpening(tr("No Status Reports From Printer"));
     return false;
+}
+
+QString Worker::WriteFailure(const sNZIOPortConfiguration &port, int error)
+{
+    const QString device =
+        port.nPortType == NZIOPortType_Usb ? QString::fromLocal8Bit(port.szUsbPort) : tr("the printer");
+    return tr("the write to %1 failed: %2").arg(device, qt_error_string(error));
 }
 
 void Worker::FailOpening(const QString &reason)

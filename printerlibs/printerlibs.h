@@ -141,7 +141,8 @@ PRINTERLIBS_API void *Pos_OpenWebSocketBindInterfaceW(const wchar_t *address, un
  * handle kept alive by such a reference does nothing. */
 PRINTERLIBS_API void Pos_Close(void *handle);
 /* Bytes accepted by one transport write (possibly fewer than length), 0 when the port did not
- * become writable within the time-out, or a negative code. */
+ * become writable within the time-out, or a negative code; after a system write failed, errno
+ * holds its reason. */
 PRINTERLIBS_API int Pos_Write(void *handle, const void *data, int length, int timeoutMs);
 /* Bytes taken from the receive ring within the whole-second budget (possibly 0). */
 PRINTERLIBS_API int Pos_Read(void *handle, void *buffer, int length, int timeoutMs);

@@ -3,8 +3,12 @@
 #include "workerfixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -123,6 +127,23 @@ TEST_F(WorkerOpeningTest, RefusesAUsbPathThatIsNoDeviceAndSaysWhichLeadsNowhere)
     }
     EXPECT_EQ(regular.size(), 0);
     EXPECT_FALSE(QFile::exists(dir.filePath("gone")));
+}
+
+// A device that refuses every write (/dev/full: "no space") fails the opening at once, naming the
+// write, the device and the system's reason, instead of waiting for reports to a request that
+// never left.
+TEST_F(WorkerOpeningTest, AWriteTheDeviceRefusesIsNamed)
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        GTEST_SKIP() << "no /dev/full here";
+    start();
+    emit controller->doQueryActiveForm(usbPort("/dev/full"));
+    ASSERT_TRUE(waitFor("onQueryActiveFormFinished"));
+    EXPECT_EQ(events, (QStringList{"Opening...",
+                                   "Open Port Failed the write to /dev/full failed: "
+                                       + QString::fromLocal8Bit(std::strerror(ENOSPC)),
+                                   "onQueryActiveFormFinished"}));
+    EXPECT_FALSE(controller->worker->isPortOpen());
 }
 
 TEST_F(WorkerOpeningTest, AKindWithoutAPortFailsPlainly)
