@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>يبدأ البرنامج بإعداداته الافتراضية ولا يحفظها.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>لم تُحفظ الإعدادات.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1592,6 +1610,14 @@ Do you want to replace it?</source>
     <message>
         <source>printer connection lost</source>
         <translation>انقطع الاتصال بالطابعة</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>الطابعة</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>فشلت الكتابة إلى %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Програмата стартира с настройките си по подразбиране и не ги записва.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Настройките не са записани.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1588,6 +1606,14 @@ Do you want to replace it?</source>
     <message>
         <source>printer connection lost</source>
         <translation>връзката с принтера е прекъсната</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>принтера</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>записът в %1 не бе успешен: %2</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Program se spouští s výchozím nastavením a neukládá ho.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Nastavení se neukládá.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1589,6 +1607,14 @@ Chcete jej nahradit?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>spojení s tiskárnou bylo ztraceno</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>tiskárny</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>zápis do %1 selhal: %2</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Programmet starter med sine standardindstillinger og gemmer dem ikke.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Indstillingerne gemmes ikke.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1588,6 +1606,14 @@ Vil du erstatte den?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>forbindelsen til printeren blev afbrudt</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>printeren</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>skrivning til %1 mislykkedes: %2</translation>
     </message>
 </context>
 <context>

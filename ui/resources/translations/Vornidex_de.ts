@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Das Programm startet mit seinen Standardeinstellungen und speichert sie nicht.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Die Einstellungen werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1588,6 +1606,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>Verbindung zum Drucker verloren</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>den Drucker</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>das Schreiben an %1 ist fehlgeschlagen: %2</translation>
     </message>
 </context>
 <context>

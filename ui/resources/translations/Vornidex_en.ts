@@ -848,6 +848,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>English</source>
@@ -1026,6 +1037,13 @@
     </message>
     <message>
         <source>Auto Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1263,6 +1281,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>printer connection lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>El programa se inicia con su configuración predeterminada y no la guarda.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>La configuración no se guarda.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1588,6 +1606,14 @@ Do you want to replace it?</source>
     <message>
         <source>printer connection lost</source>
         <translation>se perdió la conexión con la impresora</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>la impresora</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>falló la escritura en %1: %2</translation>
     </message>
 </context>
 <context>

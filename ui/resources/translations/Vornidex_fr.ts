@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Le programme démarre avec ses paramètres par défaut et ne les enregistre pas.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Les paramètres ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1588,6 +1606,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>connexion à l'imprimante perdue</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>l&apos;écriture vers %1 a échoué : %2</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>A program az alapértelmezett beállításaival indul, és nem menti őket.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>A beállítások nincsenek mentve.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1587,6 +1605,14 @@ Lecseréli?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>megszakadt a kapcsolat a nyomtatóval</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>a nyomtató</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>az írás sikertelen (%1): %2</translation>
     </message>
 </context>
 <context>

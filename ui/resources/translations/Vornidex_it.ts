@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Il programma si avvia con le impostazioni predefinite e non le salva.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Le impostazioni non vengono salvate.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1588,6 +1606,14 @@ Sostituirlo?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>connessione con la stampante persa</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>la stampante</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>la scrittura su %1 non è riuscita: %2</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>プログラムは既定の設定で起動し、設定を保存しません。</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>設定は保存されません。</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1587,6 +1605,14 @@ Do you want to replace it?</source>
     <message>
         <source>printer connection lost</source>
         <translation>プリンターとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>%1 への書き込みに失敗しました: %2</translation>
     </message>
 </context>
 <context>

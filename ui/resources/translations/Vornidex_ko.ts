@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>프로그램이 기본 설정으로 시작하며 설정을 저장하지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>설정이 저장되지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1587,6 +1605,14 @@ Do you want to replace it?</source>
     <message>
         <source>printer connection lost</source>
         <translation>프린터 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>프린터</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>%1에 쓰지 못했습니다: %2</translation>
     </message>
 </context>
 <context>

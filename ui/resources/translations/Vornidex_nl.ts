@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Het programma start met de standaardinstellingen en slaat ze niet op.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>De instellingen worden niet opgeslagen.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1588,6 +1606,14 @@ Wilt u het vervangen?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>verbinding met de printer verbroken</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>de printer</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>schrijven naar %1 is mislukt: %2</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Program uruchamia się z ustawieniami domyślnymi i ich nie zapisuje.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Ustawienia nie są zapisywane.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1589,6 +1607,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>utracono połączenie z drukarką</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>drukarki</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>zapis do %1 nie powiódł się: %2</translation>
     </message>
 </context>
 <context>

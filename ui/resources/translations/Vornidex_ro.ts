@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Avertisment</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Programul pornește cu setările implicite și nu le salvează.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Setările nu sunt salvate.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1589,6 +1607,14 @@ Doriți să îl înlocuiți?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>conexiunea cu imprimanta a fost pierdută</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>imprimantă</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>scrierea în %1 a eșuat: %2</translation>
     </message>
 </context>
 <context>

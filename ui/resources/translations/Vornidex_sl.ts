@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Opozorilo</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Program se zažene s privzetimi nastavitvami in jih ne shrani.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Nastavitve se ne shranijo.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1590,6 +1608,14 @@ Ali ga želite zamenjati?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>povezava s tiskalnikom je bila prekinjena</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>tiskalnik</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>pisanje v %1 ni uspelo: %2</translation>
     </message>
 </context>
 <context>

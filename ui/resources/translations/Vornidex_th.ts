@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>คำเตือน</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>โปรแกรมเริ่มทำงานด้วยการตั้งค่าเริ่มต้นและจะไม่บันทึกการตั้งค่า</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>ไม่ได้บันทึกการตั้งค่า</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1587,6 +1605,14 @@ Do you want to replace it?</source>
     <message>
         <source>printer connection lost</source>
         <translation>การเชื่อมต่อกับเครื่องพิมพ์ขาดหาย</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>เครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>เขียนไปยัง %1 ไม่สำเร็จ: %2</translation>
     </message>
 </context>
 <context>

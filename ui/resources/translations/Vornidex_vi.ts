@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>Cảnh báo</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>Chương trình khởi động với các thiết lập mặc định và không lưu chúng.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>Các thiết lập không được lưu.</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1587,6 +1605,14 @@ Bạn có muốn thay thế không?</translation>
     <message>
         <source>printer connection lost</source>
         <translation>mất kết nối với máy in</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>máy in</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>ghi vào %1 thất bại: %2</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The program starts with its default settings and does not save them.</source>
+        <translation>程式以預設設定啟動，且不會儲存設定。</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -1326,6 +1337,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsUtils</name>
+    <message>
+        <source>The settings are not saved.</source>
+        <translation>設定未儲存。</translation>
+    </message>
+</context>
+<context>
     <name>ShowCmdDialog</name>
     <message>
         <source>Debug Window</source>
@@ -1587,6 +1605,14 @@ Do you want to replace it?</source>
     <message>
         <source>printer connection lost</source>
         <translation>與印表機的連線已中斷</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>the write to %1 failed: %2</source>
+        <translation>寫入 %1 失敗：%2</translation>
     </message>
 </context>
 <context>
