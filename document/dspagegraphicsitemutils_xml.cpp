@@ -211,11 +211,22 @@ qint64 DSPageGraphicsItemUtils_PicturePixels(const DSPageGraphicsItem *page)
     return total;
 }
 
+namespace {
+
+// One picture within the side cap and the area cap, as the reader takes it back.
+bool pictureWithinCaps(const QSize &size, QString *errorMessage)
+{
+    return (imageSizeOk(size.width(), size.height()) && pictureAreaOk(size.width(), size.height()))
+           || refuse(errorMessage, pictureTooLargeMessage(size.width(), size.height()));
+}
+
+} // namespace
+
 bool DSPageGraphicsItemUtils_CheckPictureFits(const DSPageGraphicsItem *page, const QSize &size, qint64 replacedPixels,
                                               QString *errorMessage)
 {
-    if (!imageSizeOk(size.width(), size.height()) || !pictureAreaOk(size.width(), size.height()))
-        return refuse(errorMessage, pictureTooLargeMessage(size.width(), size.height()));
+    if (!pictureWithinCaps(size, errorMessage))
+        return false;
     const qint64 total =
         DSPageGraphicsItemUtils_PicturePixels(page) - replacedPixels + qint64(size.width()) * size.height();
     if (total > kMaxPagePicturePixels)
@@ -238,8 +249,8 @@ bool DSPageGraphicsItemUtils_CheckPageWithinReadLimits(const DSPageGraphicsItem 
     auto pictureOk = [&](const QImage &image) {
         if (image.isNull())
             return true;
-        if (!imageSizeOk(image.width(), image.height()) || !pictureAreaOk(image.width(), image.height()))
-            return refuse(errorMessage, pictureTooLargeMessage(image.width(), image.height()));
+        if (!pictureWithinCaps(image.size(), errorMessage))
+            return false;
         pixels += qint64(image.width()) * image.height();
         return pixels <= kMaxPagePicturePixels || refuse(errorMessage, labelPicturesTooLargeMessage());
     };
