@@ -119,8 +119,7 @@ QString EPLLabel_WritePicture(DSContentImageGraphicsItem *item, EPLLabel_WriteCo
     const int width = DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x);
     const int height = DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y);
     if (!DSCaps::textImageAreaOk(width, height)) {
-        context->leaveOut(QStringLiteral("The picture at %1 is %2 x %3 dots at printer resolution, more than the %4 "
-                                         "dots one item may have.")
+        context->leaveOut(QStringLiteral("The picture at %1 is %2 x %3 dots, more than the %4 dots one item may have.")
                               .arg(PositionText(item))
                               .arg(width)
                               .arg(height)
