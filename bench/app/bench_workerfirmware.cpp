@@ -35,11 +35,11 @@ void BM_FirmwareUpdate512KiB(benchmark::State &state)
         return;
     }
     bool finished = false, ok = false;
-    QObject::connect(bench.controller->worker, &Worker::onUpdatePrinterFirmwareFinished, bench.controller.get(),
-                     [&](bool result) {
-                         finished = true;
-                         ok = result;
-                     });
+    QObject receiver;
+    QObject::connect(bench.controller->worker, &Worker::onUpdatePrinterFirmwareFinished, &receiver, [&](bool result) {
+        finished = true;
+        ok = result;
+    });
     double firmwareSeconds = 0.0;
     double rawSeconds = 0.0;
     double exchangeSeconds = 0.0;

@@ -22,7 +22,12 @@ void BM_FormReadBack(benchmark::State &state)
     }
     Worker *worker = bench.controller->worker;
     bool stored = false;
-    QObject::connect(worker, &Worker::onStoreFormFinished, bench.controller.get(), [&](bool ok) { stored = ok; });
+    int contentBytes = 0;
+    bool finished = false;
+    // The lambdas below go with a receiver that is destroyed before what they write to: the
+    // controller outlives that, and still says "Closing..." and "Closed" when its port closes.
+    QObject receiver;
+    QObject::connect(worker, &Worker::onStoreFormFinished, &receiver, [&](bool ok) { stored = ok; });
     QString body;
     body.reserve(kFormLines * kLine.size());
     for (int i = 0; i < kFormLines; ++i)
@@ -32,11 +37,9 @@ void BM_FormReadBack(benchmark::State &state)
         state.SkipWithError("form not stored");
         return;
     }
-    int contentBytes = 0;
-    bool finished = false;
-    QObject::connect(worker, &Worker::onQueryFormContentSucceed, bench.controller.get(),
+    QObject::connect(worker, &Worker::onQueryFormContentSucceed, &receiver,
                      [&](const QString &, const QString &content) { contentBytes = content.size(); });
-    QObject::connect(worker, &Worker::onQueryFormContentFinished, bench.controller.get(), [&] { finished = true; });
+    QObject::connect(worker, &Worker::onQueryFormContentFinished, &receiver, [&] { finished = true; });
     double cpu = 0.0;
     for (auto _ : state) {
         finished = false;
@@ -79,7 +82,8 @@ void BM_IdleWaitCpu(benchmark::State &state)
         return;
     }
     bool finished = false;
-    QObject::connect(bench.controller->worker, &Worker::onQueryTimeInformationFinished, bench.controller.get(),
+    QObject receiver;
+    QObject::connect(bench.controller->worker, &Worker::onQueryTimeInformationFinished, &receiver,
                      [&] { finished = true; });
     // The first request opens the port; its reports are delayed too.
     WorkerWaits waits;
@@ -133,10 +137,13 @@ void BM_FormListReply(benchmark::State &state)
     int replyChars = 0;
     bool finished = false;
     Worker *worker = bench.controller->worker;
-    QObject::connect(worker, &Worker::onMessage, bench.controller.get(), [&](const QString &text) { outcome = text; });
-    QObject::connect(worker, &Worker::onQueryFormInformationSucceed, bench.controller.get(),
+    // Destroyed before `outcome`: the controller still says "Closing..." and "Closed" when it
+    // ends, and that must not be written to a string that is gone.
+    QObject receiver;
+    QObject::connect(worker, &Worker::onMessage, &receiver, [&](const QString &text) { outcome = text; });
+    QObject::connect(worker, &Worker::onQueryFormInformationSucceed, &receiver,
                      [&](const QString &reply) { replyChars = reply.size(); });
-    QObject::connect(worker, &Worker::onQueryFormInformationFinished, bench.controller.get(), [&] { finished = true; });
+    QObject::connect(worker, &Worker::onQueryFormInformationFinished, &receiver, [&] { finished = true; });
     double seconds = 0.0;
     for (auto _ : state) {
         const double start = WallSeconds();
