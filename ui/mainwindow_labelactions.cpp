@@ -363,6 +363,18 @@ void MainWindow::copySelectedItems()
     DSPageGraphicsItem *page = pageWidget()->pageItem;
     const QList<QGraphicsItem *> selected = GetSelectedPageChildItems(page);
     const QList<QGraphicsItem *> copies = DSPageGraphicsItemUtils_CopyPageChildItemsAndMove3MM(page, selected);
+    // Copies that would take the label past what its file may hold (items, pictures) are taken
+    // back at once: the label could no longer be saved, and the user would learn it only then.
+    QString reason;
+    if (!DSPageGraphicsItemUtils_CheckPageWithinReadLimits(page, &reason)) {
+        for (QGraphicsItem *copy : copies) {
+            pageWidget()->pageScene->removeItem(copy);
+            delete copy;
+        }
+        UserInteraction::instance()->message(this, QMessageBox::Warning, tr("warning"),
+                                             tr("The items were not copied. %1").arg(reason));
+        return;
+    }
     SetPageChildItemsVariousDefault(copies, this);
     for (QGraphicsItem *item : selected)
         item->setSelected(false);

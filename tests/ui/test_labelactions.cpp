@@ -553,6 +553,36 @@ TEST_F(LabelActionsTest, CopySelectsTheCopiesThreeMillimetresOn)
     EXPECT_NEAR(copy->itemPosMM.y(), 7.0, 1e-9);
 }
 
+// Copies that would take the label past what its file may hold are taken back with a message:
+// the label stays as it was, unchanged, and can still be saved and opened again.
+TEST_F(LabelActionsTest, CopyPastALabelsLimitsIsTakenBackAndSaid)
+{
+    QImage blank(1000, 1000, QImage::Format_Mono);
+    blank.fill(0);
+    for (int i = 0; i < 17; ++i) {
+        auto *item = new DSContentImageGraphicsItem(page);
+        item->setItemDPI(page->widthDPI, page->heightDPI);
+        item->setImage(blank);
+    }
+    DSContentRectGraphicsItem *rect = addRect(2, 4, 5, 5);
+    window->actionSelectAll->trigger();
+    window->actionCopy->trigger();
+    EXPECT_EQ(contentItemCount(), 18);
+    EXPECT_FALSE(window->isLabelModified());
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(interaction.shownTexts()[0], "warning|The items were not copied. The pictures of this label have more "
+                                           "than the 33554432 pixels one label may have.");
+    EXPECT_TRUE(rect->isSelected());
+
+    // Within the limits the same copy is made: 16 pictures and the rectangle twice.
+    delete dynamic_cast<DSContentImageGraphicsItem *>(page->childItems().first());
+    window->actionSelectAll->trigger();
+    window->actionCopy->trigger();
+    EXPECT_EQ(contentItemCount(), 34);
+    EXPECT_TRUE(window->isLabelModified());
+    EXPECT_EQ(interaction.messages.size(), 1);
+}
+
 TEST_F(LabelActionsTest, DeleteRemovesOnlyTheSelected)
 {
     DSContentRectGraphicsItem *a = addRect(1, 1, 5, 5);

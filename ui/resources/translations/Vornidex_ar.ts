@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>لم يُدرج في &quot;%1&quot;:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>لم يتم نسخ العناصر. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>Пропуснато от „%1“:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>Елементите не бяха копирани. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

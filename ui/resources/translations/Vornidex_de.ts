@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>Aus „%1“ ausgelassen:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>Die Elemente wurden nicht kopiert. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

@@ -846,6 +846,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgramEntry</name>

@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>Failist „%1” välja jäetud:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>Elemente ei kopeeritud. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>Jätetty pois tiedostosta ”%1”:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>Kohteita ei kopioitu. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

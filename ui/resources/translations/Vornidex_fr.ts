@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>Omis dans « %1 » :</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>Les éléments n&apos;ont pas été copiés. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>Kimaradt a(z) „%1” fájlból:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>Az elemek nem lettek másolva. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

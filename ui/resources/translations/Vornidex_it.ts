@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>Omessi da «%1»:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>Gli elementi non sono stati copiati. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>「%1」から除外された項目:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>項目はコピーされませんでした。%1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>&quot;%1&quot;에서 제외된 항목:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>항목을 복사하지 않았습니다. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

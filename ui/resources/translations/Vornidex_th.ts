@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>รายการที่ไม่ได้รวมไว้ใน &quot;%1&quot;:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>ไม่ได้คัดลอกรายการ %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

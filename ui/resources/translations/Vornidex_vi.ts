@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>Đã lược bỏ khỏi &quot;%1&quot;:</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>Các mục chưa được sao chép. %1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>

@@ -1011,6 +1011,10 @@
         <source>Left out of &quot;%1&quot;:</source>
         <translation>「%1」中省略的內容：</translation>
     </message>
+    <message>
+        <source>The items were not copied. %1</source>
+        <translation>未複製這些項目。%1</translation>
+    </message>
 </context>
 <context>
     <name>PrintFormDialog</name>
