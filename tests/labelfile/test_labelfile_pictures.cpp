@@ -14,7 +14,6 @@
 #include "tests/support/pipewatchdog.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -156,16 +155,6 @@ QByteArray savedPictureBytes(const QString &xml, const QString &key)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<%1>([^<]*)</%1>").arg(key)).match(xml);
     return m.hasMatch() ? QByteArray::fromBase64(m.captured(1).toLatin1()) : QByteArray();
-}
-
-QByteArray encoded(const QImage &image, const char *format, int quality = -1)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    return writer.write(image) ? bytes : QByteArray();
 }
 
 // Saving does not encode again a picture that is as it was read: the PNG it came from goes back

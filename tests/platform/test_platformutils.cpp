@@ -11,11 +11,9 @@
 #include "document/dscaps.h"
 #include "tests/labelfile/labelfiletestutil.h"
 #include "tests/support/picturebytes.h"
-#include "tests/support/pipewatchdog.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,22 +21,12 @@
 
 #include <cstring>
 
-#include <sys/stat.h>
-
 namespace {
 
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, format) ? bytes : QByteArray();
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -132,26 +120,25 @@ TEST_F(PlatformUtilsTest, SelectImageRefusesUnreadableAndOversizedPictures)
 // A pipe or a folder chosen as a picture is refused at once, without waiting for a writer.
 TEST_F(PlatformUtilsTest, SelectImageRefusesWhatIsNoRegularFileAtOnce)
 {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.png")).constData(), 0600), 0);
+    PipeWatchdog watchdog(path("pipe.png"));
+    ASSERT_TRUE(watchdog.isMade());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
     for (const QString &file : {path("pipe.png"), path("folder.png")}) {
         SCOPED_TRACE(file.toStdString());
         user.messages.clear();
         user.openPaths << file;
-        PipeWatchdog watchdog(path("pipe.png"));
         EXPECT_TRUE(Utils_SelectImage(nullptr).isNull());
-        EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
         ASSERT_EQ(user.messages.size(), 1);
         EXPECT_TRUE(user.messages[0].text.contains("not a regular file")) << user.messages[0].text.toStdString();
         EXPECT_TRUE(user.messages[0].text.contains(file)) << user.messages[0].text.toStdString();
     }
+    EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
 }
 
 // An SVG draws the files its elements name; chosen as a picture it is refused without any of
 // them being opened (here a pipe whose writer never comes).
 TEST_F(PlatformUtilsTest, SelectImageReadsNoFileAPictureNames)
 {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.png")).constData(), 0600), 0);
     writeBytes(path("drawing.png"),
                QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                               "width=\"8\" height=\"8\"><image width=\"8\" height=\"8\" xlink:href=\"%1\"/></svg>")
@@ -159,6 +146,7 @@ TEST_F(PlatformUtilsTest, SelectImageReadsNoFileAPictureNames)
                    .toUtf8());
     user.openPaths << path("drawing.png");
     PipeWatchdog watchdog(path("pipe.png"));
+    ASSERT_TRUE(watchdog.isMade());
     EXPECT_TRUE(Utils_SelectImage(nullptr).isNull());
     EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
     ASSERT_EQ(user.messages.size(), 1);

@@ -3,11 +3,26 @@
 
 // Picture files put together byte by byte, for the pictures a writer would never make: PNG
 // chunks of any kind, icons whose directory states another size than the image they hold, JPEGs
-// that repeat a scan.
+// that repeat a scan. The pictures a writer does make start from encoded().
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
 #include <QList>
 #include <QtGlobal>
+
+// The image as a file of the format would hold it (quality -1: the writer's default); empty when
+// the format cannot be written.
+inline QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
+}
 
 inline quint32 pngCrc(const QByteArray &data)
 {
