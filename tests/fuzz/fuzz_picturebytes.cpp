@@ -6,28 +6,9 @@
 
 #include "document/dscaps.h"
 #include "document/dspicturebytesutils.h"
+#include "tests/support/picturebytes.h"
 
 #include <QList>
-
-namespace {
-
-// The chunk types of a PNG whose chunks add up.
-QList<QByteArray> chunkTypes(const QByteArray &png)
-{
-    QList<QByteArray> types;
-    int pos = 8;
-    while (pos + 12 <= png.size()) {
-        const uchar *p = reinterpret_cast<const uchar *>(png.constData()) + pos;
-        const quint32 length = quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
-        FUZZ_CHECK(length <= quint32(png.size() - pos - 12));
-        types.append(png.mid(pos + 4, 4));
-        pos += int(length) + 12;
-    }
-    FUZZ_CHECK(pos == png.size());
-    return types;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -45,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     if (picture.format == "png") {
         static const QList<QByteArray> kept = {"IHDR", "PLTE", "tRNS", "pHYs", "IDAT", "IEND"};
-        for (const QByteArray &type : chunkTypes(picture.bytes))
+        // Empty when the chunks do not add up: a PNG has a header chunk at least.
+        const QList<QByteArray> types = pngChunkTypes(picture.bytes);
+        FUZZ_CHECK(!types.isEmpty());
+        for (const QByteArray &type : types)
             FUZZ_CHECK(kept.contains(type));
         FUZZ_CHECK(DSPictureBytesUtils_Open(picture.bytes).bytes == picture.bytes);
     }
