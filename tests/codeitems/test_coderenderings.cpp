@@ -32,6 +32,15 @@ protected:
         page->setPageScale(1.0);
         page->resize();
     }
+
+    // The item painted by paint() at the page's zoom, into a transparent image of its size rounded
+    // up, as the view draws it; a null image when that size is empty.
+    static QImage painted(DSContentRectGraphicsItem *item)
+    {
+        const QSizeF size = item->itemSizePixel;
+        const QSize rounded(int(std::ceil(size.width())), int(std::ceil(size.height())));
+        return rounded.isEmpty() ? QImage() : paintedImage(item, rounded);
+    }
 };
 
 // Twelve hex digits of the MD5 of the format, the size and the pixels (the bytes of each line
@@ -56,21 +65,6 @@ QString digest(const QImage &image)
         }
     }
     return QString::fromLatin1(hash.result().toHex().left(12));
-}
-
-// The item painted by paint() at the page's zoom, into a transparent image of its size rounded
-// up, as the view draws it.
-QImage painted(DSContentRectGraphicsItem *item)
-{
-    const QSizeF size = item->itemSizePixel;
-    QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QStyleOptionGraphicsItem option;
-    item->paint(&painter, &option, nullptr);
-    return image;
 }
 
 // The scene around the item (the page beneath it included) drawn as a view draws it.
