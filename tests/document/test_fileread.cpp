@@ -2,6 +2,8 @@
 // refused at once, without blocking on a pipe or reading a device that never ends, and a file
 // past its size is refused by its size before a byte is read.
 
+#include "fullfilesystem.h"
+
 #include "document/dsfilereadutils.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +17,12 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 TEST(FileRead, OnlyARegularFileWithinItsSizeIsRead)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString regular = dir.filePath(QStringLiteral("label.xml"));
-    ASSERT_TRUE(writeFile(regular, QByteArray("0123456789")));
+    ASSERT_TRUE(FullFileSystem_WriteFile(regular, QByteArray("0123456789")));
     const QString fifo = dir.filePath(QStringLiteral("fifo.xml"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString linkToFifo = dir.filePath(QStringLiteral("link-to-fifo.xml"));
@@ -84,7 +80,7 @@ TEST(FileRead, AnEmptyFileIsReadAsNoBytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty"));
-    ASSERT_TRUE(writeFile(path, QByteArray()));
+    ASSERT_TRUE(FullFileSystem_WriteFile(path, QByteArray()));
     QByteArray bytes("left alone");
     ASSERT_TRUE(DSFileReadUtils_ReadRegularFile(path, 100, &bytes));
     EXPECT_TRUE(bytes.isEmpty());

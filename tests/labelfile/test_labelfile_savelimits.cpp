@@ -2,6 +2,7 @@
 // is saved, before anything is written, and one at the limit saves and opens again equal. The
 // labels are built in memory, as the editor builds them.
 
+#include "fullfilesystem.h"
 #include "labelfiletestutil.h"
 
 #include "document/dscaps.h"
@@ -45,12 +46,6 @@ void addVariables(DSPageGraphicsItem *page, int variables, int counters)
         c.counterNumber = i;
         epl.counters.insert(i, c);
     }
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(LabelFileSaveLimits, ALabelSavesAndOpensAgainEqualOrIsRefusedBeforeAnythingIsWritten)
@@ -138,7 +133,7 @@ TEST(LabelFileSaveLimits, ALabelSavesAndOpensAgainEqualOrIsRefusedBeforeAnything
             EXPECT_FALSE(saved);
             EXPECT_TRUE(refused);
             EXPECT_TRUE(message.contains(QLatin1String(c.refusal))) << message.toStdString();
-            EXPECT_EQ(fileBytes(path), QByteArray("old"));
+            EXPECT_EQ(FullFileSystem_ReadFile(path), QByteArray("old"));
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("label.xml")});
             continue;
         }
