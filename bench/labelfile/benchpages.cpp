@@ -145,8 +145,9 @@ std::unique_ptr<DSPageGraphicsItem> BenchPages_Make200ItemPage()
 
 namespace {
 
-// The page's file text with its item elements repeated until `count` items.
-QString repeatedItems(DSPageGraphicsItem *page, int count)
+// The page's file text with its item elements repeated until `count` items. A `mark` in them is
+// replaced in each copy by the copy's number in ten digits, so that no two copies are alike.
+QString repeatedItems(DSPageGraphicsItem *page, int count, const QString &mark = QString())
 {
     const QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page);
     const QString open = QStringLiteral("<childItems>");
@@ -154,11 +155,16 @@ QString repeatedItems(DSPageGraphicsItem *page, int count)
     const int begin = text.indexOf(open) + open.size();
     const int end = text.lastIndexOf(close);
     const QStringRef items = text.midRef(begin, end - begin);
+    const int at = mark.isEmpty() ? -1 : items.indexOf(mark);
     const int perCopy = page->childItems().size();
     QString out = text.left(begin);
     out.reserve(text.size() + items.size() * (count / perCopy + 1));
-    for (int i = 0; i < count / perCopy; ++i)
-        out += items;
+    for (int i = 0; i < count / perCopy; ++i) {
+        if (at < 0)
+            out += items;
+        else
+            out += items.left(at) + QString::asprintf("%010d", i) + items.mid(at + mark.size());
+    }
     out += text.midRef(end);
     return out;
 }
@@ -211,18 +217,7 @@ QString BenchPages_DifferentBarcodesLabelFileText(int count)
     setText(item, page.get(), QLatin1Char('"') + mark + QLatin1Char('"'));
     item->itemUpdateEnabled = true;
     item->updateItem();
-    const QString text = DSPageGraphicsItemUtils_SavePageItemToXmlString(page.get());
-    const QString open = QStringLiteral("<childItems>");
-    const int begin = text.indexOf(open) + open.size();
-    const int end = text.lastIndexOf(QStringLiteral("</childItems>"));
-    const QString element = text.mid(begin, end - begin);
-    const int at = element.indexOf(mark);
-    QString out = text.left(begin);
-    out.reserve(text.size() + element.size() * count);
-    for (int i = 0; i < count; ++i)
-        out += element.leftRef(at) + QString::asprintf("%010d", i) + element.midRef(at + mark.size());
-    out += text.midRef(end);
-    return out;
+    return repeatedItems(page.get(), count, mark);
 }
 
 const char *BenchPages_KindName(int kind)
