@@ -66,9 +66,8 @@ bool preparePng(DSPictureBytes *picture)
     const uchar *data = reinterpret_cast<const uchar *>(in.constData());
     const qint64 size = in.size();
     const QString broken = damaged();
+    // Most pictures have nothing to drop: the copy is started only at the first chunk left out.
     QByteArray out;
-    out.reserve(in.size());
-    out.append(in.constData(), 8);
     bool dropped = false;
     bool sawData = false;
     qint64 pos = 8;
@@ -88,12 +87,16 @@ bool preparePng(DSPictureBytes *picture)
         if (first != chunkIs(type, "IHDR") || (first && length != 13))
             return notAPicture(picture, broken);
         const bool critical = (type[0] & 0x20u) == 0;
-        if (keepChunk(type, length))
-            out.append(in.constData() + pos, int(length) + 12);
-        else if (critical)
+        if (keepChunk(type, length)) {
+            if (dropped)
+                out.append(in.constData() + pos, int(length) + 12);
+        } else if (critical) {
             return notAPicture(picture, broken);
-        else
+        } else if (!dropped) {
             dropped = true;
+            out.reserve(in.size());
+            out.append(in.constData(), int(pos));
+        }
         sawData = sawData || chunkIs(type, "IDAT");
         pos += qint64(length) + 12;
         if (chunkIs(type, "IEND"))
@@ -106,8 +109,10 @@ bool preparePng(DSPictureBytes *picture)
     if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu)
         return notAPicture(picture, broken);
     // Bytes past the end chunk are dropped too; untouched bytes stay the very same.
-    if (dropped || pos < size)
+    if (dropped)
         picture->bytes = out;
+    else if (pos < size)
+        picture->bytes.truncate(int(pos));
     picture->size = QSize(int(width), int(height));
     return true;
 }
