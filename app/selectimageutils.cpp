@@ -16,24 +16,20 @@ void tellUser(QWidget *parent, const QString &text)
                                          QCoreApplication::translate("SelectImageUtils", "Select Image"), text);
 }
 
-// True (and the user told) when a side exceeds the cap.
-bool refuseTooLarge(QWidget *parent, const QString &path, const QSize &size)
+// True (and the user told) when a side exceeds the cap or the picture has more pixels than one
+// picture may have. The decoder would refuse it too, but the user is told the limit it passed.
+bool refuseOutsideCaps(QWidget *parent, const QString &path, const QSize &size)
 {
-    if (size.width() <= kSelectImageMaxSide && size.height() <= kSelectImageMaxSide)
-        return false;
-    tellUser(parent, QCoreApplication::translate(
-                         "SelectImageUtils",
-                         "The picture \"%1\" is %2 x %3 pixels; a picture may have at most %4 pixels a side.")
-                         .arg(path)
-                         .arg(size.width())
-                         .arg(size.height())
-                         .arg(kSelectImageMaxSide));
-    return true;
-}
-
-// True (and the user told) when the picture has more pixels than one picture may have.
-bool refuseTooManyPixels(QWidget *parent, const QString &path, const QSize &size)
-{
+    if (size.width() > DSCaps::kMaxImageSide || size.height() > DSCaps::kMaxImageSide) {
+        tellUser(parent, QCoreApplication::translate(
+                             "SelectImageUtils",
+                             "The picture \"%1\" is %2 x %3 pixels; a picture may have at most %4 pixels a side.")
+                             .arg(path)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(DSCaps::kMaxImageSide));
+        return true;
+    }
     if (DSCaps::pictureAreaOk(size.width(), size.height()))
         return false;
     tellUser(parent,
@@ -65,8 +61,7 @@ QImage Utils_SelectImage(QWidget *parent)
         return QImage();
     }
     const DSPictureBytes picture = DSPictureBytesUtils_Open(bytes);
-    if (picture.verdict == DSPictureBytes::Picture
-        && (refuseTooLarge(parent, path, picture.size) || refuseTooManyPixels(parent, path, picture.size)))
+    if (picture.verdict == DSPictureBytes::Picture && refuseOutsideCaps(parent, path, picture.size))
         return QImage();
     QString error;
     const QImage image = DSPictureBytesUtils_Decode(picture, &error);
