@@ -198,16 +198,17 @@ bool SettingsUtils::Utils_SyncSettings(QSettings *settings, QString *error)
 {
     const QString path = settings->fileName();
     // Qt would open the file to read it again before writing: a pipe put there since the start
-    // would stop the program.
+    // would stop the program. A file whose old bytes are read whole is none of what is refused:
+    // only a failed read needs the closer look.
     QString refusal = settings->property(kRefusalProperty).toString();
-    if (!refusal.isEmpty() || refusedSettingsFile(path, &refusal)) {
+    QByteArray old;
+    const bool hadFile = refusal.isEmpty() && DSFileReadUtils_ReadRegularFile(path, kSettingsUtilsMaxFileBytes, &old);
+    if (!refusal.isEmpty() || (!hadFile && refusedSettingsFile(path, &refusal))) {
         if (error)
             *error = refusal + QLatin1Char(' ')
                      + QCoreApplication::translate("SettingsUtils", "The settings are not saved.");
         return false;
     }
-    QByteArray old;
-    const bool hadFile = DSFileReadUtils_ReadRegularFile(path, kSettingsUtilsMaxFileBytes, &old);
 
     settings->sync();
     bool whole = settings->status() == QSettings::NoError;

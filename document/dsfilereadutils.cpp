@@ -42,8 +42,9 @@ bool acceptable(const QString &path, const struct stat &st, qint64 maxBytes, QSt
     return true;
 }
 
-// An open descriptor of a regular file of at most maxBytes, or -1 with the message.
-int openRegular(const QString &path, qint64 maxBytes, QString *message)
+// An open descriptor of a regular file of at most maxBytes, or -1 with the message; *size (when
+// given) is the open file's size.
+int openRegular(const QString &path, qint64 maxBytes, QString *message, qint64 *size = nullptr)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
@@ -67,6 +68,8 @@ int openRegular(const QString &path, qint64 maxBytes, QString *message)
         ::close(fd);
         return -1;
     }
+    if (size)
+        *size = qint64(st.st_size);
     return fd;
 }
 
@@ -84,14 +87,13 @@ bool DSFileReadUtils_CheckRegularFile(const QString &path, qint64 maxBytes, QStr
 bool DSFileReadUtils_ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *message)
 {
     maxBytes = qMin(maxBytes, kDSFileReadUtils_MaxBytes);
-    const int fd = openRegular(path, maxBytes, message);
+    qint64 size = 0;
+    const int fd = openRegular(path, maxBytes, message, &size);
     if (fd < 0)
         return false;
-    struct stat st;
-    ::fstat(fd, &st);
     // One byte past the size shows a file that grew while it was read.
     QByteArray data;
-    data.resize(int(qMin(qint64(st.st_size), maxBytes) + 1));
+    data.resize(int(qMin(size, maxBytes) + 1));
     qint64 filled = 0;
     for (;;) {
         if (filled == data.size()) {
