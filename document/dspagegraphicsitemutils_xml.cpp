@@ -153,9 +153,11 @@ bool refuse(QString *errorMessage, const QString &message)
     return false;
 }
 
-// The label file's text after prefix, written in one pass; null, with the message, when a key
-// of the page or of an item cannot be written as an element name.
-QByteArray savePageBytes(DSPageGraphicsItem *page, const QByteArray &prefix, QString *errorMessage)
+// The label file's text after prefix, written in one pass with the page's variables block built
+// by variablesHolder(); null, with the message, when a key of the page or of an item cannot be
+// written as an element name.
+QByteArray savePageBytes(DSPageGraphicsItem *page, const QByteArray &prefix, const QDomElement &variables,
+                         QString *errorMessage)
 {
     if (!DSPageGraphicsItemUtils_CheckMapKeys(page->pageProperties, errorMessage))
         return QByteArray();
@@ -179,8 +181,7 @@ QByteArray savePageBytes(DSPageGraphicsItem *page, const QByteArray &prefix, QSt
     out.imageValue(QLatin1String("backgroundImage"), page->backgroundImage,
                    page->backgroundPng.of(page->backgroundImage));
     out.mapElement(QLatin1String("pageProperties"), page->pageProperties);
-    QDomDocument variables;
-    out.domElement(variablesHolder(page, &variables).firstChildElement());
+    out.domElement(variables.firstChildElement());
 
     out.startElement(QLatin1String("childItems"));
     for (QGraphicsItem *child : children) {
@@ -241,7 +242,11 @@ bool DSPageGraphicsItemUtils_CheckPictureFits(const DSPageGraphicsItem *page, co
     return true;
 }
 
-bool DSPageGraphicsItemUtils_CheckPageWithinReadLimits(const DSPageGraphicsItem *page, QString *errorMessage)
+namespace {
+
+// The reader's limits, with the variables block as variablesHolder() built it: a save builds it
+// once for the check and the text.
+bool withinReadLimits(const DSPageGraphicsItem *page, const QDomElement &variables, QString *errorMessage)
 {
     using Builder = DSPageGraphicsItemUtils_XmlTreeBuilder;
     int items = 0;
@@ -265,15 +270,23 @@ bool DSPageGraphicsItemUtils_CheckPageWithinReadLimits(const DSPageGraphicsItem 
         if (picture && !pictureOk(picture->image))
             return false;
     }
-    QDomDocument variables;
-    if (variableCount(variablesHolder(page, &variables)) > kMaxLabelVariables)
+    if (variableCount(variables) > kMaxLabelVariables)
         return refuse(errorMessage, Builder::limitMessage(Builder::Start::TooManyVariables));
     return true;
 }
 
+} // namespace
+
+bool DSPageGraphicsItemUtils_CheckPageWithinReadLimits(const DSPageGraphicsItem *page, QString *errorMessage)
+{
+    QDomDocument variables;
+    return withinReadLimits(page, variablesHolder(page, &variables), errorMessage);
+}
+
 QString DSPageGraphicsItemUtils_SavePageItemToXmlString(DSPageGraphicsItem *page, QString *errorMessage)
 {
-    const QByteArray bytes = savePageBytes(page, QByteArray(), errorMessage);
+    QDomDocument variables;
+    const QByteArray bytes = savePageBytes(page, QByteArray(), variablesHolder(page, &variables), errorMessage);
     return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
 }
 
@@ -427,9 +440,11 @@ bool DSPageGraphicsItemUtils_SavePageItemToXmlFile(DSPageGraphicsItem *page, con
     if (refused)
         *refused = true;
     QString message;
-    if (!DSPageGraphicsItemUtils_CheckPageWithinReadLimits(page, &message))
+    QDomDocument document;
+    const QDomElement variables = variablesHolder(page, &document);
+    if (!withinReadLimits(page, variables, &message))
         return refuse(errorMessage, message);
-    const QByteArray bytes = savePageBytes(page, QByteArray(kByteOrderMark), &message);
+    const QByteArray bytes = savePageBytes(page, QByteArray(kByteOrderMark), variables, &message);
     if (bytes.isNull())
         return refuse(errorMessage, message);
     if (bytes.size() > kMaxLabelFileBytes)
