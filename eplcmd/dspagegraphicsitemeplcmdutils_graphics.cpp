@@ -86,10 +86,25 @@ bool EPLLabel_EncodePicture(const QImage &picture, int *width, int *height, QByt
     return true;
 }
 
+namespace {
+
+// The picture item's size in printer dots.
+QSize PictureDots(const DSContentImageGraphicsItem *item)
+{
+    return QSize(DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x),
+                 DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y));
+}
+
+bool PictureIsEmptyAt(const DSContentImageGraphicsItem *item, const QSize &dots)
+{
+    return item->image.isNull() || dots.width() < 1 || dots.height() < 1;
+}
+
+} // namespace
+
 bool EPLLabel_PictureIsEmpty(const DSContentImageGraphicsItem *item)
 {
-    return item->image.isNull() || DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x) < 1
-           || DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y) < 1;
+    return PictureIsEmptyAt(item, PictureDots(item));
 }
 
 QImage EPLLabel_TurnedPrintImage(DSContentBaseRectGraphicsItem *item, int *x, int *y)
@@ -112,12 +127,13 @@ QImage EPLLabel_TurnedPrintImage(DSContentBaseRectGraphicsItem *item, int *x, in
 
 QString EPLLabel_WritePicture(DSContentImageGraphicsItem *item, EPLLabel_WriteContext *context)
 {
-    if (EPLLabel_PictureIsEmpty(item))
+    const QSize dots = PictureDots(item);
+    if (PictureIsEmptyAt(item, dots))
         return QString();
     // A few pixels stretched over a huge item would be drawn, turned to gray and coded at full
     // size: gigabytes for a label file of a few hundred bytes. One item is bounded like one text.
-    const int width = DSCaps::mmToDots(item->itemSizeMM.width(), item->itemDPI.x);
-    const int height = DSCaps::mmToDots(item->itemSizeMM.height(), item->itemDPI.y);
+    const int width = dots.width();
+    const int height = dots.height();
     if (!DSCaps::textImageAreaOk(width, height)) {
         context->leaveOut(QStringLiteral("The picture at %1 is %2 x %3 dots, more than the %4 dots one item may have.")
                               .arg(PositionText(item))
